@@ -1,0 +1,68 @@
+#pragma once
+// The program-wide state beside the model: folders, the open project's name and flags, the
+// pending message, the calculation parameters and options. The desktop program owns one live
+// session; tests and the batch front end make their own, and two sessions share nothing.
+#include <cstdint>
+#include <string>
+
+#include "model/modello.h"
+#include "platform/cartelle.h"
+#include "platform/servizi_ui.h"
+#include "platform/vettore.h"
+
+namespace rasolt {
+
+inline constexpr int VersioneAnno = 2012;
+inline constexpr int VersioneRilascio = 4;
+inline constexpr int VersioneCorrente = 201204;
+inline constexpr const char* NomeProgramma = "Rasolt";
+inline constexpr const char* NomeAnonimo = "Anonimo";
+
+inline constexpr int kNumParametriCalcolo = 35;  // ParametriCalcolo(1..35)
+inline constexpr int kNumOpzioniCalcolo = 44;    // OpzioniCalcolo(0..43)
+
+class Sessione {
+ public:
+  Sessione(ServiziUI& ui, const Cartelle& cartelle);
+  Sessione(const Sessione&) = delete;
+  Sessione& operator=(const Sessione&) = delete;
+
+  ServiziUI& UI() { return *ui_; }
+  void ImpostaCartelle(const Cartelle& c);
+
+  Modello modello;
+
+  // Folders: PercorsoProgramma without a final separator, the others with one.
+  std::string PercorsoProgramma;
+  std::string PercorsoProgetti;
+  std::string PercorsoOutput;
+  std::string PercorsoServizio;
+  std::string PercorsoFiles;
+  std::string PercorsoManuali;
+
+  // The open project.
+  std::string NomeProgetto = NomeAnonimo;
+  std::string DataArchiviazione;
+  bool ProgettoModificato = false;
+  bool RisultatiStaticaNonValidi = true;
+  bool RisultatiSismicaNonValidi = true;
+  bool RisultatiEspertoNonValidi = true;
+
+  // The pending message (a negative code, or a run-time error number) and its extra text.
+  int16_t CodiceMessaggio = 0;
+  std::string TestoMessaggio;
+  int16_t PianoErrore = 0;
+  int16_t SolaioErrore = 0;
+  // The last code a message was shown for; the batch front end reads it to set its exit status.
+  int16_t UltimoCodiceMostrato = 0;
+
+  // Calculation parameters and options, as read from the calculation-parameter file.
+  Vettore<float> ParametriCalcolo = Vettore<float>(kNumParametriCalcolo);
+  Vettore0<bool> OpzioniCalcolo = Vettore0<bool>(kNumOpzioniCalcolo - 1);
+  std::string NomeStatoAttuale;
+
+ private:
+  ServiziUI* ui_;
+};
+
+}  // namespace rasolt

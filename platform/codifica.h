@@ -1,0 +1,12 @@
+#pragma once
+// The program's files are single-byte Windows-1252; texts in memory are UTF-8.
+#include <string>
+#include <string_view>
+
+namespace rasolt {
+
+std::string Utf8DaWindows1252(std::string_view byte);
+// Characters that Windows-1252 cannot hold become "?".
+std::string Windows1252DaUtf8(std::string_view testo);
+
+}  // namespace rasolt

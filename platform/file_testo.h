@@ -1,0 +1,110 @@
+#pragma once
+// Sequential text files: the item writer and the item reader that every file of the program
+// goes through. On disk the text is Windows-1252 with CR LF; in memory it is UTF-8.
+//
+// A data line is a list of items separated by commas: a text in double quotes, a number in
+// plain decimal notation, a flag as -1 or 0. The reader is a stream of items, not a line
+// parser: an item ends at a comma or at a line end, a quoted text may hold commas, so a reader
+// may take one written line in several reads and several lines in one loop.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace rasolt {
+
+// One item of a data line.
+class Voce {
+ public:
+  Voce(int16_t v) : v_(static_cast<int64_t>(v)) {}
+  Voce(int32_t v) : v_(static_cast<int64_t>(v)) {}
+  Voce(int64_t v) : v_(v) {}
+  Voce(float v) : v_(v) {}
+  Voce(double v) : v_(v) {}
+  Voce(bool v) : v_(static_cast<int64_t>(v ? -1 : 0)) {}
+  Voce(const char* v) : v_(std::string(v)) {}
+  Voce(std::string v) : v_(std::move(v)) {}
+  Voce(std::string_view v) : v_(std::string(v)) {}
+  // The item as it stands in the file (UTF-8; quoted and made safe for a text).
+  std::string Scritta() const;
+
+ private:
+  std::variant<int64_t, float, double, std::string> v_;
+};
+
+// A text item cannot hold a double quote (the format has no escape) nor a line break: the
+// writer puts an apostrophe for the quote and a blank for the break.
+std::string TestoSicuroPerVoce(std::string_view testo);
+
+enum class ModoScrittura {
+  Sostituisci,  // a new file replaces the old one only when complete (temporary file + rename)
+  Accoda,       // the lines are appended to the file (created when missing)
+};
+
+class ScrittoreTesto {
+ public:
+  // Fails with error 76 when the folder does not exist and 75 when the file or the folder
+  // cannot be written.
+  explicit ScrittoreTesto(std::string percorso, ModoScrittura modo = ModoScrittura::Sostituisci,
+                          bool durevole = false);
+  ~ScrittoreTesto();
+  ScrittoreTesto(const ScrittoreTesto&) = delete;
+  ScrittoreTesto& operator=(const ScrittoreTesto&) = delete;
+
+  // A raw line, written as it is (its own CR LF pairs make several lines).
+  void Riga(std::string_view testo = {});
+  // One data line of items separated by commas.
+  void Voci(std::initializer_list<Voce> voci);
+  // Builds a data line item by item; FineRiga ends it.
+  void Accoda(const Voce& voce);
+  void FineRiga();
+
+  // Writes the file to disk (for Sostituisci: renames the complete file over the old one).
+  // Error 75 on failure; the old file is then untouched.
+  void Chiudi();
+  const std::string& Percorso() const { return percorso_; }
+
+ private:
+  std::string percorso_;
+  ModoScrittura modo_;
+  bool durevole_;
+  bool chiuso_ = false;
+  bool rigaAperta_ = false;
+  std::string buffer_;
+};
+
+class LettoreTesto {
+ public:
+  // Reads the whole file; error 53 when missing, 76 when its folder is, 75 when it cannot be
+  // read, 7 when it is larger than `limite` bytes.
+  static LettoreTesto DaFile(const std::string& percorso, std::size_t limite = 64u << 20);
+  // Reads from bytes already in memory (Windows-1252).
+  explicit LettoreTesto(std::string byte);
+
+  // A whole line from the current position, without its line end (a title skipped, a raw line).
+  std::string LeggiRiga();
+  // One item as a text (quotes removed, blanks around an unquoted item dropped).
+  std::string LeggiTesto();
+  // One item as a number; an item that is no number raises error 13, an Integer or Long out of
+  // range error 6. Integers round halves to the even one ("2.5" reads 2).
+  int16_t LeggiIntero();
+  int32_t LeggiLungo();
+  float LeggiSingolo();
+  double LeggiDoppio();
+  // One item as a flag: true (-1) for any non-zero number.
+  bool LeggiFlag();
+  // The end of the file has been reached.
+  bool FineFile() const;
+  std::size_t Posizione() const { return pos_; }
+
+ private:
+  std::string VoceGrezza();
+  void SaltaFineRiga();
+  bool FineRigaQui() const;
+  std::string byte_;
+  std::size_t pos_ = 0;
+  std::size_t fine_ = 0;
+};
+
+}  // namespace rasolt

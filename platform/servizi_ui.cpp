@@ -1,0 +1,150 @@
+#include "platform/servizi_ui.h"
+
+#include <chrono>
+#include <thread>
+
+namespace rasolt {
+
+std::vector<Risposta> PulsantiDiStile(int stile) {
+  switch (stile & 7) {
+    case Stile::OKAnnulla: return {RispOK, RispAnnulla};
+    case Stile::InterrompiRiprovaIgnora: return {RispInterrompi, RispRiprova, RispIgnora};
+    case Stile::SiNoAnnulla: return {RispSi, RispNo, RispAnnulla};
+    case Stile::SiNo: return {RispSi, RispNo};
+    case Stile::RiprovaAnnulla: return {RispRiprova, RispAnnulla};
+    default: return {RispOK};
+  }
+}
+
+Risposta PulsantePredefinito(int stile) {
+  const auto pulsanti = PulsantiDiStile(stile);
+  std::size_t i = 0;
+  if (stile & Stile::Predefinito3) i = 2;
+  else if (stile & Stile::Predefinito2) i = 1;
+  return i < pulsanti.size() ? pulsanti[i] : pulsanti.front();
+}
+
+namespace {
+
+const char* NomeRisposta(Risposta r) {
+  switch (r) {
+    case RispOK: return "OK";
+    case RispAnnulla: return "Annulla";
+    case RispInterrompi: return "Interrompi";
+    case RispRiprova: return "Riprova";
+    case RispIgnora: return "Ignora";
+    case RispSi: return "Si";
+    case RispNo: return "No";
+  }
+  return "OK";
+}
+
+std::string UnaRiga(std::string_view testo) {
+  std::string s;
+  for (std::size_t i = 0; i < testo.size(); ++i) {
+    const char c = testo[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
+      s += " | ";
+    } else {
+      s += c;
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string EventoUI::Riga() const {
+  switch (tipo) {
+    case Tipo::Messaggio: return "MESSAGGIO [" + titolo + "] " + UnaRiga(testo) + " -> " + risposta;
+    case Tipo::Inserimento: return "DOMANDA [" + titolo + "] " + UnaRiga(testo) + " -> " + risposta;
+    case Tipo::File: return "FILE [" + titolo + "] -> " + risposta;
+    case Tipo::BarraDiStato: return "STATO " + UnaRiga(testo);
+    case Tipo::AvanzamentoApri: return "AVANZAMENTO " + UnaRiga(testo);
+    case Tipo::Avanzamento: return "FASE " + UnaRiga(testo);
+    case Tipo::AvanzamentoChiudi: return "AVANZAMENTO FINE";
+    case Tipo::Pausa: return "PAUSA " + testo;
+  }
+  return {};
+}
+
+ServiziUIScriptati::ServiziUIScriptati(std::vector<std::string> risposte)
+    : risposte_(risposte.begin(), risposte.end()) {}
+
+std::vector<EventoUI> ServiziUIScriptati::Eventi(EventoUI::Tipo tipo) const {
+  std::vector<EventoUI> r;
+  for (const auto& e : eventi_)
+    if (e.tipo == tipo) r.push_back(e);
+  return r;
+}
+
+std::optional<std::string> ServiziUIScriptati::Prossima() {
+  if (risposte_.empty()) return std::nullopt;
+  std::string r = std::move(risposte_.front());
+  risposte_.pop_front();
+  return r;
+}
+
+void ServiziUIScriptati::Registra(EventoUI e) {
+  eventi_.push_back(std::move(e));
+  if (eco_) eco_(eventi_.back());
+}
+
+Risposta ServiziUIScriptati::Messaggio(std::string_view testo, int stile, std::string_view titolo) {
+  const auto pulsanti = PulsantiDiStile(stile);
+  Risposta scelta = PulsantePredefinito(stile);
+  // A box with the OK button alone takes no answer from the list.
+  if (pulsanti.size() > 1) {
+    if (auto r = Prossima()) {
+      for (Risposta p : pulsanti)
+        if (*r == NomeRisposta(p) || *r == std::to_string(static_cast<int>(p))) scelta = p;
+    }
+  }
+  Registra({EventoUI::Tipo::Messaggio, std::string(testo), std::string(titolo), stile, NomeRisposta(scelta)});
+  return scelta;
+}
+
+std::optional<std::string> ServiziUIScriptati::Inserimento(std::string_view domanda, std::string_view titolo,
+                                                           std::string_view predefinito) {
+  std::optional<std::string> risposta = Prossima();
+  if (!risposta) risposta = std::string(predefinito);
+  if (*risposta == "<annulla>") risposta.reset();
+  Registra({EventoUI::Tipo::Inserimento, std::string(domanda), std::string(titolo), 0,
+            risposta ? *risposta : "<annulla>"});
+  return risposta;
+}
+
+std::string ServiziUIScriptati::ScegliFile(const RichiestaFile& richiesta) {
+  std::string scelta = Prossima().value_or("");
+  if (scelta == "<annulla>") scelta.clear();
+  Registra({EventoUI::Tipo::File, richiesta.cartellaIniziale, richiesta.titolo, richiesta.salva ? 1 : 0,
+            scelta.empty() ? "<annulla>" : scelta});
+  return scelta;
+}
+
+void ServiziUIScriptati::BarraDiStato(std::string_view testo, int, int coloreSfondo, bool) {
+  ultimoStato_ = std::string(testo);
+  Registra({EventoUI::Tipo::BarraDiStato, std::string(testo), {}, coloreSfondo, {}});
+}
+
+void ServiziUIScriptati::AvanzamentoApri(std::string_view titolo) {
+  Registra({EventoUI::Tipo::AvanzamentoApri, std::string(titolo), {}, 0, {}});
+}
+
+void ServiziUIScriptati::Avanzamento(std::string_view riga1, std::string_view riga2, int percentuale) {
+  std::string t(riga1);
+  if (!riga2.empty()) t += " | " + std::string(riga2);
+  t += " (" + std::to_string(percentuale) + "%)";
+  Registra({EventoUI::Tipo::Avanzamento, t, {}, percentuale, {}});
+}
+
+void ServiziUIScriptati::AvanzamentoChiudi() { Registra({EventoUI::Tipo::AvanzamentoChiudi, {}, {}, 0, {}}); }
+
+void ServiziUIScriptati::Pausa(double secondi) {
+  Registra({EventoUI::Tipo::Pausa, std::to_string(secondi), {}, 0, {}});
+  if (pauseReali_ && secondi > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(secondi));
+}
+
+}  // namespace rasolt

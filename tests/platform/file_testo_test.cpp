@@ -1,0 +1,175 @@
+#include "platform/file_testo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "supporto/supporto.h"
+
+namespace rasolt {
+namespace {
+
+using test::CartellaTemporanea;
+using test::LeggiByte;
+using test::ScriviByte;
+
+int NumeroErroreDi(auto&& f) {
+  try {
+    f();
+  } catch (const ErroreRunTime& e) {
+    return e.Numero();
+  }
+  return 0;
+}
+
+TEST(LettoreTesto, ItemsEndAtCommasAndLineEndsWhateverTheReads) {
+  const std::string dati = "1,\"a, b\",-1\r\n2.5\r\n";
+  {
+    LettoreTesto l(dati);
+    EXPECT_EQ(l.LeggiIntero(), 1);
+    EXPECT_EQ(l.LeggiTesto(), "a, b");
+    EXPECT_TRUE(l.LeggiFlag());
+    EXPECT_FLOAT_EQ(l.LeggiSingolo(), 2.5f);
+    EXPECT_TRUE(l.FineFile());
+  }
+  {
+    LettoreTesto l(dati);
+    std::vector<std::string> voci;
+    while (!l.FineFile()) voci.push_back(l.LeggiTesto());
+    EXPECT_EQ(voci, (std::vector<std::string>{"1", "a, b", "-1", "2.5"}));
+  }
+}
+
+TEST(LettoreTesto, TitleSkippedAsAWholeLineAfterItems) {
+  LettoreTesto l("-1,3\r\nDATI PIANI\r\n0,\"x\"\r\n");
+  EXPECT_TRUE(l.LeggiFlag());
+  EXPECT_EQ(l.LeggiIntero(), 3);
+  EXPECT_EQ(l.LeggiRiga(), "DATI PIANI");
+  EXPECT_EQ(l.LeggiIntero(), 0);
+  // A line read after an item that ended at a comma returns the rest of the line.
+  LettoreTesto m("1,resto della riga\r\n");
+  EXPECT_EQ(m.LeggiIntero(), 1);
+  EXPECT_EQ(m.LeggiRiga(), "resto della riga");
+}
+
+TEST(LettoreTesto, FlagsAndIntegers) {
+  LettoreTesto l("5,-0.5,0,2.5,3.5,-2.5,40000,abc\r\n");
+  EXPECT_TRUE(l.LeggiFlag());
+  EXPECT_TRUE(l.LeggiFlag());
+  EXPECT_FALSE(l.LeggiFlag());
+  EXPECT_EQ(l.LeggiIntero(), 2);
+  EXPECT_EQ(l.LeggiIntero(), 4);
+  EXPECT_EQ(l.LeggiIntero(), -2);
+  EXPECT_EQ(NumeroErroreDi([&] { l.LeggiIntero(); }), ErrOverflow);
+  EXPECT_EQ(NumeroErroreDi([&] { l.LeggiDoppio(); }), ErrTipo);
+  EXPECT_EQ(NumeroErroreDi([&] { l.LeggiDoppio(); }), ErrOltreFineFile);
+}
+
+TEST(LettoreTesto, OldNumberSpellingsAndBlankItems) {
+  LettoreTesto l(".3,-.5,1E-05, 7 ,#TRUE#\r\n\r\n\"\"\r\n");
+  EXPECT_FLOAT_EQ(l.LeggiSingolo(), 0.3f);
+  EXPECT_DOUBLE_EQ(l.LeggiDoppio(), -0.5);
+  EXPECT_DOUBLE_EQ(l.LeggiDoppio(), 1e-5);
+  EXPECT_EQ(l.LeggiIntero(), 7);
+  EXPECT_TRUE(l.LeggiFlag());
+  EXPECT_EQ(l.LeggiIntero(), 0);  // a blank line is an empty item
+  EXPECT_EQ(l.LeggiTesto(), "");
+  EXPECT_TRUE(l.FineFile());
+}
+
+TEST(LettoreTesto, LineEndsOfEveryKindAndATrailingCtrlZ) {
+  LettoreTesto l("a\nb\rc\r\n\x1A");
+  EXPECT_EQ(l.LeggiRiga(), "a");
+  EXPECT_EQ(l.LeggiRiga(), "b");
+  EXPECT_EQ(l.LeggiRiga(), "c");
+  EXPECT_TRUE(l.FineFile());
+  EXPECT_EQ(NumeroErroreDi([&] { l.LeggiRiga(); }), ErrOltreFineFile);
+}
+
+TEST(ScrittoreTesto, RoundTripIsByteIdenticalWithAccentsAndCrLf) {
+  CartellaTemporanea t;
+  const std::string a = t / "a.txt", b = t / "b.txt";
+  {
+    ScrittoreTesto w(a);
+    w.Riga("Modalità di esecuzione: perché");
+    w.Voci({int16_t{1}, "a, b", true, 2.5f, 1.235, int32_t{-70000}, false});
+    w.Voci({"€ città"});
+    w.Chiudi();
+  }
+  const std::string byte = LeggiByte(a);
+  EXPECT_EQ(byte,
+            "Modalit\xE0 di esecuzione: perch\xE9\r\n1,\"a, b\",-1,2.5,1.235,-70000,0\r\n\"\x80 citt\xE0\"\r\n");
+  auto l = LettoreTesto::DaFile(a);
+  const std::string riga = l.LeggiRiga();
+  const int16_t i = l.LeggiIntero();
+  const std::string t1 = l.LeggiTesto();
+  const bool f1 = l.LeggiFlag();
+  const float s = l.LeggiSingolo();
+  const double d = l.LeggiDoppio();
+  const int32_t lg = l.LeggiLungo();
+  const bool f2 = l.LeggiFlag();
+  const std::string t2 = l.LeggiTesto();
+  {
+    ScrittoreTesto w(b);
+    w.Riga(riga);
+    w.Voci({i, t1, f1, s, d, lg, f2});
+    w.Voci({t2});
+    w.Chiudi();
+  }
+  EXPECT_EQ(LeggiByte(b), byte);
+}
+
+TEST(ScrittoreTesto, QuotesAndLineBreaksNeverBreakAnItem) {
+  CartellaTemporanea t;
+  ScrittoreTesto w(t / "q.txt");
+  w.Voci({"dice \"ciao\"\r\nfine", int16_t{2}});
+  w.Chiudi();
+  auto l = LettoreTesto::DaFile(t / "q.txt");
+  EXPECT_EQ(l.LeggiTesto(), "dice 'ciao'  fine");
+  EXPECT_EQ(l.LeggiIntero(), 2);
+  EXPECT_TRUE(l.FineFile());
+}
+
+TEST(ScrittoreTesto, AFailedOrAbandonedWriteLeavesTheOldFile) {
+  CartellaTemporanea t;
+  const std::string p = t / "p.txt";
+  ScriviByte(p, "vecchio\r\n");
+  {
+    ScrittoreTesto w(p);
+    w.Riga("nuovo");
+    // Destroyed without Chiudi: nothing replaces the old file.
+  }
+  EXPECT_EQ(LeggiByte(p), "vecchio\r\n");
+  EXPECT_FALSE(EsisteFile(p + ".~tmp"));
+  ScrittoreTesto w(p);
+  w.Riga("nuovo");
+  w.Chiudi();
+  EXPECT_EQ(LeggiByte(p), "nuovo\r\n");
+}
+
+TEST(ScrittoreTesto, MissingFolderAndReadOnlyFileGiveTheirErrors) {
+  CartellaTemporanea t;
+  EXPECT_EQ(NumeroErroreDi([&] { ScrittoreTesto w(t / "manca/x.txt"); }), ErrPercorsoNonTrovato);
+  const std::string p = t / "ro.txt";
+  ScriviByte(p, "x");
+  std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+  EXPECT_EQ(NumeroErroreDi([&] { ScrittoreTesto w(p); }), ErrAccessoPercorso);
+  EXPECT_EQ(NumeroErroreDi([&] { LettoreTesto::DaFile(t / "nessuno.txt"); }), ErrFileNonTrovato);
+  EXPECT_EQ(NumeroErroreDi([&] { LettoreTesto::DaFile(t / "manca/x.txt"); }), ErrPercorsoNonTrovato);
+}
+
+TEST(ScrittoreTesto, AppendAddsLines) {
+  CartellaTemporanea t;
+  const std::string p = t / "g.txt";
+  for (int k = 0; k < 2; ++k) {
+    ScrittoreTesto w(p, ModoScrittura::Accoda);
+    w.Voci({int16_t(k)});
+    w.Chiudi();
+  }
+  EXPECT_EQ(LeggiByte(p), "0\r\n1\r\n");
+}
+
+}  // namespace
+}  // namespace rasolt

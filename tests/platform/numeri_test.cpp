@@ -1,0 +1,130 @@
+#include "platform/numeri.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/errori.h"
+
+namespace rasolt {
+namespace {
+
+int NumeroErroreDi(auto&& f) {
+  try {
+    f();
+  } catch (const ErroreRunTime& e) {
+    return e.Numero();
+  }
+  return 0;
+}
+
+TEST(Numeri, IntRoundsDownFixTowardsZero) {
+  EXPECT_EQ(Int(2.5), 2);
+  EXPECT_EQ(Int(-2.5), -3);
+  EXPECT_EQ(Fix(-2.5), -2);
+}
+
+TEST(Numeri, CIntAndRoundTakeHalvesToEven) {
+  struct Caso {
+    double x;
+    int atteso;
+  } casi[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {0.5, 0}, {1.5, 2}};
+  for (auto c : casi) {
+    EXPECT_EQ(CInt(c.x), c.atteso) << c.x;
+    EXPECT_EQ(CLng(c.x), c.atteso) << c.x;
+  }
+  EXPECT_DOUBLE_EQ(Round(2.675, 2), 2.68);  // decided on the written digits, not the stored ones
+  EXPECT_DOUBLE_EQ(Round(1.2345, 3), 1.234);
+  EXPECT_DOUBLE_EQ(Round(1234.5), 1234);
+}
+
+TEST(Numeri, OverflowAndNonFiniteValuesRaiseErrors) {
+  EXPECT_EQ(NumeroErroreDi([] { CInt(32767.6); }), ErrOverflow);
+  EXPECT_EQ(NumeroErroreDi([] { CInt(-32768.4); }), 0);
+  EXPECT_EQ(NumeroErroreDi([] { CLng(3e9); }), ErrOverflow);
+  EXPECT_EQ(NumeroErroreDi([] { CInt(std::numeric_limits<double>::quiet_NaN()); }), ErrOverflow);
+  EXPECT_EQ(NumeroErroreDi([] { Dividi(1, 0); }), ErrDivisioneZero);
+  EXPECT_EQ(NumeroErroreDi([] { Sqr(-1); }), ErrChiamataNonValida);
+  EXPECT_EQ(NumeroErroreDi([] { CSng(1e300); }), ErrOverflow);
+  EXPECT_EQ(NumeroErroreDi([] { Exp(1000); }), ErrOverflow);
+}
+
+TEST(Numeri, ValReadsTheLeadingNumber) {
+  struct Caso {
+    const char* testo;
+    double atteso;
+  } casi[] = {{"2X-15", 2},  {".3", 0.3},    {"-.5", -0.5}, {"1E-05", 1e-5}, {"", 0},
+              {"abc", 0},    {" 1 2 3", 123}, {"-150 testo", -150}, {"&HFF", 255}, {"1.5.2", 1.5},
+              {"3e", 3},     {"+4", 4},       {"1D2", 100}};
+  for (auto c : casi) EXPECT_DOUBLE_EQ(Val(c.testo), c.atteso) << c.testo;
+}
+
+TEST(Numeri, TextOfNumbersKeepsSevenOrFifteenDigits) {
+  EXPECT_EQ(Testo(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(Testo(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(Testo(3.2f), "3.2");
+  EXPECT_EQ(Testo(0.00001), "1E-05");
+  EXPECT_EQ(Testo(0.0001), "0.0001");
+  EXPECT_EQ(Testo(-2.5), "-2.5");
+  EXPECT_EQ(Testo(1e15), "1E+15");
+  EXPECT_EQ(Testo(static_cast<int16_t>(-7)), "-7");
+}
+
+TEST(Numeri, StrPutsABlankBeforeNonNegativeNumbers) {
+  EXPECT_EQ(Str(53), " 53");
+  EXPECT_EQ(Str(-53), "-53");
+  EXPECT_EQ(Str(0.5), " .5");
+  EXPECT_EQ(Str(-0.5), "-.5");
+  EXPECT_EQ(Str(2.25f), " 2.25");
+}
+
+TEST(Numeri, FormatMasks) {
+  struct Caso {
+    double x;
+    const char* maschera;
+    const char* atteso;
+  } casi[] = {
+      {3.14159, "0.00", "3.14"},     {2.5, "0", "3"},           {-2.5, "0", "-3"},
+      {0.125, "0.00", "0.13"},       {2.675, "0.00", "2.68"},   {0.5, "##.##", ".5"},
+      {5, "#.##", "5."},             {0, "#", ""},              {1234.5, "##", "1235"},
+      {7, "000", "007"},             {1234567, "###,###,##0", "1.234.567"},
+      {12.5, "  0.00  ", "  12.50  "}, {-0.001, "0.00", "0.00"}, {0.25, "0.0#", "0.25"},
+      {0.2, "0.0#", "0.2"},          {99.96, "0.0", "100.0"},   {0.0004, "0.000", "0.000"},
+  };
+  for (auto c : casi) EXPECT_EQ(Format(c.x, c.maschera), c.atteso) << c.x << " " << c.maschera;
+}
+
+TEST(Numeri, FileNumbersReadBackAsTheSameValue) {
+  for (float f : {0.3f, 1.0f / 3.0f, 3.2f, 1e-7f, 123456.78f, -0.5f, 2500.0f, 0.0f}) {
+    float letto = -1;
+    ASSERT_TRUE(InterpretaNumero(TestoFile(f), letto)) << TestoFile(f);
+    EXPECT_EQ(letto, f);
+  }
+  for (double d : {1.235, 1.0 / 3.0, -1e-12, 0.0}) {
+    double letto = -1;
+    ASSERT_TRUE(InterpretaNumero(TestoFile(d), letto));
+    EXPECT_EQ(letto, d);
+  }
+  EXPECT_EQ(TestoFile(9.0f), "9");
+  EXPECT_EQ(TestoFile(0.07f), "0.07");
+  EXPECT_EQ(TestoFile(-0.0f), "0");
+  EXPECT_EQ(NumeroErroreDi([] { TestoFile(std::numeric_limits<float>::infinity()); }), ErrOverflow);
+}
+
+TEST(Numeri, NumberItemsAcceptOldSpellingsAndRefuseOthers) {
+  double v;
+  struct Caso {
+    const char* testo;
+    double atteso;
+  } buoni[] = {{".3", 0.3}, {"-.5", -0.5}, {"1E-05", 1e-5}, {" 12 ", 12}, {"", 0},
+               {"#TRUE#", -1}, {"#FALSE#", 0}, {"+2", 2}, {"1D3", 1000}};
+  for (auto c : buoni) {
+    ASSERT_TRUE(InterpretaNumero(c.testo, v)) << c.testo;
+    EXPECT_DOUBLE_EQ(v, c.atteso) << c.testo;
+  }
+  for (const char* cattivo : {"abc", "1X", "1E", "-", ".", "1 2", "--1"})
+    EXPECT_FALSE(InterpretaNumero(cattivo, v)) << cattivo;
+}
+
+}  // namespace
+}  // namespace rasolt

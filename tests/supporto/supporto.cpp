@@ -1,0 +1,46 @@
+#include "supporto/supporto.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace rasolt::test {
+
+namespace fs = std::filesystem;
+
+CartellaTemporanea::CartellaTemporanea() {
+  std::string modello = (fs::temp_directory_path() / "rasolt-test-XXXXXX").string();
+  if (!::mkdtemp(modello.data())) throw std::runtime_error("mkdtemp");
+  percorso_ = modello;
+}
+
+CartellaTemporanea::~CartellaTemporanea() {
+  std::error_code ec;
+  fs::permissions(percorso_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(percorso_, ec);
+}
+
+Ambiente::Ambiente() {
+  const Cartelle c = PreparaCartelle(home.Percorso() + "/Rasolt", RASOLT_SHIPPED_DATA);
+  sessione = std::make_unique<Sessione>(ui, c);
+}
+
+std::string LeggiByte(const std::string& percorso) {
+  std::ifstream f(percorso, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void ScriviByte(const std::string& percorso, const std::string& byte) {
+  std::ofstream f(percorso, std::ios::binary);
+  f << byte;
+}
+
+std::string DatiTest(const std::string& nome) { return std::string(RASOLT_TEST_DATA) + "/" + nome; }
+
+}  // namespace rasolt::test

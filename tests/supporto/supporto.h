@@ -1,0 +1,37 @@
+#pragma once
+// Shared helpers of the tests: a temporary installation folder, a session over it, file access.
+#include <memory>
+#include <string>
+
+#include "model/sessione.h"
+#include "platform/servizi_ui.h"
+
+namespace rasolt::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class CartellaTemporanea {
+ public:
+  CartellaTemporanea();
+  ~CartellaTemporanea();
+  const std::string& Percorso() const { return percorso_; }
+  // The path of a name inside the folder.
+  std::string operator/(const std::string& nome) const { return percorso_ + "/" + nome; }
+
+ private:
+  std::string percorso_;
+};
+
+// A session over a temporary installation prepared from the shipped data, with a scripted UI.
+struct Ambiente {
+  Ambiente();
+  CartellaTemporanea home;
+  ServiziUIScriptati ui;
+  std::unique_ptr<Sessione> sessione;
+  Sessione& s() { return *sessione; }
+};
+
+std::string LeggiByte(const std::string& percorso);
+void ScriviByte(const std::string& percorso, const std::string& byte);
+std::string DatiTest(const std::string& nome);  // path of tests/data/<nome>
+
+}  // namespace rasolt::test
