@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/modello.h"
+#include "model/opzioni_disegno.h"
 #include "platform/cartelle.h"
 #include "platform/servizi_ui.h"
 #include "platform/vettore.h"
@@ -60,6 +61,10 @@ class Sessione {
   Vettore<float> ParametriCalcolo = Vettore<float>(kNumParametriCalcolo);
   Vettore0<bool> OpzioniCalcolo = Vettore0<bool>(kNumOpzioniCalcolo - 1);
   std::string NomeStatoAttuale;
+
+  // Drawing options and print options, stored with the project.
+  OpzioniDisegnoProgetto Disegno;
+  Vettore0<bool> OpzioniStampa = Vettore0<bool>(kNumOpzioniStampa - 1);
 
  private:
   ServiziUI* ui_;
