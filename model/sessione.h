@@ -7,6 +7,7 @@
 
 #include "model/modello.h"
 #include "model/opzioni_disegno.h"
+#include "model/osservatore.h"
 #include "platform/cartelle.h"
 #include "platform/servizi_ui.h"
 #include "platform/vettore.h"
@@ -29,6 +30,9 @@ class Sessione {
   Sessione& operator=(const Sessione&) = delete;
 
   ServiziUI& UI() { return *ui_; }
+  // The windows' side of refreshes and pictures; do-nothing unless the desktop program sets one.
+  OsservatoreProgramma& Osservatore() { return *osservatore_; }
+  void ImpostaOsservatore(OsservatoreProgramma* o) { osservatore_ = o ? o : &nessunOsservatore_; }
   void ImpostaCartelle(const Cartelle& c);
 
   Modello modello;
@@ -68,6 +72,8 @@ class Sessione {
 
  private:
   ServiziUI* ui_;
+  OsservatoreProgramma nessunOsservatore_;
+  OsservatoreProgramma* osservatore_ = &nessunOsservatore_;
 };
 
 }  // namespace rasolt
