@@ -3,6 +3,7 @@
 // pending message, the calculation parameters and options. The desktop program owns one live
 // session; tests and the batch front end make their own, and two sessions share nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/modello.h"
@@ -65,6 +66,8 @@ class Sessione {
   Vettore<float> ParametriCalcolo = Vettore<float>(kNumParametriCalcolo);
   Vettore0<bool> OpzioniCalcolo = Vettore0<bool>(kNumOpzioniCalcolo - 1);
   std::string NomeStatoAttuale;
+  // The steel-section table, read from Files on first use (model/acciai.h).
+  std::shared_ptr<const class TabellaAcciai> Acciai;
 
   // Drawing options and print options, stored with the project.
   OpzioniDisegnoProgetto Disegno;
