@@ -69,10 +69,10 @@ struct Piano {
   float DimensioneMin = 0;
   float DimensioneMinDef = 0;
   // Derived index ranges in Pareti and Solai; an empty range has its last one below its first.
-  int32_t PrimaParete = 0;
-  int32_t UltimaParete = 0;
-  int32_t PrimoSolaio = 0;
-  int32_t UltimoSolaio = 0;
+  int16_t PrimaParete = 0;
+  int16_t UltimaParete = 0;
+  int16_t PrimoSolaio = 0;
+  int16_t UltimoSolaio = 0;
   float Quota = 0;          // not stored
   float QuotaEsplosa = 0;   // not stored
   bool SenzaMuratura = false;  // not stored
@@ -243,7 +243,7 @@ struct Materiale {
   int16_t Fbk = 0;               // new building only
   int16_t FbkPrimo = 0;          // new building only
   int16_t ClasseMalta = 0;       // new building only
-  int16_t TipoMuratura = 0;      // new building only, 1..7
+  int16_t TipoMuratura = 0;      // new building only, 1..7, 0 none
   bool operator==(const Materiale&) const = default;
 };
 
