@@ -23,6 +23,7 @@ inline constexpr const char* NomeAnonimo = "Anonimo";
 
 inline constexpr int kNumParametriCalcolo = 35;  // ParametriCalcolo(1..35)
 inline constexpr int kNumOpzioniCalcolo = 44;    // OpzioniCalcolo(0..43)
+inline constexpr int kNumVerifiche = 26;         // checks 1..26 of the check-summary arrays
 
 class Sessione {
  public:
@@ -66,12 +67,37 @@ class Sessione {
   Vettore<float> ParametriCalcolo = Vettore<float>(kNumParametriCalcolo);
   Vettore0<bool> OpzioniCalcolo = Vettore0<bool>(kNumOpzioniCalcolo - 1);
   std::string NomeStatoAttuale;
+  // Seismic coefficients derived from the parameters (model/parametri_calcolo.h): C,rif, C,calc, K.
+  float CoefficienteCRif = 0;
+  float CoefficienteCCalc = 0;
+  float CoefficienteK = 0;
+  // The FRP catalogue; parameter 30 is a row of it.
+  Vettore<ProdottoFRP> ProdottiFRP;
   // The steel-section table, read from Files on first use (model/acciai.h).
   std::shared_ptr<const class TabellaAcciai> Acciai;
 
   // Drawing options and print options, stored with the project.
   OpzioniDisegnoProgetto Disegno;
   Vettore0<bool> OpzioniStampa = Vettore0<bool>(kNumOpzioniStampa - 1);
+  // The initial-state project and its seismic results were found (cleared when none is named).
+  bool StatoAttualeDisponibile = false;
+
+  // Check-summary arrays (analysis/verifiche.h): floors 0..N (0 the whole building) by checks
+  // 1..26; the coefficient tables by checks 0..26; 99999 means no coefficient.
+  Vettore0<Vettore<bool>> VerificheAttive;
+  Vettore<bool> VerificheEseguite = Vettore<bool>(kNumVerifiche);
+  Vettore<float> CoefficientiMinimi = Vettore<float>(kNumVerifiche);
+  Vettore0<Vettore0<float>> CoeffXComb1, CoeffYComb1, CoeffXComb2, CoeffYComb2;
+
+  // Analysis runs: a seismic run follows the static one; the analysis menu's pause option.
+  bool SismicaRichiesta = false;
+  bool PausaFasi = false;
+  // Expert system: running flag, proposal counts, runs planned and started.
+  bool EspertoInCorso = false;
+  int16_t NumProposteGlobali = 0;
+  int16_t NumPropostePareti = 0;
+  int32_t NumAnalisiEsperto = 0;
+  int32_t NumAnalisiEseguite = 0;
 
  private:
   ServiziUI* ui_;
