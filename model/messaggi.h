@@ -1,0 +1,52 @@
+#pragma once
+// Messages by code: the one routine that shows the pending message of the session, with its
+// text built here or read from the message catalogue Errori.txt in the Files folder.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/sessione.h"
+#include "platform/errori.h"
+
+namespace rasolt {
+
+inline constexpr const char* kFileMessaggi = "Errori.txt";
+// The text shown for a code the catalogue lacks (or when the catalogue cannot be read).
+inline constexpr const char* kTestoErroreGenerico = "Errore di elaborazione";
+
+// One entry of the catalogue: code line, title line, "style,n" line, n text lines.
+struct VoceCatalogo {
+  std::string titolo;
+  int16_t stile = 0;
+  std::vector<std::string> righe;
+};
+
+// Looks a code up in the catalogue file at `percorso`: the first line whose leading number is
+// the code starts the entry. nullopt when no line matches. A file that cannot be read, or an
+// entry cut short before its style line or with an unreadable style line, raises the
+// ErroreRunTime of the reader; an entry with fewer text lines than it announces keeps those
+// the file holds.
+std::optional<VoceCatalogo> CercaVoceCatalogo(const std::string& percorso, int16_t codice);
+
+// A message box as MostraMessaggio builds it, before it is shown.
+struct MessaggioComposto {
+  std::string testo;  // lines separated by Cr
+  int stile = 0;
+  std::string titolo;
+};
+
+// Builds the text, style and title for the session's CodiceMessaggio, reading the catalogue
+// when the code needs it. Never throws for a missing or damaged catalogue: the code then gets
+// the generic text in a plain box.
+MessaggioComposto ComponiMessaggio(Sessione& s);
+
+// Shows the message for the pending CodiceMessaggio (beep, then one modal box), records the
+// code in UltimoCodiceMostrato and, with azzeraCodice, clears CodiceMessaggio afterwards.
+void MostraMessaggio(Sessione& s, bool azzeraCodice = true);
+
+// Shows a run-time error by its number and description (CodiceMessaggio = the number,
+// TestoMessaggio = the description), as the procedures that catch one do.
+void MostraErroreRunTime(Sessione& s, const ErroreRunTime& errore, bool azzeraCodice = true);
+
+}  // namespace rasolt
