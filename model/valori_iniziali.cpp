@@ -1,6 +1,7 @@
 #include "model/valori_iniziali.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/numeri.h"
@@ -229,7 +230,7 @@ int16_t RicavaTipoElemento(std::string_view codice, bool parete) {
 
 void AssegnaMateriale(Modello& modello, int parete, int riga) {
   Parete& w = modello.Pareti(parete);
-  if (riga < 1 || riga > modello.NumMateriali()) {
+  if (riga < 1 || riga > modello.NumMateriali() || riga > std::numeric_limits<int16_t>::max()) {
     AzzeraMateriale(w);
     return;
   }
