@@ -119,7 +119,7 @@ TEST(PianiIndici, RangesFollowTheCountsWithEmptyRangesOneBelowTheirFirst) {
   }
 }
 
-TEST(PareteInserita, MovesLaterWallsWithTheirInterventionsAndReinforcements) {
+TEST(ParetiInserite, MovesLaterWallsWithTheirInterventionsAndReinforcements) {
   Modello m = Edificio({2, 0, 2}, {0, 1, 1, 1}, 1);
   InserisciParete(m, 1, 2);  // between the two walls of floor 1
   InserisciParete(m, 2, 4);  // into the empty floor 2, at its first index
@@ -132,7 +132,7 @@ TEST(PareteInserita, MovesLaterWallsWithTheirInterventionsAndReinforcements) {
   EXPECT_TRUE(ModelloCoerente(m));
 }
 
-TEST(PareteInserita, AtTheEndOfTheLastFloorAndIntoAModelWithoutWalls) {
+TEST(ParetiInserite, AtTheEndOfTheLastFloorAndIntoAModelWithoutWalls) {
   Modello m = Edificio({1, 1}, {1, 1, 1}, 1);
   InserisciParete(m, 2, 3);
   EXPECT_EQ(Sigle(m), (std::vector<std::string>{"P1", "P2", ""}));
@@ -146,7 +146,7 @@ TEST(PareteInserita, AtTheEndOfTheLastFloorAndIntoAModelWithoutWalls) {
   VerificaIntervalli(vuoto, {{0, 0, 1, 0}, {1, 0, 1, 0}, {1, 1, 1, 0}});
 }
 
-TEST(PareteEliminata, TakesItsInterventionAndReinforcementWithIt) {
+TEST(ParetiEliminate, TakesItsInterventionAndReinforcementWithIt) {
   Modello m = Edificio({2, 3}, {1, 1, 1}, 2);
   EliminaParete(m, 3);  // first wall of floor 2
   EliminaParete(m, 1);  // first wall of floor 1
@@ -158,7 +158,7 @@ TEST(PareteEliminata, TakesItsInterventionAndReinforcementWithIt) {
   EXPECT_TRUE(ModelloCoerente(m));
 }
 
-TEST(PareteInserita, CompanionArraysLeftShortAreCompletedFirst) {
+TEST(ParetiInserite, CompanionArraysLeftShortAreCompletedFirst) {
   Modello m = Edificio({3}, {0, 1}, 0);
   m.Interventi.RidimensionaMantieni(1);
   m.Rinforzi.Svuota();
@@ -169,7 +169,7 @@ TEST(PareteInserita, CompanionArraysLeftShortAreCompletedFirst) {
   EXPECT_TRUE(ModelloCoerente(m));
 }
 
-TEST(PareteInserita, BadArgumentsRaiseAnErrorAndLeaveTheModelAsItWas) {
+TEST(ParetiInserite, BadArgumentsRaiseAnErrorAndLeaveTheModelAsItWas) {
   const Modello originale = Edificio({2, 2}, {1, 1, 1}, 1);
   struct Caso {
     const char* nome;
@@ -196,7 +196,7 @@ TEST(PareteInserita, BadArgumentsRaiseAnErrorAndLeaveTheModelAsItWas) {
   }
 }
 
-TEST(PareteInserita, CountsThatDisagreeWithTheArraysAreRefused) {
+TEST(ParetiInserite, CountsThatDisagreeWithTheArraysAreRefused) {
   Modello m = Edificio({2, 2}, {1, 1, 1}, 1);
   m.Piani(2).NumPareti = 3;  // one wall more than Pareti holds
   const Modello prima = m;
