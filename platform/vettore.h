@@ -3,6 +3,7 @@
 // access: an index outside the bounds raises run-time error 9 instead of touching memory.
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,29 @@
 
 namespace rasolt {
 
+// std::vector<bool> packs its flags into bits and hands out proxies instead of references;
+// a flag array keeps one whole bool per element so that operator() returns a bool&.
+struct FlagSingolo {
+  bool v = false;
+  FlagSingolo() = default;
+  FlagSingolo(bool b) : v(b) {}
+  operator bool&() { return v; }
+  operator const bool&() const { return v; }
+  bool operator==(const FlagSingolo&) const = default;
+};
+
 template <class T, int Base = 1>
 class Vettore {
+  using Elemento = std::conditional_t<std::is_same_v<T, bool>, FlagSingolo, T>;
+  static T& Rif(Elemento& e) {
+    if constexpr (std::is_same_v<T, bool>) return e.v;
+    else return e;
+  }
+  static const T& Rif(const Elemento& e) {
+    if constexpr (std::is_same_v<T, bool>) return e.v;
+    else return e;
+  }
+
  public:
   Vettore() = default;
   // An array holding the indices Base..ultimo.
@@ -19,7 +41,7 @@ class Vettore {
   // The array holding these values from index Base on.
   static Vettore Di(std::initializer_list<T> valori) {
     Vettore v;
-    v.dati_.assign(valori);
+    v.dati_.assign(valori.begin(), valori.end());
     return v;
   }
 
@@ -37,26 +59,26 @@ class Vettore {
   void RidimensionaMantieni(int ultimo) { dati_.resize(Dimensione(ultimo)); }
   void Svuota() { dati_.clear(); }
 
-  T& operator()(int i) { return dati_[Posizione(i)]; }
-  const T& operator()(int i) const { return dati_[Posizione(i)]; }
-  T& operator[](int i) { return dati_[Posizione(i)]; }
-  const T& operator[](int i) const { return dati_[Posizione(i)]; }
+  T& operator()(int i) { return Rif(dati_[Posizione(i)]); }
+  const T& operator()(int i) const { return Rif(dati_[Posizione(i)]); }
+  T& operator[](int i) { return Rif(dati_[Posizione(i)]); }
+  const T& operator[](int i) const { return Rif(dati_[Posizione(i)]); }
 
   // Inserts an element before index i (i = Fine() + 1 appends); later elements move up by one.
   void Inserisci(int i, T valore = T{}) {
     if (i < Base || i > Fine() + 1) throw ErroreRunTime(ErrIndice, std::to_string(i));
-    dati_.insert(dati_.begin() + (i - Base), std::move(valore));
+    dati_.insert(dati_.begin() + (i - Base), Elemento(std::move(valore)));
   }
   // Removes the element at index i; later elements move down by one.
   void Rimuovi(int i) { dati_.erase(dati_.begin() + Posizione(i)); }
-  void Aggiungi(T valore) { dati_.push_back(std::move(valore)); }
+  void Aggiungi(T valore) { dati_.push_back(Elemento(std::move(valore))); }
 
   auto begin() { return dati_.begin(); }
   auto end() { return dati_.end(); }
   auto begin() const { return dati_.begin(); }
   auto end() const { return dati_.end(); }
-  std::vector<T>& Dati() { return dati_; }
-  const std::vector<T>& Dati() const { return dati_; }
+  std::vector<Elemento>& Dati() { return dati_; }
+  const std::vector<Elemento>& Dati() const { return dati_; }
 
   bool operator==(const Vettore&) const = default;
 
@@ -70,7 +92,7 @@ class Vettore {
     if (i < Base || i > Fine()) throw ErroreRunTime(ErrIndice, std::to_string(i));
     return static_cast<std::size_t>(i - Base);
   }
-  std::vector<T> dati_;
+  std::vector<Elemento> dati_;
 };
 
 template <class T>
