@@ -1,5 +1,7 @@
 #include "app/batch.h"
 
+#include "app/comandi.h"
+
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -12,7 +14,12 @@ namespace rasolt {
 std::function<void(Sessione&, const std::string&)> ApriProgettoBatch;
 
 const std::vector<ComandoBatch>& ComandiBatch() {
-  static const std::vector<ComandoBatch> comandi = {};
+  static const std::vector<ComandoBatch> comandi = [] {
+    std::vector<ComandoBatch> tutti;
+    for (auto elenco : {ComandiProgetto(), ComandiArchivio()})
+      tutti.insert(tutti.end(), elenco.begin(), elenco.end());
+    return tutti;
+  }();
   return comandi;
 }
 

@@ -1,0 +1,7 @@
+#include "app/comandi.h"
+
+namespace rasolt {
+
+std::vector<ComandoBatch> ComandiArchivio() { return {}; }
+
+}  // namespace rasolt
