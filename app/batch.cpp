@@ -11,8 +11,6 @@
 
 namespace rasolt {
 
-std::function<void(Sessione&, const std::string&)> ApriProgettoBatch;
-
 const std::vector<ComandoBatch>& ComandiBatch() {
   static const std::vector<ComandoBatch> comandi = [] {
     std::vector<ComandoBatch> tutti;
@@ -103,10 +101,8 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     return 2;
   }
   Sessione sessione(ui, cartelle);
-  if (ApriProgettoBatch) {
-    sessione.UltimoCodiceMostrato = 0;
-    ApriProgettoBatch(sessione, posizionali[0]);
-  }
+  sessione.UltimoCodiceMostrato = 0;
+  ApriProgettoBatch(sessione, posizionali[0]);
   int esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;
   for (const ComandoBatch* c : daEseguire) {
     sessione.UltimoCodiceMostrato = 0;

@@ -18,9 +18,6 @@ struct ComandoBatch {
 
 // The commands the batch front end knows, in the order --help lists them.
 const std::vector<ComandoBatch>& ComandiBatch();
-// Opens the project named on the command line (a path, or a name in the projects folder).
-// Left empty until the project commands exist; the batch then only prepares the installation.
-extern std::function<void(Sessione&, const std::string&)> ApriProgettoBatch;
 
 // Runs the batch front end; returns the exit status (0 no message, 1 a message, 2 bad arguments).
 int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err);

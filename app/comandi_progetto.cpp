@@ -2,6 +2,8 @@
 
 namespace rasolt {
 
+void ApriProgettoBatch(Sessione&, const std::string&) {}
+
 std::vector<ComandoBatch> ComandiProgetto() { return {}; }
 
 }  // namespace rasolt
