@@ -98,6 +98,14 @@ class Sessione {
   int16_t NumPropostePareti = 0;
   int32_t NumAnalisiEsperto = 0;
   int32_t NumAnalisiEseguite = 0;
+  // The walls window's option "H calc automatica": a refresh from the polygon sets HCalcolo.
+  bool HCalcoloAutomatica = false;
+  // Cleared when the walls window must rebuild its grid before it is next shown.
+  bool GrigliaParetiValida = true;
+  // Cleared when the foundations window must rebuild its grid before it is next shown.
+  bool GrigliaFondazioniValida = true;
+  // Cleared when the slabs window must rebuild its grid before it is next shown.
+  bool GrigliaSolaiValida = true;
 
  private:
   ServiziUI* ui_;
