@@ -63,6 +63,13 @@ class Sessione {
   // The last code a message was shown for; the batch front end reads it to set its exit status.
   int16_t UltimoCodiceMostrato = 0;
 
+  // Settings of Impostaz.txt (model/impostazioni.h): undo depth (-1 unlimited), icon menus,
+  // menu style 0..3, quick start.
+  int16_t MaxSalvataggiAnnulla = -1;
+  bool MenuGrafici = true;
+  int32_t StileMenu = 0;
+  bool AvvioRapido = false;
+
   // Calculation parameters and options, as read from the calculation-parameter file.
   Vettore<float> ParametriCalcolo = Vettore<float>(kNumParametriCalcolo);
   Vettore0<bool> OpzioniCalcolo = Vettore0<bool>(kNumOpzioniCalcolo - 1);

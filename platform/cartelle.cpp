@@ -126,6 +126,27 @@ void RendiScrivibile(const std::string& percorso) {
   fs::permissions(percorso, fs::perms::owner_write, fs::perm_options::add, ec);
 }
 
+std::string TrovaFileSenzaMaiuscole(const std::string& cartella, std::string_view nome) {
+  if (!NomeSemplice(nome)) return {};
+  const fs::path esatto = fs::path(cartella) / std::string(nome);
+  std::error_code ec;
+  if (fs::is_regular_file(esatto, ec)) return esatto.string();
+  const auto minuscolo = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+  const auto uguali = [&](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (minuscolo(static_cast<unsigned char>(a[i])) != minuscolo(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+  };
+  // Of several spellings the first in name order wins, so the choice does not depend on the disk.
+  std::string trovato;
+  for (const auto& voce : fs::directory_iterator(cartella, ec)) {
+    const std::string n = voce.path().filename().string();
+    if (uguali(n, nome) && voce.is_regular_file(ec) && (trovato.empty() || n < trovato)) trovato = n;
+  }
+  return trovato.empty() ? std::string() : (fs::path(cartella) / trovato).string();
+}
+
 bool NomeSemplice(std::string_view nome) {
   if (nome.empty() || nome == "." || nome == "..") return false;
   for (char c : nome)

@@ -41,6 +41,9 @@ void CreaCartella(const std::string& percorso);
 void CancellaCartella(const std::string& percorso);
 bool SolaLettura(const std::string& percorso);
 void RendiScrivibile(const std::string& percorso);
+// The path of the file of `cartella` whose name is `nome` without regard to letter case (the
+// exact spelling first), or an empty text when there is none; `nome` must be a simple name.
+std::string TrovaFileSenzaMaiuscole(const std::string& cartella, std::string_view nome);
 
 // A name that stays inside the folder it is joined to: not empty, no separator, not "." or "..".
 bool NomeSemplice(std::string_view nome);
