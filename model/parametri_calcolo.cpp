@@ -1,0 +1,132 @@
+#include "model/parametri_calcolo.h"
+
+#include "model/armature.h"
+#include "model/classificazione_piani.h"
+#include "model/file_gruppi.h"
+#include "model/messaggi.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "platform/file_testo.h"
+#include "platform/numeri.h"
+
+namespace rasolt {
+
+namespace {
+
+constexpr const char* kTitoloPc = "PARAMETRI DI CALCOLO";
+// Far above the 81 short lines of the file: anything larger is no parameter file.
+constexpr std::size_t kLimitePc = 1u << 20;
+
+struct Coefficienti {
+  float CRif = 0;
+  float CCalc = 0;
+  float K = 0;
+};
+
+// Single arithmetic: the operands are Singles, the double result is exact or correctly rounded
+// once more to a Single, as a Single operation gives it; error 6 outside the Single range.
+float Prodotto(float a, float b) { return CSng(static_cast<double>(a) * b); }
+
+Coefficienti DerivaCoefficienti(const Vettore<float>& p) {
+  Coefficienti c;
+  c.CRif = CSng(CSng(static_cast<double>(p(4)) - 2.0) / 100.0);
+  c.CCalc = Prodotto(c.CRif, p(5));
+  c.K = c.CCalc;
+  for (int i = 6; i <= 10; ++i) c.K = Prodotto(c.K, p(i));
+  return c;
+}
+
+std::string PercorsoLettura(const Sessione& s, int modo) {
+  if (modo == 0) return ComponiPercorsoGruppo(s, "Pc", -1);
+  return s.PercorsoServizio + s.NomeProgetto + ".Pc";
+}
+
+void AzzeraArmatura(Parete& p) {
+  p.NumeroBarre = 0;
+  p.DiametroBarre = 0;
+  p.Copriferro = 0;
+  p.AreaArmatura = 0;
+}
+
+}  // namespace
+
+bool NomeStatoAttualeValido(std::string_view nome) {
+  if (nome.empty()) return true;
+  if (!NomeSemplice(nome)) return false;
+  for (char c : nome)
+    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+bool ScriviParametriCalcolo(Sessione& s) {
+  try {
+    CreaCartella(CartellaGruppi(s));
+  } catch (const ErroreRunTime&) {
+    // A folder that cannot be made shows up below, when the file cannot be written in it.
+  }
+  try {
+    ScrittoreTesto w(ComponiPercorsoGruppo(s, "Pc", -1), ModoScrittura::Sostituisci);
+    w.Riga(kTitoloPc);
+    for (int i = 1; i <= kNumParametriCalcolo; ++i) w.Voci({Voce(static_cast<int16_t>(i)), Voce(s.ParametriCalcolo(i))});
+    w.Voci({Voce(s.NomeStatoAttuale)});
+    for (int i = 0; i < kNumOpzioniCalcolo; ++i)
+      w.Voci({Voce(static_cast<int16_t>(i)), Voce(static_cast<int16_t>(s.OpzioniCalcolo(i) ? -1 : 0))});
+    w.Chiudi();
+    return true;
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e, true);
+    return false;
+  }
+}
+
+void CalcolaCoefficientiSismici(Sessione& s) {
+  const Coefficienti c = DerivaCoefficienti(s.ParametriCalcolo);
+  s.CoefficienteCRif = c.CRif;
+  s.CoefficienteCCalc = c.CCalc;
+  s.CoefficienteK = c.K;
+}
+
+void LeggiParametriCalcolo(Sessione& s, int modo) {
+  LettoreTesto l = LettoreTesto::DaFile(PercorsoLettura(s, modo), kLimitePc);
+  l.LeggiRiga();
+  Vettore<float> parametri(kNumParametriCalcolo);
+  for (int i = 1; i <= kNumParametriCalcolo; ++i) {
+    l.LeggiTesto();  // the index, by position
+    parametri(i) = l.LeggiSingolo();
+  }
+  std::string nome = l.LeggiTesto();
+  Vettore0<bool> opzioni(kNumOpzioniCalcolo - 1);
+  for (int i = 0; i < kNumOpzioniCalcolo; ++i) {
+    l.LeggiTesto();
+    opzioni(i) = l.LeggiFlag();
+  }
+
+  const int numFrp = s.ProdottiFRP.Conteggio();
+  if (parametri(30) > numFrp || parametri(30) < 1) parametri(30) = 1;
+  if (!NomeStatoAttualeValido(nome)) nome.clear();
+  const Coefficienti c = DerivaCoefficienti(parametri);
+
+  s.ParametriCalcolo = std::move(parametri);
+  s.OpzioniCalcolo = std::move(opzioni);
+  s.NomeStatoAttuale = std::move(nome);
+  if (s.NomeStatoAttuale.empty()) s.StatoAttualeDisponibile = false;
+  s.CoefficienteCRif = c.CRif;
+  s.CoefficienteCCalc = c.CCalc;
+  s.CoefficienteK = c.K;
+
+  Modello& m = s.modello;
+  if (s.ParametriCalcolo(17) <= 0.1f || s.ParametriCalcolo(18) <= 0.1f) {
+    CalcolaDimensioniPiano(m, -1);
+    s.ParametriCalcolo(17) = m.Edificio.DimensioneX;
+    s.ParametriCalcolo(18) = m.Edificio.DimensioneY;
+  }
+  for (Parete& p : m.Pareti) {
+    if (p.CodiceTipologia == TipoMuraturaArmata || p.CodiceTipologia == TipoSettoCA)
+      LeggiArmaturaParete(p, s.ParametriCalcolo);
+    else
+      AzzeraArmatura(p);
+  }
+}
+
+}  // namespace rasolt
