@@ -1,0 +1,51 @@
+#include "analysis/calcolo.h"
+
+#include <exception>
+#include <memory>
+
+#include "model/sessione.h"
+
+namespace rasolt {
+
+namespace {
+
+template <class W>
+void Chiudi(std::unique_ptr<W>& file, std::exception_ptr& primoErrore) {
+  if (!file) return;
+  try {
+    file->Chiudi();
+  } catch (...) {
+    if (!primoErrore) primoErrore = std::current_exception();
+  }
+  file.reset();
+}
+
+}  // namespace
+
+Calcolo::Calcolo(Sessione& s) : sessione(s), Progresso(s) {
+  const Modello& m = s.modello;
+  ParetiCalcolo.Ridimensiona(m.NumPareti());
+  PianiCalcolo.Ridimensiona(m.NumPiani());
+  FondazioniCalcolo.Ridimensiona(m.NumFondazioni());
+  SolaiCalcolo.Ridimensiona(m.NumSolai());
+}
+
+Calcolo::~Calcolo() {
+  try {
+    ChiudiFileAperti();
+  } catch (...) {
+    // A run that ends while a file cannot be written has already reported its own failure.
+  }
+}
+
+void Calcolo::ChiudiFileAperti() {
+  std::exception_ptr primoErrore;
+  Chiudi(StatoCalcolo.FileRisultati, primoErrore);
+  Chiudi(StatoCalcolo.FileDirezioni, primoErrore);
+  Chiudi(StatoCalcolo.FileCurva, primoErrore);
+  Chiudi(StatoCalcolo.FileDominio, primoErrore);
+  Chiudi(StatoCalcolo.FileCheck, primoErrore);
+  if (primoErrore) std::rethrow_exception(primoErrore);
+}
+
+}  // namespace rasolt
