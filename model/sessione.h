@@ -95,6 +95,14 @@ class Sessione {
   Vettore<bool> VerificheEseguite = Vettore<bool>(kNumVerifiche);
   Vettore<float> CoefficientiMinimi = Vettore<float>(kNumVerifiche);
   Vettore0<Vettore0<float>> CoeffXComb1, CoeffYComb1, CoeffXComb2, CoeffYComb2;
+  // Carried by the seismic summary RS (model/riepiloghi_risultati.h): regularity conditions,
+  // C0 and CFin, regional coefficients 1..6; report chapters written; the archive's support address.
+  bool CondizioniRegolarita = false;
+  float CoefficienteC0 = 0;
+  float CoefficienteCFin = 0;
+  Vettore<float> CoefficientiRegionali = Vettore<float>(6);
+  bool CapitoliRelazioneScritti = false;
+  std::string IndirizzoAssistenza;
 
   // Analysis runs: a seismic run follows the static one; the analysis menu's pause option.
   bool SismicaRichiesta = false;
