@@ -121,6 +121,12 @@ class Sessione {
   bool GrigliaFondazioniValida = true;
   // Cleared when the slabs window must rebuild its grid before it is next shown.
   bool GrigliaSolaiValida = true;
+  // Some connector code names walls (S or F, T): the gate of the wall-reference renumbering;
+  // the floor shown in the walls window; the check-up's option to correct anomalies itself.
+  bool PresenzaStrisce = false;
+  bool PresenzaTravi = false;
+  int16_t PianoPareti = 1;
+  bool CorreggiAnomalieAuto = false;
 
  private:
   ServiziUI* ui_;
