@@ -1,0 +1,47 @@
+#pragma once
+// The compressed project archive <name>.z01: the project file and, on request, its result
+// bundles joined into one text container and compressed with zlib, for backup or to send the
+// project for support.
+//
+// Container (text, CR LF): per member its path as a line ("C:\Vantor2012\Rsl\Progetti\a.rsl"),
+// its lines, and the line "*** END OF FILE ***"; the project file comes first. Archive (binary):
+// the container's byte length n as a 32-bit signed little-endian number, then the container
+// compressed as one zlib stream (RFC 1950).
+#include <string>
+#include <string_view>
+
+namespace rasolt {
+
+class Sessione;
+
+inline constexpr const char* kFineMembro = "*** END OF FILE ***";
+
+// The path line of a member: a path of the original installation's layout, so that other
+// installations restore it into their own projects folder (its last folder names ours).
+std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile);
+
+// The archive bytes of a container, and back. Errors: 7 for a container or a declared length
+// beyond what an archive may hold (or what its compressed bytes can expand to), 62 for a
+// stream that is damaged or does not expand to exactly the declared length.
+std::string ComprimiContenitore(std::string_view contenitore);
+std::string DecomprimiContenitore(std::string_view archivio);
+
+// "Salva progetto in formato compresso": packs the saved project file of the open project and,
+// when the user includes them, its valid result bundles into <PercorsoProgetti><name>.z01. An
+// unnamed project gives -162; any failure -163, with an earlier archive of the same name kept.
+// True when the archive was written.
+bool SalvaProgettoCompresso(Sessione& s);
+
+// Restores the archive at `percorsoArchivio` into the projects folder of this installation and
+// gives the name of the project it holds. Only plain member names of that project (.rsl, .ast,
+// .asm) are accepted; the members are written under temporary names and put in place only when
+// all are complete. A damaged or refused archive gives -158, a project of that name already in
+// the folder -164; the message is shown, nothing is written and the result is false.
+bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::string& nomeProgetto);
+
+// The open command's step for a .z01: restores <PercorsoProgetti><NomeProgetto>.z01 and sets
+// NomeProgetto to the project it holds. False (message shown, NomeProgetto unchanged) when
+// nothing was restored: the open command then reopens the previous project.
+bool ApriZip(Sessione& s);
+
+}  // namespace rasolt
