@@ -35,7 +35,7 @@ constexpr std::size_t kLimiteContenitore = 256u << 20;
 constexpr std::size_t kEspansioneMassima = 1032;
 constexpr std::size_t kLunghezzaIntestazione = 4;
 
-// The installation layout of the original program, which member path lines follow.
+// The Windows installation layout that member path lines follow in every archive.
 constexpr const char* kUnita = "C:";
 constexpr const char* kCartellaProduttore = "Vantor";
 constexpr const char* kCartellaProgramma = "Rsl";

@@ -16,8 +16,9 @@ class Sessione;
 
 inline constexpr const char* kFineMembro = "*** END OF FILE ***";
 
-// The path line of a member: a path of the original installation's layout, so that other
-// installations restore it into their own projects folder (its last folder names ours).
+// The path line of a member: a path in the Windows installation layout (drive, maker folder with
+// its year, program folder, projects folder, file), which every installation restores into its
+// own projects folder; the projects folder named is ours.
 std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile);
 
 // The archive bytes of a container, and back. Errors: 7 for a container or a declared length

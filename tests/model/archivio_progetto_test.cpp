@@ -41,7 +41,7 @@ std::string Contenitore(const std::vector<Membro>& membri) {
   return c;
 }
 
-// An archive as the original program writes it: the length, then zlib's one-call compress.
+// An archive as any installation writes it: the length, then zlib's one-call compress.
 std::string Archivio(const std::string& contenitore, int32_t lunghezza) {
   uLongf n = compressBound(contenitore.size());
   std::string z(n, '\0');
