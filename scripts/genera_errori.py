@@ -280,7 +280,7 @@ VOCI = [
         "Nessun elemento selezionato."]),
     (-262, "Risultati Archiviati", ATTENZIONE, [
         "Errore nella lettura dei risultati archiviati del progetto:",
-        "i risultati sono stati eliminati; eseguire nuovamente le analisi."]),
+        "i risultati sono stati conservati ma vanno ricalcolati; eseguire nuovamente le analisi."]),
     (-263, "Parametri di Calcolo", INFO, [
         "Per un edificio nuovo in muratura ordinaria",
         "il coefficiente beta2 vale di norma 1."]),
