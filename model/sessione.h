@@ -3,6 +3,7 @@
 // pending message, the calculation parameters and options. The desktop program owns one live
 // session; tests and the batch front end make their own, and two sessions share nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -121,6 +122,17 @@ class Sessione {
   bool GrigliaFondazioniValida = true;
   // Cleared when the slabs window must rebuild its grid before it is next shown.
   bool GrigliaSolaiValida = true;
+
+  // Project file (model/progetto_*.h): the version of the file being read, the system
+  // description of the header, the undo position a load resets, and the save-as command the
+  // writer starts when the project file is write-protected.
+  int32_t VersioneFile = VersioneCorrente;
+  InfoSistema DatiSistemaOperativo;
+  int16_t PosizioneAnnulla = 0;
+  std::function<void(Sessione&)> SalvataggioConNome;
+  // Export options OpzioniEsportazione(1..11) and the node distance in mm (model/opzioni_esportazione.h).
+  Vettore<int16_t> OpzioniEsportazione = Vettore<int16_t>(11);
+  float DistanzaUnificazioneNodi = 10;
   // Some connector code names walls (S or F, T): the gate of the wall-reference renumbering;
   // the floor shown in the walls window; the check-up's option to correct anomalies itself.
   bool PresenzaStrisce = false;

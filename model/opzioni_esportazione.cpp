@@ -1,0 +1,21 @@
+#include "model/opzioni_esportazione.h"
+
+#include "model/sessione.h"
+
+namespace rasolt {
+
+void InizializzaParametriEsportazione(Vettore<int16_t>& opzioni, float& distanza, float gradoSismicita) {
+  opzioni.Ridimensiona(kNumOpzioniEsportazione);
+  for (int16_t& o : opzioni) o = -1;
+  opzioni(1) = 0;
+  opzioni(2) = gradoSismicita <= 6 ? 3 : gradoSismicita <= 9 ? 2 : 1;
+  opzioni(4) = 0;
+  distanza = kDistanzaUnificazioneNodi;
+}
+
+void InizializzaParametriEsportazione(Sessione& sessione) {
+  InizializzaParametriEsportazione(sessione.OpzioniEsportazione, sessione.DistanzaUnificazioneNodi,
+                                   sessione.ParametriCalcolo(4));
+}
+
+}  // namespace rasolt
