@@ -134,15 +134,17 @@ bool EliminaParetiDoppie(Sessione& sessione) {
     const std::vector<bool> ripetuto = SegnaRipetuti(contorni);
     // In index order: each removal shifts the later walls down, and the floor's references
     // follow before the next one.
+    RinumerazionePiano riferimenti(pareti);
     int tolte = 0;
     for (std::size_t q = 0; q < ripetuto.size(); ++q) {
       if (!ripetuto[q]) continue;
       const int posizione = static_cast<int>(q) + 1 - tolte;
       pareti.erase(pareti.begin() + (posizione - 1));
-      if (rinumera && posizione <= static_cast<int>(pareti.size())) RinumeraRiferimentiPareti(pareti, posizione, -1);
+      if (rinumera && posizione <= static_cast<int>(pareti.size())) riferimenti.Applica(pareti, posizione, -1);
       togli[static_cast<std::size_t>(piano.PrimaParete - 1) + q] = true;
       ++tolte;
     }
+    riferimenti.Scrivi();
     if (tolte > 0) {
       m.Piani(k).NumPareti = static_cast<int16_t>(m.Piani(k).NumPareti - tolte);
       eliminate = true;

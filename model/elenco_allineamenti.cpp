@@ -75,7 +75,10 @@ void ScriviElencoAllineamenti(Sessione& sessione) {
       std::string riga = nome + std::string(static_cast<std::size_t>(std::max(0, kColonnaPiani - Caratteri(nome))), ' ');
       if (p.fondazione) riga += "-Fond.";
       for (int k = 1; k <= n; ++k)
-        if (p.piani[static_cast<std::size_t>(k)]) riga += "-" + Testo(k);
+        if (p.piani[static_cast<std::size_t>(k)]) {
+          riga += '-';
+          riga += Testo(k);
+        }
       f.Riga(riga);
     }
   };

@@ -54,36 +54,62 @@ void LeggiRiferimentiCodice(std::string_view codice, int16_t& primo, int16_t& se
 std::string ComponiCodiceConnettore(int16_t tipo, int16_t primo, int16_t secondo) {
   std::string codice = tipo == TipoStriscia ? "S" : tipo == TipoTrave ? "T" : "F";
   if (primo > 0) codice += Testo(primo);
-  if (secondo > 0) codice += "/" + Testo(secondo);
+  if (secondo > 0) {
+    codice += '/';
+    codice += Testo(secondo);
+  }
   return codice;
 }
 
-void RinumeraRiferimentiPareti(const std::vector<Parete*>& pareti, int posizione, int spostamento) {
-  const int n = static_cast<int>(pareti.size());
+RinumerazionePiano::RinumerazionePiano(const std::vector<Parete*>& pareti) {
   for (Parete* c : pareti) {
     if (!Connettore(*c)) continue;
-    int16_t letti1 = 0, letti2 = 0;
-    LeggiRiferimentiCodice(c->Tipologia, letti1, letti2);
-    int r[2] = {letti1, letti2};
-    for (int& ri : r) {
-      if (ri == 0) continue;
-      if (posizione < ri) ri += spostamento;
+    int16_t r1 = 0, r2 = 0;
+    LeggiRiferimentiCodice(c->Tipologia, r1, r2);
+    voci_.push_back({c, r1, r2});
+  }
+}
+
+void RinumerazionePiano::Applica(const std::vector<Parete*>& pareti, int posizione, int spostamento) {
+  const int n = static_cast<int>(pareti.size());
+  for (Voce& v : voci_) {
+    // The numbers as they would read back from the code written by the previous change.
+    if (applicata_) {
+      for (int* r : {&v.r1, &v.r2})
+        if (*r > 31999) *r = 0;
+      if (v.r1 == 0) v.r2 = 0;
+    }
+    for (int* r : {&v.r1, &v.r2}) {
+      if (*r == 0) continue;
+      if (posizione < *r) *r += spostamento;
       // A reference outside the floor would name a wall of another floor or none at all.
-      if (ri < 1 || ri > n) {
-        ri = 0;
+      if (*r < 1 || *r > n) {
+        *r = 0;
         continue;
       }
-      const Parete& w = *pareti[static_cast<std::size_t>(ri - 1)];
-      if (w.Allineamento != c->Allineamento || Connettore(w)) ri = 0;
+      const Parete& w = *pareti[static_cast<std::size_t>(*r - 1)];
+      if (w.Allineamento != v.connettore->Allineamento || Connettore(w)) *r = 0;
     }
-    if (r[1] < 1) r[1] = 0;
-    if (r[0] == r[1]) r[1] = 0;
-    if (r[0] == 0) {
-      r[0] = r[1];
-      r[1] = 0;
+    if (v.r1 == v.r2) v.r2 = 0;
+    if (v.r1 == 0) {
+      v.r1 = v.r2;
+      v.r2 = 0;
     }
-    c->Tipologia = ComponiCodiceConnettore(c->CodiceTipologia, static_cast<int16_t>(r[0]), static_cast<int16_t>(r[1]));
   }
+  applicata_ = true;
+}
+
+void RinumerazionePiano::Scrivi() {
+  if (!applicata_) return;
+  for (const Voce& v : voci_)
+    v.connettore->Tipologia = ComponiCodiceConnettore(v.connettore->CodiceTipologia, static_cast<int16_t>(v.r1),
+                                                      static_cast<int16_t>(v.r2));
+}
+
+void RinumeraRiferimentiPareti(const std::vector<Parete*>& pareti, int posizione, int spostamento) {
+  RinumerazionePiano rinumerazione(pareti);
+  rinumerazione.Applica(pareti, posizione, spostamento);
+  rinumerazione.Scrivi();
 }
 
 void RinumeraRiferimentiPiano(Modello& modello, int piano, int indice, int spostamento) {

@@ -36,6 +36,25 @@ void RinumeraRiferimentiPiano(Modello& modello, int piano, int indice, int spost
 // being the wall number at which the change happened.
 void RinumeraRiferimentiPareti(const std::vector<Parete*>& pareti, int posizione, int spostamento);
 
+// The same over several changes in a row on one floor (the removals of duplicates): the codes of
+// the floor's connectors are read once, each change is applied to their numbers with the floor
+// as it stands after that change, and Scrivi writes back the codes the changes one by one would
+// have left (none when no change was applied).
+class RinumerazionePiano {
+ public:
+  explicit RinumerazionePiano(const std::vector<Parete*>& pareti);
+  void Applica(const std::vector<Parete*>& pareti, int posizione, int spostamento);
+  void Scrivi();
+
+ private:
+  struct Voce {
+    Parete* connettore;
+    int r1, r2;
+  };
+  std::vector<Voce> voci_;
+  bool applicata_ = false;
+};
+
 // Rewrites the references of the connectors of a floor given as its walls in their new order
 // when walls were reordered: `nuovoNumero[k - 1]` is the new number of the wall numbered k
 // before. Codes whose references do not change are left as they are.

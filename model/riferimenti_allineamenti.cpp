@@ -45,7 +45,7 @@ std::string PiuVicino(const Modello& m, const T& e, int piano) {
 template <class T>
 bool AssegnaElemento(const Modello& m, T& e, int piano) {
   if (Contiene(e.Allineamento, 'X') || Contiene(e.Allineamento, 'Y')) return false;
-  e.Allineamento = e.Lx < e.Ly ? "Y" : "X";
+  e.Allineamento.assign(1, e.Lx < e.Ly ? 'Y' : 'X');
   std::string nome = PiuVicino(m, e, piano);
   if (nome.empty()) return false;
   e.Allineamento = std::move(nome);
@@ -103,10 +103,14 @@ bool RiferisciPassata(Sessione& s, int piano, int16_t tipo, const std::string& l
       if (c.CodiceTipologia != tipo || (c.Tipologia != lettera && !s.CorreggiAnomalieAuto)) continue;
       const int precedente = numero(q - 1), successivo = numero(q + 1);
       std::string codice = c.Tipologia;
-      if (precedente > 0 && successivo > 0)
-        codice = lettera + Testo(precedente) + "/" + Testo(successivo);
-      else if (precedente > 0 || successivo > 0)
-        codice = lettera + Testo(precedente > 0 ? precedente : successivo);
+      if (precedente > 0 || successivo > 0) {
+        codice = lettera;
+        codice += Testo(precedente > 0 ? precedente : successivo);
+        if (precedente > 0 && successivo > 0) {
+          codice += '/';
+          codice += Testo(successivo);
+        }
+      }
       if (codice != c.Tipologia) {
         c.Tipologia = std::move(codice);
         cambiato = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/riferimenti_allineamenti.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
+#include "platform/numeri.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -132,6 +134,113 @@ TEST_F(Allineamenti, UnTestoIlleggibileFermaLaGenerazionePrimaDiCambiare) {
     EXPECT_EQ(e.Numero(), ErrOverflow);
   }
   EXPECT_EQ(m(), prima);
+}
+
+// The generation done the plain way, every element against every other, for the texts of the
+// walls of floors 1..N (no foundations).
+std::vector<std::string> GenerazioneSemplice(const Modello& m) {
+  struct Voce {
+    std::string nome;
+    float posizione, spessore;
+  };
+  auto dopo = [](const std::string& t, char c) {
+    const auto p = t.find(c);
+    return p == std::string::npos ? 0.0 : Val(std::string_view(t).substr(p + 1));
+  };
+  auto inclinata = [](float xg, float yg, double gradi, bool x) {
+    const double a = gradi * 3.141592653589 / 180;
+    return static_cast<float>(x ? yg * std::cos(a) - xg * std::sin(a) : xg * std::cos(a) + yg * std::sin(a));
+  };
+  auto entro = [](float a, float b, float s1, float s2) {
+    return std::fabs(static_cast<float>(static_cast<double>(a) - b)) <
+           static_cast<float>(static_cast<float>(static_cast<double>(s1) + s2) / 2.0);
+  };
+  auto finisce = [](const std::string& t, char c) { return !t.empty() && t.back() == c; };
+  auto con = [](const std::string& t, char c) { return t.find(c) != std::string::npos; };
+  auto tipo = [&](const std::string& t) {
+    return finisce(t, 'X') ? 1 : finisce(t, 'Y') ? 2 : con(t, 'X') ? 3 : con(t, 'Y') ? 4 : 0;
+  };
+  std::vector<Voce> tabella;
+  std::vector<std::string> risultato;
+  int cx = 0, cy = 0;
+  for (int k = 1; k <= m.NumPiani(); ++k) {
+    std::vector<Parete> p(m.Pareti.begin() + m.Piani(k).PrimaParete - 1, m.Pareti.begin() + m.Piani(k).UltimaParete);
+    std::vector<bool> preso(p.size(), false);
+    for (const Voce& a : tabella) {
+      const int t = tipo(a.nome);
+      const double an = t >= 3 ? dopo(a.nome, t == 3 ? 'X' : 'Y') : 0;
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        if (preso[i]) continue;
+        const Parete& w = p[i];
+        const std::string& s = w.Allineamento;
+        bool unisce = false;
+        if (t == 1) unisce = finisce(s, 'X') && entro(w.Yg, a.posizione, w.Ly, a.spessore);
+        if (t == 2) unisce = finisce(s, 'Y') && entro(w.Xg, a.posizione, w.Lx, a.spessore);
+        if (t == 3 && con(s, 'X') && std::fabs(dopo(s, 'X') - an) < 3)
+          unisce = entro(inclinata(w.Xg, w.Yg, dopo(s, 'X'), true), a.posizione, w.Ly, a.spessore);
+        if (t == 4 && con(s, 'Y') && std::fabs(dopo(s, 'Y') - an) < 3)
+          unisce = entro(inclinata(w.Xg, w.Yg, dopo(s, 'Y'), false), a.posizione, w.Lx, a.spessore);
+        if (unisce) {
+          p[i].Allineamento = a.nome;
+          preso[i] = true;
+        }
+      }
+    }
+    for (std::size_t j = 0; j < p.size(); ++j) {
+      const int t = tipo(p[j].Allineamento);
+      if (t == 0) continue;
+      const bool x = t == 1 || t == 3;
+      const double an = t >= 3 ? dopo(p[j].Allineamento, x ? 'X' : 'Y') : 0;
+      auto pos = [&](const Parete& w) {
+        return t == 1 ? w.Yg : t == 2 ? w.Xg : inclinata(w.Xg, w.Yg, w.Angolo, x);
+      };
+      const float spj = x ? p[j].Ly : p[j].Lx;
+      if (!preso[j]) {
+        std::string nome = std::to_string(x ? ++cx : ++cy) + (x ? "X" : "Y");
+        if (t >= 3) nome += Testo(an);
+        tabella.push_back({nome, pos(p[j]), spj});
+        p[j].Allineamento = nome;
+        preso[j] = true;
+      }
+      for (std::size_t v = 0; v < p.size(); ++v) {
+        if (preso[v]) continue;
+        const std::string& s = p[v].Allineamento;
+        const bool stesso = t == 1 ? finisce(s, 'X') : t == 2 ? finisce(s, 'Y')
+                                                         : con(s, x ? 'X' : 'Y') && std::fabs(dopo(s, x ? 'X' : 'Y') - an) < 3;
+        if (stesso && entro(pos(p[v]), pos(p[j]), x ? p[v].Ly : p[v].Lx, spj)) {
+          p[v].Allineamento = p[j].Allineamento;
+          preso[v] = true;
+        }
+      }
+    }
+    for (const Parete& w : p) risultato.push_back(w.Allineamento);
+  }
+  return risultato;
+}
+
+TEST_F(Allineamenti, LaGenerazioneEQuellaDelConfrontoDiOgniCoppia) {
+  std::mt19937 caso(11);
+  const char* testi[] = {"X", "Y", "X", "Y", "X30", "X32", "X27", "Y-15", "Y-13", "muro", "3X", "Y0", "X1Y"};
+  const int16_t angoli[] = {0, 0, 30, -15, 31, 2};
+  auto uniforme = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(caso); };
+  for (int prova = 0; prova < 30; ++prova) {
+    a.s().modello = Modello();
+    test::PreparaEdificio(m(), 3);
+    for (int k = 1; k <= 3; ++k) {
+      const int n = 1 + static_cast<int>(caso() % 60);
+      for (int e = 0; e < n; ++e) {
+        const char* t = testi[caso() % std::size(testi)];
+        AggiungiParete(m(), k,
+                       {t, uniforme(-3, 3), uniforme(-3, 3), uniforme(0.05f, 2), uniforme(0.05f, 0.9f),
+                        angoli[caso() % std::size(angoli)]});
+      }
+    }
+    const std::vector<std::string> attesi = GenerazioneSemplice(m());
+    GeneraAllineamenti(a.s(), false);
+    std::vector<std::string> ottenuti;
+    for (const Parete& w : m().Pareti) ottenuti.push_back(w.Allineamento);
+    ASSERT_EQ(ottenuti, attesi) << "prova " << prova;
+  }
 }
 
 // The plain selection sort the numbering must agree with, exchanges and ties included.

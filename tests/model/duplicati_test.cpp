@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include <string>
 #include <vector>
 
 #include "model/edificio_prova.h"
 #include "model/indici_piani.h"
+#include "model/riferimenti.h"
 #include "platform/errori.h"
 #include "supporto/supporto.h"
 
@@ -123,6 +127,55 @@ TEST_F(Duplicati, IRiferimentiDelPianoSeguonoLeParetiRimaste) {
   ASSERT_TRUE(EliminaParetiDoppie(a.s()));
   EXPECT_EQ(Sigle(), (std::vector<std::string>{"1", "3", "5", "6"}));
   EXPECT_EQ(m().Pareti(4).Tipologia, "S2/3");
+}
+
+TEST_F(Duplicati, IRiferimentiSonoQuelliDiUnaRimozioneAllaVolta) {
+  std::mt19937 caso(5);
+  for (int prova = 0; prova < 25; ++prova) {
+    a.s().modello = Modello();
+    test::PreparaEdificio(m(), 2);
+    for (int k = 1; k <= 2; ++k) {
+      const int n = 5 + static_cast<int>(caso() % 40);
+      std::vector<std::vector<Vertice>> forme;
+      for (int e = 0; e < n; ++e) {
+        std::vector<Vertice> v;
+        if (!forme.empty() && caso() % 3 == 0) {
+          v = forme[caso() % forme.size()];
+          std::rotate(v.begin(), v.begin() + static_cast<long>(caso() % v.size()), v.end());
+        } else {
+          const float x = static_cast<float>(e);
+          v = {{x, 0, 3}, {x, 1, 3}, {x + 0.5f, 1, 3}, {x + 0.5f, 0, 3}};
+        }
+        forme.push_back(v);
+        const bool striscia = caso() % 3 == 0;
+        std::string codice = "M";
+        if (striscia) {
+          codice = "S" + std::to_string(caso() % (n + 3));
+          if (caso() % 2) codice += "/" + std::to_string(caso() % (n + 3));
+        }
+        const int i = Parete(k, v, striscia ? "S" : "M", static_cast<float>(100 * k + e));
+        m().Pareti(i).Tipologia = codice;
+        m().Pareti(i).Allineamento = caso() % 4 ? "1X" : "2X";
+      }
+    }
+    a.s().PresenzaStrisce = true;
+    Modello attesa = m();
+    EliminaParetiDoppie(a.s());
+
+    // The same removals one at a time, each followed by the renumbering of its floor.
+    std::vector<std::string> rimaste = Sigle();
+    for (int i = 1; i <= attesa.NumPareti();) {
+      if (std::find(rimaste.begin(), rimaste.end(), attesa.Pareti(i).Sigla) != rimaste.end()) {
+        ++i;
+        continue;
+      }
+      const int piano = TrovaPianoParete(attesa, i);
+      const bool ultima = i == attesa.Piani(piano).UltimaParete;
+      EliminaParete(attesa, i);
+      if (!ultima) RinumeraRiferimentiPiano(attesa, piano, i, -1);
+    }
+    ASSERT_EQ(m(), attesa) << "prova " << prova;
+  }
 }
 
 TEST_F(Duplicati, SenzaDoppioniIlModelloNonCambia) {
