@@ -1,0 +1,76 @@
+// Writing and reading the project file of a synthetic 10-floor building of 2000 walls: a save to
+// the projects folder (flushed to disk), an undo snapshot in the working folder (not flushed),
+// and a read that replaces the project in memory.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "edificio_sintetico.h"
+#include "model/interventi.h"
+#include "model/progetto_lettura.h"
+#include "model/progetto_scrittura.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "platform/servizi_ui.h"
+
+namespace {
+
+using namespace rasolt;
+
+// A session over a temporary installation holding the synthetic building, as "Prova".
+struct Banco {
+  Banco() {
+    std::string modello = (std::filesystem::temp_directory_path() / "rasolt-bench-XXXXXX").string();
+    if (!::mkdtemp(modello.data())) throw std::runtime_error("mkdtemp");
+    radice = modello;
+    for (const char* c : {"/Progetti", "/Servizio", "/Files", "/Output"}) CreaCartella(radice + c);
+    s = std::make_unique<Sessione>(ui, PercorsiDi(radice));
+    bench::OpzioniEdificio o;
+    o.piani = 10;
+    o.paretiPerPiano = 200;
+    bench::CostruisciEdificioSintetico(s->modello, o);
+    s->NomeProgetto = "Prova";
+    if (!ScriviProgetto(*s)) throw std::runtime_error("ScriviProgetto");
+  }
+  ~Banco() {
+    std::error_code ec;
+    std::filesystem::remove_all(radice, ec);
+  }
+  std::string radice;
+  ServiziUIScriptati ui;
+  std::unique_ptr<Sessione> s;
+};
+
+void BM_ScriviProgetto(benchmark::State& stato) {
+  Banco b;
+  for (auto _ : stato)
+    if (!ScriviProgetto(*b.s)) stato.SkipWithError("ScriviProgetto");
+  stato.counters["pareti"] = b.s->modello.NumPareti();
+}
+BENCHMARK(BM_ScriviProgetto)->Unit(benchmark::kMillisecond);
+
+void BM_ScriviIstantanea(benchmark::State& stato) {
+  Banco b;
+  b.s->NomeProgetto = "$0001";
+  for (auto _ : stato)
+    if (!ScriviProgetto(*b.s)) stato.SkipWithError("ScriviProgetto");
+}
+BENCHMARK(BM_ScriviIstantanea)->Unit(benchmark::kMillisecond);
+
+void BM_LeggiProgetto(benchmark::State& stato) {
+  Banco b;
+  const std::string base = b.s->PercorsoProgetti + "Prova";
+  for (auto _ : stato) {
+    b.s->CodiceMessaggio = 0;
+    LeggiProgetto(*b.s, base);
+    if (b.s->CodiceMessaggio != 0) stato.SkipWithError("LeggiProgetto");
+  }
+  stato.counters["byte"] = static_cast<double>(std::filesystem::file_size(base + ".rsl"));
+}
+BENCHMARK(BM_LeggiProgetto)->Unit(benchmark::kMillisecond);
+
+}  // namespace
