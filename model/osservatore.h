@@ -21,6 +21,9 @@ class OsservatoreProgramma {
   virtual void AggiornaBarraElaborazioni() {}
   virtual void AggiornaBarraVisualizzazione2() {}
   virtual void AggiornaNavigatore() {}
+  // Undo or redo has reloaded a snapshot: the active data window rebuilds its grid and runs its
+  // change hook without taking a new snapshot.
+  virtual void RicaricaDopoAnnulla() {}
 
   // Project window.
   virtual void MostraCommento(std::string_view /*commento*/) {}

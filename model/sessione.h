@@ -129,6 +129,10 @@ class Sessione {
   int32_t VersioneFile = VersioneCorrente;
   InfoSistema DatiSistemaOperativo;
   int16_t PosizioneAnnulla = 0;
+  // Undo snapshots (model/annulla.h): the highest snapshot number that exists.
+  int16_t NumSalvataggiAnnulla = 0;
+  // Undo and redo enabled (the data windows' "Attiva Annulla/Ripristina"); on at start-up.
+  bool AnnullaAttivo = true;
   std::function<void(Sessione&)> SalvataggioConNome;
   // Export options OpzioniEsportazione(1..11) and the node distance in mm (model/opzioni_esportazione.h).
   Vettore<int16_t> OpzioniEsportazione = Vettore<int16_t>(11);

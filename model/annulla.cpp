@@ -1,0 +1,227 @@
+#include "model/annulla.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "model/allineamenti_calcolo.h"
+#include "model/file_gruppi.h"
+#include "model/messaggi.h"
+#include "model/parametri_calcolo.h"
+#include "model/progetto_lettura.h"
+#include "model/progetto_scrittura.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "platform/numeri.h"
+
+namespace rasolt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The two files of a snapshot, in the order the chain moves them.
+constexpr const char* kEstensioniIstantanea[] = {".Pc", ".rsl"};
+
+// Without a depth bound the chain still ends where its numbers stop being Integers.
+constexpr int kMassimoIstantanee = std::numeric_limits<int16_t>::max();
+
+std::string PercorsoIstantanea(const Sessione& s, int numero, const char* estensione) {
+  return s.PercorsoServizio + NomeIstantanea(numero) + estensione;
+}
+
+bool EstensioneUguale(const fs::path& file, std::string_view estensione) {
+  const std::string e = file.extension().string();
+  if (e.size() != estensione.size()) return false;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    char c = e[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c != estensione[i]) return false;
+  }
+  return true;
+}
+
+// The regular files of a folder, listed before any is deleted; none when it cannot be read.
+std::vector<fs::path> FileDellaCartella(const fs::path& cartella) {
+  std::vector<fs::path> file;
+  std::error_code ec;
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+    if (it->is_regular_file(ec)) file.push_back(it->path());
+  return file;
+}
+
+// Deletes the files of a folder with the extension (any when empty), quietly.
+void CancellaFileCartella(const fs::path& cartella, std::string_view estensione) {
+  for (const fs::path& f : FileDellaCartella(cartella))
+    if (estensione.empty() || EstensioneUguale(f, estensione)) CancellaFile(f.string());
+}
+
+// Removes a folder only when it has become empty; one still holding files stays.
+void RimuoviCartellaVuota(const fs::path& cartella) {
+  std::error_code ec;
+  if (fs::is_directory(cartella, ec)) fs::remove(cartella, ec);
+}
+
+// Snapshot `a` takes the files of snapshot `da`; its own are dropped even where `da` has none,
+// so no file of another state stays behind. A rename gives the files a copy would.
+void SpostaIstantanea(const Sessione& s, int numeroDa, int numeroA) {
+  for (const char* estensione : kEstensioniIstantanea) {
+    const std::string da = PercorsoIstantanea(s, numeroDa, estensione);
+    const std::string a = PercorsoIstantanea(s, numeroA, estensione);
+    CancellaFile(a);
+    if (!EsisteFile(da)) continue;
+    std::error_code ec;
+    fs::rename(da, a, ec);
+    if (ec && CopiaFile(da, a)) CancellaFile(da);
+  }
+}
+
+bool SpostaPosizione(Sessione& s, int passo) {
+  const int16_t prima = s.PosizioneAnnulla;
+  s.PosizioneAnnulla = static_cast<int16_t>(prima + passo);
+  if (!RecuperaProgetto(s)) {
+    s.PosizioneAnnulla = prima;
+    MostraMessaggio(s, false);
+    return false;
+  }
+  s.ProgettoModificato = true;
+  s.Osservatore().RicaricaDopoAnnulla();
+  return true;
+}
+
+}  // namespace
+
+std::string NomeIstantanea(int numero) { return "$" + Format(numero, "0000"); }
+
+bool SalvaProgettoRecuperabile(Sessione& s) {
+  const int limite = s.MaxSalvataggiAnnulla > 0 ? s.MaxSalvataggiAnnulla : kMassimoIstantanee;
+  int posizione = s.PosizioneAnnulla + 1;
+  // The redo branch is cut; the slot of the new snapshot is cleared even when the counts do not
+  // know of it (files left behind by an earlier session).
+  for (int i = posizione; i <= std::max<int>(s.NumSalvataggiAnnulla, posizione); ++i)
+    CancellaFileServizio(s, NomeIstantanea(i));
+  // Past the depth bound the chain moves down: the oldest snapshot is dropped and the new one
+  // takes the last number. A bound lowered since the last snapshot drops as many as it must, so
+  // the newest states are the ones kept.
+  if (posizione > limite) {
+    const int scarto = posizione - limite;
+    for (int i = 1; i < limite; ++i) SpostaIstantanea(s, i + scarto, i);
+    for (int i = limite; i < posizione; ++i) CancellaFileServizio(s, NomeIstantanea(i));
+    posizione = limite;
+  }
+  s.PosizioneAnnulla = static_cast<int16_t>(posizione);
+  s.NumSalvataggiAnnulla = s.PosizioneAnnulla;
+
+  const std::string nome = NomeIstantanea(posizione);
+  const std::string pc = ComponiPercorsoGruppo(s, "Pc", -1);
+  if (EsisteFile(pc)) CopiaFile(pc, s.PercorsoServizio + nome + ".Pc");
+
+  const std::string progetto = s.NomeProgetto;
+  const bool modificato = s.ProgettoModificato;
+  s.NomeProgetto = nome;
+  const bool scritto = ScriviProgetto(s);
+  s.NomeProgetto = progetto;
+  s.ProgettoModificato = modificato;
+  if (!scritto) {
+    CancellaFileServizio(s, nome);
+    s.PosizioneAnnulla = static_cast<int16_t>(posizione - 1);
+    s.NumSalvataggiAnnulla = s.PosizioneAnnulla;
+  }
+  return scritto;
+}
+
+bool RecuperaProgetto(Sessione& s) {
+  const std::string nome = NomeIstantanea(s.PosizioneAnnulla);
+  const std::string progetto = s.NomeProgetto;
+  s.CodiceMessaggio = 0;
+  s.NomeProgetto = nome;
+  LeggiProgetto(s, s.PercorsoServizio + nome);
+  if (s.CodiceMessaggio != 0) {
+    s.NomeProgetto = progetto;
+    return false;
+  }
+  try {
+    LeggiParametriCalcolo(s, -1);
+  } catch (const ErroreRunTime& e) {
+    s.NomeProgetto = progetto;
+    s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
+    s.TestoMessaggio = e.Descrizione();
+    return false;
+  }
+  s.NomeProgetto = progetto;
+  // The working folder may be gone (a project never analysed, a folder cleared by hand).
+  try {
+    CreaCartella(CartellaGruppi(s));
+  } catch (const ErroreRunTime&) {
+  }
+  CopiaFile(s.PercorsoServizio + nome + ".Pc", ComponiPercorsoGruppo(s, "Pc", -1));
+
+  s.ProgettoModificato = false;
+  s.RisultatiStaticaNonValidi = true;
+  s.RisultatiSismicaNonValidi = true;
+  s.RisultatiEspertoNonValidi = true;
+  s.Osservatore().AggiornaPulsanteAnalisi();
+  ElaboraAllineamenti(s.modello);
+  return true;
+}
+
+bool Annulla(Sessione& s) {
+  if (s.PosizioneAnnulla <= 1) {
+    s.CodiceMessaggio = -3;
+    MostraMessaggio(s);
+    return false;
+  }
+  return SpostaPosizione(s, -1);
+}
+
+bool Ripristina(Sessione& s) {
+  if (s.PosizioneAnnulla >= s.NumSalvataggiAnnulla) {
+    s.CodiceMessaggio = -4;
+    MostraMessaggio(s);
+    return false;
+  }
+  return SpostaPosizione(s, 1);
+}
+
+void ImpostaAnnullaAttivo(Sessione& s, bool attivo) {
+  s.AnnullaAttivo = attivo;
+  s.PosizioneAnnulla = 0;
+  SalvaProgettoRecuperabile(s);
+}
+
+void CancellaIstantanee(Sessione& s) {
+  for (int i = 1; i <= s.NumSalvataggiAnnulla; ++i) CancellaFileServizio(s, NomeIstantanea(i));
+  s.PosizioneAnnulla = 0;
+  s.NumSalvataggiAnnulla = 0;
+}
+
+void CancellaFileServizio(const Sessione& s, const std::string& nome) {
+  if (!NomeSemplice(nome)) return;
+  const std::string prefisso = nome + ".";
+  for (const fs::path& f : FileDellaCartella(s.PercorsoServizio)) {
+    const std::string file = f.filename().string();
+    if (file.compare(0, prefisso.size(), prefisso) == 0) CancellaFile(f.string());
+  }
+}
+
+void CancellaCartellaServizio(const Sessione& s, const std::string& nome) {
+  if (!NomeSemplice(nome)) return;
+  const fs::path cartella = fs::path(s.PercorsoServizio) / nome;
+  CancellaFileCartella(cartella, ".txt");
+  CancellaFileCartella(cartella, ".rtf");
+  RimuoviCartellaVuota(cartella);
+}
+
+void CancellaOutputAnonimo(const Sessione& s) {
+  const fs::path cartella = fs::path(s.PercorsoOutput) / NomeAnonimo;
+  CancellaFileCartella(cartella, {});
+  RimuoviCartellaVuota(cartella);
+}
+
+}  // namespace rasolt
