@@ -1,9 +1,125 @@
 #include "app/comandi.h"
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/annulla.h"
+#include "model/messaggi.h"
+#include "model/progetto_carica.h"
+#include "model/progetto_formato.h"
+#include "model/sessione.h"
+#include "model/valori.h"
+#include "platform/cartelle.h"
+#include "platform/servizi_ui.h"
+
 namespace rasolt {
 
-void ApriProgettoBatch(Sessione&, const std::string&) {}
+namespace {
 
-std::vector<ComandoBatch> ComandiProgetto() { return {}; }
+namespace fs = std::filesystem;
+
+constexpr int16_t kFuoriCartelleProgetti = -150;
+constexpr int16_t kTipoFileNonRiconosciuto = -151;
+constexpr int16_t kNomeRiservato = -156;
+
+std::string Minuscolo(std::string testo) {
+  for (char& c : testo)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return testo;
+}
+
+// Where a project named on the command line lies: a plain name in the projects folder, a path
+// (from the installation folder, "Es-Progetti/Casa.rsl", or in full) directly in one of the
+// installation's four project folders. A name without a dot stands for its .rsl file. The
+// message code of a refused project, or 0.
+int16_t RisolviProgetto(const Sessione& s, std::string progetto, std::string& cartella, std::string& nome) {
+  const fs::path indicato(progetto);
+  if (indicato.filename().string().find('.') == std::string::npos) progetto += ".rsl";
+
+  fs::path percorso(progetto);
+  const std::string file = percorso.filename().string();
+  const std::string estensione = percorso.extension().string();
+  if (Minuscolo(estensione) != ".rsl") return kTipoFileNonRiconosciuto;
+  if (!percorso.has_parent_path()) {
+    cartella = s.PercorsoProgetti;
+  } else {
+    const fs::path installazione = fs::path(s.PercorsoProgramma).lexically_normal();
+    percorso = (percorso.is_absolute() ? percorso : installazione / percorso).lexically_normal();
+    const fs::path sopra = percorso.parent_path();
+    bool ammessa = false;
+    for (const char* sotto : kCartelleProgetti) ammessa = ammessa || sopra == installazione / sotto;
+    if (!ammessa) return kFuoriCartelleProgetti;
+    cartella = sopra.string() + "/";
+  }
+  nome = file.substr(0, file.size() - estensione.size());
+  if (!NomeSemplice(nome)) return kFuoriCartelleProgetti;
+  return 0;
+}
+
+// Loads NomeProgetto of PercorsoProgetti with the open command's status texts and takes the
+// first undo snapshot. A project that cannot be loaded (its message already shown) gives way to
+// the new-project template, as the open command falls back to it. True when the project named
+// was loaded.
+bool CaricaProgettoBatch(Sessione& s) {
+  ServiziUI& ui = s.UI();
+  const bool anonimo = ProgettoAnonimo(s);
+  const std::string base = s.PercorsoProgetti + s.NomeProgetto;
+  if (!anonimo) ui.BarraDiStato("Apertura file " + base + " in corso.", Colore::Nero, Colore::GialloChiaro, false);
+  bool caricato = CaricaProgetto(s);
+  if (!caricato && !anonimo) {
+    s.CodiceMessaggio = 0;
+    s.NomeProgetto = NomeAnonimo;
+    CaricaProgetto(s);
+  }
+  if (s.CodiceMessaggio == 0) {
+    s.PosizioneAnnulla = 0;
+    SalvaProgettoRecuperabile(s);
+  }
+  if (caricato && !anonimo) {
+    ui.BarraDiStato("E' stato aperto il file " + base + ".rsl", Colore::Nero, Colore::VerdeChiaro, false);
+    AttendiSecondi(ui, 1);
+  }
+  ui.BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
+  return caricato;
+}
+
+void RiapriProgetto(Sessione& s) { CaricaProgettoBatch(s); }
+
+// The save command: the unnamed project has no file of its own to be written to.
+void SalvaProgetto(Sessione& s) {
+  if (ProgettoAnonimo(s)) {
+    s.CodiceMessaggio = kNomeRiservato;
+    MostraMessaggio(s, false);
+    return;
+  }
+  ArchiviaProgetto(s);
+}
+
+}  // namespace
+
+void ApriProgettoBatch(Sessione& s, const std::string& progetto) {
+  std::string cartella = s.PercorsoProgetti, nome = NomeAnonimo;
+  if (Minuscolo(progetto) != Minuscolo(NomeAnonimo)) {
+    if (const int16_t codice = RisolviProgetto(s, progetto, cartella, nome)) {
+      s.CodiceMessaggio = codice;
+      MostraMessaggio(s, false);
+      s.CodiceMessaggio = 0;
+      s.NomeProgetto = NomeAnonimo;
+      CaricaProgettoBatch(s);
+      return;
+    }
+  }
+  s.PercorsoProgetti = cartella;
+  s.NomeProgetto = nome;
+  CaricaProgettoBatch(s);
+}
+
+std::vector<ComandoBatch> ComandiProgetto() {
+  return {
+      {"apri", "riapre il progetto dal suo file e mostra quale file è stato aperto", RiapriProgetto},
+      {"salva", "salva il progetto aperto nel suo file (.rsl) della cartella dei progetti", SalvaProgetto},
+  };
+}
 
 }  // namespace rasolt
