@@ -97,7 +97,11 @@ bool SpostaPosizione(Sessione& s, int passo) {
 
 }  // namespace
 
-std::string NomeIstantanea(int numero) { return "$" + Format(numero, "0000"); }
+std::string NomeIstantanea(int numero) {
+  std::string nome(1, '$');
+  nome += Format(numero, "0000");
+  return nome;
+}
 
 bool SalvaProgettoRecuperabile(Sessione& s) {
   const int limite = s.MaxSalvataggiAnnulla > 0 ? s.MaxSalvataggiAnnulla : kMassimoIstantanee;
