@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "model/allineamenti_calcolo.h"
@@ -126,12 +127,17 @@ bool SalvaProgettoRecuperabile(Sessione& s) {
   const std::string pc = ComponiPercorsoGruppo(s, "Pc", -1);
   if (EsisteFile(pc)) CopiaFile(pc, s.PercorsoServizio + nome + ".Pc");
 
+  // A snapshot is no save of the project: it leaves the modified flag alone, and a working
+  // folder that cannot be written is no reason to save the project under another name.
   const std::string progetto = s.NomeProgetto;
   const bool modificato = s.ProgettoModificato;
+  auto salvataggioConNome = std::move(s.SalvataggioConNome);
+  s.SalvataggioConNome = nullptr;
   s.NomeProgetto = nome;
   const bool scritto = ScriviProgetto(s);
   s.NomeProgetto = progetto;
   s.ProgettoModificato = modificato;
+  s.SalvataggioConNome = std::move(salvataggioConNome);
   if (!scritto) {
     CancellaFileServizio(s, nome);
     s.PosizioneAnnulla = static_cast<int16_t>(posizione - 1);

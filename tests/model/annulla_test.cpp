@@ -219,6 +219,20 @@ TEST_F(Annulla, ASnapshotThatCannotBeWrittenLeavesThePositionOnTheLastOne) {
   EXPECT_EQ(s().modello.CommentoProgetto, "stato 0");
 }
 
+TEST_F(Annulla, AWriteProtectedSnapshotIsReportedWithoutSavingTheProjectElsewhere) {
+  int salvataggiConNome = 0;
+  s().SalvataggioConNome = [&salvataggiConNome](Sessione&) { ++salvataggiConNome; };
+  fs::create_directory(s().PercorsoServizio + "$0002.rsl");
+  EXPECT_FALSE(SalvaProgettoRecuperabile(s()));
+  EXPECT_EQ(s().UltimoCodiceMostrato, -160);
+  EXPECT_EQ(salvataggiConNome, 0);
+  EXPECT_EQ(s().NomeProgetto, "Prova");
+  EXPECT_EQ(s().PosizioneAnnulla, 1);
+  ASSERT_TRUE(s().SalvataggioConNome);
+  fs::remove(s().PercorsoServizio + "$0002.rsl");
+  EXPECT_TRUE(SalvaProgettoRecuperabile(s()));
+}
+
 TEST_F(Annulla, TheSwitchStartsTheChainAfresh) {
   for (int k = 1; k <= 3; ++k) Modifica(k);
   ImpostaAnnullaAttivo(s(), false);
