@@ -144,6 +144,22 @@ class Sessione {
   int16_t PianoPareti = 1;
   bool CorreggiAnomalieAuto = false;
 
+  // Project commands (model/comando_*.h): the project before an open or a save-as (reopened
+  // when the open fails), the last save-as was cancelled, the base name of the file an import
+  // reads, the recent projects (most recent first, at most four), the floor of each drawing window.
+  std::string NomeProgettoPrecedente;
+  bool SalvataggioAnnullato = false;
+  std::string NomeFileImportazione;
+  Vettore<std::string> ProgettiRecenti;
+  int16_t PianoGrafica2D = 1;
+  int16_t PianoGrafica3D = 1;
+  // Set by the layers above the model: the import of a DXF or YZV file into the template just
+  // loaded (true when something was imported; false with CodiceMessaggio 0 when the user
+  // cancelled), the analysis's check matrix, and a floor's default check drawing.
+  std::function<bool(Sessione&, std::string& estensione)> ImportaDaFile;
+  std::function<void(Sessione&)> InizializzaMatriceVerifiche;
+  std::function<void(Sessione&, int16_t& piano, int16_t& tipo)> ImpostaTipoDisegnoPiano;
+
  private:
   ServiziUI* ui_;
   OsservatoreProgramma nessunOsservatore_;

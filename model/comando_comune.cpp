@@ -1,0 +1,61 @@
+#include "model/comando_comune.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/annulla.h"
+#include "model/progetto_scrittura.h"
+#include "model/sessione.h"
+#include "platform/servizi_ui.h"
+
+namespace rasolt {
+
+std::string Maiuscolo(std::string testo) {
+  for (char& c : testo)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return testo;
+}
+
+bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && Maiuscolo(std::string(a)) == Maiuscolo(std::string(b));
+}
+
+void RicostruisciMatriceVerifiche(Sessione& s) {
+  if (s.InizializzaMatriceVerifiche) {
+    s.InizializzaMatriceVerifiche(s);
+    return;
+  }
+  const int n = std::max<int>(s.modello.NumPiani(), 0);
+  s.VerificheAttive.Ridimensiona(n);
+  for (auto& riga : s.VerificheAttive) riga.Ridimensiona(kNumVerifiche);
+  s.VerificheEseguite.Ridimensiona(kNumVerifiche);
+  s.CoefficientiMinimi.Ridimensiona(kNumVerifiche);
+  for (auto* t : {&s.CoeffXComb1, &s.CoeffYComb1, &s.CoeffXComb2, &s.CoeffYComb2}) {
+    t->Ridimensiona(n);
+    for (auto& riga : *t) riga.Ridimensiona(kNumVerifiche);
+  }
+}
+
+bool ScriviSenzaRichiamo(Sessione& s) {
+  auto richiamo = std::exchange(s.SalvataggioConNome, nullptr);
+  const bool scritto = ScriviProgetto(s);
+  s.SalvataggioConNome = std::move(richiamo);
+  return scritto;
+}
+
+void PrimaIstantanea(Sessione& s) {
+  s.PosizioneAnnulla = 0;
+  SalvaProgettoRecuperabile(s);
+}
+
+void StatoInCorso(Sessione& s, std::string_view testo) {
+  s.UI().BarraDiStato(testo, Colore::Nero, Colore::GialloChiaro, false);
+}
+
+void StatoEseguito(Sessione& s, std::string_view testo) {
+  s.UI().BarraDiStato(testo, Colore::Nero, Colore::VerdeChiaro, false);
+}
+
+void StatoVuoto(Sessione& s) { s.UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false); }
+
+}  // namespace rasolt

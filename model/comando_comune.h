@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers that the project commands (open, save, new, remove, parameters) share.
+#include <string>
+#include <string_view>
+
+namespace rasolt {
+
+class Sessione;
+
+// The text with its ASCII letters in upper case, as the commands compare names and paths.
+std::string Maiuscolo(std::string testo);
+// The two texts are equal when letter case is ignored.
+bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b);
+
+// Rebuilds the analysis's check matrix for the project in memory (the session's
+// InizializzaMatriceVerifiche); without one, the check-summary arrays are only sized for the
+// floors, every check off and every coefficient 0, so that saved summaries can be read into them.
+void RicostruisciMatriceVerifiche(Sessione& s);
+
+// ScriviProgetto without the save-as the writer offers when the file cannot be written: the
+// command running reports the failure itself and keeps its own idea of the project's name.
+bool ScriviSenzaRichiamo(Sessione& s);
+
+// Every project loaded starts its undo chain afresh with snapshot 1 of the state just loaded.
+void PrimaIstantanea(Sessione& s);
+
+// The status bar as an operation running or failed (black on yellow), done (black on light
+// green), or cleared to the version line.
+void StatoInCorso(Sessione& s, std::string_view testo);
+void StatoEseguito(Sessione& s, std::string_view testo);
+void StatoVuoto(Sessione& s);
+
+}  // namespace rasolt

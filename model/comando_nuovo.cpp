@@ -1,0 +1,137 @@
+#include "model/comando_nuovo.h"
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "model/annulla.h"
+#include "model/archivio_risultati.h"
+#include "model/comando_apri.h"
+#include "model/comando_comune.h"
+#include "model/comando_salva.h"
+#include "model/messaggi.h"
+#include "model/parametri_calcolo.h"
+#include "model/progetto_carica.h"
+#include "model/progetto_formato.h"
+#include "model/sessione.h"
+#include "model/valori_iniziali.h"
+#include "platform/cartelle.h"
+#include "platform/servizi_ui.h"
+
+namespace rasolt {
+
+namespace {
+
+constexpr int16_t kErroreRimozione = -169;
+
+// The template's first floor, wall, slab and foundation take their defaults. The floor keeps
+// its wall and slab counts, which must go on matching the ranges of the template.
+void InizializzaPrimiElementi(Modello& m) {
+  if (m.Piani.Fine() >= 1) {
+    const int16_t pareti = m.Piani(1).NumPareti;
+    const int16_t solai = m.Piani(1).NumSolai;
+    InizializzaPiano(m, 1);
+    m.Piani(1).NumPareti = pareti;
+    m.Piani(1).NumSolai = solai;
+    if (m.Pareti.Fine() >= 1) InizializzaParete(m, 1, 1);
+    if (m.Solai.Fine() >= 1) InizializzaSolaio(m, 1, 1);
+  }
+  if (m.Fondazioni.Fine() >= 1) InizializzaFondazione(m, 1);
+}
+
+// The project window's change hook for the new project: one undo snapshot, every result out
+// of date, the drawings redrawn.
+void CambiaProgetto(Sessione& s) {
+  if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
+  s.ProgettoModificato = true;
+  s.RisultatiStaticaNonValidi = true;
+  s.RisultatiSismicaNonValidi = true;
+  s.RisultatiEspertoNonValidi = true;
+  s.Osservatore().AggiornaPulsanteAnalisi();
+  s.Osservatore().AggiornaDisegni();
+}
+
+std::string DomandaRimozione() {
+  const char* righe[] = {"Attenzione: la conferma con 'Sì' cancellerà fisicamente dal disco",
+                         "il progetto corrente: tutti i dati e i risultati",
+                         "verranno definitivamente cancellati!",
+                         "Prima di eseguire la cancellazione, se si vorrà recuperare",
+                         "in futuro il progetto, occorre archiviare su altro supporto",
+                         "tutti i files (l'operazione è più agevole comprimendo dati e/o risultati",
+                         "su un unico file, e quindi archiviando altrove tale file. Per salvare",
+                         "su un unico file compresso, utilizzare l'apposito comando del menu File).",
+                         "",
+                         "Si desidera veramente rimuovere il progetto?"};
+  std::string testo = righe[0];
+  for (std::size_t i = 1; i < std::size(righe); ++i) testo += Cr + std::string(righe[i]);
+  return testo;
+}
+
+// Deletes the project's files of the projects folder; false when anything stays under one of
+// their names.
+bool CancellaFileProgetto(const Sessione& s) {
+  if (ProgettoAnonimo(s) || !NomeSemplice(s.NomeProgetto)) return true;
+  bool cancellati = true;
+  for (const char* estensione : {".rsl", ".bmp", ".ast", ".asm", ".ase"}) {
+    const std::string file = s.PercorsoProgetti + s.NomeProgetto + estensione;
+    CancellaFile(file);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) cancellati = false;
+  }
+  return cancellati;
+}
+
+}  // namespace
+
+void NuovoFile(Sessione& s) {
+  const EsitoModifiche esito = ChiediSalvataggioModifiche(s, " Nuovo File ");
+  if (esito == EsitoModifiche::Interrompi) return;
+  if (esito == EsitoModifiche::ProseguiDopoSalvataggio) EliminaFileRisultati(s, s.NomeProgetto);
+
+  OsservatoreProgramma& o = s.Osservatore();
+  const std::string precedente = s.NomeProgetto;
+  CancellaCartellaServizio(s, precedente);
+  o.ChiudiFinestre();
+  s.NomeProgetto = NomeAnonimo;
+  if (!CaricaProgetto(s)) {
+    // The loader has shown why; the project in memory goes on under its name, with its working
+    // parameter file written again.
+    s.NomeProgetto = precedente;
+    s.CodiceMessaggio = 0;
+    ScriviParametriCalcolo(s);
+    return;
+  }
+  PrimaIstantanea(s);
+  InizializzaPrimiElementi(s.modello);
+
+  o.MostraCommento(s.modello.CommentoProgetto);
+  o.TipoEdificio();
+  o.AggiornaTitoloProgramma();
+  RicostruisciMatriceVerifiche(s);
+  ReInizializza(s);
+  o.AzzeraStatoVista();
+  o.RisistemaChild();
+  s.PianoGrafica2D = 1;
+  s.PianoGrafica3D = 1;
+  o.AggiornaBarreStrumenti();
+  o.AggiornaNavigatore();
+
+  CambiaProgetto(s);
+  s.ProgettoModificato = false;
+  CancellaOutputAnonimo(s);
+}
+
+void RimuoviProgetto(Sessione& s) {
+  ServiziUI& ui = s.UI();
+  if (ui.Messaggio(DomandaRimozione(), Stile::SiNo + Stile::Esclamativo, " Rasolt - Rimuovi progetto ") != RispSi) return;
+  ui.Clessidra(true);
+  if (!CancellaFileProgetto(s)) {
+    s.CodiceMessaggio = kErroreRimozione;
+    MostraMessaggio(s);
+  }
+  s.ProgettoModificato = false;
+  ui.Clessidra(false);
+  NuovoFile(s);
+}
+
+}  // namespace rasolt
