@@ -14,7 +14,7 @@ namespace rasolt {
 const std::vector<ComandoBatch>& ComandiBatch() {
   static const std::vector<ComandoBatch> comandi = [] {
     std::vector<ComandoBatch> tutti;
-    for (auto elenco : {ComandiProgetto(), ComandiArchivio()})
+    for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio()})
       tutti.insert(tutti.end(), elenco.begin(), elenco.end());
     return tutti;
   }();
@@ -101,6 +101,7 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     return 2;
   }
   Sessione sessione(ui, cartelle);
+  CollegaComandiFile(sessione);
   sessione.UltimoCodiceMostrato = 0;
   ApriProgettoBatch(sessione, posizionali[0]);
   int esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;

@@ -10,7 +10,12 @@ namespace rasolt {
 // Opens the project named on the command line (a path, or a name in the projects folder).
 void ApriProgettoBatch(Sessione& s, const std::string& progetto);
 
-std::vector<ComandoBatch> ComandiProgetto();   // open, save, save as, new, remove, parameters
+// Connects the session to what the project commands call above the model: save-as for the
+// project writer, the analysis's check matrix.
+void CollegaComandiFile(Sessione& s);
+
+std::vector<ComandoBatch> ComandiProgetto();   // reopening the project from its file
+std::vector<ComandoBatch> ComandiFile();       // open, save, save as, start project, new, remove, parameters
 std::vector<ComandoBatch> ComandiArchivio();   // compressed archive and result bundles
 
 }  // namespace rasolt

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/annulla.h"
+#include "model/comando_apri.h"
 #include "model/messaggi.h"
-#include "model/progetto_carica.h"
+#include "model/progetti_recenti.h"
 #include "model/progetto_formato.h"
 #include "model/sessione.h"
-#include "model/valori.h"
 #include "platform/cartelle.h"
+#include "platform/errori.h"
 #include "platform/servizi_ui.h"
 
 namespace rasolt {
@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr int16_t kFuoriCartelleProgetti = -150;
 constexpr int16_t kTipoFileNonRiconosciuto = -151;
-constexpr int16_t kNomeRiservato = -156;
 
 std::string Minuscolo(std::string testo) {
   for (char& c : testo)
@@ -57,44 +56,32 @@ int16_t RisolviProgetto(const Sessione& s, std::string progetto, std::string& ca
   return 0;
 }
 
-// Loads NomeProgetto of PercorsoProgetti with the open command's status texts and takes the
-// first undo snapshot. A project that cannot be loaded (its message already shown) gives way to
-// the new-project template, as the open command falls back to it. True when the project named
-// was loaded.
+// Loads NomeProgetto of PercorsoProgetti as the open command loads a project (result bundles
+// unpacked, first undo snapshot, drawing state reset) and lists it among the recent projects. A
+// project that cannot be loaded (its message already shown) gives way to the new-project
+// template, as the open command falls back to it. True when the project named was loaded.
 bool CaricaProgettoBatch(Sessione& s) {
-  ServiziUI& ui = s.UI();
-  const bool anonimo = ProgettoAnonimo(s);
-  const std::string base = s.PercorsoProgetti + s.NomeProgetto;
-  if (!anonimo) ui.BarraDiStato("Apertura file " + base + " in corso.", Colore::Nero, Colore::GialloChiaro, false);
-  bool caricato = CaricaProgetto(s);
-  if (!caricato && !anonimo) {
+  const auto carica = [&s] {
+    std::string estensione = "rsl";
+    try {
+      return ApriFile(s, estensione);
+    } catch (const ErroreRunTime& e) {
+      MostraErroreRunTime(s, e, false);
+      return false;
+    }
+  };
+  const bool caricato = carica();
+  if (!caricato && !ProgettoAnonimo(s)) {
     s.CodiceMessaggio = 0;
     s.NomeProgetto = NomeAnonimo;
-    CaricaProgetto(s);
+    carica();
   }
-  if (s.CodiceMessaggio == 0) {
-    s.PosizioneAnnulla = 0;
-    SalvaProgettoRecuperabile(s);
-  }
-  if (caricato && !anonimo) {
-    ui.BarraDiStato("E' stato aperto il file " + base + ".rsl", Colore::Nero, Colore::VerdeChiaro, false);
-    AttendiSecondi(ui, 1);
-  }
-  ui.BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
+  if (caricato) AggiornaRecentFileList(s);
+  s.UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
   return caricato;
 }
 
 void RiapriProgetto(Sessione& s) { CaricaProgettoBatch(s); }
-
-// The save command: the unnamed project has no file of its own to be written to.
-void SalvaProgetto(Sessione& s) {
-  if (ProgettoAnonimo(s)) {
-    s.CodiceMessaggio = kNomeRiservato;
-    MostraMessaggio(s, false);
-    return;
-  }
-  ArchiviaProgetto(s);
-}
 
 }  // namespace
 
@@ -117,8 +104,7 @@ void ApriProgettoBatch(Sessione& s, const std::string& progetto) {
 
 std::vector<ComandoBatch> ComandiProgetto() {
   return {
-      {"apri", "riapre il progetto dal suo file e mostra quale file è stato aperto", RiapriProgetto},
-      {"salva", "salva il progetto aperto nel suo file (.rsl) della cartella dei progetti", SalvaProgetto},
+      {"riapri", "riapre il progetto dal suo file e mostra quale file è stato aperto", RiapriProgetto},
   };
 }
 

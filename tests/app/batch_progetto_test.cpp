@@ -18,15 +18,20 @@ namespace {
 
 using test::LeggiByte;
 
-// The lines of a project file but line 1 (the date it was written) and lines 4 to 7 (the system
-// that wrote it).
+// The lines of a project file but line 1 (the date it was written), lines 4 to 7 (the system
+// that wrote it) and the print options: opening a project rebuilds the check matrix, which
+// ticks the report chapters of the checks that apply.
 std::vector<std::string> RigheStabili(const std::string& byte) {
   std::vector<std::string> righe;
   std::size_t inizio = 0;
+  bool stampa = false;
   for (int n = 1; inizio < byte.size(); ++n) {
     std::size_t fine = byte.find("\r\n", inizio);
     if (fine == std::string::npos) fine = byte.size();
-    if (n != 1 && (n < 4 || n > 7)) righe.push_back(byte.substr(inizio, fine - inizio));
+    const std::string riga = byte.substr(inizio, fine - inizio);
+    if (riga == "PARAMETRI DI STAMPA") stampa = true;
+    if (riga == "GESTIONE INTERVENTI") stampa = false;
+    if (n != 1 && (n < 4 || n > 7) && !stampa) righe.push_back(riga);
     inizio = fine + 2;
   }
   return righe;
@@ -70,7 +75,9 @@ TEST(BatchProgetto, TheExampleProjectOpensAndSavesOnAFreshHome) {
   const std::string attesa = "STATO Apertura file " + home + "/Es-Progetti/Casa-Nuova in corso.\n"
                              "STATO E' stato aperto il file " + file + "\n"
                              "STATO \n";
-  EXPECT_EQ(uscita, attesa + attesa +
+  // "apri" takes its file from the answers: without any, the dialog is cancelled and the project
+  // stays as it is.
+  EXPECT_EQ(uscita, attesa + "FILE [Apri] -> <annulla>\n"
                         "STATO Archiviazione file Rasolt in corso. \n"
                         "STATO E' stato archiviato il file " + file + "\n"
                         "STATO \n");
@@ -120,10 +127,10 @@ TEST(BatchProgetto, RefusedProjectsAreReportedAndTheTemplateIsOpenInstead) {
     const Esecuzione aperto = Esegui({"--home", home, "--no-pause", c.progetto});
     EXPECT_EQ(aperto.esito, 1) << aperto.uscita;
     EXPECT_TRUE(Contiene(aperto.uscita, c.messaggio)) << aperto.uscita;
-    // What stays open is the unnamed project, which has no file to be saved into.
+    // What stays open is the unnamed project: saving it asks for a name, and none is given.
     const Esecuzione salvato = Esegui({"--home", home, "--no-pause", c.progetto, "salva"});
-    EXPECT_EQ(salvato.esito, 1);
-    EXPECT_TRUE(Contiene(salvato.uscita, "] Il nome Anonimo è riservato ai progetti senza nome")) << salvato.uscita;
+    EXPECT_EQ(salvato.esito, 0);
+    EXPECT_TRUE(Contiene(salvato.uscita, "FILE [Salva con nome] -> <annulla>")) << salvato.uscita;
   }
   EXPECT_FALSE(std::filesystem::exists(home + "/Progetti/Anonimo.rsl"));
   EXPECT_FALSE(std::filesystem::exists(home + "/Progetti/Manca.rsl"));

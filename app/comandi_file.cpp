@@ -1,0 +1,93 @@
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "analysis/verifiche.h"
+#include "app/comandi.h"
+#include "model/comando_apri.h"
+#include "model/comando_nuovo.h"
+#include "model/comando_parametri.h"
+#include "model/comando_salva.h"
+#include "model/messaggi.h"
+#include "platform/servizi_ui.h"
+
+namespace rasolt {
+
+namespace {
+
+constexpr int16_t kTestoAvviso = -1048;
+
+// One change typed for the parameter window: "P<i>=<value>" (parameter 1..35), "O<i>=<-1|0>"
+// (option 0..43), "S=<name>" (initial-state project). False for anything else.
+bool ApplicaModifica(const std::string& voce, SchedaParametri& scheda) {
+  const std::size_t uguale = voce.find('=');
+  if (uguale == std::string::npos || uguale == 0) return false;
+  const std::string chiave = voce.substr(0, uguale);
+  const std::string valore = voce.substr(uguale + 1);
+  if (chiave == "S" || chiave == "s") {
+    scheda.StatoAttuale = valore;
+    return true;
+  }
+  const char tipo = chiave[0];
+  const std::string indice = chiave.substr(1);
+  if (indice.empty() || indice.find_first_not_of("0123456789") != std::string::npos || indice.size() > 2) return false;
+  const int i = std::stoi(indice);
+  if ((tipo == 'P' || tipo == 'p') && i >= 1 && i <= kNumParametriCalcolo) {
+    scheda.Parametri(i) = valore;
+    return true;
+  }
+  if ((tipo == 'O' || tipo == 'o') && i >= 0 && i < kNumOpzioniCalcolo && (valore == "-1" || valore == "0")) {
+    scheda.Opzioni(i) = valore == "-1";
+    return true;
+  }
+  return false;
+}
+
+// The parameter window of the batch front end: one question whose answer lists the changes,
+// separated by blanks; an empty answer confirms the values as they are, "<annulla>" cancels.
+void FinestraParametriBatch(Sessione& s, SchedaParametri& scheda) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(
+      "Modifiche dei parametri di calcolo, separate da spazi: P<n>=valore (parametri 1-35), O<n>=-1 o 0 "
+      "(opzioni 0-43), S=progetto dello stato attuale; nessuna modifica per confermare i valori attuali",
+      " Parametri di Calcolo ", "");
+  if (!risposta) return;
+  const SchedaParametri aperta = scheda;
+  std::istringstream voci(*risposta);
+  for (std::string voce; voci >> voce;) {
+    if (!ApplicaModifica(voce, scheda)) {
+      scheda = aperta;
+      s.TestoMessaggio = "Parametri di calcolo: modifica non riconosciuta \"" + voce + "\"; nessun valore è stato cambiato.";
+      s.CodiceMessaggio = kTestoAvviso;
+      MostraMessaggio(s, false);
+      return;
+    }
+  }
+  scheda.Confermata = true;
+  scheda.Modificata = scheda.Parametri != aperta.Parametri || scheda.Opzioni != aperta.Opzioni ||
+                      scheda.StatoAttuale != aperta.StatoAttuale;
+}
+
+}  // namespace
+
+void CollegaComandiFile(Sessione& s) {
+  CollegaSalvataggioConNome(s);
+  s.InizializzaMatriceVerifiche = [](Sessione& x) { InizializzaMatriceVerifiche(x); };
+}
+
+std::vector<ComandoBatch> ComandiFile() {
+  return {
+      {"apri", "apre il progetto, il progetto compresso o il file da importare scelto tra le risposte", AperturaFile},
+      {"salva", "salva il progetto aperto (un progetto senza nome come salva-con-nome)",
+       [](Sessione& s) { SalvataggioFile(s); }},
+      {"salva-con-nome", "salva il progetto aperto con il nome e nella cartella scelti tra le risposte",
+       SalvataggioConNome},
+      {"avvia-progetto", "imposta il progetto aperto come progetto di avvio (Files/Command.txt)", ImpostaProgettoAvvio},
+      {"nuovo", "sostituisce il progetto aperto con un nuovo progetto senza nome", NuovoFile},
+      {"elimina", "cancella dal disco il progetto aperto con i suoi risultati e apre un nuovo progetto",
+       RimuoviProgetto},
+      {"parametri", "modifica i parametri di calcolo con le modifiche date tra le risposte",
+       [](Sessione& s) { ImpostaParametriCalcolo(s, FinestraParametriBatch); }},
+  };
+}
+
+}  // namespace rasolt
