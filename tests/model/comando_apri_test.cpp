@@ -204,6 +204,34 @@ TEST_F(ComandoApri, AModifiedUnnamedProjectWhoseSaveAsIsCancelledStaysOpen) {
   EXPECT_EQ(ui().Eventi(EventoUI::Tipo::File).size(), 1u) << "only the save-as dialog";
 }
 
+TEST_F(ComandoApri, AModifiedProjectThatCannotBeSavedIsNotReplaced) {
+  // A folder where the project file goes: the save fails, and its save-as is cancelled.
+  fs::remove(Progetti() + "Casa.rsl");
+  fs::create_directories(Progetti() + "Casa.rsl");
+  s().modello.CommentoProgetto = "da non perdere";
+  s().ProgettoModificato = true;
+  Risposte({"Si", "<annulla>", Progetti() + "Scuola.rsl"});
+  AperturaFile(s());
+  EXPECT_EQ(s().UltimoCodiceMostrato, -160);
+  EXPECT_EQ(s().NomeProgetto, "Casa");
+  EXPECT_EQ(s().modello.CommentoProgetto, "da non perdere");
+  EXPECT_TRUE(s().ProgettoModificato);
+  EXPECT_EQ(ui().Eventi(EventoUI::Tipo::File).size(), 1u) << "only the writer's save-as, no open dialog";
+}
+
+TEST_F(ComandoApri, TheExpertSystemReopensItsProjectWithoutQuestions) {
+  fs::create_directories(s().PercorsoServizio + "_$Esperto");
+  ScriviByte(s().PercorsoServizio + "_$Esperto/Pc.txt", "x");
+  s().ProgettoModificato = true;
+  s().NomeProgetto = "Scuola";
+  RiapriProgettoEsperto(s());
+  EXPECT_EQ(s().NomeProgetto, "Scuola");
+  EXPECT_EQ(s().modello.CommentoProgetto, "Scuola");
+  EXPECT_FALSE(s().ProgettoModificato);
+  EXPECT_TRUE(Messaggi().empty());
+  EXPECT_FALSE(fs::exists(s().PercorsoServizio + "_$Esperto"));
+}
+
 TEST_F(ComandoApri, DamagedResultBundlesAreShownAndTheProjectOpensWithResultsOutOfDate) {
   ScriviByte(Progetti() + "Scuola.ast", "Analisi Statica RSL Versione 20124\r\nPIANO 1\r\n");
   Risposte({Progetti() + "Scuola.rsl"});
@@ -238,6 +266,16 @@ TEST_F(ComandoApri, SavedSummariesFillTheCheckMatrix) {
   EXPECT_FALSE(s().RisultatiStaticaNonValidi);
   EXPECT_EQ(s().CoefficientiMinimi(3), 1.5f);
   EXPECT_TRUE(fs::exists(s().PercorsoServizio + "Scuola/RV.txt"));
+
+  // A bundle whose summary cannot be read: shown, and its results count as out of date.
+  ScriviByte(s().PercorsoServizio + "Scuola/RV.txt", "GRUPPO RV\r\n1,x\r\n");
+  GeneraFileRisultatiStatica(s());
+  ApriProva("Casa");
+  Risposte({Progetti() + "Scuola.rsl"});
+  AperturaFile(s());
+  EXPECT_EQ(s().NomeProgetto, "Scuola");
+  EXPECT_EQ(s().UltimoCodiceMostrato, -262);
+  EXPECT_TRUE(s().RisultatiStaticaNonValidi);
 }
 
 class ComandoApriImportazione : public ComandoApri {

@@ -145,6 +145,19 @@ TEST_F(ComandoSalva, TheOwnPathIsAPlainSaveAndTheOwnNameWithoutFolderCancels) {
   EXPECT_TRUE(s().ProgettoModificato);
 }
 
+TEST_F(ComandoSalva, ANameThatCleansToTheProjectsOwnIsWritten) {
+  ScriviProgettoProva("mia_casa");
+  ApriProva("mia_casa");
+  s().modello.CommentoProgetto = "riscritto";
+  s().ProgettoModificato = true;
+  Risposte({Progetti() + "mia casa.rsl", "Si"});
+  SalvataggioConNome(s());
+  EXPECT_EQ(s().NomeProgetto, "mia_casa");
+  EXPECT_FALSE(s().ProgettoModificato);
+  ApriProva("mia_casa");
+  EXPECT_EQ(s().modello.CommentoProgetto, "riscritto");
+}
+
 TEST_F(ComandoSalva, SavingTheUnnamedProjectAsksForANameAndCancelChangesNothing) {
   ApriProva("Anonimo");
   s().ProgettoModificato = true;
