@@ -35,7 +35,6 @@ constexpr int16_t kProgettoGiaPresente = -164;
 constexpr int16_t kRisultatiDanneggiati = -262;
 constexpr int16_t kTestoAvviso = -1048;
 constexpr const char* kTitoloApri = " Apri File ";
-constexpr const char* kNomeEsperto = "_$Esperto";
 // Beyond this plan size (m) a drawing was most likely drawn in centimetres.
 constexpr float kDimensioneSospetta = 200;
 
@@ -45,11 +44,6 @@ std::string Minuscolo(std::string t) {
   for (char& c : t)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   return t;
-}
-
-std::string SenzaSeparatoreFinale(std::string p) {
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  return p;
 }
 
 void MostraCodice(Sessione& s, int16_t codice) {

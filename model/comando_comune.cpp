@@ -10,6 +10,11 @@
 
 namespace rasolt {
 
+std::string SenzaSeparatoreFinale(std::string percorso) {
+  while (percorso.size() > 1 && percorso.back() == '/') percorso.pop_back();
+  return percorso;
+}
+
 std::string Maiuscolo(std::string testo) {
   for (char& c : testo)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);

@@ -7,6 +7,12 @@ namespace rasolt {
 
 class Sessione;
 
+// The expert system's working copy of the project it examines.
+inline constexpr const char* kNomeEsperto = "_$Esperto";
+
+// A folder path without its final separators, as the file dialog takes its initial folder.
+std::string SenzaSeparatoreFinale(std::string percorso);
+
 // The text with its ASCII letters in upper case, as the commands compare names and paths.
 std::string Maiuscolo(std::string testo);
 // The two texts are equal when letter case is ignored.

@@ -30,12 +30,6 @@ constexpr int16_t kFuoriCartella = -153;
 constexpr int16_t kErroreSalvataggio = -155;
 constexpr int16_t kComandoNonEseguito = -1048;
 constexpr int16_t kInformazione = -1064;
-constexpr const char* kNomeEsperto = "_$Esperto";
-
-std::string SenzaSeparatoreFinale(std::string p) {
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  return p;
-}
 
 std::string PercorsoProgetto(const Sessione& s) { return s.PercorsoProgetti + s.NomeProgetto + ".rsl"; }
 
