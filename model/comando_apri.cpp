@@ -304,7 +304,6 @@ bool ApriFile(Sessione& s, std::string& estensione) {
 
   o.ChiudiFinestre();
   if (!CaricaProgetto(s)) return false;
-  PrimaIstantanea(s);
   if (estensione == "dxf") ControllaScalaDisegno(s);
 
   o.MostraCommento(s.modello.CommentoProgetto);

@@ -48,11 +48,6 @@ bool ScriviSenzaRichiamo(Sessione& s) {
   return scritto;
 }
 
-void PrimaIstantanea(Sessione& s) {
-  s.PosizioneAnnulla = 0;
-  SalvaProgettoRecuperabile(s);
-}
-
 void StatoInCorso(Sessione& s, std::string_view testo) {
   s.UI().BarraDiStato(testo, Colore::Nero, Colore::GialloChiaro, false);
 }

@@ -27,9 +27,6 @@ void RicostruisciMatriceVerifiche(Sessione& s);
 // command running reports the failure itself and keeps its own idea of the project's name.
 bool ScriviSenzaRichiamo(Sessione& s);
 
-// Every project loaded starts its undo chain afresh with snapshot 1 of the state just loaded.
-void PrimaIstantanea(Sessione& s);
-
 // The status bar as an operation running or failed (black on yellow), done (black on light
 // green), or cleared to the version line.
 void StatoInCorso(Sessione& s, std::string_view testo);

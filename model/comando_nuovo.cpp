@@ -101,7 +101,6 @@ void NuovoFile(Sessione& s) {
     ScriviParametriCalcolo(s);
     return;
   }
-  PrimaIstantanea(s);
   InizializzaPrimiElementi(s.modello);
 
   o.MostraCommento(s.modello.CommentoProgetto);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/allineamenti_calcolo.h"
+#include "model/annulla.h"
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_conversione.h"
@@ -56,6 +57,7 @@ bool CaricaProgetto(Sessione& s) {
     o.AggiornaPulsanteAnalisi();
     ElaboraAllineamenti(s.modello);
     s.PosizioneAnnulla = 0;
+    SalvaProgettoRecuperabile(s);
     o.AggiornaBarreStrumenti();
     o.AggiornaNavigatore();
     o.CalcolaPuntoDiVista();

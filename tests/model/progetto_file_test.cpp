@@ -929,7 +929,9 @@ TEST_F(ProgettoCarica, NamedProjectTakesItsResultFlagsFromTheBundlesBesideIt) {
   EXPECT_FALSE(s().RisultatiStaticaNonValidi);
   EXPECT_TRUE(s().RisultatiSismicaNonValidi);
   EXPECT_FALSE(s().RisultatiEspertoNonValidi);
-  EXPECT_EQ(s().PosizioneAnnulla, 0);
+  // Every project loaded starts its undo chain afresh with snapshot 1.
+  EXPECT_EQ(s().PosizioneAnnulla, 1);
+  EXPECT_EQ(s().NumSalvataggiAnnulla, 1);
   EXPECT_EQ(s().VersioneFile, VersioneCorrente);
   EXPECT_EQ(s().NomeStatoAttuale, "Stato, iniziale");
   EXPECT_TRUE(amb.ui.Eventi(EventoUI::Tipo::Messaggio).empty());
