@@ -1,6 +1,7 @@
 #include "app/batch.h"
 
 #include "app/comandi.h"
+#include "model/annulla.h"
 
 #include <fstream>
 #include <iostream>
@@ -111,6 +112,8 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     c->esegui(sessione);
     esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;
   }
+  // As the program does on exit, the undo snapshots of the run go.
+  CancellaIstantanee(sessione);
   return esito;
 }
 
