@@ -49,7 +49,25 @@ void AzzeraArmatura(Parete& p) {
   p.AreaArmatura = 0;
 }
 
+// The walls with their reinforcement parsed again with the parameters' defaults, worked out on a
+// copy: a default bar count or diameter beyond an Integer raises error 6 with nothing changed.
+Vettore<Parete> ParetiConArmatura(const Modello& m, const Vettore<float>& parametri) {
+  Vettore<Parete> pareti = m.Pareti;
+  for (Parete& p : pareti) {
+    if (p.CodiceTipologia == TipoMuraturaArmata || p.CodiceTipologia == TipoSettoCA)
+      LeggiArmaturaParete(p, parametri);
+    else
+      AzzeraArmatura(p);
+  }
+  return pareti;
+}
+
 }  // namespace
+
+void ControllaParametriCalcolo(const Modello& m, const Vettore<float>& parametri) {
+  DerivaCoefficienti(parametri);
+  ParetiConArmatura(m, parametri);
+}
 
 bool NomeStatoAttualeValido(std::string_view nome) {
   if (nome.empty()) return true;
@@ -106,6 +124,7 @@ void LeggiParametriCalcolo(Sessione& s, int modo) {
   if (parametri(30) > numFrp || parametri(30) < 1) parametri(30) = 1;
   if (!NomeStatoAttualeValido(nome)) nome.clear();
   const Coefficienti c = DerivaCoefficienti(parametri);
+  Vettore<Parete> pareti = ParetiConArmatura(s.modello, parametri);
 
   s.ParametriCalcolo = std::move(parametri);
   s.OpzioniCalcolo = std::move(opzioni);
@@ -121,12 +140,7 @@ void LeggiParametriCalcolo(Sessione& s, int modo) {
     s.ParametriCalcolo(17) = m.Edificio.DimensioneX;
     s.ParametriCalcolo(18) = m.Edificio.DimensioneY;
   }
-  for (Parete& p : m.Pareti) {
-    if (p.CodiceTipologia == TipoMuraturaArmata || p.CodiceTipologia == TipoSettoCA)
-      LeggiArmaturaParete(p, s.ParametriCalcolo);
-    else
-      AzzeraArmatura(p);
-  }
+  m.Pareti = std::move(pareti);
 }
 
 }  // namespace rasolt

@@ -5,6 +5,9 @@
 // line "i,value" per parameter 1..35, the quoted name, one line "i,flag" per option 0..43.
 #include <string_view>
 
+#include "model/modello.h"
+#include "platform/vettore.h"
+
 namespace rasolt {
 
 class Sessione;
@@ -24,6 +27,11 @@ bool ScriviParametriCalcolo(Sessione& s);
 // of every wall. A missing, short or garbled file raises its ErroreRunTime (53, 62, 13, ...) to
 // the caller and leaves the session as it was.
 void LeggiParametriCalcolo(Sessione& s, int modo);
+
+// Raises the run-time error that reading these parameters for this model would raise (6 for
+// a seismic coefficient beyond a Single or a default bar count or diameter of a reinforced wall
+// beyond an Integer), so that a project file can be refused before it replaces anything.
+void ControllaParametriCalcolo(const Modello& m, const Vettore<float>& parametri);
 
 // C,rif = (S - 2) / 100, C,calc = C,rif · C,Sic, K = C,calc · R · ε · β1 · β2 · I, from
 // parameters 4 to 10, as Singles; error 6 when a product leaves the Single range.

@@ -398,6 +398,7 @@ class ConversioneProgetto {
     InizializzaParametriEsportazione(s_);
     std::string motivo;
     if (!ModelloCoerente(m, &motivo)) throw ErroreRunTime(ErrIndice, motivo);
+    ControllaParametriCalcolo(m, s_.ParametriCalcolo);
     if (!ScriviParametriCalcolo(s_)) throw ErroreRunTime(ErrAccessoPercorso, "Pc.txt");
   }
 

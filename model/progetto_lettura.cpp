@@ -12,6 +12,7 @@
 #include "model/librerie.h"
 #include "model/messaggi.h"
 #include "model/opzioni_esportazione.h"
+#include "model/parametri_calcolo.h"
 #include "model/progetto_formato.h"
 #include "model/progetto_parametri.h"
 #include "model/riferimenti.h"
@@ -75,6 +76,8 @@ class LetturaProgetto {
     LeggiEsportazione();
     std::string motivo;
     if (!ModelloCoerente(st_.modello, &motivo)) throw ErroreRunTime(ErrIndice, motivo);
+    // A block that the loader's reading of Pc.txt would refuse for this building is damage too.
+    ControllaParametriCalcolo(st_.modello, blocco_.Parametri);
   }
 
   // Puts what was read in place of the session's project; on a failure of these last steps the
