@@ -7,6 +7,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 home="${RASOLT_HOME:-$HOME/Rasolt}"
 if [ $# -eq 0 ]; then
-  set -- Es-Progetti/Casa-Nuova.rsl apri salva
+  set -- Es-Progetti/Casa-Nuova.rsl salva
 fi
 exec build/release/app/rasolt-batch --home "$home" --no-pause "$@"

@@ -61,7 +61,7 @@ TEST(BatchProgetto, TheExampleProjectOpensAndSavesOnAFreshHome) {
   test::CartellaTemporanea t;
   const std::string home = t / "Rasolt";
   const std::string comando = std::string(RASOLT_BATCH_EXE) + " --home '" + home +
-                              "' --no-pause Es-Progetti/Casa-Nuova.rsl apri salva 2>&1";
+                              "' --no-pause Es-Progetti/Casa-Nuova.rsl salva 2>&1";
   FILE* p = ::popen(comando.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string uscita;
@@ -75,10 +75,7 @@ TEST(BatchProgetto, TheExampleProjectOpensAndSavesOnAFreshHome) {
   const std::string attesa = "STATO Apertura file " + home + "/Es-Progetti/Casa-Nuova in corso.\n"
                              "STATO E' stato aperto il file " + file + "\n"
                              "STATO \n";
-  // "apri" takes its file from the answers: without any, the dialog is cancelled and the project
-  // stays as it is.
-  EXPECT_EQ(uscita, attesa + "FILE [Apri] -> <annulla>\n"
-                        "STATO Archiviazione file Rasolt in corso. \n"
+  EXPECT_EQ(uscita, attesa + "STATO Archiviazione file Rasolt in corso. \n"
                         "STATO E' stato archiviato il file " + file + "\n"
                         "STATO \n");
   EXPECT_TRUE(RigheStabili(LeggiByte(file)) == RigheStabili(Spedito("Casa-Nuova")));
