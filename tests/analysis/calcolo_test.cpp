@@ -18,14 +18,7 @@ namespace {
 
 using test::LeggiByte;
 
-int NumeroErroreDi(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreRunTime& e) {
-    return e.Numero();
-  }
-  return 0;
-}
+using test::NumeroErroreDi;
 
 // Two floors: wall 1 on floor 1, walls 2 and 3 on floor 2; one foundation, two slabs.
 class Calcolo : public ::testing::Test {

@@ -19,14 +19,7 @@ namespace fs = std::filesystem;
 using test::LeggiByte;
 using test::ScriviByte;
 
-int NumeroErroreDi(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreRunTime& e) {
-    return e.Numero();
-  }
-  return 0;
-}
+using test::NumeroErroreDi;
 
 class FileGruppi : public ::testing::Test {
  protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "supporto/supporto.h"
+
 #include <cmath>
 
 #include "platform/errori.h"
@@ -10,14 +12,7 @@
 namespace rasolt {
 namespace {
 
-int NumeroErroreDi(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreRunTime& e) {
-    return e.Numero();
-  }
-  return 0;
-}
+using test::NumeroErroreDi;
 
 Vettore0<Punto> Chiuso(std::initializer_list<Punto> punti) {
   const Vettore<Punto> v = Vettore<Punto>::Di(punti);

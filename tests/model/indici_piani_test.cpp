@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "supporto/supporto.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,14 +14,7 @@
 namespace rasolt {
 namespace {
 
-int NumeroErroreDi(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErroreRunTime& e) {
-    return e.Numero();
-  }
-  return 0;
-}
+using test::NumeroErroreDi;
 
 // A coherent model with the given wall counts of floors 1..N, slab counts of floors 0..N and
 // foundations. Each wall, its intervention and its reinforcement carry the wall's original index,

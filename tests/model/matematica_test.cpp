@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "supporto/supporto.h"
+
 #include <cmath>
 
 #include "platform/errori.h"
@@ -9,14 +11,7 @@
 namespace rasolt {
 namespace {
 
-int NumeroErroreDi(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreRunTime& e) {
-    return e.Numero();
-  }
-  return 0;
-}
+using test::NumeroErroreDi;
 
 TEST(Matematica, HyperbolicFunctions) {
   for (float x : {-2.5f, -0.5f, 0.0f, 0.75f, 3.0f}) {

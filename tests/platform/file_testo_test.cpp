@@ -15,14 +15,7 @@ using test::CartellaTemporanea;
 using test::LeggiByte;
 using test::ScriviByte;
 
-int NumeroErroreDi(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreRunTime& e) {
-    return e.Numero();
-  }
-  return 0;
-}
+using test::NumeroErroreDi;
 
 TEST(LettoreTesto, ItemsEndAtCommasAndLineEndsWhateverTheReads) {
   const std::string dati = "1,\"a, b\",-1\r\n2.5\r\n";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "supporto/supporto.h"
+
 #include <limits>
 
 #include "platform/errori.h"
@@ -9,14 +11,7 @@
 namespace rasolt {
 namespace {
 
-int NumeroErroreDi(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreRunTime& e) {
-    return e.Numero();
-  }
-  return 0;
-}
+using test::NumeroErroreDi;
 
 TEST(Numeri, IntRoundsDownFixTowardsZero) {
   EXPECT_EQ(Int(2.5), 2);

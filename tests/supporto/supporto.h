@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/sessione.h"
+#include "platform/errori.h"
 #include "platform/servizi_ui.h"
 
 namespace rasolt::test {
@@ -29,6 +30,17 @@ struct Ambiente {
   std::unique_ptr<Sessione> sessione;
   Sessione& s() { return *sessione; }
 };
+
+// The run-time error number f raises, 0 when it raises none.
+template <class F>
+int NumeroErroreDi(F&& f) {
+  try {
+    f();
+  } catch (const ErroreRunTime& e) {
+    return e.Numero();
+  }
+  return 0;
+}
 
 std::string LeggiByte(const std::string& percorso);
 void ScriviByte(const std::string& percorso, const std::string& byte);
