@@ -66,6 +66,8 @@ StatoSessione StatoSessione::Di(const Sessione& s) {
   t.CapitoliRelazioneScritti = s.CapitoliRelazioneScritti;
   t.VersioneFile = s.VersioneFile;
   t.PosizioneAnnulla = s.PosizioneAnnulla;
+  t.NumSalvataggiAnnulla = s.NumSalvataggiAnnulla;
+  t.ProgettiRecenti = s.ProgettiRecenti;
   return t;
 }
 
@@ -109,6 +111,8 @@ void StatoSessione::Ripristina(Sessione& s) const {
   s.CapitoliRelazioneScritti = CapitoliRelazioneScritti;
   s.VersioneFile = VersioneFile;
   s.PosizioneAnnulla = PosizioneAnnulla;
+  s.NumSalvataggiAnnulla = NumSalvataggiAnnulla;
+  s.ProgettiRecenti = ProgettiRecenti;
   s.Acciai.reset();
   s.CodiceMessaggio = 0;
   s.TestoMessaggio.clear();

@@ -27,8 +27,8 @@ inline void Verifica(bool condizione, std::string_view motivo) {
   if (!condizione) Fallisci(motivo);
 }
 
-// The parts of the session that loading a project, reading parameters, settings, libraries,
-// tables or result summaries replace.
+// The parts of the session that loading a project or an undo snapshot, reading parameters,
+// settings, libraries, tables, result summaries or the recent-projects list replace.
 struct StatoSessione {
   Modello modello;
   OpzioniDisegnoProgetto Disegno;
@@ -66,6 +66,8 @@ struct StatoSessione {
   bool CapitoliRelazioneScritti = false;
   int32_t VersioneFile = 0;
   int16_t PosizioneAnnulla = 0;
+  int16_t NumSalvataggiAnnulla = 0;
+  Vettore<std::string> ProgettiRecenti;
 
   static StatoSessione Di(const Sessione& s);
   // Puts the state back, with no message pending.

@@ -16,7 +16,7 @@ cmake --build --preset fuzz >/dev/null
 # to meet every branch, small enough to keep the executions fast.
 declare -A lunghezza=(
   [lettore_testo]=4096
-  [progetto]=32768
+  [progetto]=65536
   [progetto_v300]=8192
   [parametri_calcolo]=4096
   [impostazioni]=2048
@@ -26,9 +26,11 @@ declare -A lunghezza=(
   [archivio_progetto]=8192
   [archivio_risultati]=16384
   [messaggi]=32768
+  [annulla]=16384
+  [progetti_recenti]=1024
 )
-obiettivi=(progetto progetto_v300 archivio_progetto archivio_risultati parametri_calcolo librerie
-           parametri_predefiniti impostazioni acciai messaggi lettore_testo)
+obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
+           parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro
