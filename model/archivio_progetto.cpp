@@ -141,9 +141,13 @@ std::optional<NomeMembro> MembroDaPercorso(std::string_view percorso) {
   return m;
 }
 
+// A member's lines are kept joined by CR LF, so that the memory a container takes grows with
+// its bytes and not with its number of lines (a stream of empty lines inflates a small archive
+// into millions of them).
 struct Membro {
   NomeMembro nome;
-  std::vector<std::string> righe;
+  std::string testo;
+  bool conRighe = false;
 };
 
 // Splits the container and checks it holds one project file and at most one bundle of each
@@ -155,8 +159,12 @@ std::vector<Membro> DividiContenitore(const std::string& contenitore) {
     const std::string percorso = f.LeggiRiga();
     const std::optional<NomeMembro> nome = MembroDaPercorso(percorso);
     if (!nome) throw ErroreRunTime(ErrTipo, percorso);
-    Membro m{*nome, {}};
-    for (std::string r = f.LeggiRiga(); r != kFineMembro; r = f.LeggiRiga()) m.righe.push_back(std::move(r));
+    Membro m{*nome, {}, false};
+    for (std::string r = f.LeggiRiga(); r != kFineMembro; r = f.LeggiRiga()) {
+      if (m.conRighe) m.testo += "\r\n";
+      m.testo += r;
+      m.conRighe = true;
+    }
     membri.push_back(std::move(m));
   }
   int progetti = 0;
@@ -184,7 +192,7 @@ void ScriviMembri(const Sessione& s, std::vector<Membro> membri) {
   try {
     for (const Membro& m : membri) {
       ScrittoreTesto w(temporaneo(m));
-      for (const std::string& r : m.righe) w.Riga(r);
+      if (m.conRighe) w.Riga(m.testo);
       w.Chiudi();
     }
     for (const Membro& m : membri) {

@@ -73,20 +73,26 @@ void GeneraFascicolo(Sessione& s, const SchemaFascicolo& schema) {
 // A bundle that does not hold what the project's floors, slabs and foundations say.
 [[noreturn]] void Rifiuta(const std::string& dettaglio) { throw ErroreRunTime(ErrTipo, dettaglio); }
 
+// A group's lines joined by CR LF, starting with its title: the memory a bundle takes grows with
+// its bytes and not with its number of lines.
 struct GruppoEstratto {
   std::string codice;
   int piano;
-  std::vector<std::string> righe;
+  std::string testo;
+  void Aggiungi(const std::string& riga) {
+    testo += "\r\n";
+    testo += riga;
+  }
 };
 
 // Copies the lines of a group up to the title of the next one, which it returns; the bundle's
 // own separators are dropped. A bundle ending first raises error 62.
-std::string CopiaFinoA(LettoreTesto& f, std::vector<std::string>* righe, const std::string& titolo) {
+std::string CopiaFinoA(LettoreTesto& f, GruppoEstratto* gruppo, const std::string& titolo) {
   for (;;) {
     std::string r = f.LeggiRiga();
     if (r == titolo) return r;
     if (Separatore(r)) continue;
-    if (righe) righe->push_back(std::move(r));
+    if (gruppo) gruppo->Aggiungi(r);
   }
 }
 
@@ -99,20 +105,20 @@ std::vector<GruppoEstratto> DividiFascicolo(const Sessione& s, LettoreTesto& f, 
   if (n >= 1) {
     if (f.LeggiRiga() != RigaPiano(1)) Rifiuta("PIANO 1");
     if (schema.gruppo11Fondazione) {
-      GruppoEstratto g{"11", 0, {f.LeggiRiga()}};
-      if (g.righe.front() != Titolo("11")) Rifiuta("GRUPPO 11 del piano 0");
-      for (int i = RigheGruppo11Fondazione(s); i > 0; --i) g.righe.push_back(f.LeggiRiga());
+      GruppoEstratto g{"11", 0, f.LeggiRiga()};
+      if (g.testo != Titolo("11")) Rifiuta("GRUPPO 11 del piano 0");
+      for (int i = RigheGruppo11Fondazione(s); i > 0; --i) g.Aggiungi(f.LeggiRiga());
       gruppi.push_back(std::move(g));
     }
     titolo = f.LeggiRiga();
     if (titolo != Titolo(schema.perPiano.front())) Rifiuta(Titolo(schema.perPiano.front()));
     for (int k = 1; k <= n; ++k) {
       for (std::size_t i = 0; i < schema.perPiano.size(); ++i) {
-        GruppoEstratto g{schema.perPiano[i], k, {titolo}};
+        GruppoEstratto g{schema.perPiano[i], k, titolo};
         const char* prossimo = i + 1 < schema.perPiano.size() ? schema.perPiano[i + 1]
                                : k < n                        ? schema.perPiano.front()
                                                               : schema.globali.front();
-        titolo = CopiaFinoA(f, &g.righe, Titolo(prossimo));
+        titolo = CopiaFinoA(f, &g, Titolo(prossimo));
         gruppi.push_back(std::move(g));
       }
     }
@@ -120,11 +126,11 @@ std::vector<GruppoEstratto> DividiFascicolo(const Sessione& s, LettoreTesto& f, 
     titolo = CopiaFinoA(f, nullptr, Titolo(schema.globali.front()));
   }
   for (std::size_t i = 0; i < schema.globali.size(); ++i) {
-    GruppoEstratto g{schema.globali[i], -1, {titolo}};
+    GruppoEstratto g{schema.globali[i], -1, titolo};
     if (i + 1 < schema.globali.size()) {
-      titolo = CopiaFinoA(f, &g.righe, Titolo(schema.globali[i + 1]));
+      titolo = CopiaFinoA(f, &g, Titolo(schema.globali[i + 1]));
     } else {
-      while (!f.FineFile()) g.righe.push_back(f.LeggiRiga());
+      while (!f.FineFile()) g.Aggiungi(f.LeggiRiga());
     }
     gruppi.push_back(std::move(g));
   }
@@ -137,7 +143,7 @@ void EstraiFascicolo(Sessione& s, const SchemaFascicolo& schema) {
   CreaCartella(CartellaGruppi(s));
   for (const GruppoEstratto& g : gruppi) {
     ScrittoreTesto w(ComponiPercorsoGruppo(s, g.codice, g.piano));
-    for (const std::string& r : g.righe) w.Riga(r);
+    w.Riga(g.testo);
     w.Chiudi();
   }
 }

@@ -2,9 +2,13 @@
 // showed: the reader refuses it with its message and the session stays as it was.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 
 #include "edificio_prova.h"
+#include "model/archivio_progetto.h"
+#include "model/archivio_risultati.h"
 #include "model/file_gruppi.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_carica.h"
@@ -12,8 +16,40 @@
 #include "platform/errori.h"
 #include "supporto/supporto.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                              void (*)(const volatile void*));
+std::size_t __sanitizer_get_current_allocated_bytes();
+}
+#endif
+
 namespace rasolt {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The most heap held at once since the last reset, followed through the sanitizer's hooks.
+std::atomic<std::size_t> piccoHeap{0};
+void SegnaAllocazione(const volatile void*, std::size_t) {
+  const std::size_t ora = __sanitizer_get_current_allocated_bytes();
+  std::size_t picco = piccoHeap.load();
+  while (ora > picco && !piccoHeap.compare_exchange_weak(picco, ora)) {
+  }
+}
+void SegnaRilascio(const volatile void*) {}
+
+// How far the heap grew, at its highest, while `f` ran.
+template <class F>
+std::size_t CrescitaHeap(F&& f) {
+  static const bool agganciato = __sanitizer_install_malloc_and_free_hooks(SegnaAllocazione, SegnaRilascio) != 0;
+  EXPECT_TRUE(agganciato);
+  const std::size_t prima = __sanitizer_get_current_allocated_bytes();
+  piccoHeap = prima;
+  f();
+  return piccoHeap.load() - prima;
+}
+#define RASOLT_MISURA_HEAP 1
+#endif
 
 using test::DatiTest;
 using test::LeggiByte;
@@ -75,6 +111,56 @@ TEST_F(FileOstili, ProjectWhoseParametersTheLoaderWouldRefuseIsRefusedWhole) {
     EXPECT_EQ(s().CodiceMessaggio, -158);
     ControllaSessioneIntatta();
   }
+}
+
+// A 1 KB archive inflating to a million empty lines used to be split into a string per line,
+// some fifty times the heap of the container itself: a few hundred kilobytes of such an archive
+// exhausted the memory. The members are now held as their text.
+TEST_F(FileOstili, ArchiveOfMillionsOfEmptyLinesIsRestoredWithHeapInProportionToItsText) {
+#ifdef RASOLT_MISURA_HEAP
+  const std::string archivio = LeggiByte(DatiTest("fuzz-z01-righe-vuote.z01"));
+  const std::size_t contenitore = DecomprimiContenitore(archivio).size();
+  ScriviByte(s().PercorsoProgetti + "Righe.z01", archivio);
+  std::string nome;
+  const std::size_t crescita = CrescitaHeap(
+      [&] { EXPECT_TRUE(RipristinaArchivio(s(), s().PercorsoProgetti + "Righe.z01", nome)); });
+  EXPECT_EQ(nome, "Righe");
+  // The path line and the end line apart, every byte of the container is an empty line.
+  EXPECT_EQ(LeggiByte(s().PercorsoProgetti + "Righe.rsl").size(), 2 * (contenitore - 59));
+  EXPECT_LT(crescita, 20 * contenitore) << "heap " << crescita << " for a container of " << contenitore;
+#else
+  GTEST_SKIP() << "the heap is followed through AddressSanitizer's hooks";
+#endif
+}
+
+// The same stream of empty lines in a result bundle beside the project, where a restored
+// archive puts it.
+TEST_F(FileOstili, ResultBundleOfMillionsOfEmptyLinesIsUnpackedWithHeapInProportionToItsText) {
+#ifdef RASOLT_MISURA_HEAP
+  InizializzaFileGruppi(s());
+  {
+    // Group 11 of floor 0: its title, one line per slab of floor 0 and one per foundation.
+    ScrittoreGruppo g(s(), "11", 0);
+    const Piano& p = s().modello.Piani(0);
+    for (int i = p.PrimoSolaio; i <= p.UltimoSolaio + s().modello.NumFondazioni(); ++i) g.Intero(i).FineRiga();
+    g.Chiudi();
+  }
+  GeneraFileRisultatiStatica(s());
+  const std::string fascicolo = s().PercorsoProgetti + "Prova.ast";
+  std::string byte = LeggiByte(fascicolo);
+  const std::size_t righe = 1u << 20;
+  for (std::size_t i = 0; i < righe; ++i) byte += "\r\n";
+  ScriviByte(fascicolo, byte);
+  s().RisultatiStaticaNonValidi = false;
+  EsitoEstrazione esito;
+  const std::size_t crescita = CrescitaHeap([&] { esito = EstraiFileRisultati(s()); });
+  EXPECT_TRUE(esito.statica);
+  // The last group of the bundle takes the empty lines.
+  EXPECT_GT(LeggiByte(ComponiPercorsoGruppo(s(), "RV", -1)).size(), 2 * righe);
+  EXPECT_LT(crescita, 20 * byte.size()) << "heap " << crescita << " for a bundle of " << byte.size();
+#else
+  GTEST_SKIP() << "the heap is followed through AddressSanitizer's hooks";
+#endif
 }
 
 }  // namespace
