@@ -114,7 +114,7 @@ class ConversioneProgetto {
  private:
   void LeggiEdificio() {
     m_.Edificio.Nuovo = f_.LeggiFlag();
-    const int n = file_.Conteggio(f_.LeggiIntero(), kVociPiano, kMassimoElementi);
+    const int n = file_.Conteggio(f_.LeggiIntero(), kVociPiano, kMassimoPiani);
     m_.Edificio.NumPiani = static_cast<int16_t>(n);
     parametri_.emplace_back(22, CSng(3.0 * f_.LeggiSingolo()));
     for (int i : {2, 3, 4, 6, 7, 8, 9, 10}) parametri_.emplace_back(i, f_.LeggiSingolo());

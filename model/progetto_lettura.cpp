@@ -145,7 +145,7 @@ class LetturaProgetto {
 
   void LeggiPiani() {
     m().Edificio.Nuovo = f_.LeggiFlag();
-    const int n = file_.Conteggio(f_.LeggiIntero(), kVociPiano, kMassimoElementi);
+    const int n = file_.Conteggio(f_.LeggiIntero(), kVociPiano, kMassimoPiani);
     m().Edificio.NumPiani = static_cast<int16_t>(n);
     f_.LeggiRiga();
     m().Piani.Ridimensiona(n);

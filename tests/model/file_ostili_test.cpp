@@ -113,6 +113,36 @@ TEST_F(FileOstili, ProjectWhoseParametersTheLoaderWouldRefuseIsRefusedWhole) {
   }
 }
 
+// A project file of 20000 floors and 2000 walls, under 2 MB, took over a gigabyte at load for
+// its alignment table (a line per alignment and floor). The floors box takes two digits: a file
+// of more floors is refused in either layout, before anything is allocated for it.
+TEST_F(FileOstili, ProjectOfMoreFloorsThanTheFloorsBoxTakesIsRefused) {
+  for (int piani : {99, 100}) {
+    SCOPED_TRACE(piani);
+    ImpostaNumeroPiani(s().modello, piani);
+    ASSERT_TRUE(ScriviProgetto(s()));
+    s().modello = modelloPrima;
+    EXPECT_EQ(CaricaProgetto(s()), piani == 99);
+    if (piani == 99) {
+      EXPECT_EQ(s().modello.NumPiani(), 99);
+      s().modello = modelloPrima;
+      ScriviParametriCalcolo(s());
+      pcPrima = LeggiByte(pc);
+    } else {
+      EXPECT_EQ(s().CodiceMessaggio, -158);
+      ControllaSessioneIntatta();
+    }
+  }
+  std::string vecchio = LeggiByte(DatiTest("v300-edificio.rsl"));
+  const std::string edificio = "DATI EDIFICIO\r\n-1,2,";
+  ASSERT_NE(vecchio.find(edificio), std::string::npos);
+  vecchio.replace(vecchio.find(edificio), edificio.size(), "DATI EDIFICIO\r\n-1,100,");
+  ScriviByte(s().PercorsoProgetti + "Prova.rsl", vecchio);
+  EXPECT_FALSE(CaricaProgetto(s()));
+  EXPECT_EQ(s().CodiceMessaggio, -158);
+  ControllaSessioneIntatta();
+}
+
 // A 1 KB archive inflating to a million empty lines used to be split into a string per line,
 // some fifty times the heap of the container itself: a few hundred kilobytes of such an archive
 // exhausted the memory. The members are now held as their text.
