@@ -21,10 +21,13 @@ namespace rasolt {
 
 namespace {
 
+// The text as its quoted item holds it (a line break made a blank) without blanks around it:
+// trimmed after the replacement, a text saved once is saved the same way again.
 std::string SenzaSpaziEsterni(const std::string& testo) {
-  const auto inizio = testo.find_first_not_of(' ');
+  const std::string sicuro = TestoSicuroPerVoce(testo);
+  const auto inizio = sicuro.find_first_not_of(' ');
   if (inizio == std::string::npos) return {};
-  return testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
+  return sicuro.substr(inizio, sicuro.find_last_not_of(' ') - inizio + 1);
 }
 
 // A raw header line holds no line break of its own.
