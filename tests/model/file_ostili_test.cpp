@@ -113,19 +113,23 @@ TEST_F(FileOstili, ProjectWhoseParametersTheLoaderWouldRefuseIsRefusedWhole) {
   }
 }
 
-// A slab mesh whose quoted text starts with a line break: the writer trimmed the text before it
-// turned the break into a blank, so every save of the reloaded project gave another file.
+// A slab mesh or a wall code whose quoted text starts with a line break: the writer trimmed the
+// text before it turned the break into a blank, so every save of the reloaded project gave
+// another file.
 TEST_F(FileOstili, ProjectSavedAfterReloadingIsTheSameFileWhenATextHoldsALineBreak) {
   const std::string file = s().PercorsoProgetti + "Prova.rsl";
-  ScriviByte(file, LeggiByte(DatiTest("fuzz-progetto-maglia-a-capo.rsl")));
-  ASSERT_TRUE(CaricaProgetto(s()));
-  ASSERT_TRUE(ScriviProgetto(s()));
-  const std::string primo = LeggiByte(file);
-  ASSERT_TRUE(CaricaProgetto(s()));
-  ASSERT_TRUE(ScriviProgetto(s()));
-  const std::string secondo = LeggiByte(file);
-  // The first line is the stamp of each save.
-  EXPECT_EQ(secondo.substr(secondo.find('\n')), primo.substr(primo.find('\n')));
+  for (const char* fixture : {"fuzz-progetto-maglia-a-capo.rsl", "fuzz-v300-tipologia-a-capo.rsl"}) {
+    SCOPED_TRACE(fixture);
+    ScriviByte(file, LeggiByte(DatiTest(fixture)));
+    ASSERT_TRUE(CaricaProgetto(s()));
+    ASSERT_TRUE(ScriviProgetto(s()));
+    const std::string primo = LeggiByte(file);
+    ASSERT_TRUE(CaricaProgetto(s()));
+    ASSERT_TRUE(ScriviProgetto(s()));
+    const std::string secondo = LeggiByte(file);
+    // The first line is the stamp of each save.
+    EXPECT_EQ(secondo.substr(secondo.find('\n')), primo.substr(primo.find('\n')));
+  }
 }
 
 // A project file of 20000 floors and 2000 walls, under 2 MB, took over a gigabyte at load for
