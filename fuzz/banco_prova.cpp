@@ -1,14 +1,12 @@
 #include "fuzz/banco_prova.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <vector>
 
 #include "model/librerie.h"
@@ -195,9 +193,7 @@ const std::string& Banco::ContenutoIniziale(const std::string& percorso) const {
 namespace {
 
 bool TemporaneoDiScrittura(const std::string& percorso) {
-  for (const char* coda : {".~tmp", ".~z01"})
-    if (percorso.size() >= std::string_view(coda).size() && percorso.ends_with(coda)) return true;
-  return false;
+  return percorso.ends_with(".~tmp") || percorso.ends_with(".~z01");
 }
 
 }  // namespace

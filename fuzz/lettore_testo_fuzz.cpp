@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "fuzz/banco_prova.h"
 #include "platform/codifica.h"
@@ -16,6 +18,7 @@
 namespace rasolt::fuzz {
 namespace {
 
+// The kinds of read; kMaxValue is the name the data provider's ConsumeEnum looks for.
 enum class Lettura : uint8_t { Riga, Testo, Intero, Lungo, Singolo, Doppio, Flag, kMaxValue = Flag };
 
 // One read of the given kind; false when the reader refused it with its run-time error.

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "fuzz/banco_prova.h"
+#include "model/file_gruppi.h"
 #include "model/indici_piani.h"
 #include "model/progetto_carica.h"
 #include "model/progetto_scrittura.h"
-#include "model/file_gruppi.h"
 
 namespace rasolt::fuzz {
 namespace {

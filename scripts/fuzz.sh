@@ -13,7 +13,8 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 
 # The longest input of each target: a few times its largest seed, far beyond what a reader needs
-# to meet every branch, small enough to keep the executions fast.
+# to meet every branch, small enough to keep the executions fast. No input that short has any
+# need of a single allocation of 256 MB: one is reported as a fault (-malloc_limit_mb).
 declare -A lunghezza=(
   [lettore_testo]=4096
   [progetto]=65536
@@ -47,7 +48,8 @@ esegui() {
   TMPDIR="$temporanea" \
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    "$bin/fuzz_$t" -max_total_time="$secondi" -rss_limit_mb=2048 -timeout=10 -max_len="${lunghezza[$t]}" \
+    "$bin/fuzz_$t" -max_total_time="$secondi" -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 \
+      -max_len="${lunghezza[$t]}" \
       -print_final_stats=1 -artifact_prefix="$trovati/$t/" "$lavoro/$t/corpus" >"$lavoro/$t/log" 2>&1
 }
 
