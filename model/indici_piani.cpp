@@ -183,8 +183,7 @@ void EliminaFondazione(Modello& modello, int indice) {
 }
 
 void ImpostaNumeroPiani(Modello& modello, int numeroPiani) {
-  if (numeroPiani < 0 || numeroPiani > std::numeric_limits<int16_t>::max())
-    Rifiuta(ErrIndice, "piani " + std::to_string(numeroPiani));
+  if (numeroPiani < 0 || numeroPiani > kMassimoPiani) Rifiuta(ErrIndice, "piani " + std::to_string(numeroPiani));
   const bool vuoto = modello.Piani.Vuoto() && modello.Pareti.Vuoto() && modello.Solai.Vuoto() &&
                      modello.Fondazioni.Vuoto();
   if (!vuoto) Prepara(modello);
@@ -267,6 +266,7 @@ bool ModelloCoerente(const Modello& modello, std::string* motivo) {
   };
   std::string disaccordo = DisaccordoConteggi(modello);
   if (!disaccordo.empty()) return esito(disaccordo);
+  if (modello.NumPiani() > kMassimoPiani) return esito("piani oltre " + std::to_string(kMassimoPiani));
 
   if (modello.Piani(0).PrimaParete != 0 || modello.Piani(0).UltimaParete != 0)
     return esito("piano 0: intervallo di pareti non vuoto");

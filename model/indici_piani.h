@@ -23,6 +23,11 @@ namespace rasolt {
 // the first index after the last element must fit too.
 inline constexpr int kMassimoElementi = 32766;
 
+// The most floors a project has: the floors box of the project window takes two digits. A file
+// with more is no file of the program, and the alignment table (one line per alignment and
+// floor) would make a small file take gigabytes.
+inline constexpr int kMassimoPiani = 99;
+
 // Recomputes PrimaParete..UltimoSolaio of every floor from the floors' counts.
 void RicalcolaIndiciPiani(Modello& modello);
 

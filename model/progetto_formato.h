@@ -64,11 +64,6 @@ std::vector<std::string> RigheCommento(std::string_view commento);
 // CR LF (none at the end). A file that ends first raises error 62.
 std::string LeggiCommento(LettoreTesto& f);
 
-// The most floors a project has: the floors box of the project window takes two digits. A file
-// with more is no file of the program, and the alignment table (one line per alignment and
-// floor) would make a small file take gigabytes.
-inline constexpr int kMassimoPiani = 99;
-
 // A project file open for reading, with the checks that a count read from it must pass before
 // anything is allocated for it.
 class FileProgetto {

@@ -136,22 +136,24 @@ TEST_F(FileOstili, ProjectSavedAfterReloadingIsTheSameFileWhenATextHoldsALineBre
 // its alignment table (a line per alignment and floor). The floors box takes two digits: a file
 // of more floors is refused in either layout, before anything is allocated for it.
 TEST_F(FileOstili, ProjectOfMoreFloorsThanTheFloorsBoxTakesIsRefused) {
-  for (int piani : {99, 100}) {
-    SCOPED_TRACE(piani);
-    ImpostaNumeroPiani(s().modello, piani);
-    ASSERT_TRUE(ScriviProgetto(s()));
-    s().modello = modelloPrima;
-    EXPECT_EQ(CaricaProgetto(s()), piani == 99);
-    if (piani == 99) {
-      EXPECT_EQ(s().modello.NumPiani(), 99);
-      s().modello = modelloPrima;
-      ScriviParametriCalcolo(s());
-      pcPrima = LeggiByte(pc);
-    } else {
-      EXPECT_EQ(s().CodiceMessaggio, -158);
-      ControllaSessioneIntatta();
-    }
-  }
+  // The model itself never takes more floors than a file may hold; a file that claims more is
+  // refused before its floors are read.
+  ImpostaNumeroPiani(s().modello, 99);
+  ASSERT_TRUE(ScriviProgetto(s()));
+  s().modello = modelloPrima;
+  ASSERT_TRUE(CaricaProgetto(s()));
+  EXPECT_EQ(s().modello.NumPiani(), 99);
+  std::string file = LeggiByte(s().PercorsoProgetti + "Prova.rsl");
+  s().modello = modelloPrima;
+  ScriviParametriCalcolo(s());
+  pcPrima = LeggiByte(pc);
+  const std::string riga = "DATI EDIFICIO\r\n-1,99\r\n";
+  ASSERT_NE(file.find(riga), std::string::npos);
+  file.replace(file.find(riga), riga.size(), "DATI EDIFICIO\r\n-1,100\r\n");
+  ScriviByte(s().PercorsoProgetti + "Prova.rsl", file);
+  EXPECT_FALSE(CaricaProgetto(s()));
+  EXPECT_EQ(s().CodiceMessaggio, -158);
+  ControllaSessioneIntatta();
   std::string vecchio = LeggiByte(DatiTest("v300-edificio.rsl"));
   const std::string edificio = "DATI EDIFICIO\r\n-1,2,";
   ASSERT_NE(vecchio.find(edificio), std::string::npos);

@@ -259,6 +259,15 @@ TEST(PianiNumero, MoreFloorsKeepTheLowerOnesAndStartEmpty) {
   ImpostaNumeroPiani(nuovo, 2);
   EXPECT_EQ(nuovo.Piani.Conteggio(), 3);
   EXPECT_TRUE(ModelloCoerente(nuovo));
+
+  // No more floors than a project file may hold, so every model saved can be read back.
+  EXPECT_EQ(NumeroErroreDi([&] { ImpostaNumeroPiani(nuovo, kMassimoPiani + 1); }), ErrIndice);
+  EXPECT_EQ(nuovo.Piani.Conteggio(), 3);
+  ImpostaNumeroPiani(nuovo, kMassimoPiani);
+  EXPECT_TRUE(ModelloCoerente(nuovo));
+  nuovo.Piani.RidimensionaMantieni(kMassimoPiani + 1);
+  nuovo.Edificio.NumPiani = kMassimoPiani + 1;
+  EXPECT_FALSE(ModelloCoerente(nuovo));
 }
 
 TEST(PianiAdeguati, ANewFloorWithItsDefaultsGetsOneWallAndOneSlab) {
