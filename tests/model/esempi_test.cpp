@@ -92,6 +92,23 @@ TEST_F(EsempiProgetti, EachOpensAndSavesBackUnchanged) {
   }
 }
 
+TEST_F(EsempiProgetti, TemplatesReadAndWrittenTwiceGiveTheSameFile) {
+  for (const bool nuovo : {true, false}) {
+    SCOPED_TRACE(nuovo);
+    s().modello.Edificio.Nuovo = nuovo;
+    s().NomeProgetto = "Anonimo";
+    ASSERT_TRUE(CaricaProgetto(s()));
+    std::string scritti[2];
+    for (std::string& scritto : scritti) {
+      s().NomeProgetto = "Prova";
+      ASSERT_TRUE(ScriviProgetto(s()));
+      scritto = LeggiByte(s().PercorsoProgetti + "Prova.rsl");
+      ASSERT_TRUE(CaricaProgetto(s()));
+    }
+    EXPECT_EQ(scritti[0].substr(scritti[0].find("\r\n")), scritti[1].substr(scritti[1].find("\r\n")));
+  }
+}
+
 TEST_F(EsempiProgetti, TheUnnamedProjectLoadsTheTemplateOfItsKind) {
   for (const bool nuovo : {true, false}) {
     SCOPED_TRACE(nuovo);
