@@ -4,47 +4,23 @@
 // snapshot that undo and redo do.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "edificio_sintetico.h"
+#include "banco_sessione.h"
 #include "model/annulla.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
-#include "platform/cartelle.h"
-#include "platform/servizi_ui.h"
 
 namespace {
 
 using namespace rasolt;
 
-// A session over a temporary installation holding the synthetic building as "Prova", with its
-// working parameter file.
-struct Banco {
+// The synthetic building as "Prova", with its working parameter file.
+struct Banco : bench::BancoSessione {
   Banco() {
-    std::string modello = (std::filesystem::temp_directory_path() / "rasolt-bench-XXXXXX").string();
-    if (!::mkdtemp(modello.data())) throw std::runtime_error("mkdtemp");
-    radice = modello;
-    for (const char* c : {"/Progetti", "/Servizio", "/Files", "/Output"}) CreaCartella(radice + c);
-    s = std::make_unique<Sessione>(ui, PercorsiDi(radice));
-    bench::OpzioniEdificio o;
-    o.piani = 10;
-    o.paretiPerPiano = 200;
-    bench::CostruisciEdificioSintetico(s->modello, o);
-    s->NomeProgetto = "Prova";
     if (!ScriviParametriCalcolo(*s)) throw std::runtime_error("ScriviParametriCalcolo");
   }
-  ~Banco() {
-    std::error_code ec;
-    std::filesystem::remove_all(radice, ec);
-  }
-  std::string radice;
-  ServiziUIScriptati ui;
-  std::unique_ptr<Sessione> s;
 };
 
 // Argument: MaxSalvataggiAnnulla. With a bound, the chain is first filled up to it, so that every

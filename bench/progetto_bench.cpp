@@ -3,46 +3,24 @@
 // and a read that replaces the project in memory.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "edificio_sintetico.h"
+#include "banco_sessione.h"
 #include "model/interventi.h"
 #include "model/progetto_lettura.h"
 #include "model/progetto_scrittura.h"
 #include "model/sessione.h"
-#include "platform/cartelle.h"
-#include "platform/servizi_ui.h"
 
 namespace {
 
 using namespace rasolt;
 
-// A session over a temporary installation holding the synthetic building, as "Prova".
-struct Banco {
+// The synthetic building as "Prova", saved once in the projects folder.
+struct Banco : bench::BancoSessione {
   Banco() {
-    std::string modello = (std::filesystem::temp_directory_path() / "rasolt-bench-XXXXXX").string();
-    if (!::mkdtemp(modello.data())) throw std::runtime_error("mkdtemp");
-    radice = modello;
-    for (const char* c : {"/Progetti", "/Servizio", "/Files", "/Output"}) CreaCartella(radice + c);
-    s = std::make_unique<Sessione>(ui, PercorsiDi(radice));
-    bench::OpzioniEdificio o;
-    o.piani = 10;
-    o.paretiPerPiano = 200;
-    bench::CostruisciEdificioSintetico(s->modello, o);
-    s->NomeProgetto = "Prova";
     if (!ScriviProgetto(*s)) throw std::runtime_error("ScriviProgetto");
   }
-  ~Banco() {
-    std::error_code ec;
-    std::filesystem::remove_all(radice, ec);
-  }
-  std::string radice;
-  ServiziUIScriptati ui;
-  std::unique_ptr<Sessione> s;
 };
 
 void BM_ScriviProgetto(benchmark::State& stato) {
