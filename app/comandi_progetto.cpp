@@ -12,6 +12,7 @@
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/servizi_ui.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -21,12 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr int16_t kFuoriCartelleProgetti = -150;
 constexpr int16_t kTipoFileNonRiconosciuto = -151;
-
-std::string Minuscolo(std::string testo) {
-  for (char& c : testo)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return testo;
-}
 
 // Where a project named on the command line lies: a plain name in the projects folder, a path
 // (from the installation folder, "Es-Progetti/Casa.rsl", or in full) directly in one of the

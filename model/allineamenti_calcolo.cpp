@@ -8,6 +8,7 @@
 #include "model/geometria.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 namespace {
@@ -25,13 +26,6 @@ struct VoceTabella {
 };
 
 }  // namespace
-
-std::string_view TagliaSpazi(std::string_view testo) {
-  const auto inizio = testo.find_first_not_of(' ');
-  if (inizio == std::string_view::npos) return {};
-  const auto fine = testo.find_last_not_of(' ');
-  return testo.substr(inizio, fine - inizio + 1);
-}
 
 double DirezioneAllineamento(std::string_view nome) {
   double angolo = 0;
@@ -102,7 +96,7 @@ void ElaboraAllineamenti(Modello& modello) {
 
 void LeggiListaAllineamenti(const Modello& modello, std::string_view lista, int16_t& conta,
                             Vettore0<std::string>& nomi) {
-  lista = TagliaSpazi(lista);
+  lista = Rifila(lista);
   conta = 0;
   nomi.Ridimensiona(0);
   if (!Contiene(lista, ' ')) return;

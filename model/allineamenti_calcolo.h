@@ -11,9 +11,6 @@
 
 namespace rasolt {
 
-// The text without leading and trailing blanks.
-std::string_view TagliaSpazi(std::string_view testo);
-
 // An alignment name holds an upper-case "X" or "Y" and starts with a number above 0: 1X, 12Y
 // and 3X30 are alignments; 1x, X1, 0Y and A are not.
 bool NomeAllineamentoValido(std::string_view nome);

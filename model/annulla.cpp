@@ -20,6 +20,7 @@
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -37,17 +38,6 @@ std::string PercorsoIstantanea(const Sessione& s, int numero, const char* estens
   return s.PercorsoServizio + NomeIstantanea(numero) + estensione;
 }
 
-bool EstensioneUguale(const fs::path& file, std::string_view estensione) {
-  const std::string e = file.extension().string();
-  if (e.size() != estensione.size()) return false;
-  for (std::size_t i = 0; i < e.size(); ++i) {
-    char c = e[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (c != estensione[i]) return false;
-  }
-  return true;
-}
-
 // The regular files of a folder, listed before any is deleted; none when it cannot be read.
 std::vector<fs::path> FileDellaCartella(const fs::path& cartella) {
   std::vector<fs::path> file;
@@ -60,7 +50,7 @@ std::vector<fs::path> FileDellaCartella(const fs::path& cartella) {
 // Deletes the files of a folder with the extension (any when empty), quietly.
 void CancellaFileCartella(const fs::path& cartella, std::string_view estensione) {
   for (const fs::path& f : FileDellaCartella(cartella))
-    if (estensione.empty() || EstensioneUguale(f, estensione)) CancellaFile(f.string());
+    if (estensione.empty() || UgualiSenzaMaiuscole(f.extension().string(), estensione)) CancellaFile(f.string());
 }
 
 // Removes a folder only when it has become empty; one still holding files stays.

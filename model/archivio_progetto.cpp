@@ -17,6 +17,7 @@
 #include "platform/errori.h"
 #include "platform/file_testo.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -42,18 +43,6 @@ constexpr const char* kCartellaProgramma = "Rsl";
 constexpr const char* kCartellaProgrammaTutorial = "RslTutor";
 
 const char* const kTitoloArchivio = " Rasolt - Salva progetto in formato compresso ";
-
-std::string Maiuscolo(std::string t) {
-  for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return t;
-}
-
-std::string Minuscolo(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return t;
-}
 
 // The archive is binary: it is read and written whole, the new file replacing the old one only
 // when complete, as the text writer does.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -21,17 +22,6 @@ double NumeroSemplice(std::string_view testo) {
 }
 
 bool StaInIntero(double v) { return v > -32768.5 && v < 32767.5; }
-
-std::string TrimMaiuscolo(std::string_view testo) {
-  const std::size_t inizio = testo.find_first_not_of(' ');
-  if (inizio == std::string_view::npos) return {};
-  const std::size_t fine = testo.find_last_not_of(' ');
-  std::string s(testo.substr(inizio, fine - inizio + 1));
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -49,7 +39,7 @@ void LeggiArmaturaParete(Parete& parete, const Vettore<float>& parametri) {
   parete.DiametroBarre = diametroDefault;
   CalcolaAreaArmatura(parete);
 
-  const std::string s = TrimMaiuscolo(parete.Tipologia);
+  const std::string s = Maiuscolo(std::string(Rifila(parete.Tipologia)));
   // The "D" follows the element's letter; the letter itself is never the separator.
   const std::size_t posD = s.size() > 1 ? s.find('D', 1) : std::string::npos;
   if (posD == std::string::npos || posD + 1 == s.size()) return;

@@ -21,6 +21,7 @@
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/servizi_ui.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -39,12 +40,6 @@ constexpr const char* kTitoloApri = " Apri File ";
 constexpr float kDimensioneSospetta = 200;
 
 enum class Ingresso { Dialogo, Diretto, Esperto };
-
-std::string Minuscolo(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return t;
-}
 
 void MostraCodice(Sessione& s, int16_t codice) {
   s.CodiceMessaggio = codice;

@@ -15,16 +15,6 @@ std::string SenzaSeparatoreFinale(std::string percorso) {
   return percorso;
 }
 
-std::string Maiuscolo(std::string testo) {
-  for (char& c : testo)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return testo;
-}
-
-bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && Maiuscolo(std::string(a)) == Maiuscolo(std::string(b));
-}
-
 void RicostruisciMatriceVerifiche(Sessione& s) {
   if (s.InizializzaMatriceVerifiche) {
     s.InizializzaMatriceVerifiche(s);

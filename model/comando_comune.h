@@ -13,11 +13,6 @@ inline constexpr const char* kNomeEsperto = "_$Esperto";
 // A folder path without its final separators, as the file dialog takes its initial folder.
 std::string SenzaSeparatoreFinale(std::string percorso);
 
-// The text with its ASCII letters in upper case, as the commands compare names and paths.
-std::string Maiuscolo(std::string testo);
-// The two texts are equal when letter case is ignored.
-bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b);
-
 // Rebuilds the analysis's check matrix for the project in memory (the session's
 // InizializzaMatriceVerifiche); without one, the check-summary arrays are only sized for the
 // floors, every check off and every coefficient 0, so that saved summaries can be read into them.

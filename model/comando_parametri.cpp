@@ -5,6 +5,7 @@
 #include "model/parametri_calcolo.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 

@@ -18,6 +18,7 @@
 #include "platform/errori.h"
 #include "platform/file_testo.h"
 #include "platform/servizi_ui.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 

@@ -1,10 +1,10 @@
 #include "model/file_gruppi.h"
 
-#include <cctype>
 
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -20,8 +20,6 @@ constexpr const char* kGruppiSismiciGlobali[] = {"24", "26", "28", "30", "45", "
 ModoScrittura ModoDi(AperturaGruppo apertura) {
   return apertura == AperturaGruppo::Accoda ? ModoScrittura::Accoda : ModoScrittura::Sostituisci;
 }
-
-char Minuscola(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
@@ -112,16 +110,7 @@ LettoreTesto ApriFileGruppo(const Sessione& s, std::string_view codice, int pian
   return LettoreTesto::DaFile(ComponiPercorsoGruppo(s, codice, piano));
 }
 
-bool ContieneTitolo(std::string_view riga, std::string_view titolo) {
-  if (titolo.empty()) return true;
-  if (titolo.size() > riga.size()) return false;
-  for (std::size_t i = 0; i + titolo.size() <= riga.size(); ++i) {
-    std::size_t j = 0;
-    while (j < titolo.size() && Minuscola(riga[i + j]) == Minuscola(titolo[j])) ++j;
-    if (j == titolo.size()) return true;
-  }
-  return false;
-}
+bool ContieneTitolo(std::string_view riga, std::string_view titolo) { return ContieneSenzaMaiuscole(riga, titolo); }
 
 bool CercaTitolo(LettoreTesto& lettore, std::string_view titolo) {
   while (!lettore.FineFile())

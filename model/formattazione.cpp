@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -25,12 +26,6 @@ std::string_view Sinistra(std::string_view s, int n) {
     while (i < s.size() && Continuazione(s[i])) ++i;
   }
   return s.substr(0, i);
-}
-
-std::string_view TogliSpazi(std::string_view s) {
-  const auto inizio = s.find_first_not_of(' ');
-  if (inizio == std::string_view::npos) return {};
-  return s.substr(inizio, s.find_last_not_of(' ') - inizio + 1);
 }
 
 std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
@@ -96,7 +91,7 @@ std::string FormattaComeModello(float v, std::string_view modello) {
 }
 
 std::string CentraTesto(std::string_view testo, int larghezza) {
-  const std::string_view t = Sinistra(TogliSpazi(testo), std::max(larghezza, 0));
+  const std::string_view t = Sinistra(Rifila(testo), std::max(larghezza, 0));
   const int libero = std::max(larghezza, 0) - Caratteri(t);
   const int sinistra = libero / 2;
   return Spazi(sinistra) + std::string(t) + Spazi(libero - sinistra);

@@ -16,15 +16,6 @@ constexpr int kVociMaterialeEsistente = 10;
 constexpr int kVociTipoSolaio = 9;
 constexpr int kVociProdottoFRP = 7;
 
-// The text as its quoted item holds it (a line break made a blank) without blanks around it:
-// trimmed after the replacement, a text saved once is saved the same way again.
-std::string SenzaSpaziEsterni(const std::string& testo) {
-  const std::string sicuro = TestoSicuroPerVoce(testo);
-  const auto inizio = sicuro.find_first_not_of(' ');
-  if (inizio == std::string::npos) return {};
-  return sicuro.substr(inizio, sicuro.find_last_not_of(' ') - inizio + 1);
-}
-
 std::string NomeTabellaMateriali(bool nuovo, std::string_view estensione) {
   return std::string(nuovo ? "Mat-New." : "Mat-Old.") + std::string(estensione);
 }
@@ -90,7 +81,7 @@ void LeggiRigaMateriale(LettoreTesto& f, Materiale& m, bool nuovo) {
 
 void ScriviRigaMateriale(ScrittoreTesto& f, int indice, const Materiale& m, bool nuovo) {
   const int16_t i = static_cast<int16_t>(indice);
-  const std::string descrizione = SenzaSpaziEsterni(m.Descrizione);
+  const std::string descrizione = TestoSicuroRifilato(m.Descrizione);
   if (nuovo) {
     f.Voci({i, m.Colore, descrizione, m.TipoMuratura, m.Fbk, m.FbkPrimo, m.ClasseMalta, m.ResistenzaCompressione,
             m.ResistenzaTaglio, m.ModuloElastico, m.ModuloTaglio, m.Duttilita, m.PesoSpecifico});

@@ -9,6 +9,7 @@
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 namespace {
@@ -72,9 +73,9 @@ void AggiornaMaglieSolai(Sessione& sessione, AvanzamentoModello& avanzamento) {
         if (!(v >= 1 && v <= limite)) continue;
         const int i = CInt(v);
         const std::string& testo = k == 0 ? m.Fondazioni(i).Allineamento : m.Pareti(i).Allineamento;
-        nomi += std::string(TagliaSpazi(testo)) + " ";
+        nomi += std::string(Rifila(testo)) + " ";
       }
-      s.Maglia = std::string(TagliaSpazi(nomi));
+      s.Maglia = std::string(Rifila(nomi));
     });
   }
   avanzamento.Passo(avanzamento.Totale);

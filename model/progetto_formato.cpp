@@ -8,6 +8,7 @@
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -130,12 +131,7 @@ void ControllaNomeProgetto(const Sessione& s) {
   if (!NomeSemplice(s.NomeProgetto)) throw ErroreRunTime(ErrNumeroFile, s.NomeProgetto);
 }
 
-bool ProgettoAnonimo(const Sessione& s) {
-  std::string nome = s.NomeProgetto;
-  for (char& c : nome)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return nome == "ANONIMO";
-}
+bool ProgettoAnonimo(const Sessione& s) { return UgualiSenzaMaiuscole(s.NomeProgetto, NomeAnonimo); }
 
 bool ProgettoIstantanea(const Sessione& s) { return !s.NomeProgetto.empty() && s.NomeProgetto.front() == '$'; }
 

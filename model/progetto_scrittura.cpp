@@ -21,15 +21,6 @@ namespace rasolt {
 
 namespace {
 
-// The text as its quoted item holds it (a line break made a blank) without blanks around it:
-// trimmed after the replacement, a text saved once is saved the same way again.
-std::string SenzaSpaziEsterni(const std::string& testo) {
-  const std::string sicuro = TestoSicuroPerVoce(testo);
-  const auto inizio = sicuro.find_first_not_of(' ');
-  if (inizio == std::string::npos) return {};
-  return sicuro.substr(inizio, sicuro.find_last_not_of(' ') - inizio + 1);
-}
-
 // A raw header line holds no line break of its own.
 std::string UnaRiga(std::string testo) {
   for (char& c : testo)
@@ -87,7 +78,7 @@ void ScriviPiani(ScrittoreTesto& w, const Modello& m) {
 }
 
 void ScriviParete(ScrittoreTesto& w, int i, const Parete& p, bool nuovo) {
-  w.Voci({Intero(i), SenzaSpaziEsterni(p.Tipologia), p.Sigla, p.Allineamento, p.Controvento, p.Lx, p.Ly, p.Xg,
+  w.Voci({Intero(i), TestoSicuroRifilato(p.Tipologia), p.Sigla, p.Allineamento, p.Controvento, p.Lx, p.Ly, p.Xg,
           p.Yg, p.Angolo, p.HInizio, p.HFine, p.HBase, p.Materiale});
   if (nuovo) {
     w.Voci({p.Fbk, p.FbkPrimo, p.ClasseMalta, p.ResistenzaCompressione, p.ResistenzaTaglio, p.ModuloElastico,
@@ -120,7 +111,7 @@ void ScriviFondazioni(ScrittoreTesto& w, const Modello& m) {
   w.Voci({Intero(m.NumFondazioni())});
   for (int i = 1; i <= m.NumFondazioni(); ++i) {
     const Fondazione& f = m.Fondazioni(i);
-    w.Voci({Intero(i), SenzaSpaziEsterni(f.Tipologia), f.Piano, f.Allineamento, f.Lx, f.Ly, f.Xg, f.Yg, f.Angolo,
+    w.Voci({Intero(i), TestoSicuroRifilato(f.Tipologia), f.Piano, f.Allineamento, f.Lx, f.Ly, f.Xg, f.Yg, f.Angolo,
             f.SpessoreSuola, f.QuotaEstradosso, f.PesoSpecifico, f.AltezzaAnima, f.SpessoreAnima,
             f.DistanzaAnima, f.CaricoGDistribuito, f.CaricoQDistribuito, f.CoeffSDistribuito});
     w.Voci({f.TipoMateriale, Area3(f.Area), f.Perimetro, f.NumVertici});
@@ -135,7 +126,7 @@ void ScriviSolai(ScrittoreTesto& w, const Modello& m) {
     w.Voci({Intero(k)});
     for (int i = m.Piani(k).PrimoSolaio; i <= m.Piani(k).UltimoSolaio; ++i) {
       const Solaio& s = m.Solai(i);
-      w.Voci({Intero(i), s.TipoSolaio, s.CaricoG, s.CaricoQ, s.CoeffS, SenzaSpaziEsterni(s.Maglia),
+      w.Voci({Intero(i), s.TipoSolaio, s.CaricoG, s.CaricoQ, s.CoeffS, TestoSicuroRifilato(s.Maglia),
               s.AngoloOrditura, TestoSchema(s.Schema), s.HImposta, s.Spessore, s.PesoProprio,
               s.CoeffCombinazione, s.Pendenza, s.PercentualeSchemaD, s.SpintaEliminata});
     }

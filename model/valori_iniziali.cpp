@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 namespace {
@@ -255,10 +256,7 @@ void AssegnaMateriale(Modello& modello, int parete, int riga) {
 }
 
 void CorreggiPesoTufo(Materiale& materiale) {
-  std::string descrizione = materiale.Descrizione;
-  std::transform(descrizione.begin(), descrizione.end(), descrizione.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  if (descrizione.find("tufo") != std::string::npos && materiale.PesoSpecifico >= 2000)
+  if (ContieneSenzaMaiuscole(materiale.Descrizione, "tufo") && materiale.PesoSpecifico >= 2000)
     materiale.PesoSpecifico = 1800;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/errori.h"
+#include "platform/testo.h"
 
 #ifndef RASOLT_DATA_DIR
 #define RASOLT_DATA_DIR "data"
@@ -131,18 +132,11 @@ std::string TrovaFileSenzaMaiuscole(const std::string& cartella, std::string_vie
   const fs::path esatto = fs::path(cartella) / std::string(nome);
   std::error_code ec;
   if (fs::is_regular_file(esatto, ec)) return esatto.string();
-  const auto minuscolo = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-  const auto uguali = [&](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (minuscolo(static_cast<unsigned char>(a[i])) != minuscolo(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-  };
   // Of several spellings the first in name order wins, so the choice does not depend on the disk.
   std::string trovato;
   for (const auto& voce : fs::directory_iterator(cartella, ec)) {
     const std::string n = voce.path().filename().string();
-    if (uguali(n, nome) && voce.is_regular_file(ec) && (trovato.empty() || n < trovato)) trovato = n;
+    if (UgualiSenzaMaiuscole(n, nome) && voce.is_regular_file(ec) && (trovato.empty() || n < trovato)) trovato = n;
   }
   return trovato.empty() ? std::string() : (fs::path(cartella) / trovato).string();
 }

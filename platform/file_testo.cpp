@@ -13,6 +13,7 @@
 #include "platform/codifica.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -26,6 +27,8 @@ std::string TestoSicuroPerVoce(std::string_view testo) {
   }
   return s;
 }
+
+std::string TestoSicuroRifilato(std::string_view testo) { return std::string(Rifila(TestoSicuroPerVoce(testo))); }
 
 std::string Voce::Scritta() const {
   struct Visita {

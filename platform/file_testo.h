@@ -36,6 +36,9 @@ class Voce {
 // A text item cannot hold a double quote (the format has no escape) nor a line break: the
 // writer puts an apostrophe for the quote and a blank for the break.
 std::string TestoSicuroPerVoce(std::string_view testo);
+// The same without blanks around it: trimmed after a line break has become a blank, so that a
+// text saved, read back and saved again is written the same way.
+std::string TestoSicuroRifilato(std::string_view testo);
 
 enum class ModoScrittura {
   Sostituisci,  // a new file replaces the old one only when complete (temporary file + rename)

@@ -1,0 +1,42 @@
+#include "platform/testo.h"
+
+namespace rasolt {
+
+namespace {
+
+char Minuscola(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+}  // namespace
+
+std::string_view Rifila(std::string_view testo) {
+  const auto inizio = testo.find_first_not_of(' ');
+  if (inizio == std::string_view::npos) return {};
+  return testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
+}
+
+std::string Maiuscolo(std::string testo) {
+  for (char& c : testo)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return testo;
+}
+
+std::string Minuscolo(std::string testo) {
+  for (char& c : testo) c = Minuscola(c);
+  return testo;
+}
+
+bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Minuscola(a[i]) != Minuscola(b[i])) return false;
+  return true;
+}
+
+bool ContieneSenzaMaiuscole(std::string_view testo, std::string_view parte) {
+  if (parte.size() > testo.size()) return false;
+  for (std::size_t i = 0; i + parte.size() <= testo.size(); ++i)
+    if (UgualiSenzaMaiuscole(testo.substr(i, parte.size()), parte)) return true;
+  return false;
+}
+
+}  // namespace rasolt

@@ -1,0 +1,17 @@
+#pragma once
+// The text helpers the program uses everywhere: blanks trimmed, letter case changed or ignored.
+// Case is folded on the ASCII letters only, as every name and title the program compares is.
+#include <string>
+#include <string_view>
+
+namespace rasolt {
+
+// The text without the blanks around it.
+std::string_view Rifila(std::string_view testo);
+std::string Maiuscolo(std::string testo);
+std::string Minuscolo(std::string testo);
+bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b);
+// `parte` stands somewhere in `testo`, whatever the letter case (an empty `parte` always does).
+bool ContieneSenzaMaiuscole(std::string_view testo, std::string_view parte);
+
+}  // namespace rasolt
