@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "model/valori.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
@@ -12,8 +13,6 @@ namespace {
 
 // A Single from a double: out of range raises error 6; -0 becomes 0 so no file shows "-0".
 float Sng(double x) { return CSng(x) + 0.0f; }
-
-bool Compreso(float x, float a, float b) { return std::min(a, b) <= x && x <= std::max(a, b); }
 
 Linea RettaOrizzontale(float y, double angolo) { return {0, 1, Sng(-static_cast<double>(y)), angolo}; }
 Linea RettaVerticale(float x, double angolo) { return {1, 0, Sng(-static_cast<double>(x)), angolo}; }
@@ -27,7 +26,7 @@ double GradiNormalizzati(double radianti) { return NormalizzaAngolo(ConvertiInGr
 
 // The segment's own range test for a point already on its line: along y for a vertical line.
 bool DentroSegmento(const Linea& linea, const Punto& p, const Punto& q, const Punto& x) {
-  return linea.B == 0 ? Compreso(x.Y, p.Y, q.Y) : Compreso(x.X, p.X, q.X);
+  return linea.B == 0 ? ControllaCompreso(x.Y, p.Y, q.Y) : ControllaCompreso(x.X, p.X, q.X);
 }
 
 }  // namespace
@@ -412,7 +411,7 @@ bool ControllaPuntoInterno(int n, const Vettore0<Punto>& punti, const Punto& pun
     bool trovato, collineari;
     Punto x;
     IntersecaSegmenti(inizio, punto, p, q, trovato, collineari, x);
-    if (collineari) return Compreso(punto.X, p.X, q.X);
+    if (collineari) return ControllaCompreso(punto.X, p.X, q.X);
     if (!trovato) continue;
     if (x == q) {
       // A vertex is crossed only when its two edges leave it on opposite sides of the ray.
