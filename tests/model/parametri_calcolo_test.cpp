@@ -19,14 +19,7 @@ namespace fs = std::filesystem;
 using test::LeggiByte;
 using test::ScriviByte;
 
-std::vector<std::string> Righe(const std::string& byte) {
-  std::vector<std::string> righe;
-  std::size_t inizio = 0;
-  for (std::size_t fine; (fine = byte.find("\r\n", inizio)) != std::string::npos; inizio = fine + 2)
-    righe.push_back(byte.substr(inizio, fine - inizio));
-  EXPECT_EQ(inizio, byte.size()) << "every line ends with CR LF";
-  return righe;
-}
+using test::Righe;
 
 // The text of a parameter file with the given lines replacing the standard ones.
 std::string TestoPc(int parametro4 = 9, const std::string& nome = "\"\"") {

@@ -1,5 +1,7 @@
 #include "supporto/supporto.h"
 
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,6 +41,15 @@ std::string LeggiByte(const std::string& percorso) {
 void ScriviByte(const std::string& percorso, const std::string& byte) {
   std::ofstream f(percorso, std::ios::binary);
   f << byte;
+}
+
+std::vector<std::string> Righe(const std::string& byte) {
+  std::vector<std::string> righe;
+  std::size_t inizio = 0;
+  for (std::size_t fine; (fine = byte.find("\r\n", inizio)) != std::string::npos; inizio = fine + 2)
+    righe.push_back(byte.substr(inizio, fine - inizio));
+  EXPECT_EQ(inizio, byte.size()) << "every line ends with CR LF";
+  return righe;
 }
 
 std::string DatiTest(const std::string& nome) { return std::string(RASOLT_TEST_DATA) + "/" + nome; }

@@ -2,6 +2,7 @@
 // Shared helpers of the tests: a temporary installation folder, a session over it, file access.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/sessione.h"
 #include "platform/errori.h"
@@ -43,6 +44,8 @@ int NumeroErroreDi(F&& f) {
 }
 
 std::string LeggiByte(const std::string& percorso);
+// The lines of a file's bytes; a test fails unless every line ends with CR LF.
+std::vector<std::string> Righe(const std::string& byte);
 void ScriviByte(const std::string& percorso, const std::string& byte);
 std::string DatiTest(const std::string& nome);  // path of tests/data/<nome>
 
