@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -43,39 +42,6 @@ constexpr const char* kCartellaProgramma = "Rsl";
 constexpr const char* kCartellaProgrammaTutorial = "RslTutor";
 
 const char* const kTitoloArchivio = " Rasolt - Salva progetto in formato compresso ";
-
-// The archive is binary: it is read and written whole, the new file replacing the old one only
-// when complete, as the text writer does.
-std::string LeggiFileBinario(const std::string& percorso, std::size_t limite) {
-  std::error_code ec;
-  if (!fs::is_regular_file(percorso, ec)) throw ErroreRunTime(ErrFileNonTrovato, percorso);
-  const auto dimensione = fs::file_size(percorso, ec);
-  if (ec) throw ErroreRunTime(ErrAccessoPercorso, percorso);
-  if (dimensione > limite) throw ErroreRunTime(ErrMemoria, percorso);
-  std::ifstream f(percorso, std::ios::binary);
-  std::string byte(static_cast<std::size_t>(dimensione), '\0');
-  if (!f || !f.read(byte.data(), static_cast<std::streamsize>(byte.size()))) throw ErroreRunTime(ErrAccessoPercorso, percorso);
-  return byte;
-}
-
-void ScriviFileBinario(const std::string& percorso, const std::string& byte) {
-  const std::string temporaneo = percorso + ".~tmp";
-  {
-    std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
-    if (f) f.write(byte.data(), static_cast<std::streamsize>(byte.size()));
-    f.close();
-    if (!f) {
-      CancellaFile(temporaneo);
-      throw ErroreRunTime(ErrAccessoPercorso, percorso);
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporaneo, percorso, ec);
-  if (ec) {
-    CancellaFile(temporaneo);
-    throw ErroreRunTime(ErrAccessoPercorso, percorso);
-  }
-}
 
 // The folder name of PercorsoProgetti ("Progetti", "Es-Progetti"...).
 std::string SottocartellaProgetti(const Sessione& s) {
@@ -280,9 +246,9 @@ bool SalvaProgettoCompresso(Sessione& s) {
       }
     }
     c.Chiudi();
-    const std::string byte = LeggiFileBinario(contenitore, kLimiteContenitore);
+    const std::string byte = LeggiByteFile(contenitore, kLimiteContenitore);
     const std::string compresso = ComprimiContenitore(byte);
-    ScriviFileBinario(archivio, compresso);
+    SostituisciFile(archivio, compresso, true);
     dimensioneContenitore = byte.size();
     dimensioneArchivio = compresso.size();
   } catch (const ErroreRunTime&) {
@@ -312,7 +278,7 @@ bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::s
                       Colore::Nero, Colore::GialloChiaro, false);
   std::vector<Membro> membri;
   try {
-    const std::string archivio = LeggiFileBinario(percorsoArchivio, kLimiteContenitore);
+    const std::string archivio = LeggiByteFile(percorsoArchivio, kLimiteContenitore);
     membri = DividiContenitore(DecomprimiContenitore(archivio));
   } catch (const ErroreRunTime&) {
     Mostra(s, kFileDanneggiato);

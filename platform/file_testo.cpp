@@ -113,33 +113,10 @@ void ScrittoreTesto::Chiudi() {
     if (::close(fd) != 0) throw ErroreRunTime(ErrAccessoPercorso, percorso_);
     return;
   }
-  // The complete text goes to a temporary file in the same folder, then replaces the old file
-  // in one rename: a crash at any point leaves either the old file or the new one.
-  const std::string temporaneo = percorso_ + ".~tmp";
-  const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw ErroreRunTime(ErrAccessoPercorso, percorso_);
-  try {
-    ScriviTutto(fd, buffer_);
-    if (durevole_ && ::fsync(fd) != 0) throw ErroreRunTime(ErrAccessoPercorso, percorso_);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temporaneo.c_str());
-    throw;
-  }
-  if (::close(fd) != 0 || ::rename(temporaneo.c_str(), percorso_.c_str()) != 0) {
-    ::unlink(temporaneo.c_str());
-    throw ErroreRunTime(ErrAccessoPercorso, percorso_);
-  }
-  if (durevole_) {
-    const int dir = ::open(CartellaDi(percorso_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
-  }
+  SostituisciFile(percorso_, buffer_, durevole_);
 }
 
-LettoreTesto LettoreTesto::DaFile(const std::string& percorso, std::size_t limite) {
+std::string LeggiByteFile(const std::string& percorso, std::size_t limite) {
   std::error_code ec;
   if (!fs::exists(percorso, ec)) {
     if (!fs::is_directory(CartellaDi(percorso), ec)) throw ErroreRunTime(ErrPercorsoNonTrovato, percorso);
@@ -156,7 +133,36 @@ LettoreTesto LettoreTesto::DaFile(const std::string& percorso, std::size_t limit
   std::string byte(static_cast<std::size_t>(dimensione), '\0');
   f.read(byte.data(), dimensione);
   if (!f) throw ErroreRunTime(ErrAccessoPercorso, percorso);
-  return LettoreTesto(std::move(byte));
+  return byte;
+}
+
+void SostituisciFile(const std::string& percorso, const std::string& byte, bool durevole) {
+  const std::string temporaneo = percorso + ".~tmp";
+  const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw ErroreRunTime(ErrAccessoPercorso, percorso);
+  try {
+    ScriviTutto(fd, byte);
+    if (durevole && ::fsync(fd) != 0) throw ErroreRunTime(ErrAccessoPercorso, percorso);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temporaneo.c_str());
+    throw;
+  }
+  if (::close(fd) != 0 || ::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+    ::unlink(temporaneo.c_str());
+    throw ErroreRunTime(ErrAccessoPercorso, percorso);
+  }
+  if (durevole) {
+    const int dir = ::open(CartellaDi(percorso).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+}
+
+LettoreTesto LettoreTesto::DaFile(const std::string& percorso, std::size_t limite) {
+  return LettoreTesto(LeggiByteFile(percorso, limite));
 }
 
 LettoreTesto::LettoreTesto(std::string byte) : byte_(std::move(byte)) {

@@ -40,6 +40,14 @@ std::string TestoSicuroPerVoce(std::string_view testo);
 // text saved, read back and saved again is written the same way.
 std::string TestoSicuroRifilato(std::string_view testo);
 
+// A whole file's bytes, read at once: error 53 when the file is missing, 76 when its folder is,
+// 75 when it cannot be read, 7 when it is larger than `limite` bytes.
+std::string LeggiByteFile(const std::string& percorso, std::size_t limite);
+// Writes a whole file: the bytes go to a temporary file in the same folder, which then replaces
+// the old file in one rename, so a crash at any point leaves either the old file or the new one
+// (`durevole`: flushed to disk first). Error 75 on failure, with the old file untouched.
+void SostituisciFile(const std::string& percorso, const std::string& byte, bool durevole);
+
 enum class ModoScrittura {
   Sostituisci,  // a new file replaces the old one only when complete (temporary file + rename)
   Accoda,       // the lines are appended to the file (created when missing)
