@@ -44,12 +44,6 @@ void Avanzamento::ImpostaBarraAvanzamento(int32_t passo) {
   larghezzaBarra_ = AvanzamentoTotale > 0 ? static_cast<float>(static_cast<double>(passo) / AvanzamentoTotale * kLarghezzaTraccia) : 0;
 }
 
-void Avanzamento::MostraFaseElaborazione(std::string_view riga1, std::string_view riga2) {
-  riga1_ = riga1;
-  riga2_ = riga2;
-  Mostra();
-}
-
 void Avanzamento::AggiornaAvanzamento(int32_t passo) {
   if (s_->EspertoInCorso) {
     if (passo == -1) {
@@ -61,18 +55,12 @@ void Avanzamento::AggiornaAvanzamento(int32_t passo) {
                          ? CInt(static_cast<double>(s_->NumAnalisiEseguite) / s_->NumAnalisiEsperto * 100)
                          : 0;
     }
-  } else {
-    if (s_->PausaFasi) s_->UI().Pausa(kPausaFase);
-    if (AvanzamentoTotale > 0) {
-      const double frazione = static_cast<double>(passo) / AvanzamentoTotale;
-      larghezzaBarra_ = static_cast<float>(frazione * kLarghezzaTraccia);
-      percentuale_ = CInt(frazione * 100);
-    }
+  } else if (const double frazione = Frazione(passo); frazione >= 0) {
+    larghezzaBarra_ = static_cast<float>(frazione * kLarghezzaTraccia);
+    percentuale_ = CInt(frazione * 100);
   }
   Mostra();
 }
-
-void Avanzamento::Mostra() { s_->UI().Avanzamento(riga1_, riga2_, percentuale_); }
 
 void ArchiviaPuntoCurva(Calcolo& c, std::string_view stato, bool raggiunto) {
   const Modello& m = c.sessione.modello;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/avanzamento_modello.h"
+
 namespace rasolt {
 
 class Sessione;
@@ -62,17 +64,15 @@ enum CodiceFase : int16_t {
 
 // Width of the progress bar's track, in twips.
 inline constexpr int kLarghezzaTraccia = 4692;
-// The pause per step asked for with the analysis menu's option (Sessione::PausaFasi).
-inline constexpr double kPausaFase = 0.5;
 
-// The progress frame of a run. The driver sets AvanzamentoTotale (the steps of the whole run) and,
-// per floor or group of stages, AvanzamentoBase and FaseAvanzamento ("Piano 3: "); each stage
-// shows its caption and moves the bar.
-class Avanzamento {
+// The progress frame of a run: the model's progress with the bar, the frame itself and the
+// floor prefix. The driver sets AvanzamentoTotale (the steps of the whole run) and, per floor or
+// group of stages, AvanzamentoBase and FaseAvanzamento ("Piano 3: "); each stage shows its
+// caption and moves the bar.
+class Avanzamento : public AvanzamentoModello {
  public:
-  explicit Avanzamento(Sessione& s) : s_(&s) {}
+  explicit Avanzamento(Sessione& s) : AvanzamentoModello(s) {}
 
-  int32_t AvanzamentoTotale = 0;
   int32_t AvanzamentoBase = 0;
   std::string FaseAvanzamento;
 
@@ -83,25 +83,15 @@ class Avanzamento {
   void Chiudi();
   // Sets the bar to passo / AvanzamentoTotale of the track, leaving the percentage.
   void ImpostaBarraAvanzamento(int32_t passo);
-  // Shows the two caption lines.
-  void MostraFaseElaborazione(std::string_view riga1, std::string_view riga2 = {});
   // One progress step. While the expert system runs the percentage is the runs done out of the
   // runs planned and the bar stays, except that step -1 fills it; otherwise, after the pause
   // when the option asks for it, bar and percentage follow passo / AvanzamentoTotale.
   void AggiornaAvanzamento(int32_t passo);
 
   float LarghezzaBarra() const { return larghezzaBarra_; }
-  int16_t Percentuale() const { return percentuale_; }
-  const std::string& Riga1() const { return riga1_; }
-  const std::string& Riga2() const { return riga2_; }
 
  private:
-  void Mostra();
-  Sessione* s_;
   float larghezzaBarra_ = 0;
-  int16_t percentuale_ = 0;
-  std::string riga1_;
-  std::string riga2_;
 };
 
 // Writes one limit state ("SLE", "SLF", "SLV", "SLC" or "SLU") of the floor PianoCalcolo, reached

@@ -82,31 +82,31 @@ void GeneraAllineamenti(Sessione& sessione, bool riordina, AvanzamentoModello& a
   for (Fondazione& f : m.Fondazioni)
     if (f.CodiceTipologia != FondazionePalo) piani[0].emplace_back(f);
 
-  avanzamento.MostraFase("Generazione Allineamenti");
+  avanzamento.MostraFaseElaborazione("Generazione Allineamenti");
   ContatoriAllineamenti contatori;
   m.Allineamenti.Svuota();
 
   for (int k = 1; k <= n; ++k) {
     AssegnaGruppoAllineamenti(m, piani[static_cast<std::size_t>(k)], contatori);
     if (riordina) {
-      avanzamento.MostraFase("Ordinamento delle Pareti negli Allineamenti: Piano " + Testo(k));
+      avanzamento.MostraFaseElaborazione("Ordinamento delle Pareti negli Allineamenti: Piano " + Testo(k));
       NumeraElementi(m, k, NumerazioneAllineamenti);
       NumeraSigle(m.Pareti, m.Piani(k).PrimaParete, m.Piani(k).UltimaParete, [](const Parete&) { return false; });
     }
-    avanzamento.Passo(CLng(avanzamento.Totale * (1.0 / 3 + (k - 1.0) / n / 3)));
+    avanzamento.AggiornaAvanzamento(CLng(avanzamento.AvanzamentoTotale * (1.0 / 3 + (k - 1.0) / n / 3)));
   }
 
   for (Fondazione& f : m.Fondazioni)
     if (f.CodiceTipologia == FondazionePalo) f.Allineamento.clear();
   AssegnaGruppoAllineamenti(m, piani[0], contatori);
   if (riordina) {
-    avanzamento.MostraFase("Ordinamento delle Fondazioni negli Allineamenti");
+    avanzamento.MostraFaseElaborazione("Ordinamento delle Fondazioni negli Allineamenti");
     NumeraElementi(m, 0, NumerazioneAllineamenti);
     NumeraSigle(m.Fondazioni, 1, m.NumFondazioni(),
                 [](const Fondazione& f) { return f.CodiceTipologia == FondazionePalo; });
   }
 
-  avanzamento.Passo(CLng(avanzamento.Totale * 2.0 / 3));
+  avanzamento.AggiornaAvanzamento(CLng(avanzamento.AvanzamentoTotale * 2.0 / 3));
   ElaboraAllineamenti(m);
   AttendiSecondi(sessione.UI(), 0.5f);
 }
@@ -119,8 +119,8 @@ void GeneraAllineamenti(Sessione& sessione, bool riordina) {
 void RiorganizzaAllineamenti(Sessione& sessione, AvanzamentoModello& avanzamento) {
   Modello& m = sessione.modello;
   PreparaIndiciPareti(m);
-  avanzamento.Totale = 3 * m.NumPareti();
-  avanzamento.MostraFase("Riorganizzazione di Allineamenti e Sigle");
+  avanzamento.AvanzamentoTotale = 3 * m.NumPareti();
+  avanzamento.MostraFaseElaborazione("Riorganizzazione di Allineamenti e Sigle");
 
   // The table is derived from the names: rebuilt here so that every mesh name the elements carry
   // now is found, whatever was edited since it was last built.
@@ -147,7 +147,7 @@ void RiorganizzaAllineamenti(Sessione& sessione, AvanzamentoModello& avanzamento
   for (int k = 1; k <= m.NumPiani(); ++k)
     for (int i = m.Piani(k).PrimaParete; i <= m.Piani(k).UltimaParete; ++i) rinomina(m.Pareti(i));
 
-  avanzamento.Passo(m.NumPareti());
+  avanzamento.AggiornaAvanzamento(m.NumPareti());
   AttendiSecondi(sessione.UI(), 0.5f);
 }
 

@@ -5,20 +5,20 @@
 
 namespace rasolt {
 
-namespace {
-// The pause per step asked for with the analysis menu's option (Sessione::PausaFasi).
-constexpr double kPausaPasso = 0.5;
-}  // namespace
-
-void AvanzamentoModello::MostraFase(std::string_view riga1, std::string_view riga2) {
+void AvanzamentoModello::MostraFaseElaborazione(std::string_view riga1, std::string_view riga2) {
   riga1_ = riga1;
   riga2_ = riga2;
   Mostra();
 }
 
-void AvanzamentoModello::Passo(int32_t passo) {
-  if (s_->PausaFasi) s_->UI().Pausa(kPausaPasso);
-  if (Totale > 0) percentuale_ = CInt(static_cast<double>(passo) / Totale * 100);
+double AvanzamentoModello::Frazione(int32_t passo) {
+  if (s_->PausaFasi) s_->UI().Pausa(kPausaFase);
+  return AvanzamentoTotale > 0 ? static_cast<double>(passo) / AvanzamentoTotale : -1;
+}
+
+void AvanzamentoModello::AggiornaAvanzamento(int32_t passo) {
+  const double frazione = Frazione(passo);
+  if (frazione >= 0) percentuale_ = CInt(frazione * 100);
   Mostra();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Progress of the model's longer operations (alignment generation and optimisation, slab-mesh
-// renames) in the progress frame, through the session's UI services: two caption lines and a
-// percentage of a step total the operation sets.
+// Progress of a longer operation in the progress frame, through the session's UI services: two
+// caption lines and the percentage of a step total the operation sets; every step first waits
+// the pause the analysis menu may ask for. The model's operations (alignment generation and
+// optimisation, slab-mesh renames) use it as it is; an analysis run adds its bar and its frame.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,25 +11,33 @@ namespace rasolt {
 
 class Sessione;
 
+// The pause per step asked for with the analysis menu's option (Sessione::PausaFasi).
+inline constexpr double kPausaFase = 0.5;
+
 class AvanzamentoModello {
  public:
-  explicit AvanzamentoModello(Sessione& s, int32_t totale = 0) : Totale(totale), s_(&s) {}
+  explicit AvanzamentoModello(Sessione& s, int32_t totale = 0) : AvanzamentoTotale(totale), s_(&s) {}
 
-  int32_t Totale;
+  int32_t AvanzamentoTotale;
 
   // Shows the two caption lines with the current percentage.
-  void MostraFase(std::string_view riga1, std::string_view riga2 = {});
-  // One step: after the pause the analysis menu may ask for, the percentage becomes
-  // passo / Totale (0 while there is no total).
-  void Passo(int32_t passo);
-  int Percentuale() const { return percentuale_; }
+  void MostraFaseElaborazione(std::string_view riga1, std::string_view riga2 = {});
+  // One step: after the pause, the percentage becomes passo / AvanzamentoTotale (it stays while
+  // there is no total).
+  void AggiornaAvanzamento(int32_t passo);
 
- private:
+  int16_t Percentuale() const { return percentuale_; }
+  const std::string& Riga1() const { return riga1_; }
+  const std::string& Riga2() const { return riga2_; }
+
+ protected:
+  // The pause, then passo / AvanzamentoTotale as a fraction (negative when there is no total).
+  double Frazione(int32_t passo);
   void Mostra();
   Sessione* s_;
   std::string riga1_;
   std::string riga2_;
-  int percentuale_ = 0;
+  int16_t percentuale_ = 0;
 };
 
 }  // namespace rasolt

@@ -60,7 +60,7 @@ void ConvertiMaglieInIndici(Modello& modello) {
 
 void AggiornaMaglieSolai(Sessione& sessione, AvanzamentoModello& avanzamento) {
   Modello& m = sessione.modello;
-  avanzamento.MostraFase("Aggiornamento dei Solai");
+  avanzamento.MostraFaseElaborazione("Aggiornamento dei Solai");
   for (int k = 0; k <= UltimoPiano(m); ++k) {
     PerSolaiDelPiano(m, k, [&](Solaio& s) {
       std::string nomi;
@@ -78,7 +78,7 @@ void AggiornaMaglieSolai(Sessione& sessione, AvanzamentoModello& avanzamento) {
       s.Maglia = std::string(Rifila(nomi));
     });
   }
-  avanzamento.Passo(avanzamento.Totale);
+  avanzamento.AggiornaAvanzamento(avanzamento.AvanzamentoTotale);
   AttendiSecondi(sessione.UI(), 0.5f);
 }
 
