@@ -12,14 +12,8 @@ namespace rasolt {
 
 namespace {
 
-// Single arithmetic on Singles: the double result is exact or rounded once more, as a Single
-// operation gives it; errors 6 and 11 instead of inf and NaN.
-float Quoziente(float a, float b) { return CSng(Dividi(a, b)); }
-float Prodotto(float a, float b) { return CSng(static_cast<double>(a) * b); }
-float Somma(float a, float b) { return CSng(static_cast<double>(a) + b); }
-
 // A value cut down to three decimals: Int(x · 1000) / 1000.
-float Tronca3(float x) { return CSng(Int(Prodotto(x, 1000)) / 1000.0); }
+float Tronca3(float x) { return CSng(Int(ProdottoSingoli(x, 1000)) / 1000.0); }
 
 ScrittoreGruppo& FileAperto(const std::unique_ptr<ScrittoreGruppo>& f) {
   if (!f) throw ErroreRunTime(ErrNumeroFile);
@@ -72,7 +66,7 @@ void ArchiviaPuntoCurva(Calcolo& c, std::string_view stato, bool raggiunto) {
   const float cr = piano.CoeffSismicoPiano;
   const float v = st.TaglioLimite;
 
-  const float vf = Quoziente(v, f);
+  const float vf = QuozienteSingoli(v, f);
   FileAperto(st.FileDominio)
       .Testo(stato.empty() ? stato : stato.substr(stato.size() - 1))
       .Singolo(Val(Format(vf, "0.000")))
@@ -84,8 +78,8 @@ void ArchiviaPuntoCurva(Calcolo& c, std::string_view stato, bool raggiunto) {
   g.Singolo(v).Singolo(st.RigidezzaLimite).Singolo(st.SpostamentoLimite).FineRiga();
   const float rapporto = std::fabs(static_cast<double>(vf) - 1) < 0.00001 ? 1.0f : Tronca3(vf);
   g.Singolo(v).Singolo(f).Singolo(rapporto).FineRiga();
-  const float coeff = Quoziente(v, w);
-  g.Singolo(Tronca3(coeff)).Singolo(Tronca3(cr)).Singolo(Tronca3(Quoziente(coeff, cr))).FineRiga();
+  const float coeff = QuozienteSingoli(v, w);
+  g.Singolo(Tronca3(coeff)).Singolo(Tronca3(cr)).Singolo(Tronca3(QuozienteSingoli(coeff, cr))).FineRiga();
 
   const Piano& p = m.Piani(k);
   const int prima = std::max<int>(p.PrimaParete, 1);
@@ -94,8 +88,8 @@ void ArchiviaPuntoCurva(Calcolo& c, std::string_view stato, bool raggiunto) {
   for (int i = prima; i <= ultima; ++i) {
     const Parete& par = m.Pareti(i);
     const CalcoloParete& e = c.ParetiCalcolo(i);
-    const float braccio = Quoziente(Somma(6, par.VincoloFlessionale), 9);
-    int32_t momento = CLng(Quoziente(Quoziente(Prodotto(e.TaglioLimite, par.HCalcolo), braccio), 100));
+    const float braccio = QuozienteSingoli(SommaSingoli(6, par.VincoloFlessionale), 9);
+    int32_t momento = CLng(QuozienteSingoli(QuozienteSingoli(ProdottoSingoli(e.TaglioLimite, par.HCalcolo), braccio), 100));
     if (e.MensolaLimite == 1) momento = CLng(2.0 * momento);
     g.Intero(i)
         .Singolo(e.TaglioLimite)
@@ -108,7 +102,7 @@ void ArchiviaPuntoCurva(Calcolo& c, std::string_view stato, bool raggiunto) {
         .Intero(e.MensolaLimite);
     if (flex)
       g.Intero(e.ParzializzazioneLimite)
-          .Singolo(Prodotto(e.RapportoReagenteLimite, par.Lx))
+          .Singolo(ProdottoSingoli(e.RapportoReagenteLimite, par.Lx))
           .Singolo(e.TensioneTaglioStrisciaLimite)
           .Singolo(e.TensioneFlessioneStrisciaLimite);
     g.FineRiga();

@@ -11,15 +11,12 @@
 namespace rasolt {
 namespace {
 
-// A Single from a double: out of range raises error 6; -0 becomes 0 so no file shows "-0".
-float Sng(double x) { return CSng(x) + 0.0f; }
-
-Linea RettaOrizzontale(float y, double angolo) { return {0, 1, Sng(-static_cast<double>(y)), angolo}; }
-Linea RettaVerticale(float x, double angolo) { return {1, 0, Sng(-static_cast<double>(x)), angolo}; }
+Linea RettaOrizzontale(float y, double angolo) { return {0, 1, CSngSenzaSegnoZero(-static_cast<double>(y)), angolo}; }
+Linea RettaVerticale(float x, double angolo) { return {1, 0, CSngSenzaSegnoZero(-static_cast<double>(x)), angolo}; }
 
 // The line through the point with slope s (A = -s, B = 1).
 Linea RettaConPendenza(const Punto& p, float s, double angolo) {
-  return {Sng(-static_cast<double>(s)), 1, Sng(-(p.Y - static_cast<double>(s) * p.X)), angolo};
+  return {CSngSenzaSegnoZero(-static_cast<double>(s)), 1, CSngSenzaSegnoZero(-(p.Y - static_cast<double>(s) * p.X)), angolo};
 }
 
 double GradiNormalizzati(double radianti) { return NormalizzaAngolo(ConvertiInGradi(radianti)); }
@@ -64,7 +61,7 @@ double CalcolaDifferenzaAngoli(const Linea& linea1, const Linea& linea2) {
 void ConvertiInPolari(float& modulo, double& angolo, const Punto& vettore) {
   const double x = vettore.X;
   const double y = vettore.Y;
-  modulo = Sng(std::sqrt(x * x + y * y));
+  modulo = CSngSenzaSegnoZero(std::sqrt(x * x + y * y));
   if (modulo == 0) {
     angolo = 0;
   } else if (x == 0) {
@@ -78,18 +75,18 @@ void ConvertiInPolari(float& modulo, double& angolo, const Punto& vettore) {
 
 Punto ConvertiDaPolari(float modulo, double& angolo) {
   angolo = ConvertiInRadianti(angolo);
-  return {Sng(modulo * std::cos(angolo)), Sng(modulo * std::sin(angolo))};
+  return {CSngSenzaSegnoZero(modulo * std::cos(angolo)), CSngSenzaSegnoZero(modulo * std::sin(angolo))};
 }
 
 // ---- Points ----
 
 Punto CalcolaPuntoMedio(const Punto& p, const Punto& q) {
-  return {Sng((static_cast<double>(p.X) + q.X) / 2), Sng((static_cast<double>(p.Y) + q.Y) / 2)};
+  return {CSngSenzaSegnoZero((static_cast<double>(p.X) + q.X) / 2), CSngSenzaSegnoZero((static_cast<double>(p.Y) + q.Y) / 2)};
 }
 
 void TraslaPunto(Punto& punto, const Punto& v, int k) {
-  punto.X = Sng(punto.X - static_cast<double>(k) * v.X);
-  punto.Y = Sng(punto.Y - static_cast<double>(k) * v.Y);
+  punto.X = CSngSenzaSegnoZero(punto.X - static_cast<double>(k) * v.X);
+  punto.Y = CSngSenzaSegnoZero(punto.Y - static_cast<double>(k) * v.Y);
 }
 
 void RuotaCoordinate(Punto& punto, double angolo) {
@@ -97,44 +94,44 @@ void RuotaCoordinate(Punto& punto, double angolo) {
   const double s = std::sin(angolo);
   const double x = punto.X;
   const double y = punto.Y;
-  punto.X = Sng(x * c + y * s);
-  punto.Y = Sng(y * c - x * s);
+  punto.X = CSngSenzaSegnoZero(x * c + y * s);
+  punto.Y = CSngSenzaSegnoZero(y * c - x * s);
 }
 
 float CalcolaDistanza(const Punto& p, const Punto& q) {
   const double dx = static_cast<double>(q.X) - p.X;
   const double dy = static_cast<double>(q.Y) - p.Y;
-  return Sng(std::sqrt(dx * dx + dy * dy));
+  return CSngSenzaSegnoZero(std::sqrt(dx * dx + dy * dy));
 }
 
 float CalcolaDistanza3D(const Punto& p, const Punto& q, float zp, float zq) {
   const double dx = static_cast<double>(q.X) - p.X;
   const double dy = static_cast<double>(q.Y) - p.Y;
   const double dz = static_cast<double>(zq) - zp;
-  return Sng(std::sqrt(dx * dx + dy * dy + dz * dz));
+  return CSngSenzaSegnoZero(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
 Punto CalcolaPuntoSuSegmento(const Punto& p, const Punto& q, float d) {
   const float l = CalcolaDistanza(p, q);
-  return {Sng(p.X + Dividi((static_cast<double>(q.X) - p.X) * d, l)),
-          Sng(p.Y + Dividi((static_cast<double>(q.Y) - p.Y) * d, l))};
+  return {CSngSenzaSegnoZero(p.X + Dividi((static_cast<double>(q.X) - p.X) * d, l)),
+          CSngSenzaSegnoZero(p.Y + Dividi((static_cast<double>(q.Y) - p.Y) * d, l))};
 }
 
 void CalcolaPuntoSuSegmento3D(const Punto& p, const Punto& q, float zp, float zq, float d, Punto& r,
                               float& zr) {
   const float l = CalcolaDistanza3D(p, q, zp, zq);
-  const Punto x = {Sng(p.X + Dividi((static_cast<double>(q.X) - p.X) * d, l)),
-                   Sng(p.Y + Dividi((static_cast<double>(q.Y) - p.Y) * d, l))};
-  zr = Sng(zp + Dividi((static_cast<double>(zq) - zp) * d, l));
+  const Punto x = {CSngSenzaSegnoZero(p.X + Dividi((static_cast<double>(q.X) - p.X) * d, l)),
+                   CSngSenzaSegnoZero(p.Y + Dividi((static_cast<double>(q.Y) - p.Y) * d, l))};
+  zr = CSngSenzaSegnoZero(zp + Dividi((static_cast<double>(zq) - zp) * d, l));
   r = x;
 }
 
 void CalcolaPuntaFreccia(const Punto& p, const Punto& q, int16_t divisore, float dimensioneSimboli,
                          Punto& punta, Punto& lato1, Punto& lato2) {
-  const float distanzaPunta = Sng(Dividi(CalcolaDistanza(p, q), divisore));
+  const float distanzaPunta = CSngSenzaSegnoZero(Dividi(CalcolaDistanza(p, q), divisore));
   const Punto t = CalcolaPuntoSuSegmento(p, q, distanzaPunta);
   const Punto base =
-      CalcolaPuntoSuSegmento(p, q, Sng(distanzaPunta - static_cast<double>(dimensioneSimboli)));
+      CalcolaPuntoSuSegmento(p, q, CSngSenzaSegnoZero(distanzaPunta - static_cast<double>(dimensioneSimboli)));
   // The base turned about the tip: RuotaCoordinate by -a turns a point by +a.
   auto ruotata = [&](double gradi) {
     Punto r = base;
@@ -151,7 +148,7 @@ void CalcolaPuntaFreccia(const Punto& p, const Punto& q, int16_t divisore, float
 // ---- Lines and segments ----
 
 Linea CalcolaRettaPerDuePunti(const Punto& p1, const Punto& p2, float& tolleranza) {
-  if (tolleranza >= Sng(CalcolaDistanza(p1, p2) / 10.0)) tolleranza = 0;
+  if (tolleranza >= CSngSenzaSegnoZero(CalcolaDistanza(p1, p2) / 10.0)) tolleranza = 0;
   Linea linea;
   double angolo;
   if (tolleranza >= std::fabs(static_cast<double>(p1.Y) - p2.Y)) {
@@ -161,7 +158,7 @@ Linea CalcolaRettaPerDuePunti(const Punto& p1, const Punto& p2, float& tolleranz
     linea = RettaVerticale(p1.X, 0);
     angolo = p1.Y > p2.Y ? TrePiGrecoMezzi : MezzoPiGreco;
   } else {
-    const float s = Sng(Dividi(static_cast<double>(p2.Y) - p1.Y, static_cast<double>(p2.X) - p1.X));
+    const float s = CSngSenzaSegnoZero(Dividi(static_cast<double>(p2.Y) - p1.Y, static_cast<double>(p2.X) - p1.X));
     linea = RettaConPendenza(p1, s, 0);
     const double a = std::atan(static_cast<double>(s));
     if (a < 0)
@@ -188,20 +185,20 @@ Linea CalcolaRettaPerPuntoAngolo(const Punto& punto, double angolo) {
   else if (angolo == 135 || angolo == 315)
     s = -1;
   else
-    s = Sng(std::tan(ConvertiInRadianti(angolo)));
+    s = CSngSenzaSegnoZero(std::tan(ConvertiInRadianti(angolo)));
   return RettaConPendenza(punto, s, angolo);
 }
 
 Linea CalcolaRettaPerPuntoDirezione(const Punto& punto, const Punto& direzione, float tolleranza) {
   if (tolleranza >= std::fabs(direzione.X)) return RettaVerticale(punto.X, 90);
   if (tolleranza >= std::fabs(direzione.Y)) return RettaOrizzontale(punto.Y, 0);
-  const float s = Sng(Dividi(direzione.Y, direzione.X));
+  const float s = CSngSenzaSegnoZero(Dividi(direzione.Y, direzione.X));
   return RettaConPendenza(punto, s, GradiNormalizzati(std::atan(static_cast<double>(s))));
 }
 
 Linea CalcolaRettaNormale(const Punto& punto, const Punto& v) {
   if (v.Y == 0) return RettaVerticale(punto.X, 90);
-  const float s = Sng(Dividi(-static_cast<double>(v.X), v.Y));
+  const float s = CSngSenzaSegnoZero(Dividi(-static_cast<double>(v.X), v.Y));
   return RettaConPendenza(punto, s, GradiNormalizzati(std::atan(static_cast<double>(s))));
 }
 
@@ -212,29 +209,29 @@ Linea CalcolaRettaRuotata(const Punto& punto, const Linea& linea, double delta) 
 }
 
 void TraslaRetta(Linea& linea, const Punto& v, int k) {
-  linea.C = Sng(linea.C + static_cast<double>(linea.A) * k * v.X + static_cast<double>(linea.B) * k * v.Y);
+  linea.C = CSngSenzaSegnoZero(linea.C + static_cast<double>(linea.A) * k * v.X + static_cast<double>(linea.B) * k * v.Y);
 }
 
 void CalcolaRettaParallela(const Punto& p1, const Punto& p2, float distanza, Linea& retta, Linea& parallela) {
   retta = CalcolaRettaPerDuePunti(p1, p2);
   double angolo;
   if (retta.B != 0) {
-    const float s = Sng(Dividi(-static_cast<double>(retta.A), retta.B));
+    const float s = CSngSenzaSegnoZero(Dividi(-static_cast<double>(retta.A), retta.B));
     const double k = std::sqrt(static_cast<double>(s) * s + 1);
     const double scostamento = std::fabs(distanza) * k;
     const double base = static_cast<double>(s) * p1.X - p1.Y;
-    float c = Sng(base + scostamento);
+    float c = CSngSenzaSegnoZero(base + scostamento);
     // The side of the candidate's point on the Y axis, (0, -c), with respect to p1→p2.
     const double e = -static_cast<double>(c);
-    const float lato = Sng(p1.X * (e - p2.Y) + p2.X * (p1.Y - e));
-    if ((lato < 0 && distanza > 0) || (lato > 0 && distanza < 0)) c = Sng(base - scostamento);
-    parallela = {Sng(-static_cast<double>(s)), 1, c, 0};
+    const float lato = CSngSenzaSegnoZero(p1.X * (e - p2.Y) + p2.X * (p1.Y - e));
+    if ((lato < 0 && distanza > 0) || (lato > 0 && distanza < 0)) c = CSngSenzaSegnoZero(base - scostamento);
+    parallela = {CSngSenzaSegnoZero(-static_cast<double>(s)), 1, c, 0};
     angolo = std::atan(static_cast<double>(s));
   } else if (p2.Y > p1.Y) {
-    parallela = {1, 0, Sng(-static_cast<double>(p1.X) - distanza), 0};
+    parallela = {1, 0, CSngSenzaSegnoZero(-static_cast<double>(p1.X) - distanza), 0};
     angolo = MezzoPiGreco;
   } else {
-    parallela = {1, 0, Sng(static_cast<double>(distanza) - p1.X), 0};
+    parallela = {1, 0, CSngSenzaSegnoZero(static_cast<double>(distanza) - p1.X), 0};
     angolo = TrePiGrecoMezzi;
   }
   parallela.Angolo = GradiNormalizzati(angolo);
@@ -244,7 +241,7 @@ void CalcolaRettaParallela(const Punto& p1, const Punto& p2, float distanza, Lin
 float CalcolaDistanzaPuntoRetta(const Punto& punto, const Linea& linea) {
   const double a = linea.A;
   const double b = linea.B;
-  return Sng(Dividi(std::fabs(a * punto.X + b * punto.Y + linea.C), std::sqrt(a * a + b * b)));
+  return CSngSenzaSegnoZero(Dividi(std::fabs(a * punto.X + b * punto.Y + linea.C), std::sqrt(a * a + b * b)));
 }
 
 bool ControllaRetteParallele(const Linea& linea1, const Linea& linea2) {
@@ -257,10 +254,10 @@ bool IntersecaRette(const Linea& linea1, const Linea& linea2, Punto& punto) {
   const double a1 = linea1.A, b1 = linea1.B, c1 = linea1.C;
   const double a2 = linea2.A, b2 = linea2.B, c2 = linea2.C;
   if (b1 == 0 && b2 == 0) return false;
-  if (b1 != 0 && b2 != 0 && Sng(a1 / b1) == Sng(a2 / b2)) return false;
-  const float det = Sng(a1 * b2 - a2 * b1);
+  if (b1 != 0 && b2 != 0 && CSngSenzaSegnoZero(a1 / b1) == CSngSenzaSegnoZero(a2 / b2)) return false;
+  const float det = CSngSenzaSegnoZero(a1 * b2 - a2 * b1);
   if (det == 0) return false;
-  punto = {Sng((c2 * b1 - c1 * b2) / det), Sng((a2 * c1 - a1 * c2) / det)};
+  punto = {CSngSenzaSegnoZero((c2 * b1 - c1 * b2) / det), CSngSenzaSegnoZero((a2 * c1 - a1 * c2) / det)};
   return true;
 }
 
@@ -301,7 +298,7 @@ int16_t IntersecaRettaCerchio(const Linea& linea, const Punto& centro, float rag
     const double k = 1 + a * a / (b * b);
     const double u = ab * (c + cy) - cx;
     const double delta = u * u - k * (cx * cx + cy * cy - r * r + cb * cb + 2 * cy * cb);
-    auto punto = [&](double x) { return Punto{Sng(x), Sng(-(a * x + c) / b)}; };
+    auto punto = [&](double x) { return Punto{CSngSenzaSegnoZero(x), CSngSenzaSegnoZero(-(a * x + c) / b)}; };
     if (delta < 0) return 0;
     if (delta == 0) {
       r1 = punto(-u / k);
@@ -316,12 +313,12 @@ int16_t IntersecaRettaCerchio(const Linea& linea, const Punto& centro, float rag
   const double q = r * r - (ca + cx) * (ca + cx);
   if (q < 0) return 0;
   if (q == 0) {
-    r1 = {Sng(-ca), centro.Y};
+    r1 = {CSngSenzaSegnoZero(-ca), centro.Y};
     return 1;
   }
   const double radice = std::sqrt(q);
-  r1 = {Sng(-ca), Sng(cy + radice)};
-  r2 = {Sng(-ca), Sng(cy - radice)};
+  r1 = {CSngSenzaSegnoZero(-ca), CSngSenzaSegnoZero(cy + radice)};
+  r2 = {CSngSenzaSegnoZero(-ca), CSngSenzaSegnoZero(cy - radice)};
   return 2;
 }
 
@@ -347,12 +344,12 @@ bool TagliaRettaRettangolo(float xmin, float xmax, float ymin, float ymax, const
     return trovati == 2;
   }
   if (linea.A == 0) {
-    const float y = Sng(Dividi(-static_cast<double>(linea.C), linea.B));
+    const float y = CSngSenzaSegnoZero(Dividi(-static_cast<double>(linea.C), linea.B));
     r1 = {xmin, y};
     r2 = {xmax, y};
     return y >= ymin && y <= ymax;
   }
-  const float x = Sng(Dividi(-static_cast<double>(linea.C), linea.A));
+  const float x = CSngSenzaSegnoZero(Dividi(-static_cast<double>(linea.C), linea.A));
   r1 = {x, ymin};
   r2 = {x, ymax};
   return x >= xmin && x <= xmax;
@@ -372,8 +369,8 @@ float CalcolaAreaPoligono(int n, const Vettore0<Punto>& punti) {
   for (int i = 0; i < n; ++i) {
     const Punto& p = punti(i);
     const Punto& q = punti(i + 1);
-    const float termine = Sng((static_cast<double>(q.X) * p.Y - static_cast<double>(p.X) * q.Y) / 2);
-    area = Sng(static_cast<double>(area) + termine);
+    const float termine = CSngSenzaSegnoZero((static_cast<double>(q.X) * p.Y - static_cast<double>(p.X) * q.Y) / 2);
+    area = CSngSenzaSegnoZero(static_cast<double>(area) + termine);
   }
   return area;
 }
@@ -403,7 +400,7 @@ bool ControllaPuntoInterno(int n, const Vettore0<Punto>& punti, const Punto& pun
   }
   if (punto.X < xmin || punto.X > xmax || punto.Y < ymin || punto.Y > ymax) return false;
   // A horizontal ray from well left of the polygon to the point.
-  const Punto inizio = {Sng(xmin - (static_cast<double>(xmax) - xmin)), punto.Y};
+  const Punto inizio = {CSngSenzaSegnoZero(xmin - (static_cast<double>(xmax) - xmin)), punto.Y};
   int attraversamenti = 0;
   for (int i = 0; i < n; ++i) {
     const Punto& p = punti(i);
@@ -444,7 +441,7 @@ int CalcolaInviluppoConvesso(int n, const Vettore0<Punto>& punti, Vettore0<Punto
   Vettore<Punto> lavoro(n);
   for (int k = 1; k <= n; ++k) {
     const Punto& p = punti(ordine[k - 1]);
-    lavoro(k) = {Sng(Round(100.0 * p.X) / 100), Sng(Round(100.0 * p.Y) / 100)};
+    lavoro(k) = {CSngSenzaSegnoZero(Round(100.0 * p.X) / 100), CSngSenzaSegnoZero(Round(100.0 * p.Y) / 100)};
   }
   std::vector<int> lista = {1};
   std::vector<bool> inLista(n + 1, false);

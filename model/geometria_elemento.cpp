@@ -14,8 +14,6 @@
 namespace rasolt {
 namespace {
 
-float Sng(double x) { return CSng(x) + 0.0f; }
-
 // The element's vertex count, checked against its arrays (and a wall's heights).
 template <class Elemento>
 int ContaVertici(const Elemento& e, const Vettore<float>* quote) {
@@ -128,10 +126,10 @@ void PoligonoDaRettangolo(Elemento& e) {
   e.Vertici.Ridimensiona(4);
   for (int i = 1; i <= 4; ++i) {
     const double x = locali[i - 1][0], y = locali[i - 1][1];
-    e.Vertici(i) = {Sng(e.Xg + x * c - y * s), Sng(e.Yg + x * s + y * c)};
+    e.Vertici(i) = {CSngSenzaSegnoZero(e.Xg + x * c - y * s), CSngSenzaSegnoZero(e.Yg + x * s + y * c)};
   }
   e.Area = static_cast<double>(e.Lx) * e.Ly;
-  e.Perimetro = Sng(2 * (static_cast<double>(e.Lx) + e.Ly));
+  e.Perimetro = CSngSenzaSegnoZero(2 * (static_cast<double>(e.Lx) + e.Ly));
 }
 
 }  // namespace

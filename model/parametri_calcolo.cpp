@@ -24,16 +24,12 @@ struct Coefficienti {
   float K = 0;
 };
 
-// Single arithmetic: the operands are Singles, the double result is exact or correctly rounded
-// once more to a Single, as a Single operation gives it; error 6 outside the Single range.
-float Prodotto(float a, float b) { return CSng(static_cast<double>(a) * b); }
-
 Coefficienti DerivaCoefficienti(const Vettore<float>& p) {
   Coefficienti c;
   c.CRif = CSng(CSng(static_cast<double>(p(4)) - 2.0) / 100.0);
-  c.CCalc = Prodotto(c.CRif, p(5));
+  c.CCalc = ProdottoSingoli(c.CRif, p(5));
   c.K = c.CCalc;
-  for (int i = 6; i <= 10; ++i) c.K = Prodotto(c.K, p(i));
+  for (int i = 6; i <= 10; ++i) c.K = ProdottoSingoli(c.K, p(i));
   return c;
 }
 

@@ -220,12 +220,7 @@ class ConversioneProgetto {
     p.CaricoQConcentrato = CLng(q1 + q2 + q3);
     p.HCalcolo = p.CodiceTipologia == TipoTrave ? p.HBase : (p.HInizio + p.HFine) / 2;
     // The rectangle gives the polygon, a steel column's section area and a beam's weight per metre.
-    AggiornaGeometriaParete(p, true, false, s_.HCalcoloAutomatica);
-    if (p.CodiceTipologia == TipoPilastroAcciaio) LeggiSezioneAcciaio(s_, p, true);
-    if (p.CodiceTipologia == TipoTrave) {
-      const float spessore = p.Allineamento.find('Y') != std::string::npos ? p.Lx : p.Ly;
-      p.PesoSpecifico = CSng(static_cast<double>(p.PesoSpecifico) * spessore * p.HBase);
-    }
+    PareteDaRettangolo(s_, p);
     CalcolaAltezzaCalcolo(p);
   }
 

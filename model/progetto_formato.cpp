@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "model/armature.h"
+#include "model/geometria_elemento.h"
 #include "model/sessione.h"
+#include "model/valori_iniziali.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/testo.h"
@@ -129,6 +132,12 @@ void ScambiaStato(Sessione& s, StatoProgetto& st) {
 
 void ControllaNomeProgetto(const Sessione& s) {
   if (!NomeSemplice(s.NomeProgetto)) throw ErroreRunTime(ErrNumeroFile, s.NomeProgetto);
+}
+
+void PareteDaRettangolo(Sessione& s, Parete& p) {
+  AggiornaGeometriaParete(p, true, false, s.HCalcoloAutomatica);
+  if (p.CodiceTipologia == TipoPilastroAcciaio) LeggiSezioneAcciaio(s, p, true);
+  if (p.CodiceTipologia == TipoTrave) p.PesoSpecifico = PesoTraveAlMetro(p, p.PesoSpecifico);
 }
 
 bool ProgettoAnonimo(const Sessione& s) { return UgualiSenzaMaiuscole(s.NomeProgetto, NomeAnonimo); }

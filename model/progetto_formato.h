@@ -121,6 +121,11 @@ void ScambiaStato(Sessione& s, StatoProgetto& stato);
 void ControllaNomeProgetto(const Sessione& s);
 // True for the unnamed project ("Anonimo" in any letter case).
 bool ProgettoAnonimo(const Sessione& s);
+
+// A wall of a file that holds its rectangle only (the oldest layouts): the polygon comes from the
+// rectangle, a steel column looks its section up and a beam turns its unit weight into a weight
+// per metre.
+void PareteDaRettangolo(Sessione& s, Parete& p);
 // True for an undo snapshot ("$" and its number).
 bool ProgettoIstantanea(const Sessione& s);
 

@@ -234,17 +234,6 @@ class LetturaProgetto {
     p.Rettangolare = f_.LeggiFlag();
   }
 
-  // Files before version 400 hold the rectangle only: the polygon, the area of a steel
-  // column's section and a beam's weight per metre come from it.
-  void PoligonoDaRettangolo(Parete& p) {
-    AggiornaGeometriaParete(p, true, false, s_.HCalcoloAutomatica);
-    if (p.CodiceTipologia == TipoPilastroAcciaio) LeggiSezioneAcciaio(s_, p, true);
-    if (p.CodiceTipologia == TipoTrave) {
-      const float spessore = p.Allineamento.find('Y') != std::string::npos ? p.Lx : p.Ly;
-      p.PesoSpecifico = CSng(static_cast<double>(p.PesoSpecifico) * spessore * p.HBase);
-    }
-  }
-
   void LeggiParete(Parete& p) {
     Salta();
     p.Tipologia = f_.LeggiTesto();
@@ -272,7 +261,7 @@ class LetturaProgetto {
     if (v_ >= 400)
       LeggiPoligonoParete(p);
     else
-      PoligonoDaRettangolo(p);
+      PareteDaRettangolo(s_, p);
     CalcolaAltezzaCalcolo(p);
   }
 

@@ -12,8 +12,6 @@
 namespace rasolt {
 namespace {
 
-float Sng(double x) { return CSng(x) + 0.0f; }
-
 // Area and first and second moments about the origin; positive area for a clockwise polygon.
 struct Integrali {
   double A = 0, Sx = 0, Sy = 0, Jxx = 0, Jyy = 0, Jxy = 0;
@@ -69,8 +67,8 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
 
     float perimetro = 0;
     for (int k = 0; k < n; ++k)
-      perimetro = Sng(static_cast<double>(perimetro) + CalcolaDistanza(p(k), p(k + 1)));
-    const Punto baricentro = {Sng(Dividi(g.Sx, g.A)), Sng(Dividi(g.Sy, g.A))};
+      perimetro = CSngSenzaSegnoZero(static_cast<double>(perimetro) + CalcolaDistanza(p(k), p(k + 1)));
+    const Punto baricentro = {CSngSenzaSegnoZero(Dividi(g.Sx, g.A)), CSngSenzaSegnoZero(Dividi(g.Sy, g.A))};
     const double xg = baricentro.X, yg = baricentro.Y;
 
     double ixy = g.Jxy - g.A * xg * yg;
@@ -143,8 +141,8 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
     const float lungTheta = CalcolaDistanza(assi[4], assi[5]);
     const float lung90 = CalcolaDistanza(assi[6], assi[7]);
     const double scala = e.Rettangolare ? 1.0 : Sqr(Dividi(g.A, static_cast<double>(lung90) * lungTheta));
-    float lx = Sng(Round(lung90 * scala, 2));
-    float ly = Sng(Round(lungTheta * scala, 2));
+    float lx = CSngSenzaSegnoZero(Round(lung90 * scala, 2));
+    float ly = CSngSenzaSegnoZero(Round(lungTheta * scala, 2));
     int16_t angolo = e.Angolo;
     if (lx != ly) angolo = CInt(gradi - 90);
     while (angolo >= 46) {
@@ -162,7 +160,7 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
     e.Yg = baricentro.Y;
     e.InerziaMassima = imax;
     e.InerziaMinima = imin;
-    e.AngoloPrincipale = Sng(theta);
+    e.AngoloPrincipale = CSngSenzaSegnoZero(theta);
     e.PuntiAssi = assi;
     e.Lx = lx;
     e.Ly = ly;

@@ -243,9 +243,7 @@ void AssegnaMateriale(Modello& modello, int parete, int riga) {
   w.Duttilita = m.Duttilita;
   w.ResistenzaCompressione = m.ResistenzaCompressione;
   if (w.CodiceTipologia == TipoTrave) {
-    // A beam carries its weight per metre: unit weight by width across the alignment by height.
-    const float larghezza = w.Allineamento.find('Y') != std::string::npos ? w.Lx : w.Ly;
-    w.PesoSpecifico = CSng(static_cast<double>(m.PesoSpecifico) * larghezza * w.HBase);
+    w.PesoSpecifico = PesoTraveAlMetro(w, m.PesoSpecifico);
   } else {
     w.PesoSpecifico = m.PesoSpecifico;
   }
@@ -253,6 +251,11 @@ void AssegnaMateriale(Modello& modello, int parete, int riga) {
   w.FbkPrimo = m.FbkPrimo;
   w.ClasseMalta = m.ClasseMalta;
   w.ResistenzaTrazione = m.ResistenzaTrazione;
+}
+
+float PesoTraveAlMetro(const Parete& trave, float pesoSpecifico) {
+  const float larghezza = trave.Allineamento.find('Y') != std::string::npos ? trave.Lx : trave.Ly;
+  return CSng(static_cast<double>(pesoSpecifico) * larghezza * trave.HBase);
 }
 
 void CorreggiPesoTufo(Materiale& materiale) {

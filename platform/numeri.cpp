@@ -66,6 +66,11 @@ float CSng(double x) {
   return static_cast<float>(x);
 }
 
+float CSngSenzaSegnoZero(double x) { return CSng(x) + 0.0f; }
+float SommaSingoli(float a, float b) { return CSng(static_cast<double>(a) + b); }
+float ProdottoSingoli(float a, float b) { return CSng(static_cast<double>(a) * b); }
+float QuozienteSingoli(float a, float b) { return CSng(Dividi(a, b)); }
+
 double Round(double x, int decimali) {
   Finito(x);
   if (decimali <= 0) return ArrotondaPari(x);

@@ -19,6 +19,13 @@ int16_t CInt(double x);
 int32_t CLng(double x);
 // A Double narrowed to a Single; a value outside the Single range raises error 6.
 float CSng(double x);
+// A Double narrowed to a Single with -0 made 0, so that no text or file shows "-0".
+float CSngSenzaSegnoZero(double x);
+// Single arithmetic on Singles: the double result is exact or rounded once more to a Single, as
+// a Single operation gives it; error 6 outside the Single range, 11 for a division by zero.
+float SommaSingoli(float a, float b);
+float ProdottoSingoli(float a, float b);
+float QuozienteSingoli(float a, float b);
 // Rounding to `decimali` places, halves to the even one.
 double Round(double x, int decimali = 0);
 
