@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/armature.h"
 #include "model/classificazione_piani.h"
 #include "model/geometria_elemento.h"
 #include "model/impostazioni.h"

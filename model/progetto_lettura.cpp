@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "model/armature.h"
 #include "model/classificazione_piani.h"
 #include "model/file_gruppi.h"
 #include "model/geometria_elemento.h"
