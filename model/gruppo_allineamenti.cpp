@@ -48,30 +48,28 @@ struct Riferimento {
   float spessore;
 };
 
-// Joining an alignment of the table.
-bool UnisceAllaTabella(const ElementoAllineamento& e, const Posizioni& p, const Riferimento& r) {
+// Whether an element joins the alignment placed at `r`, its position across an angled alignment
+// being `inclinataX` or `inclinataY`.
+bool Unisce(const ElementoAllineamento& e, float inclinataX, float inclinataY, const Riferimento& r) {
   switch (r.tipo) {
     case TipoAllineamento::OrtogonaleX: return e.finisceX && Entro(e.yg, r.posizione, e.ly, r.spessore);
     case TipoAllineamento::OrtogonaleY: return e.finisceY && Entro(e.xg, r.posizione, e.lx, r.spessore);
     case TipoAllineamento::InclinatoX:
-      return e.conX && std::fabs(e.angoloX - r.angolo) < 3 && Entro(p.testoX, r.posizione, e.ly, r.spessore);
+      return e.conX && std::fabs(e.angoloX - r.angolo) < 3 && Entro(inclinataX, r.posizione, e.ly, r.spessore);
     case TipoAllineamento::InclinatoY:
-      return e.conY && std::fabs(e.angoloY - r.angolo) < 3 && Entro(p.testoY, r.posizione, e.lx, r.spessore);
+      return e.conY && std::fabs(e.angoloY - r.angolo) < 3 && Entro(inclinataY, r.posizione, e.lx, r.spessore);
     default: return false;
   }
 }
 
-// Joining the alignment of an element placed at `r`.
+// Joining an alignment of the table: angled positions by the angle in the alignment's name.
+bool UnisceAllaTabella(const ElementoAllineamento& e, const Posizioni& p, const Riferimento& r) {
+  return Unisce(e, p.testoX, p.testoY, r);
+}
+
+// Joining the alignment of an element placed at `r`: angled positions by the element's own angle.
 bool UnisceAllElemento(const ElementoAllineamento& v, const Posizioni& p, const Riferimento& r) {
-  switch (r.tipo) {
-    case TipoAllineamento::OrtogonaleX: return v.finisceX && Entro(v.yg, r.posizione, v.ly, r.spessore);
-    case TipoAllineamento::OrtogonaleY: return v.finisceY && Entro(v.xg, r.posizione, v.lx, r.spessore);
-    case TipoAllineamento::InclinatoX:
-      return v.conX && std::fabs(v.angoloX - r.angolo) < 3 && Entro(p.propriaX, r.posizione, v.ly, r.spessore);
-    case TipoAllineamento::InclinatoY:
-      return v.conY && std::fabs(v.angoloY - r.angolo) < 3 && Entro(p.propriaY, r.posizione, v.lx, r.spessore);
-    default: return false;
-  }
+  return Unisce(v, p.propriaX, p.propriaY, r);
 }
 
 // The unassigned elements of one class sorted by one of their positions. A visit goes through
