@@ -306,11 +306,7 @@ bool ApriFile(Sessione& s, std::string& estensione) {
   o.AggiornaTitoloProgramma();
   LeggiRisultatiArchiviati(s);
 
-  ReInizializza(s);
-  o.AzzeraStatoVista();
-  o.RisistemaChild();
-  s.PianoGrafica2D = 1;
-  s.PianoGrafica3D = 1;
+  AzzeraFinestreProgetto(s);
   o.AggiornaDisegni();
 
   if (!progetto) {
@@ -325,6 +321,14 @@ bool ApriFile(Sessione& s, std::string& estensione) {
   }
   AttendiSecondi(s.UI(), 1);
   return true;
+}
+
+void AzzeraFinestreProgetto(Sessione& s) {
+  ReInizializza(s);
+  s.Osservatore().AzzeraStatoVista();
+  s.Osservatore().RisistemaChild();
+  s.PianoGrafica2D = 1;
+  s.PianoGrafica3D = 1;
 }
 
 void ReInizializza(Sessione& s) {

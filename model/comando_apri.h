@@ -40,4 +40,9 @@ bool ApriFile(Sessione& s, std::string& estensione);
 // Brings the drawing windows' floors and drawing types in step with the project just loaded.
 void ReInizializza(Sessione& s);
 
+// The windows after a project has replaced the previous one: the drawing windows' floors and
+// types in step (ReInizializza), the view reset, the drawing windows closed and reopened on
+// floor 1.
+void AzzeraFinestreProgetto(Sessione& s);
+
 }  // namespace rasolt

@@ -107,11 +107,7 @@ void NuovoFile(Sessione& s) {
   o.TipoEdificio();
   o.AggiornaTitoloProgramma();
   RicostruisciMatriceVerifiche(s);
-  ReInizializza(s);
-  o.AzzeraStatoVista();
-  o.RisistemaChild();
-  s.PianoGrafica2D = 1;
-  s.PianoGrafica3D = 1;
+  AzzeraFinestreProgetto(s);
   o.AggiornaBarreStrumenti();
   o.AggiornaNavigatore();
 
