@@ -1,0 +1,26 @@
+#pragma once
+// The questions every stage of a run asks of an element: its kind, the direction of its
+// alignment, the loaded length along it.
+#include <string_view>
+
+#include "analysis/record_calcolo.h"
+#include "model/record.h"
+
+namespace rasolt {
+
+// Vertical elements: masonry pier, RC wall, RC column, steel column, reinforced masonry.
+inline bool ElementoVerticale(int16_t codice) {
+  return (codice >= TipoMaschio && codice <= TipoPilastroAcciaio) || codice == TipoMuraturaArmata;
+}
+inline bool ElementoMuratura(int16_t codice) { return codice == TipoMaschio || codice == TipoMuraturaArmata; }
+
+inline bool NomeConX(std::string_view allineamento) { return allineamento.find('X') != std::string_view::npos; }
+inline bool NomeConY(std::string_view allineamento) { return allineamento.find('Y') != std::string_view::npos; }
+
+// The wall's influence length along its alignment: LxInfluenza on an alignment named with X,
+// else LyInfluenza.
+inline float LunghezzaCaricata(const Parete& p, const CalcoloParete& c) {
+  return NomeConX(p.Allineamento) ? c.LxInfluenza : c.LyInfluenza;
+}
+
+}  // namespace rasolt
