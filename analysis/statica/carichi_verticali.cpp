@@ -1,0 +1,499 @@
+#include "analysis/statica/carichi_verticali.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "analysis/calcolo.h"
+#include "analysis/statica/sigle_sft.h"
+#include "analysis/tipi_elemento.h"
+#include "analysis/verifiche.h"
+#include "model/classificazione_piani.h"
+#include "model/file_gruppi.h"
+#include "model/geometria.h"
+#include "model/sessione.h"
+#include "platform/numeri.h"
+#include "platform/testo.h"
+
+namespace rasolt {
+namespace {
+
+struct Carichi {
+  float G = 0;
+  float Q = 0;
+  float Qc = 0;
+};
+
+// What a wall carries down: loads from above, slabs, self weight, beams and strips.
+Carichi Totali(const CalcoloParete& c) {
+  return {c.CaricoGSovrastante + c.CaricoGSolaiLato1 + c.CaricoGSolaiLato2 + c.PesoProprio + c.CaricoGTraviStrisce,
+          c.CaricoQSovrastante + c.CaricoQSolaiLato1 + c.CaricoQSolaiLato2 + c.CaricoQTraviStrisce,
+          c.CaricoQcSovrastante + c.CaricoQcSolaiLato1 + c.CaricoQcSolaiLato2 + c.CaricoQcTraviStrisce};
+}
+
+void Aggiungi(CalcoloParete& c, const Carichi& q, double quota) {
+  c.CaricoGSovrastante = CSng(c.CaricoGSovrastante + q.G * quota);
+  c.CaricoQSovrastante = CSng(c.CaricoQSovrastante + q.Q * quota);
+  c.CaricoQcSovrastante = CSng(c.CaricoQcSovrastante + q.Qc * quota);
+}
+
+// The angle (radians) of the axes in which x runs along a wall: its own angle, plus 90° when the
+// alignment that sets the direction is a Y one.
+double AngoloAsse(const Parete& p, bool y) { return ConvertiInRadianti(p.Angolo + (y ? 90 : 0)); }
+
+Punto CentroRuotato(const Parete& p, double angolo) {
+  Punto g{p.Xg, p.Yg};
+  RuotaCoordinate(g, angolo);
+  return g;
+}
+
+int32_t Millimetri(float v) { return CLng(v * 1000.0f); }
+
+// A lower wall on the alignment of the wall above: its extent along the alignment in its own
+// turned axes, in metres and in whole millimetres.
+struct Estensione {
+  int indice;
+  float inizio;
+  float fine;
+  int32_t inizioMm;
+  int32_t fineMm;
+  Punto centro;
+};
+
+struct Trasferimento {
+  Carichi carichi;
+  Punto punto;
+};
+
+// The walls of the lower floor that take segment [a, b] (millimetres) of the wall above: the one
+// covering it; both sides of a gap; the last one beyond the end, the first one before the start.
+std::vector<int> Portatori(const std::vector<Estensione>& sotto, int32_t a, int32_t b) {
+  const int n = static_cast<int>(sotto.size());
+  for (int j = 0; j < n; ++j) {
+    if (sotto[j].inizioMm <= a && b <= sotto[j].fineMm) return {j};
+    if (j + 1 < n && sotto[j].fineMm <= a && b <= sotto[j + 1].inizioMm) return {j, j + 1};
+  }
+  if (a >= sotto.back().fineMm) return {n - 1};
+  if (b <= sotto.front().inizioMm) return {0};
+  return {};
+}
+
+}  // namespace
+
+void TrasmettiCarichiSovrastanti(Calcolo& c) {
+  Modello& m = c.sessione.modello;
+  const int k = c.PianoCalcolo;
+  const Piano& sotto = m.Piani(k);
+  const Piano& sopra = m.Piani(k + 1);
+  const int prima = sotto.PrimaParete;
+  std::vector<std::vector<Trasferimento>> registrati(std::max(0, sotto.UltimaParete - prima + 1));
+  const auto portante = [&](int w) {
+    const Parete& p = m.Pareti(w);
+    return p.Portante && p.CodiceTipologia != TipoSottofinestra;
+  };
+
+  for (int u = sopra.PrimaParete; u <= sopra.UltimaParete; ++u) {
+    const Parete& pu = m.Pareti(u);
+    if (!ElementoVerticale(pu.CodiceTipologia) || pu.ConFondazione) continue;
+    const Carichi totali = Totali(c.ParetiCalcolo(u));
+    const bool y = NomeConY(pu.Allineamento);
+    const double angolo = AngoloAsse(pu, y);
+    const float lunghezza = y ? pu.Ly : pu.Lx;
+    const Punto cu = CentroRuotato(pu, angolo);
+    const float f = cu.X - lunghezza / 2;
+    const float fine = cu.X + lunghezza / 2;
+
+    std::vector<Estensione> allineati;
+    for (int w = prima; w <= sotto.UltimaParete; ++w) {
+      const Parete& pw = m.Pareti(w);
+      if (!portante(w) || pw.Allineamento != pu.Allineamento) continue;
+      const Punto g = CentroRuotato(pw, AngoloAsse(pw, y));
+      const float l = y ? pw.Ly : pw.Lx;
+      const float a = g.X - l / 2;
+      const float b = g.X + l / 2;
+      allineati.push_back({w, a, b, Millimetri(a), Millimetri(b), g});
+    }
+    std::stable_sort(allineati.begin(), allineati.end(),
+                     [](const Estensione& a, const Estensione& b) { return a.inizio < b.inizio; });
+
+    if (!allineati.empty()) {
+      // Cut points: the ends of the wall above and every start and end of a lower wall inside it.
+      struct Taglio {
+        int32_t mm;
+        float v;
+      };
+      const int32_t fMm = Millimetri(f);
+      const int32_t cMm = Millimetri(fine);
+      std::vector<Taglio> tagli{{fMm, f}, {cMm, fine}};
+      for (const Estensione& e : allineati)
+        for (const float v : {e.inizio, e.fine}) {
+          const int32_t mm = Millimetri(v);
+          if (mm > fMm && mm < cMm) tagli.push_back({mm, v});
+        }
+      std::stable_sort(tagli.begin(), tagli.end(), [](const Taglio& a, const Taglio& b) { return a.mm < b.mm; });
+      tagli.erase(std::unique(tagli.begin(), tagli.end(), [](const Taglio& a, const Taglio& b) { return a.mm == b.mm; }),
+                  tagli.end());
+
+      for (std::size_t t = 0; t + 1 < tagli.size(); ++t) {
+        const Taglio& a = tagli[t];
+        const Taglio& b = tagli[t + 1];
+        const float frazione = QuozienteSingoli(b.v - a.v, fine - f);
+        const Carichi segmento{totali.G * frazione, totali.Q * frazione, totali.Qc * frazione};
+        const Punto centro{(a.v + b.v) / 2, cu.Y};
+        const std::vector<int> portatori = Portatori(allineati, a.mm, b.mm);
+        std::vector<double> pesi;
+        double somma = 0;
+        for (const int j : portatori) {
+          float d = CalcolaDistanza(centro, allineati[j].centro);
+          if (d == 0) d = 0.05f;
+          pesi.push_back(Dividi(m.Pareti(allineati[j].indice).Area, d));
+          somma += pesi.back();
+        }
+        Punto inPianta = centro;
+        RuotaCoordinate(inPianta, -angolo);
+        for (std::size_t r = 0; r < portatori.size(); ++r) {
+          const int w = allineati[portatori[r]].indice;
+          const double quota = Dividi(pesi[r], somma);
+          Aggiungi(c.ParetiCalcolo(w), segmento, quota);
+          registrati[w - prima].push_back(
+              {{CSng(segmento.G * quota), CSng(segmento.Q * quota), CSng(segmento.Qc * quota)}, inPianta});
+        }
+      }
+    } else {
+      // No wall below on its alignment: every bearing wall of the floor takes a share by area over
+      // distance, or the whole when its centre is the centre of the wall above.
+      const Punto gu{pu.Xg, pu.Yg};
+      std::vector<std::pair<int, double>> pesi;
+      double somma = 0;
+      int coincidente = 0;
+      for (int w = prima; w <= sotto.UltimaParete; ++w) {
+        if (!portante(w)) continue;
+        const Parete& pw = m.Pareti(w);
+        const float d = CalcolaDistanza({pw.Xg, pw.Yg}, gu);
+        if (d == 0) {
+          coincidente = w;
+          break;
+        }
+        pesi.emplace_back(w, Dividi(pw.Area, d));
+        somma += pesi.back().second;
+      }
+      if (coincidente > 0) {
+        Aggiungi(c.ParetiCalcolo(coincidente), totali, 1);
+      } else {
+        for (const auto& [w, peso] : pesi) Aggiungi(c.ParetiCalcolo(w), totali, Dividi(peso, somma));
+      }
+    }
+  }
+
+  // Eccentricity of each load across the wall: its centre less the resultant of the segments it took.
+  for (int w = prima; w <= sotto.UltimaParete; ++w) {
+    CalcoloParete& cw = c.ParetiCalcolo(w);
+    cw.EccentricitaGSovrastante = cw.EccentricitaQSovrastante = cw.EccentricitaQcSovrastante = 0;
+    const std::vector<Trasferimento>& r = registrati[w - prima];
+    if (r.empty()) continue;
+    const Parete& pw = m.Pareti(w);
+    const double angolo = AngoloAsse(pw, NomeConY(pw.Allineamento));
+    const Punto centro = CentroRuotato(pw, angolo);
+    const auto eccentricita = [&](float Carichi::*carico) -> float {
+      if (!(r.back().carichi.*carico > 0)) return 0;
+      double somma = 0, sx = 0, sy = 0;
+      for (const Trasferimento& t : r) {
+        const double q = t.carichi.*carico;
+        somma += q;
+        sx += q * t.punto.X;
+        sy += q * t.punto.Y;
+      }
+      Punto risultante{CSng(Dividi(sx, somma)), CSng(Dividi(sy, somma))};
+      RuotaCoordinate(risultante, angolo);
+      return centro.Y - risultante.Y;
+    };
+    cw.EccentricitaGSovrastante = eccentricita(&Carichi::G);
+    cw.EccentricitaQSovrastante = eccentricita(&Carichi::Q);
+    cw.EccentricitaQcSovrastante = eccentricita(&Carichi::Qc);
+  }
+}
+
+void CalcolaPesiPropri(Calcolo& c) {
+  Modello& m = c.sessione.modello;
+  const int k = c.PianoCalcolo;
+  if (k == 0) {
+    for (int f = 1; f <= m.NumFondazioni(); ++f) {
+      const Fondazione& fo = m.Fondazioni(f);
+      CalcoloFondazione& cf = c.FondazioniCalcolo(f);
+      cf.PesoProprio = fo.PesoSpecifico * (fo.SpessoreSuola * fo.Lx * fo.Ly + fo.AltezzaAnima * fo.SpessoreAnima * cf.Lunghezza);
+    }
+    return;
+  }
+  const Piano& piano = m.Piani(k);
+  for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
+    Parete& p = m.Pareti(w);
+    CalcoloParete& cw = c.ParetiCalcolo(w);
+    CalcolaAltezzaCalcolo(p);
+    if (p.HCalcolo == 0) p.HCalcolo = p.AltezzaCalcolata;
+    const bool trave = p.CodiceTipologia == TipoTrave;
+    double proprio;
+    if (trave) {
+      proprio = p.Lunghezza * p.PesoSpecifico;
+    } else if (p.CodiceTipologia == TipoPilastroAcciaio && p.Tipologia.find('L') != std::string::npos) {
+      // Four angles at the corners, the rest of the rectangle filled: without a fill weight of its
+      // own (0, or the steel's 7850) the fill weighs 1800.
+      int32_t riempimento;
+      if (p.PesoSpecifico != 0 && p.PesoSpecifico != 7850) {
+        riempimento = CLng(p.PesoSpecifico);
+      } else {
+        p.PesoSpecifico = 1800;
+        riempimento = 1800;
+      }
+      proprio = (p.Area * 7850 + static_cast<double>(p.Lx * p.Ly) * riempimento) * p.AltezzaCalcolata;
+    } else {
+      proprio = p.Area * p.AltezzaCalcolata * p.PesoSpecifico;
+    }
+    const float superficiale = p.Lunghezza * p.AltezzaCalcolata * p.CaricoGSuperficiale;
+    cw.PesoProprio = CSng(proprio + superficiale);
+    if (trave && cw.PesoProprio == 0) {
+      cw.EccentricitaPesoProprio = 0;
+      cw.TensionePesoProprio = 0;
+    } else {
+      cw.EccentricitaPesoProprio = CSng(Dividi(superficiale * (p.EccentricitaSuperficiale / 100), cw.PesoProprio));
+      cw.TensionePesoProprio = CSng(Dividi(Dividi(cw.PesoProprio, p.Area), 10000));
+    }
+  }
+}
+
+namespace {
+
+// Beams (strisce false) or strips and spandrels (true) of the floor give their loads to their piers.
+void PassaCarichiAiMaschi(Calcolo& c, bool strisce) {
+  Modello& m = c.sessione.modello;
+  const int k = c.PianoCalcolo;
+  const Piano& piano = m.Piani(k);
+  for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
+    const Parete& p = m.Pareti(w);
+    const int16_t codice = p.CodiceTipologia;
+    if (strisce ? codice != TipoStriscia && codice != TipoSottofinestra : codice != TipoTrave) continue;
+    if (Rifila(p.Tipologia).size() <= 1) continue;
+    int16_t i = 0, j = 0;
+    LeggiSiglaSFT(m, w, i, j, strisce, false, k);
+    if (i == 0) continue;
+    const CalcoloParete& cw = c.ParetiCalcolo(w);
+    const float l = NomeConX(p.Allineamento) ? p.Lx : p.Ly;
+    const float gb = CSng(static_cast<double>(cw.PesoProprio) + p.CaricoGConcentrato + p.CaricoGDistribuito * l);
+    const float qb = CSng(static_cast<double>(p.CaricoQConcentrato) + p.CaricoQDistribuito * l);
+    Carichi q{cw.CaricoGSovrastante + cw.CaricoGSolaiLato1 + cw.CaricoGSolaiLato2 + gb,
+              cw.CaricoQSovrastante + cw.CaricoQSolaiLato1 + cw.CaricoQSolaiLato2 + qb,
+              cw.CaricoQcSovrastante + cw.CaricoQcSolaiLato1 + cw.CaricoQcSolaiLato2 + qb};
+    if (strisce) {
+      q.G += cw.CaricoGTraviStrisce;
+      q.Q += cw.CaricoQTraviStrisce;
+      q.Qc += cw.CaricoQcTraviStrisce;
+    }
+    const float quota = j > 0 ? 0.5f : 1.0f;
+    for (const int16_t maschio : {i, j}) {
+      if (maschio == 0) continue;
+      CalcoloParete& cm = c.ParetiCalcolo(maschio);
+      cm.CaricoGTraviStrisce += q.G * quota;
+      cm.CaricoQTraviStrisce += q.Q * quota;
+      cm.CaricoQcTraviStrisce += q.Qc * quota;
+    }
+  }
+}
+
+}  // namespace
+
+void CalcolaCarichiTravi(Calcolo& c) { PassaCarichiAiMaschi(c, false); }
+
+void CalcolaCarichiStrisce(Calcolo& c) { PassaCarichiAiMaschi(c, true); }
+
+void ArchiviaCarichiSovrastanti(Calcolo& c) {
+  Sessione& s = c.sessione;
+  const Modello& m = s.modello;
+  const int k = c.PianoCalcolo;
+  const Piano& piano = m.Piani(k);
+  ScrittoreGruppo g(s, "12", k);
+  for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
+    const Parete& p = m.Pareti(w);
+    CalcoloParete& cw = c.ParetiCalcolo(w);
+    const float b = LunghezzaCaricata(p, cw);
+    const double eConc = p.EccentricitaConcentrato / 100;
+    const double eDistr = p.EccentricitaDistribuito / 100;
+    const float gt = CSng(static_cast<double>(cw.CaricoGSovrastante) + p.CaricoGConcentrato + p.CaricoGDistribuito * b);
+    const float qw = CSng(static_cast<double>(p.CaricoQConcentrato) + p.CaricoQDistribuito * b);
+    const float qt = cw.CaricoQSovrastante + qw;
+    const float qct = cw.CaricoQcSovrastante + qw;
+    // The resultant of the load from above and the wall's own loads, each at its eccentricity.
+    const auto applicata = [&](float sovrastante, float eSovrastante, int32_t concentrato, int16_t distribuito,
+                               float totale) -> float {
+      if (!(totale > 0)) return 0;
+      return CSng((static_cast<double>(sovrastante) * eSovrastante + concentrato * eConc +
+                   static_cast<double>(distribuito * b) * eDistr) /
+                  totale);
+    };
+    cw.EccentricitaGApplicata =
+        applicata(cw.CaricoGSovrastante, cw.EccentricitaGSovrastante, p.CaricoGConcentrato, p.CaricoGDistribuito, gt);
+    cw.EccentricitaQApplicata =
+        applicata(cw.CaricoQSovrastante, cw.EccentricitaQSovrastante, p.CaricoQConcentrato, p.CaricoQDistribuito, qt);
+    cw.EccentricitaQcApplicata = applicata(cw.CaricoQcSovrastante, cw.EccentricitaQcSovrastante, p.CaricoQConcentrato,
+                                           p.CaricoQDistribuito, qct);
+    g.Intero(w)
+        .Singolo(cw.CaricoGSovrastante)
+        .Singolo(cw.CaricoQSovrastante)
+        .Singolo(cw.CaricoQcSovrastante)
+        .Singolo(cw.EccentricitaGSovrastante * 100)
+        .Singolo(cw.EccentricitaQSovrastante * 100)
+        .Singolo(cw.EccentricitaQcSovrastante * 100)
+        .Singolo(gt)
+        .Singolo(qt)
+        .Singolo(qct)
+        .Singolo(cw.EccentricitaGApplicata * 100)
+        .Singolo(cw.EccentricitaQApplicata * 100)
+        .Singolo(cw.EccentricitaQcApplicata * 100)
+        .FineRiga();
+    cw.CaricoGSovrastante = gt;
+    cw.CaricoQSovrastante = qt;
+    cw.CaricoQcSovrastante = qct;
+  }
+  g.Chiudi();
+}
+
+void ArchiviaCarichiSolai(Calcolo& c) {
+  Sessione& s = c.sessione;
+  const Modello& m = s.modello;
+  const int k = c.PianoCalcolo;
+  const Piano& piano = m.Piani(k);
+  ScrittoreGruppo g(s, "11", k);
+  for (int sl = piano.PrimoSolaio; sl <= piano.UltimoSolaio; ++sl) {
+    const CalcoloSolaio& cs = c.SolaiCalcolo(sl);
+    g.Intero(sl).Singolo(cs.Area).Singolo(cs.CaricoG).Singolo(cs.CaricoQ).Singolo(cs.Perimetro).FineRiga();
+  }
+  if (k > 0) {
+    for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
+      CalcoloParete& cw = c.ParetiCalcolo(w);
+      // A plain beam carries slabs that also rest on the walls beside it: half its weight comes off.
+      if (Rifila(m.Pareti(w).Tipologia) == "T") {
+        const float meta = cw.PesoProprio / 2;
+        if (cw.CaricoGSolaiLato1 > 0) cw.CaricoGSolaiLato1 -= meta;
+        if (cw.CaricoGSolaiLato2 > 0) cw.CaricoGSolaiLato2 -= meta;
+      }
+      g.Intero(w)
+          .Singolo(cw.CaricoGSolaiLato1)
+          .Singolo(cw.CaricoQSolaiLato1)
+          .Singolo(cw.CaricoQcSolaiLato1)
+          .Singolo(cw.CaricoSQSolaiLato1)
+          .Singolo(cw.CaricoSQcSolaiLato1)
+          .Singolo(cw.CaricoGSolaiLato2)
+          .Singolo(cw.CaricoQSolaiLato2)
+          .Singolo(cw.CaricoQcSolaiLato2)
+          .Singolo(cw.CaricoSQSolaiLato2)
+          .Singolo(cw.CaricoSQcSolaiLato2)
+          .Singolo(cw.SpintaGSolaiLato1)
+          .Singolo(cw.SpintaQSolaiLato1)
+          .Singolo(cw.SpintaQcSolaiLato1)
+          .Singolo(cw.SpintaGSolaiLato2)
+          .Singolo(cw.SpintaQSolaiLato2)
+          .Singolo(cw.SpintaQcSolaiLato2)
+          .Singolo(cw.QuotaSpinta)
+          .Singolo(cw.CaricoGTraviStrisce)
+          .Singolo(cw.CaricoQTraviStrisce)
+          .Singolo(cw.CaricoQcTraviStrisce)
+          .Singolo(cw.PesoProprio)
+          .Singolo(cw.EccentricitaPesoProprio * 100)
+          .FineRiga();
+    }
+  } else {
+    for (int f = 1; f <= m.NumFondazioni(); ++f) {
+      const CalcoloFondazione& cf = c.FondazioniCalcolo(f);
+      g.Intero(f)
+          .Singolo(cf.CaricoGSolaiLato1)
+          .Singolo(cf.CaricoQSolaiLato1)
+          .Singolo(cf.CaricoQcSolaiLato1)
+          .Singolo(cf.CaricoSQSolaiLato1)
+          .Singolo(cf.CaricoSQcSolaiLato1)
+          .Singolo(cf.CaricoGSolaiLato2)
+          .Singolo(cf.CaricoQSolaiLato2)
+          .Singolo(cf.CaricoQcSolaiLato2)
+          .Singolo(cf.CaricoSQSolaiLato2)
+          .Singolo(cf.CaricoSQcSolaiLato2)
+          .Singolo(cf.PesoProprio)
+          .FineRiga();
+    }
+  }
+  g.Chiudi();
+}
+
+void CalcolaTensioniMedie(Calcolo& c) {
+  Sessione& s = c.sessione;
+  const Modello& m = s.modello;
+  const int k = c.PianoCalcolo;
+  const Piano& piano = m.Piani(k);
+  const int16_t d = m.Edificio.Nuovo ? 1 : 10;
+  // Where along the height the normal stress is taken: top, mid-height or base.
+  const float a = s.OpzioniCalcolo(8) ? 0.0f : s.OpzioniCalcolo(9) ? 0.5f : 1.0f;
+  ScrittoreGruppo g(s, "15", k);
+  for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
+    const Parete& p = m.Pareti(w);
+    CalcoloParete& cw = c.ParetiCalcolo(w);
+    g.Intero(w);
+    const int16_t codice = p.CodiceTipologia;
+    if (codice == TipoStriscia || codice == TipoTrave || codice == TipoSottofinestra || p.Area == 0) {
+      for (int z = 0; z < 16; ++z) g.Singolo(0);
+      g.FineRiga();
+      continue;
+    }
+    const double area = p.Area * 10000;
+    const float sGs = CSng(cw.CaricoGSovrastante / area);
+    const float sQs = CSng(cw.CaricoQSovrastante / area);
+    const float sQcs = CSng(cw.CaricoQcSovrastante / area);
+    const float sG = CSng((cw.CaricoGSolaiLato1 + cw.CaricoGSolaiLato2 + cw.CaricoGTraviStrisce) / area);
+    const float sQ = CSng((cw.CaricoQSolaiLato1 + cw.CaricoQSolaiLato2 + cw.CaricoQTraviStrisce) / area);
+    const float sQc = CSng((cw.CaricoQcSolaiLato1 + cw.CaricoQcSolaiLato2 + cw.CaricoQcTraviStrisce) / area);
+    const float s1 = sGs + sQs + sG + sQ + cw.TensionePesoProprio;
+    const float s2 = sGs + sQcs + sG + sQc + cw.TensionePesoProprio;
+    const float sigma0 = p.Sigma0 / d;
+    if (p.Sigma0 > 0) {
+      cw.TensioneMedia = cw.TensioneMediaCombinata = cw.TensionePermanente = sigma0;
+      cw.TensioneVariabile = 0;
+    } else {
+      cw.TensioneMedia = s1;
+      cw.TensioneMediaCombinata = s2;
+      cw.TensionePermanente = sGs + sG + cw.TensionePesoProprio;
+      cw.TensioneVariabile = sQs + sQ;
+    }
+    const float t1 = cw.TensioneMedia + p.Spv;
+    const float t2 = cw.TensioneMediaCombinata + p.Spv;
+    if (p.Sigma0 != 0) {
+      cw.TensioneMassima = cw.TensioneMinima = t2;
+    } else {
+      const float permanenti = sGs + sG + a * cw.TensionePesoProprio;
+      cw.TensioneMassima = CSng(1.4 * permanenti + 1.2 * p.Spv + 1.5 * (sQcs + sQc));
+      cw.TensioneMinima = CSng(1.0 * permanenti + 0.9 * p.Spv);
+    }
+    cw.SforzoNormale = CSng(t1 * area);
+    cw.SforzoNormaleCombinato = CSng(t2 * area);
+    cw.SforzoNormaleCarichi = CSng(cw.TensioneMedia * area);
+    if (ElementoMuratura(codice)) {
+      // The admissible mean stress: σ,k / n, with σ,k of an existing building in t/m².
+      const float limite = QuozienteSingoli(QuozienteSingoli(p.ResistenzaCompressione, s.ParametriCalcolo(1)), d);
+      if (t1 > limite) SegnalaVerificaNonSoddisfatta(s, 1);
+      if (t1 > 0) AggiornaCoefficienteMinimo(s, 1, QuozienteSingoli(limite, t1));
+    }
+    g.Singolo(sGs)
+        .Singolo(sQs)
+        .Singolo(sQcs)
+        .Singolo(sG)
+        .Singolo(sQ)
+        .Singolo(sQc)
+        .Singolo(cw.TensionePesoProprio)
+        .Singolo(s1)
+        .Singolo(s2)
+        .Singolo(sigma0)
+        .Singolo(cw.TensioneMedia)
+        .Singolo(cw.TensioneMediaCombinata)
+        .Singolo(t1)
+        .Singolo(t2)
+        .Singolo(cw.SforzoNormale)
+        .Singolo(cw.SforzoNormaleCombinato)
+        .FineRiga();
+  }
+  g.Chiudi();
+}
+
+}  // namespace rasolt
