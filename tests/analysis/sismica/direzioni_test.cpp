@@ -1,0 +1,41 @@
+#include "analysis/sismica/direzioni.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errori.h"
+
+namespace rasolt {
+namespace {
+
+TEST(DescriviDirezione, EtichettaPerAngoloDalNord) {
+  struct Caso {
+    float nord;
+    int16_t angolo;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {0, 0, "0°N"},        {90, 0, "90°E"},      {90, 90, "0°N"},      {0, -1, "1°N-NE"},
+      {0, -44, "44°N-NE"},  {0, -45, "45°NE"},    {0, -46, "46°E-NE"},  {0, -135, "135°SE"},
+      {0, -180, "180°S"},   {0, -181, "181°S-SW"}, {0, -225, "225°SW"}, {0, -269, "269°W-SW"},
+      {0, -270, "270°W"},   {0, -315, "315°NW"},  {0, -316, "316°N-NW"}, {0, 1, "359°N-NW"},
+      {360, 0, "360°N-NW"},  // 360 is not brought back to 0
+      {0, -361, "1°N-NE"},  {90, -300, "30°N-NE"},
+      {0, 400, "-40°"},     // still negative after one correction: no label
+      {0, -800, "440°"},    // still above 360: no label
+      {22.5f, 0, "22°N-NE"},  // halves to the even number
+      {23.5f, 0, "24°N-NE"},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(DescriviDirezione(c.nord, c.angolo), c.atteso) << c.nord << " " << c.angolo;
+}
+
+TEST(DescriviDirezione, NordFuoriMisuraDaErrore6) {
+  try {
+    DescriviDirezione(1e30f, 0);
+    FAIL();
+  } catch (const ErroreRunTime& e) {
+    EXPECT_EQ(e.Numero(), ErrOverflow);
+  }
+}
+
+}  // namespace
+}  // namespace rasolt
