@@ -4,7 +4,7 @@
 set -euo pipefail
 
 pacchetti=(g++ cmake ninja-build pkg-config zlib1g-dev libgtest-dev libgmock-dev googletest
-           libbenchmark-dev qt6-base-dev clang libclang-rt-14-dev python3)
+           libbenchmark-dev qt6-base-dev clang libclang-rt-14-dev python3 fonts-dejavu-core)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

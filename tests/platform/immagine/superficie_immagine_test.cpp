@@ -1,0 +1,93 @@
+#include "platform/immagine/superficie_immagine.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "supporto/supporto.h"
+
+namespace rasolt {
+namespace {
+
+class SuperficieImmagineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(AssicuraApplicazioneGrafica()); }
+};
+
+TEST_F(SuperficieImmagineTest, PuntoSulPixelDellaScala) {
+  SuperficieImmagine p(1000, 600);
+  p.ScalaFinestra();
+  p.ScaleTop(9000);
+  p.PSet(3000, 3000, ColorePalette(12));
+  EXPECT_EQ(p.LeggiPixel(200, 400), ColorePalette(12));
+  EXPECT_EQ(p.LeggiPixel(199, 400), ColoreRGB(255, 255, 255));
+  EXPECT_EQ(p.Immagine().format(), QImage::Format_RGB32);
+  EXPECT_EQ(p.Immagine().dotsPerMeterX(), 3780);
+}
+
+TEST_F(SuperficieImmagineTest, LineeSenzaSfumatureEPenneLargheTratteggiate) {
+  SuperficieImmagine p(200, 40);
+  p.ScaleMode(ModoScala::Pixel);
+  p.Line(10, 10, 190, 10, 0);
+  int neri = 0, grigi = 0;
+  for (int x = 0; x < 200; ++x) {
+    const int32_t c = p.LeggiPixel(x, 10);
+    neri += c == 0;
+    grigi += c != 0 && c != ColoreRGB(255, 255, 255);
+  }
+  EXPECT_EQ(neri, 181);
+  EXPECT_EQ(grigi, 0);
+  p.DrawWidth = 3;
+  p.DrawStyle = LineaTratteggiata;
+  p.Line(10, 30, 190, 30, 0);
+  int vuoti = 0;
+  for (int x = 20; x < 180; ++x) vuoti += p.LeggiPixel(x, 30) != 0;
+  EXPECT_GT(vuoti, 20);  // the dashes survive the width
+}
+
+TEST_F(SuperficieImmagineTest, TestoNeiCaratteriDelProgramma) {
+  SuperficieImmagine p(300, 60);
+  p.ScaleMode(ModoScala::Pixel);
+  EXPECT_EQ(TestoSimboli("x h, X"), "ξ η, Ξ");
+  const double piccolo = p.TextWidth("Pareti");
+  p.Font = {"Verdana", 10, false, false};
+  EXPECT_GT(p.TextWidth("Pareti"), piccolo);
+  p.Font = {"Symbol", 8, false, false};
+  EXPECT_GT(p.TextHeight("x"), 0);
+  p.CurrentX = 5;
+  p.CurrentY = 5;
+  p.Print("xh");
+  int scritti = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) scritti += p.LeggiPixel(x, y) == 0;
+  EXPECT_GT(scritti, 10);
+}
+
+TEST_F(SuperficieImmagineTest, PoligoniRetiniEPng) {
+  test::CartellaTemporanea cartella;
+  SuperficieImmagine p(100, 100);
+  p.ScaleMode(ModoScala::Pixel);
+  p.FillStyle = RiempimentoPieno;
+  p.FillColor = ColorePalette(10);
+  // A five-pointed star: the even-odd rule leaves its centre empty and fills its points.
+  p.PoligonoPixel({{50, 5}, {79, 95}, {2, 39}, {98, 39}, {21, 95}});
+  EXPECT_EQ(p.LeggiPixel(50, 20), ColorePalette(10));
+  EXPECT_EQ(p.LeggiPixel(50, 55), ColoreRGB(255, 255, 255));
+  p.SelezionaRetino(RetinoOrizzontale, ColorePalette(12));
+  p.PoligonoPixel({{0, 0}, {0, 8}, {8, 8}, {8, 0}});
+  int rossi = 0;
+  for (int y = 1; y < 8; ++y) rossi += p.LeggiPixel(4, y) == ColorePalette(12);
+  EXPECT_GT(rossi, 0);
+  EXPECT_LT(rossi, 7);
+  // Far off the picture: nothing breaks.
+  p.PoligonoPixel({{-2000000000, 5}, {2000000000, 5}, {5, 2000000000}});
+  p.Line(-1e12, -1e12, 1e12, 1e12);
+  p.Circle(50, 50, 1e15);
+  ASSERT_TRUE(p.SalvaPng(cartella / "prova.png"));
+  QImage letta(QString::fromStdString(cartella / "prova.png"));
+  EXPECT_EQ(letta.size(), QSize(100, 100));
+  EXPECT_FALSE(p.SalvaPng(cartella / "manca/prova.png"));
+}
+
+}  // namespace
+}  // namespace rasolt
