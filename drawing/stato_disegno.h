@@ -1,0 +1,205 @@
+#pragma once
+// The drawing engine's state, plain data kept beside the session: the two drawing windows (2D,
+// window 6, and 3D, window 7) with their pictures, zoom histories, captions and labels; the
+// current view (scale, drawing frame, extents); the mouse-tool flags; the view switches the
+// windows' menus tick; the per-element drawing records the loaders fill.
+//
+// The drawing options the project stores (types of the windows, representation, limit state,
+// combination, direction, the option flags) stay in Sessione::Disegno; the floors of the
+// windows in Sessione::PianoGrafica2D and PianoGrafica3D.
+#include <cstdint>
+#include <string>
+
+#include "model/record.h"
+#include "platform/superficie_disegno.h"
+#include "platform/vettore.h"
+
+namespace rasolt {
+
+class Sessione;
+struct Disegnatori;
+
+inline constexpr int16_t kFinestra2D = 6;
+inline constexpr int16_t kFinestra3D = 7;
+inline constexpr int kCapacitaZoom = 1000;
+
+// The label over a window's picture that tells a check was not activated.
+struct EtichettaNonAttivata {
+  std::string testo;
+  int32_t colore = 0;
+  bool visibile = false;
+};
+
+// One drawing window as the engine sees it.
+struct FinestraGrafica {
+  // The window's picture; null while the window is not open (nothing is drawn then).
+  SuperficieDisegno* Superficie = nullptr;
+  float FattoreZoom = 1;
+  bool Ottimizzato = true;
+  // Zoom history, entries 1..kCapacitaZoom; IndiceZoom 0 = empty.
+  Vettore<float> ScaleZoom = Vettore<float>(kCapacitaZoom);
+  Vettore<int32_t> ScaleTopZoom = Vettore<int32_t>(kCapacitaZoom);
+  Vettore<int32_t> ScaleLeftZoom = Vettore<int32_t>(kCapacitaZoom);
+  int16_t IndiceZoom = 0;
+  int16_t UltimoZoom = 0;
+  std::string Didascalia;  // the window's caption
+  EtichettaNonAttivata lblNonAttivata;
+  // Set by the windows' animations and the elevation view; shown in brackets in the caption.
+  std::string PrefissoTitolo;
+  int16_t SpessoreLinee = 1;  // 1 or 2
+};
+
+// The drawing frame and extents of the current view.
+struct RiquadroDisegno {
+  float MargineX = 0;
+  float MargineY = 0;
+  float LarghezzaUtile = 0;
+  float AltezzaUtile = 0;
+  float MinX = 0;
+  float MinY = 0;
+  float MaxX = 0;
+  float MaxY = 0;
+  float ScalaX = 0;
+  float ScalaY = 0;
+};
+
+// What the loaders leave for each wall, foundation and floor; the result loaders add their
+// values. StatoVerifica: 1 no result, 2 verified, 3 and above not verified.
+struct DisegnoParete {
+  int16_t StatoVerifica = 1;
+  float Valore124 = 0;
+};
+struct DisegnoFondazione {
+  int16_t StatoVerifica = 1;
+};
+struct RisultatoPiano {
+  float Valore0 = 0;
+};
+struct ValoriGlobaliDisegno {
+  float AngoloAssiPrincipali = 0;  // degrees
+};
+
+struct StatoDisegno {
+  // ---- Windows ----
+  int16_t FinestraGraficaAttiva = kFinestra2D;
+  FinestraGrafica Finestra2D;
+  FinestraGrafica Finestra3D;
+  FinestraGrafica& Finestra(int16_t f) { return f == kFinestra3D ? Finestra3D : Finestra2D; }
+  const FinestraGrafica& Finestra(int16_t f) const { return f == kFinestra3D ? Finestra3D : Finestra2D; }
+  FinestraGrafica& FinestraCorrente() { return Finestra(FinestraGraficaAttiva); }
+  // The current window's picture (SuperficieDisegno), or null.
+  SuperficieDisegno* Superficie() { return FinestraCorrente().Superficie; }
+
+  // ---- Refresh ----
+  bool RiadattaVista = false;
+  bool PanAutomatico = false;
+  bool GenerazioneAutomatica = false;
+  bool AnimazioneInCorso = false;
+  bool SenzaRidisegno = false;
+  bool LegendaAperta = false;
+  std::string TitoloDisegno;
+  // Labels of the two seismic directions, indices -1 (X) and 0 (Y); letters of the same.
+  Vettore<std::string, -1> EtichetteDirezioni = Vettore<std::string, -1>(0);
+  Vettore<std::string, -1> LettereDirezione = Vettore<std::string, -1>(0);
+  int16_t VersoDirezione = 1;
+
+  // ---- View ----
+  float ScalaCorrente = 0;  // picture units per metre; 0 = no view yet
+  float ScalaOttimale = 0;
+  RiquadroDisegno AreaDisegno;
+  Punto DimensioniUtili;
+  float ScostamentoX = 0;
+  float ScostamentoY = 0;
+  float ScostamentoOttimaleX = 0;
+  float ScostamentoOttimaleY = 0;
+  float DimensioneRiferimento = 0;
+  float DimensioneSimboli = 0;
+  float DimensioneMarcatore = 0;
+  float DimensioneMarcatoreRidotta = 0;
+  float FattoreZoomCorrente = 1;
+  Vettore0<Punto> MinimiPiani;
+  Vettore0<Punto> MassimiPiani;
+  // Extent of the displacement (X) and force (Y) axes of the curves read.
+  Punto MassimiCurve;
+  bool RichiamoZoomInCorso = false;
+  int16_t PercentualeZoom = 10;
+  Punto PuntoCentrale;
+
+  // ---- Mouse tools of the 2D window ----
+  bool ZoomFinestra2D = true;
+  bool PanSpostamento2D = false;
+  bool PanOrtogonale2D = false;
+  bool PanTempoReale2D = false;
+  bool MisuraDistanza = false;
+  bool DistanzaFraPunti = false;
+  bool DistanzaFraBaricentri = false;
+  bool DistanzaFraVertici = false;
+  bool SelezioneFinestra = false;
+  bool SelezioneSingola = false;
+  bool MisuraArea = false;
+  bool InserisciSezione = false;
+  bool InserimentoSolaio = false;
+  // Modes that are not tools.
+  bool DistanzaOrtogonale = true;
+  bool InserisciFraPunti = true;
+  bool InserisciFraVertici = false;
+  bool SezioneRettangolare = true;
+  bool SezionePoligonale = false;
+  // ---- Mouse tools of the 3D window ----
+  bool ZoomFinestra3D = true;
+  bool PanSpostamento3D = false;
+  bool PanOrtogonale3D = false;
+  bool PanTempoReale3D = false;
+  int16_t StrumentoSalvato2D = 0;
+  int16_t StrumentoSalvato3D = 0;
+
+  // ---- View switches (menu ticks) ----
+  bool SezioniReali = true;
+  bool DisegnaVertici = false;
+  bool MostraCoordinate = true;
+  bool DisegnaTutto = true;
+  bool DisegnaSoloSelezione = false;
+  bool AnimazioneAllineamenti2D = false;
+  bool AnimazioneAllineamenti3D = false;
+  bool MostraCinematismi = true;
+  bool ModalitaCinematismo = false;
+  int16_t AmpiezzaCinematismo = 2;
+  bool MostraSchemaTelaio = false;
+  int16_t IndiceDirezioneAnimata = 0;
+  // 3D view (angle in radians).
+  double AngoloVista3D = 0;
+  float AltezzaVista3D = 50;
+  float DistanzaVista3D = 100;
+  float Esploso3D = 0;
+  bool VistaGlobale3D = true;
+  bool VistaProspetto = false;
+  // DXF output and input.
+  bool QuoteDxf = false;
+  bool LegendaDxf = true;
+  float ScalaDxfIngresso = 1;
+  float ScalaDxfUscita = 1;
+
+  // ---- Primitives ----
+  int16_t StileRetino = RetinoCroce;
+  std::string TestoInformazioni;
+
+  // The loaders and drawers the pipeline calls; null for those of the program (tests put their own).
+  const Disegnatori* Registro = nullptr;
+
+  // ---- Drawing records ----
+  Vettore<DisegnoParete> DisegnoPareti;
+  Vettore<DisegnoFondazione> DisegnoFondazioni;
+  Vettore0<RisultatoPiano> RisultatiPiani;
+  ValoriGlobaliDisegno ValoriGlobali;
+};
+
+// Start-up of the drawing module (called before and after the project window is loaded; a
+// second run gives the same values): zoom histories, view reset, default mouse tools, direction
+// letters, DXF scales, 3D view defaults and toolbar states.
+void InizializzaGrafica(Sessione& s, StatoDisegno& d);
+
+// Reset of the view state when a project is created or opened, when all foundations are
+// deleted, and at start-up: no view, zoom factors 1, fitted windows, empty histories.
+void AzzeraStatoVista(StatoDisegno& d);
+
+}  // namespace rasolt
