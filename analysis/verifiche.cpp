@@ -110,9 +110,12 @@ void InizializzaMatriceVerifiche(Sessione& s) {
     s.CoefficientiMinimi(c) = SenzaCapitolo(c) ? 0.0f : kCoefficienteNullo;
   }
 
+  // The print-options window, loaded hidden with its boxes as the flags, ticks the chapters whose
+  // checks apply; the project's stored flags stay as they are.
+  if (s.CaselleStampa.Vuoto()) s.CaselleStampa = s.OpzioniStampa;
   for (int c = 1; c <= kNumVerifiche; ++c)
-    if (kCapitoli[c] >= 0) s.OpzioniStampa(kCapitoli[c]) = attive(0)(c);
-  s.OpzioniStampa(kCapitoloRiepilogoSismico) = attive(0)(25);
+    if (kCapitoli[c] >= 0) s.CaselleStampa(kCapitoli[c]) = attive(0)(c);
+  s.CaselleStampa(kCapitoloRiepilogoSismico) = attive(0)(25);
 
   s.VerificheAttive = std::move(attive);
   s.CoeffXComb1 = TabellaCoefficienti(n);

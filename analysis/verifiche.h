@@ -26,7 +26,8 @@ int CapitoloVerifica(int c);
 // Sizes and fills the arrays for the floors and options of the project: which checks apply to
 // each floor (by building kind, seismic standard, rigid or deformable floors, in-plane bending,
 // floors without masonry), row 0 for the building, VerificheEseguite from row 0 and
-// CoefficientiMinimi at 99999, and the report's chapter options by the checks that apply. A floor
+// CoefficientiMinimi at 99999, and the chapter boxes of the print-options window (CaselleStampa,
+// loaded from the stored flags when it was not yet) by the checks that apply. A floor
 // without masonry in an ordinary-masonry building switches option 24 off and options 22 and 23
 // on. Without a seismic run requested (SismicaRichiesta) no seismic check (9 to 26) applies.
 // Called before every static run, at start-up, and when a project is opened or created or its

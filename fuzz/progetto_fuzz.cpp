@@ -1,9 +1,10 @@
-// The project file of every version, through the loader on a temporary installation: a file
-// that is refused leaves the previous project, its options, its parameters and Pc.txt exactly as
-// they were; a file that is accepted gives a coherent model that saves, loads again and saves to
-// the same file.
+// The project file of every version, through the loader on a temporary installation, with result
+// bundles beside it: a file that is refused leaves the previous project, its options, its
+// parameters, Pc.txt and the bundles exactly as they were; a file that is accepted gives a
+// coherent model that saves, loads again and saves to the same file.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "fuzz/banco_prova.h"
@@ -14,6 +15,10 @@
 
 namespace rasolt::fuzz {
 namespace {
+
+constexpr const char* kRisultati[] = {".ast", ".asm", ".ase"};
+
+std::string ContenutoRisultati(const char* estensione) { return std::string("risultati ") + estensione; }
 
 // The file after its first line, the archive date that every save stamps anew.
 std::string SenzaData(const std::string& byte) {
@@ -30,6 +35,11 @@ void ControllaRifiuto(Banco& b) {
   Verifica(dopo == b.Partenza(), "un file rifiutato ha cambiato il progetto in memoria");
   const std::string pc = ComponiPercorsoGruppo(s, "Pc", -1);
   Verifica(LeggiTutto(pc) == b.ContenutoIniziale(pc), "un file rifiutato ha cambiato Pc.txt");
+  for (const char* e : kRisultati) {
+    std::error_code ec;
+    Verifica(std::filesystem::exists(PercorsoProgetto(b, e), ec) && LeggiTutto(PercorsoProgetto(b, e)) == ContenutoRisultati(e),
+             std::string("un file rifiutato ha cambiato i risultati ") + e);
+  }
 }
 
 void ControllaAccettazione(Banco& b) {
@@ -51,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt::fuzz;
   static Banco& b = BancoConProgetto();
   b.ScriviIngresso(PercorsoProgetto(b), std::string_view(reinterpret_cast<const char*>(dati), n));
+  for (const char* e : kRisultati) b.ScriviIngresso(PercorsoProgetto(b, e), ContenutoRisultati(e));
   if (rasolt::CaricaProgetto(b.s()))
     ControllaAccettazione(b);
   else

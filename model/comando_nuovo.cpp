@@ -3,19 +3,24 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "model/annulla.h"
 #include "model/archivio_risultati.h"
 #include "model/comando_apri.h"
 #include "model/comando_comune.h"
 #include "model/comando_salva.h"
+#include "model/indici_piani.h"
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_carica.h"
 #include "model/progetto_formato.h"
+#include "model/progetto_versioni.h"
 #include "model/sessione.h"
 #include "model/valori_iniziali.h"
 #include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "platform/file_testo.h"
 #include "platform/servizi_ui.h"
 
 namespace rasolt {
@@ -23,6 +28,7 @@ namespace rasolt {
 namespace {
 
 constexpr int16_t kErroreRimozione = -169;
+constexpr int16_t kTestoErrore = -1016;
 
 // The template's first floor, wall, slab and foundation take their defaults. The floor keeps
 // its wall and slab counts, which must go on matching the ranges of the template.
@@ -81,21 +87,59 @@ bool CancellaFileProgetto(const Sessione& s) {
   return cancellati;
 }
 
-}  // namespace
+// The template the new project is loaded from, as the loader finds it for the building kind in
+// memory; the removal reads it before it deletes anything. Empty when it can be read, else the
+// message that says which file it is.
+std::string ModelloIllegibile(Sessione& s) {
+  const std::string nome = std::exchange(s.NomeProgetto, NomeAnonimo);
+  const std::string modello = PercorsoFileProgetto(s);
+  s.NomeProgetto = nome;
+  try {
+    LettoreTesto::DaFile(modello, kDimensioneMassimaProgetto);
+    return {};
+  } catch (const ErroreRunTime& e) {
+    return "Il progetto " + nome + " non è stato rimosso:" + Cr + "non è possibile leggere il modello dei nuovi progetti" +
+           Cr + modello + Cr + "(" + e.Descrizione() + ").";
+  }
+}
 
-void NuovoFile(Sessione& s) {
-  const EsitoModifiche esito = ChiediSalvataggioModifiche(s, " Nuovo File ");
-  if (esito == EsitoModifiche::Interrompi) return;
-  if (esito == EsitoModifiche::ProseguiDopoSalvataggio) EliminaFileRisultati(s, s.NomeProgetto);
+// After a removal whose template could not be loaded after all: the removed project never stays
+// in memory, an empty unnamed one takes its place.
+void ProgettoVuoto(Sessione& s) {
+  Modello vuoto;
+  vuoto.Edificio.Nuovo = s.modello.Edificio.Nuovo;
+  vuoto.Piani.Ridimensiona(0);
+  InizializzaPiano(vuoto, 0);
+  vuoto.Piani(0).NumPareti = 0;
+  vuoto.Piani(0).NumSolai = 0;
+  RicalcolaIndiciPiani(vuoto);
+  s.modello = std::move(vuoto);
+  s.NomeProgetto = NomeAnonimo;
+  s.CodiceMessaggio = 0;
+  s.ProgettoModificato = false;
+  s.RisultatiStaticaNonValidi = true;
+  s.RisultatiSismicaNonValidi = true;
+  s.RisultatiEspertoNonValidi = true;
+  ScriviParametriCalcolo(s);
+  RicostruisciMatriceVerifiche(s);
+  AzzeraFinestreProgetto(s);
+  s.Osservatore().AggiornaDisegni();
+}
 
+// The new project of both commands; `rimosso` when the project in memory has just been deleted.
+void Nuovo(Sessione& s, bool rimosso) {
   OsservatoreProgramma& o = s.Osservatore();
   const std::string precedente = s.NomeProgetto;
   CancellaCartellaServizio(s, precedente);
   o.ChiudiFinestre();
   s.NomeProgetto = NomeAnonimo;
   if (!CaricaProgetto(s)) {
-    // The loader has shown why; the project in memory goes on under its name, with its working
-    // parameter file written again.
+    // The loader has shown why. A project that still has its files goes on under its name, with
+    // its working parameter file written again; a removed one gives way to an empty project.
+    if (rimosso) {
+      ProgettoVuoto(s);
+      return;
+    }
     s.NomeProgetto = precedente;
     s.CodiceMessaggio = 0;
     ScriviParametriCalcolo(s);
@@ -116,9 +160,24 @@ void NuovoFile(Sessione& s) {
   CancellaOutputAnonimo(s);
 }
 
+}  // namespace
+
+void NuovoFile(Sessione& s) {
+  const EsitoModifiche esito = ChiediSalvataggioModifiche(s, " Nuovo File ");
+  if (esito == EsitoModifiche::Interrompi) return;
+  if (esito == EsitoModifiche::ProseguiDopoSalvataggio) EliminaFileRisultati(s, s.NomeProgetto);
+  Nuovo(s, false);
+}
+
 void RimuoviProgetto(Sessione& s) {
   ServiziUI& ui = s.UI();
   if (ui.Messaggio(DomandaRimozione(), Stile::SiNo + Stile::Esclamativo, " Rasolt - Rimuovi progetto ") != RispSi) return;
+  if (const std::string motivo = ModelloIllegibile(s); !motivo.empty()) {
+    s.TestoMessaggio = motivo;
+    s.CodiceMessaggio = kTestoErrore;
+    MostraMessaggio(s);
+    return;
+  }
   ui.Clessidra(true);
   if (!CancellaFileProgetto(s)) {
     s.CodiceMessaggio = kErroreRimozione;
@@ -126,7 +185,7 @@ void RimuoviProgetto(Sessione& s) {
   }
   s.ProgettoModificato = false;
   ui.Clessidra(false);
-  NuovoFile(s);
+  Nuovo(s, true);
 }
 
 }  // namespace rasolt

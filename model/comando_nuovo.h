@@ -15,7 +15,10 @@ void NuovoFile(Sessione& s);
 // Remove project: after its question, deletes the project file, its picture and every result
 // bundle (.ast, .asm, .ase) of the projects folder, modified or not; a file that cannot be
 // deleted shows -169. Then a new project as NuovoFile, without its question. The unnamed
-// project has no files: only the new project follows.
+// project has no files: only the new project follows. The new-project template is read first:
+// when it cannot be, the removal is refused before anything is deleted, with a message naming
+// the template. Should the template still fail to load after the deletion, the session holds an
+// empty unnamed project: the removed project never stays in memory to be saved again.
 void RimuoviProgetto(Sessione& s);
 
 }  // namespace rasolt

@@ -129,7 +129,8 @@ MessaggioComposto ComponiMessaggio(Sessione& s) {
     m.stile = Stile::Stop;
     m.testo = " Errore di Sistema n." + Str(codice) + " " + Cr + " " + s.TestoMessaggio + " ";
   }
-  m.testo = CorreggiCartellaProgetti(s, m.testo);
+  // A system error's text names a file by its real path, which no folder correction may move.
+  if (codice < 0) m.testo = CorreggiCartellaProgetti(s, m.testo);
   m.titolo = TitoloPerCodice(s, codice);
   return m;
 }
@@ -142,9 +143,15 @@ void MostraMessaggio(Sessione& s, bool azzeraCodice) {
   if (azzeraCodice) s.CodiceMessaggio = 0;
 }
 
+std::string TestoErroreRunTime(const ErroreRunTime& errore) {
+  std::string testo = errore.Descrizione();
+  if (ErroreDiFile(errore.Numero()) && !errore.Dettaglio().empty()) testo += std::string(" ") + Cr + " " + errore.Dettaglio();
+  return testo;
+}
+
 void MostraErroreRunTime(Sessione& s, const ErroreRunTime& errore, bool azzeraCodice) {
   s.CodiceMessaggio = static_cast<int16_t>(errore.Numero());
-  s.TestoMessaggio = errore.Descrizione();
+  s.TestoMessaggio = TestoErroreRunTime(errore);
   MostraMessaggio(s, azzeraCodice);
 }
 

@@ -45,8 +45,13 @@ MessaggioComposto ComponiMessaggio(Sessione& s);
 // code in UltimoCodiceMostrato and, with azzeraCodice, clears CodiceMessaggio afterwards.
 void MostraMessaggio(Sessione& s, bool azzeraCodice = true);
 
-// Shows a run-time error by its number and description (CodiceMessaggio = the number,
-// TestoMessaggio = the description), as the procedures that catch one do.
+// The extra text of a run-time error's message: its description and, for an error about a file
+// (a bad name, a file or folder not found, a file that cannot be read or written, a name too
+// long), the file on the line below.
+std::string TestoErroreRunTime(const ErroreRunTime& errore);
+
+// Shows a run-time error by its number and extra text (CodiceMessaggio = the number,
+// TestoMessaggio = TestoErroreRunTime), as the procedures that catch one do.
 void MostraErroreRunTime(Sessione& s, const ErroreRunTime& errore, bool azzeraCodice = true);
 
 }  // namespace rasolt

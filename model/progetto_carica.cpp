@@ -2,7 +2,9 @@
 
 #include <sys/utsname.h>
 
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "model/allineamenti_calcolo.h"
@@ -24,12 +26,31 @@ namespace rasolt {
 
 namespace {
 
+constexpr int16_t kFileDanneggiato = -158;
+constexpr int16_t kTestoErrore = -1016;
+constexpr int16_t kCaricamentoFallito = -998;
+
 // Any failure of the loader's own steps: the system error is shown, and -998 stays behind.
-void MostraErroreCaricamento(Sessione& s, int numero, const std::string& descrizione) {
-  s.CodiceMessaggio = static_cast<int16_t>(numero);
-  s.TestoMessaggio = descrizione;
+void MostraErroreCaricamento(Sessione& s, const ErroreRunTime& e) {
+  MostraErroreRunTime(s, e);
+  s.CodiceMessaggio = kCaricamentoFallito;
+}
+
+// A file larger than any project is refused before it is read, with its size and the limit.
+bool RifiutaFileTroppoGrande(Sessione& s) {
+  const std::string percorso = PercorsoFileProgetto(s);
+  std::error_code ec;
+  const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ec);
+  if (ec || dimensione <= kDimensioneMassimaProgetto) return false;
+  constexpr std::uintmax_t kMB = 1u << 20;
+  s.TestoMessaggio = "Il file " + percorso + Cr + "(" + std::to_string((dimensione + kMB - 1) / kMB) +
+                     " MB) è troppo grande per essere un progetto di Rasolt:" + Cr +
+                     "un file di progetto non supera i " + std::to_string(kDimensioneMassimaProgetto / kMB) +
+                     " MB. Il file non è stato letto.";
+  s.CodiceMessaggio = kTestoErrore;
   MostraMessaggio(s);
-  s.CodiceMessaggio = -998;
+  s.CodiceMessaggio = kCaricamentoFallito;
+  return true;
 }
 
 }  // namespace
@@ -37,8 +58,11 @@ void MostraErroreCaricamento(Sessione& s, int numero, const std::string& descriz
 bool CaricaProgetto(Sessione& s) {
   s.CodiceMessaggio = 0;
   try {
+    if (RifiutaFileTroppoGrande(s)) return false;
     LeggiVersioneProgetto(s);
-    if (s.VersioneFile > kVersioneStrutturaVecchia)
+    if (s.VersioneFile == kVersioneIllegibile)
+      s.CodiceMessaggio = kFileDanneggiato;
+    else if (s.VersioneFile > kVersioneStrutturaVecchia)
       LeggiProgetto(s, PercorsoProgettoSenzaEstensione(s));
     else
       ConvertiProgettoVecchio(s);
@@ -47,6 +71,8 @@ bool CaricaProgetto(Sessione& s) {
       return false;
     }
     LeggiParametriCalcolo(s, 0);
+    // Only a file read whole is an older version: its results go now, not before.
+    AvvisaVersionePrecedente(s);
     s.ProgettoModificato = false;
     const bool anonimo = ProgettoAnonimo(s);
     const std::string base = s.PercorsoProgetti + s.NomeProgetto;
@@ -63,9 +89,9 @@ bool CaricaProgetto(Sessione& s) {
     o.CalcolaPuntoDiVista();
     return true;
   } catch (const ErroreRunTime& e) {
-    MostraErroreCaricamento(s, e.Numero(), e.Descrizione());
-  } catch (const std::exception& e) {
-    MostraErroreCaricamento(s, ErrMemoria, e.what());
+    MostraErroreCaricamento(s, e);
+  } catch (const std::exception&) {
+    MostraErroreCaricamento(s, ErroreRunTime(ErrMemoria));
   }
   return false;
 }

@@ -73,6 +73,12 @@ int ColoreDaResistenze(int riga, float tau, float sk) {
   return 15;
 }
 
+// The user library a file without tables takes them from cannot be read: the cause is the
+// library, not the project file, and its own error (with its path) is what the user sees.
+struct LibreriaIllegibile {
+  ErroreRunTime errore;
+};
+
 class ConversioneProgetto {
  public:
   ConversioneProgetto(Sessione& s, const std::string& percorso)
@@ -376,8 +382,12 @@ class ConversioneProgetto {
     for (const auto& [i, valore] : opzioni_) s_.OpzioniCalcolo(i) = valore;
     Modello& m = s_.modello;
     if (!tabelleNelFile_) {
-      LeggiTabellaMateriali(s_, "TAB");
-      LeggiTabellaSolai(s_, "TAB");
+      try {
+        LeggiTabellaMateriali(s_, "tab");
+        LeggiTabellaSolai(s_, "tab");
+      } catch (const ErroreRunTime& e) {
+        throw LibreriaIllegibile{e};
+      }
     } else if (!m.Edificio.Nuovo) {
       AggiungiMaterialiStandard(s_);
     }
@@ -420,6 +430,10 @@ void ConvertiProgettoVecchio(Sessione& s) {
     ConversioneProgetto conversione(s, PercorsoFileProgetto(s));
     conversione.Leggi();
     conversione.Applica();
+  } catch (const LibreriaIllegibile& l) {
+    ui.BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
+    ui.Clessidra(false);
+    throw l.errore;
   } catch (const std::exception&) {
     s.CodiceMessaggio = -158;
   }

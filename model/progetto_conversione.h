@@ -13,7 +13,9 @@ class Sessione;
 //
 // As with reading, the session's project is replaced only when the conversion succeeded: a
 // damaged file (or a missing standard file) leaves CodiceMessaggio at -158 and the previous
-// project, parameters and Pc.txt as they were.
+// project, parameters and Pc.txt as they were. A user library that a file without tables needs
+// and that cannot be read raises that library's ErroreRunTime (53 with its path when missing),
+// with the previous project equally kept.
 void ConvertiProgettoVecchio(Sessione& s);
 
 }  // namespace rasolt

@@ -7,6 +7,7 @@
 
 #include "model/armature.h"
 #include "model/geometria_elemento.h"
+#include "model/progetto_versioni.h"
 #include "model/sessione.h"
 #include "model/valori_iniziali.h"
 #include "platform/cartelle.h"
@@ -41,7 +42,8 @@ std::string LeggiCommento(LettoreTesto& f) {
   return commento;
 }
 
-FileProgetto::FileProgetto(const std::string& percorso) : f_(LettoreTesto::DaFile(percorso)) {
+FileProgetto::FileProgetto(const std::string& percorso)
+    : f_(LettoreTesto::DaFile(percorso, kDimensioneMassimaProgetto)) {
   std::error_code ec;
   const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ec);
   if (ec) throw ErroreRunTime(ErrAccessoPercorso, percorso);

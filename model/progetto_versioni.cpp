@@ -41,15 +41,24 @@ std::string PercorsoProgettoSenzaEstensione(const Sessione& s) {
 std::string PercorsoFileProgetto(const Sessione& s) { return PercorsoProgettoSenzaEstensione(s) + ".rsl"; }
 
 void LeggiVersioneProgetto(Sessione& s) {
-  int32_t versione;
-  {
-    LettoreTesto f = LettoreTesto::DaFile(PercorsoFileProgetto(s));
+  LettoreTesto f = LettoreTesto::DaFile(PercorsoFileProgetto(s), kDimensioneMassimaProgetto);
+  int32_t versione = kVersioneIllegibile;
+  if (!f.FineFile()) {
     std::string riga = f.LeggiRiga();
-    if (riga.find(kEtichettaDataArchiviazione) != std::string::npos) riga = f.LeggiRiga();
+    const bool datata = riga.find(kEtichettaDataArchiviazione) != std::string::npos;
+    if (datata) riga = f.FineFile() ? std::string() : f.LeggiRiga();
     versione = VersioneDaRiga(riga);
+    // The oldest layout has no date line and may put one line of its own before "COMMENTO".
+    if (versione < kVersioneStrutturaVecchia) {
+      const bool commento = !datata && !f.FineFile() && f.LeggiRiga().find(kTitoloCommento) != std::string::npos;
+      versione = commento ? kVersioneStrutturaVecchia : kVersioneIllegibile;
+    }
   }
   s.VersioneFile = versione;
-  if (versione >= kVersioneAttuale) return;
+}
+
+void AvvisaVersionePrecedente(Sessione& s) {
+  if (s.VersioneFile >= kVersioneAttuale) return;
   s.TestoMessaggio = TestoVersionePrecedente();
   s.CodiceMessaggio = -1048;
   MostraMessaggio(s);

@@ -87,6 +87,10 @@ class Sessione {
   // Drawing options and print options, stored with the project.
   OpzioniDisegnoProgetto Disegno;
   Vettore0<bool> OpzioniStampa = Vettore0<bool>(kNumOpzioniStampa - 1);
+  // The boxes 0..46 of the print-options window, which may be loaded hidden before it is shown:
+  // empty until then. The check matrix ticks the chapter boxes by the checks that apply; the
+  // flags above change only when the window is confirmed, or with the project or its defaults.
+  Vettore0<bool> CaselleStampa;
   // The initial-state project and its seismic results were found (cleared when none is named).
   bool StatoAttualeDisponibile = false;
 

@@ -14,9 +14,22 @@ std::string DescrizioneErrore(int numero) {
     case ErrFileNonTrovato: return "Impossibile trovare il file";
     case ErrFileGiaAperto: return "File già aperto";
     case ErrOltreFineFile: return "Input oltre la fine del file";
+    case ErrNomeTroppoLungo: return "Nome di file troppo lungo";
     case ErrAccessoPercorso: return "Errore di accesso al percorso/file";
     case ErrPercorsoNonTrovato: return "Impossibile trovare il percorso";
     default: return "Errore definito dall'applicazione o dall'oggetto";
+  }
+}
+
+bool ErroreDiFile(int numero) {
+  switch (numero) {
+    case ErrNumeroFile:
+    case ErrFileNonTrovato:
+    case ErrFileGiaAperto:
+    case ErrNomeTroppoLungo:
+    case ErrAccessoPercorso:
+    case ErrPercorsoNonTrovato: return true;
+    default: return false;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Run-time errors that the program relies on to stop a computation or a file operation.
-// They carry the error numbers of the original run-time so that callers branch on them.
+// Run-time errors that the program relies on to stop a computation or a file operation. Each
+// carries the error number that this program's files, messages and callers use for its kind.
 #include <stdexcept>
 #include <string>
 
@@ -17,18 +17,22 @@ enum NumeroErrore : int {
   ErrFileNonTrovato = 53,
   ErrFileGiaAperto = 55,
   ErrOltreFineFile = 62,
+  ErrNomeTroppoLungo = 64,
   ErrAccessoPercorso = 75,
   ErrPercorsoNonTrovato = 76,
 };
 
-// The description the original run-time gives for an error number.
+// The description shown with an error number.
 std::string DescrizioneErrore(int numero);
+// An error about a file (bad name, not found, already open, name too long, access, folder not
+// found): its detail is the file's path or name.
+bool ErroreDiFile(int numero);
 
 class ErroreRunTime : public std::runtime_error {
  public:
   explicit ErroreRunTime(int numero, const std::string& dettaglio = {});
   int Numero() const { return numero_; }
-  // The run-time's description, without the detail.
+  // The description, without the detail.
   std::string Descrizione() const { return DescrizioneErrore(numero_); }
   const std::string& Dettaglio() const { return dettaglio_; }
 

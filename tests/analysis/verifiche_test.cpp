@@ -167,22 +167,30 @@ TEST_F(Verifiche, CoefficientTablesSizedToTheFloorsAndFreshEachTime) {
   EXPECT_EQ(s().CoefficientiMinimi(17), kCoefficienteNullo);
 }
 
-TEST_F(Verifiche, ReportChaptersFollowTheChecksOfTheBuilding) {
+TEST_F(Verifiche, ReportChapterBoxesFollowTheChecksAndTheStoredFlagsStay) {
   Edificio({{true, true}});
   for (int k = 0; k < kNumOpzioniStampa; ++k) s().OpzioniStampa(k) = true;
+  const Vettore0<bool> flag = s().OpzioniStampa;
   InizializzaMatriceVerifiche(s());
+  EXPECT_TRUE(s().OpzioniStampa == flag);
+  const Vettore0<bool>& caselle = s().CaselleStampa;
+  ASSERT_EQ(caselle.Fine(), kNumOpzioniStampa - 1);
   // Circ. 21745 on a rigid floor: chapters of checks 14, 17, 18, 19, 24 on; 15, 16, 20..23, 25 off.
-  for (int ch : {15, 17, 18, 19, 20, 21, 22, 26, 28, 30, 32, 35, 36, 37, 43}) EXPECT_TRUE(s().OpzioniStampa(ch)) << ch;
-  for (int ch : {31, 33, 34, 39, 40, 41, 42, 44, 45, 46}) EXPECT_FALSE(s().OpzioniStampa(ch)) << ch;
-  EXPECT_TRUE(s().OpzioniStampa(0));  // chapters not tied to a check keep their setting
+  for (int ch : {15, 17, 18, 19, 20, 21, 22, 26, 28, 30, 32, 35, 36, 37, 43}) EXPECT_TRUE(caselle(ch)) << ch;
+  for (int ch : {31, 33, 34, 39, 40, 41, 42, 44, 45, 46}) EXPECT_FALSE(caselle(ch)) << ch;
+  EXPECT_TRUE(caselle(0));  // boxes not tied to a check show their flag
 
+  // The window stays loaded: a second rebuild moves only the chapter boxes.
+  s().CaselleStampa(1) = false;
   Edificio({{true, false}});
   s().modello.Edificio.MuraturaOrdinaria = false;
   InizializzaMatriceVerifiche(s());
-  EXPECT_TRUE(s().OpzioniStampa(44));  // the seismic summary follows check 25 as well
-  EXPECT_TRUE(s().OpzioniStampa(45));
-  EXPECT_TRUE(s().OpzioniStampa(46));
-  EXPECT_FALSE(s().OpzioniStampa(35));
+  EXPECT_FALSE(caselle(1));
+  EXPECT_TRUE(caselle(44));  // the seismic summary follows check 25 as well
+  EXPECT_TRUE(caselle(45));
+  EXPECT_TRUE(caselle(46));
+  EXPECT_FALSE(caselle(35));
+  EXPECT_TRUE(s().OpzioniStampa == flag);
 }
 
 TEST_F(Verifiche, StagesLowerTheSummaryAndFailedRunsClearTheirHalf) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "app/batch.h"
 #include "app/comandi.h"
 #include "model/annulla.h"
+#include "model/comando_salva.h"
 #include "platform/cartelle.h"
 #include "supporto/supporto.h"
 
@@ -18,24 +21,36 @@ namespace {
 
 using test::LeggiByte;
 
-// The lines of a project file but line 1 (the date it was written), lines 4 to 7 (the system
-// that wrote it) and the print options: opening a project rebuilds the check matrix, which
-// ticks the report chapters of the checks that apply.
+// The lines of a project file but line 1 (the date it was written) and lines 4 to 7 (the system
+// that wrote it).
 std::vector<std::string> RigheStabili(const std::string& byte) {
   std::vector<std::string> righe;
   std::size_t inizio = 0;
-  bool stampa = false;
   for (int n = 1; inizio < byte.size(); ++n) {
     std::size_t fine = byte.find("\r\n", inizio);
     if (fine == std::string::npos) fine = byte.size();
-    const std::string riga = byte.substr(inizio, fine - inizio);
-    if (riga == "PARAMETRI DI STAMPA") stampa = true;
-    if (riga == "GESTIONE INTERVENTI") stampa = false;
-    if (n != 1 && (n < 4 || n > 7) && !stampa) righe.push_back(riga);
+    if (n != 1 && (n < 4 || n > 7)) righe.push_back(byte.substr(inizio, fine - inizio));
     inizio = fine + 2;
   }
   return righe;
 }
+
+// The first line where two files differ, for a readable failure.
+std::string PrimaDifferenza(const std::string& a, const std::string& b) {
+  const std::vector<std::string> ra = RigheStabili(a), rb = RigheStabili(b);
+  for (std::size_t i = 0; i < std::max(ra.size(), rb.size()); ++i) {
+    const std::string la = i < ra.size() ? ra[i] : "<fine>", lb = i < rb.size() ? rb[i] : "<fine>";
+    if (la != lb) return "riga stabile " + std::to_string(i + 1) + ": " + la + " | " + lb;
+  }
+  return {};
+}
+
+// A session on a fresh installation, wired as rasolt-batch wires its own.
+struct SessioneBatch {
+  SessioneBatch() { CollegaComandiFile(amb.s()); }
+  Sessione& s() { return amb.s(); }
+  test::Ambiente amb;
+};
 
 std::string Spedito(const std::string& nome) {
   return LeggiByte(std::string(RASOLT_SHIPPED_DATA) + "/Progetti/Es-Progetti/" + nome + ".rsl");
@@ -78,7 +93,61 @@ TEST(BatchProgetto, TheExampleProjectOpensAndSavesOnAFreshHome) {
   EXPECT_EQ(uscita, attesa + "STATO Archiviazione file Rasolt in corso. \n"
                         "STATO E' stato archiviato il file " + file + "\n"
                         "STATO \n");
-  EXPECT_TRUE(RigheStabili(LeggiByte(file)) == RigheStabili(Spedito("Casa-Nuova")));
+  EXPECT_TRUE(RigheStabili(LeggiByte(file)) == RigheStabili(Spedito("Casa-Nuova")))
+      << PrimaDifferenza(LeggiByte(file), Spedito("Casa-Nuova"));
+}
+
+TEST(BatchProgetto, ExamplesAndTemplatesSavedUnderANewNameAreTheSameFile) {
+  const std::string dati = RASOLT_SHIPPED_DATA;
+  struct Caso {
+    std::string progetto;
+    bool nuovo;  // the building kind in memory, which chooses the unnamed project's template
+    std::string spedito;
+  };
+  for (const Caso& c : {Caso{"Es-Progetti/Casa-Nuova", true, dati + "/Progetti/Es-Progetti/Casa-Nuova.rsl"},
+                        Caso{"Es-Progetti/Casa-Esistente", true, dati + "/Progetti/Es-Progetti/Casa-Esistente.rsl"},
+                        Caso{"Anonimo", true, dati + "/Files/Def-New.rsl"},
+                        Caso{"Anonimo", false, dati + "/Files/Def-Old.rsl"}}) {
+    SCOPED_TRACE(c.spedito);
+    SessioneBatch b;
+    Sessione& s = b.s();
+    s.modello.Edificio.Nuovo = c.nuovo;
+    ApriProgettoBatch(s, c.progetto);
+    ASSERT_EQ(s.UltimoCodiceMostrato, 0);
+    const std::string copia = s.PercorsoProgetti + "Copia.rsl";
+    b.amb.ui.AggiungiRisposta(copia);
+    SalvataggioConNome(s);
+    ASSERT_FALSE(s.SalvataggioAnnullato);
+    const std::string spedito = LeggiByte(c.spedito), salvato = LeggiByte(copia);
+    EXPECT_TRUE(RigheStabili(spedito) == RigheStabili(salvato)) << PrimaDifferenza(spedito, salvato);
+  }
+}
+
+// Opening rebuilds the check matrix, which ticks the chapter boxes of the print-options window by
+// the checks that apply; the stored flags stay what the user chose.
+TEST(BatchProgetto, OpeningKeepsThePrintFlagsAndTicksTheChapterBoxes) {
+  SessioneBatch b;
+  Sessione& s = b.s();
+  std::string byte = Spedito("Casa-Nuova");
+  for (const auto& [da, a] : {std::pair<std::string, std::string>{"\r\n17,-1\r\n", "\r\n17,0\r\n"},
+                              {"\r\n33,-1\r\n", "\r\n33,-1\r\n"}}) {
+    const std::size_t p = byte.find(da, byte.find("PARAMETRI DI STAMPA"));
+    ASSERT_NE(p, std::string::npos);
+    byte.replace(p, da.size(), a);
+  }
+  test::ScriviByte(s.PercorsoProgetti + "Stampa.rsl", byte);
+  ApriProgettoBatch(s, "Stampa");
+  ASSERT_EQ(s.UltimoCodiceMostrato, 0);
+  EXPECT_FALSE(s.OpzioniStampa(17));
+  EXPECT_TRUE(s.OpzioniStampa(33));
+  ASSERT_EQ(s.CaselleStampa.Fine(), 46);
+  EXPECT_TRUE(s.CaselleStampa(17)) << "static foundation checks apply to every floor";
+  for (int capitolo : {26, 28, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46})
+    EXPECT_FALSE(s.CaselleStampa(capitolo)) << "no seismic run requested: chapter " << capitolo;
+
+  ASSERT_TRUE(SalvataggioFile(s));
+  const std::string salvato = LeggiByte(s.PercorsoProgetti + "Stampa.rsl");
+  EXPECT_TRUE(RigheStabili(salvato) == RigheStabili(byte)) << PrimaDifferenza(salvato, byte);
 }
 
 TEST(BatchProgetto, ProjectsAreTakenFromTheInstallationsProjectFolders) {

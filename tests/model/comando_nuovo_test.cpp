@@ -6,6 +6,7 @@
 
 #include "comandi_prova.h"
 #include "model/annulla.h"
+#include "model/indici_piani.h"
 
 namespace rasolt {
 namespace {
@@ -127,6 +128,43 @@ TEST_F(ComandoNuovo, ATemplateThatCannotBeLoadedKeepsTheProject) {
   EXPECT_EQ(s().NomeProgetto, "Casa");
   EXPECT_TRUE(s().modello == prima);
   EXPECT_TRUE(fs::exists(s().PercorsoServizio + "Casa/Pc.txt"));
+}
+
+TEST_F(ComandoNuovo, RemovalWithoutATemplateIsRefusedBeforeAnythingIsDeleted) {
+  for (const char* e : {".ast", ".asm", ".ase"}) ScriviByte(Progetti() + "Casa" + e, "x");
+  CancellaFile(s().PercorsoFiles + "Def-New.rsl");
+  const auto file = FileUtente();
+  const Modello prima = s().modello;
+  Risposte({"Si"});
+  RimuoviProgetto(s());
+  EXPECT_EQ(FileUtente(), file);
+  EXPECT_EQ(s().NomeProgetto, "Casa");
+  EXPECT_TRUE(s().modello == prima);
+  const std::vector<std::string> messaggi = Messaggi();
+  ASSERT_EQ(messaggi.size(), 2u);
+  EXPECT_NE(messaggi[1].find(s().PercorsoFiles + "Def-New.rsl"), std::string::npos) << messaggi[1];
+  EXPECT_EQ(s().UltimoCodiceMostrato, -1016);
+}
+
+// The template is there but cannot be loaded once the project is gone: the removed project must
+// not stay in memory, where a save would write it back.
+TEST_F(ComandoNuovo, ARemovedProjectNeverStaysInMemory) {
+  ScriviByte(s().PercorsoFiles + "Def-New.rsl", "rotto\r\n");
+  Risposte({"Si"});
+  RimuoviProgetto(s());
+  EXPECT_FALSE(fs::exists(Progetti() + "Casa.rsl"));
+  EXPECT_EQ(s().UltimoCodiceMostrato, -158);
+  EXPECT_EQ(s().NomeProgetto, "Anonimo");
+  EXPECT_FALSE(s().ProgettoModificato);
+  EXPECT_EQ(s().modello.NumPiani(), 0);
+  EXPECT_EQ(s().modello.NumPareti(), 0);
+  std::string motivo;
+  EXPECT_TRUE(ModelloCoerente(s().modello, &motivo)) << motivo;
+
+  // Saving asks for a name, and the answer given writes an empty project, not the removed one.
+  Risposte({Progetti() + "Casa.rsl"});
+  SalvataggioFile(s());
+  EXPECT_EQ(LeggiByte(Progetti() + "Casa.rsl").find("\r\nCasa\r\nDATI EDIFICIO"), std::string::npos);
 }
 
 }  // namespace

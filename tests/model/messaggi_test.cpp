@@ -106,15 +106,20 @@ TEST_F(Messaggi, ErroreDiSistemaConNumeroEDescrizione) {
   EXPECT_EQ(Righe(box.testo), (std::vector<std::string>{" Errore di Sistema n. 0 ", "  "}));
 }
 
-TEST_F(Messaggi, ErroreRunTimeMostratoConLaSuaDescrizione) {
-  MostraErroreRunTime(s(), ErroreRunTime(ErrFileNonTrovato, "Pc.txt"));
+TEST_F(Messaggi, ErroreRunTimeMostratoConLaSuaDescrizioneEIlFile) {
+  // The path is shown as it is, even where it names the installation's default projects folder.
+  s().PercorsoProgetti = s().PercorsoProgramma + "/Es-Progetti/";
+  const std::string file = s().PercorsoProgramma + "/Progetti/Manca.rsl";
+  MostraErroreRunTime(s(), ErroreRunTime(ErrFileNonTrovato, file));
   const auto box = ui.Eventi(EventoUI::Tipo::Messaggio);
   ASSERT_EQ(box.size(), 1u);
-  EXPECT_EQ(Righe(box[0].testo), (std::vector<std::string>{" Errore di Sistema n. 53 ", " Impossibile trovare il file "}));
+  EXPECT_EQ(Righe(box[0].testo),
+            (std::vector<std::string>{" Errore di Sistema n. 53 ", " Impossibile trovare il file ", " " + file + " "}));
   EXPECT_EQ(s().CodiceMessaggio, 0);
   EXPECT_EQ(s().UltimoCodiceMostrato, 53);
 
-  MostraErroreRunTime(s(), ErroreRunTime(ErrDivisioneZero), false);
+  // A computation's error has no file, and a detail that is none is not shown.
+  MostraErroreRunTime(s(), ErroreRunTime(ErrDivisioneZero, "passo 3"), false);
   EXPECT_EQ(s().CodiceMessaggio, 11);
   EXPECT_EQ(s().TestoMessaggio, "Divisione per zero");
 }

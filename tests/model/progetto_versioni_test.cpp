@@ -604,6 +604,50 @@ TEST_F(ProgettoVersioni, OldFilesAreAnnouncedOnceAndLoseTheirResultBundles) {
   }
 }
 
+TEST_F(ProgettoVersioni, AFileWhoseVersionCannotBeReadIsDamagedAndKeepsItsResults) {
+  CostruisciEdificio(s(), true);
+  ScriviComeVersione(s(), VersioneCorrente, base + ".rsl");
+  const std::string intero = LeggiByte(base + ".rsl");
+  ASSERT_TRUE(CaricaProgetto(s()));
+  const Modello aperto = s().modello;
+  const std::string casuali("\x8f\x01\xfe""Ab\x00\x9c\xff\x10\x7f", 10);
+  const std::pair<const char*, std::string> casi[] = {
+      {"first line only", intero.substr(0, intero.find("\r\n") + 2)},
+      {"date line alone, no line end", intero.substr(0, intero.find("\r\n"))},
+      {"random bytes", casuali},
+      {"random bytes then a comment", casuali + "\r\nnon è un commento\r\n"},
+      {"empty", ""},
+      {"version line without digits", "Dati RSL Versione\r\nCOMMENTO\r\n"},
+  };
+  for (const auto& [caso, byte] : casi) {
+    SCOPED_TRACE(caso);
+    ScriviByte(base + ".rsl", byte);
+    for (const char* e : {".ast", ".asm", ".ase"}) ScriviByte(base + e, std::string("risultati ") + e);
+    amb.ui.AzzeraEventi();
+    EXPECT_FALSE(CaricaProgetto(s()));
+    EXPECT_EQ(s().CodiceMessaggio, -158);
+    const auto messaggi = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+    ASSERT_EQ(messaggi.size(), 1u) << "no old-version warning before the refusal";
+    EXPECT_EQ(s().UltimoCodiceMostrato, -158);
+    for (const char* e : {".ast", ".asm", ".ase"}) EXPECT_EQ(LeggiByte(base + e), std::string("risultati ") + e) << e;
+    EXPECT_EQ(LeggiByte(base + ".rsl"), byte);
+    EXPECT_TRUE(s().modello == aperto);
+  }
+}
+
+TEST_F(ProgettoVersioni, AnOldFileThatFailsToReadKeepsItsResults) {
+  CostruisciEdificio(s(), true);
+  ScriviComeVersione(s(), 310, base + ".rsl");
+  const std::string intero = LeggiByte(base + ".rsl");
+  ScriviByte(base + ".rsl", intero.substr(0, intero.size() / 2));
+  for (const char* e : {".ast", ".asm", ".ase"}) ScriviByte(base + e, "risultati");
+  amb.ui.AzzeraEventi();
+  EXPECT_FALSE(CaricaProgetto(s()));
+  EXPECT_EQ(s().UltimoCodiceMostrato, -158);
+  EXPECT_EQ(amb.ui.Eventi(EventoUI::Tipo::Messaggio).size(), 1u);
+  for (const char* e : {".ast", ".asm", ".ase"}) EXPECT_TRUE(EsisteFile(base + e)) << e;
+}
+
 // The hand-written file of the oldest layout, loaded as the project "Vecchio".
 class ProgettoVersioni300 : public ProgettoVersioni {
  protected:
@@ -713,6 +757,16 @@ TEST_F(ProgettoVersioni300, ConvertsTheOldestLayout) {
   EXPECT_TRUE(s().modello == convertito);
 }
 
+TEST_F(ProgettoVersioni300, ALineBeforeTheCommentIsStillTheOldestLayout) {
+  for (const char* prima : {"Rasolt\r\n", "Rasolt 3\r\n"}) {
+    SCOPED_TRACE(prima);
+    ScriviByte(vecchio, prima + testo);
+    ASSERT_TRUE(CaricaProgetto(s()));
+    EXPECT_EQ(s().VersioneFile, 300);
+    EXPECT_EQ(s().modello.CommentoProgetto, "Edificio di prova\r\nversione 300");
+  }
+}
+
 TEST_F(ProgettoVersioni300, FileWithoutTablesTakesTheUserLibraries) {
   // The user tables: two materials and one slab type.
   s().modello.Edificio.Nuovo = true;
@@ -742,16 +796,28 @@ TEST_F(ProgettoVersioni300, DamagedFileOrMissingLibraryLeavesThePreviousProject)
   CreaCartella(s().PercorsoServizio + "Vecchio");
   const std::string pc = s().PercorsoServizio + "Vecchio/Pc.txt";
   ScriviByte(pc, "parametri di prima");
-  const std::string casi[] = {
-      testo.substr(0, testo.size() / 2),
-      testo.substr(0, testo.find("DATI SOLAI")),
-      // Ends after the slabs: the user libraries are needed, and Files holds none.
-      testo.substr(0, testo.find("PARAMETRI\r\n")),
+  struct Caso {
+    std::string byte;
+    int16_t codice;
+    std::string messaggio;  // a line of the message shown
   };
-  for (const std::string& byte : casi) {
-    ScriviByte(vecchio, byte);
+  // A file that ends after its slabs takes the user libraries, and Files holds none: the message
+  // names the library, not a damaged project.
+  const std::string libreria = " " + s().PercorsoFiles + "Mat-New.tab ";
+  const Caso casi[] = {
+      {testo.substr(0, testo.size() / 2), -158, "il file potrebbe essere danneggiato."},
+      {testo.substr(0, testo.find("DATI SOLAI")), -158, "il file potrebbe essere danneggiato."},
+      {testo.substr(0, testo.find("PARAMETRI\r\n")), -998, libreria},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.messaggio);
+    ScriviByte(vecchio, c.byte);
+    amb.ui.AzzeraEventi();
     EXPECT_FALSE(CaricaProgetto(s()));
-    EXPECT_EQ(s().CodiceMessaggio, -158);
+    EXPECT_EQ(s().CodiceMessaggio, c.codice);
+    const auto messaggi = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_NE(("\r" + messaggi[0].testo + "\r").find("\r" + c.messaggio + "\r"), std::string::npos) << messaggi[0].testo;
     EXPECT_TRUE(s().modello == prima);
     EXPECT_TRUE(s().ParametriCalcolo == parametri);
     EXPECT_EQ(LeggiByte(pc), "parametri di prima");
