@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "analysis/conversione_unita.h"
+#include "analysis/statica/prepara_elementi.h"
 #include "model/sessione.h"
 
 namespace rasolt {
@@ -36,6 +38,12 @@ Calcolo::~Calcolo() {
   } catch (...) {
     // A run that ends while a file cannot be written has already reported its own failure.
   }
+  RipristinaModello();
+}
+
+void Calcolo::RipristinaModello() {
+  if (Conversione.Convertito) ConvertiUnitaModello(*this, false);
+  RipristinaElementi(*this);
 }
 
 void Calcolo::ChiudiFileAperti() {

@@ -23,6 +23,9 @@ bool CodiceConPiano(int16_t codice) {
   return codice == -11 || codice == -12 || (codice <= -14 && codice >= -17) || (codice <= -54 && codice >= -65);
 }
 
+// The catalogue text of these codes is followed by TestoMessaggio (the name of what stopped).
+bool CodiceConTesto(int16_t codice) { return codice == kCodiceFaseMancante; }
+
 bool CodiceCaricoSolai(int16_t codice) { return codice == -13 || (codice <= -550 && codice >= -553); }
 
 // The slab-loading failures of the static analysis: phase, floor, slab and reason.
@@ -124,6 +127,7 @@ MessaggioComposto ComponiMessaggio(Sessione& s) {
       m.stile = Stile::OK;
       m.testo = kTestoErroreGenerico;
     }
+    if (CodiceConTesto(codice)) m.testo += s.TestoMessaggio + Cr;
     if (CodiceConPiano(codice)) m.testo += std::string(1, Cr) + "L'errore si è verificato al piano " + NomePiano(s.PianoErrore);
   } else {
     m.stile = Stile::Stop;

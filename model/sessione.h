@@ -109,15 +109,25 @@ class Sessione {
   bool CapitoliRelazioneScritti = false;
   std::string IndirizzoAssistenza;
 
-  // Analysis runs: a seismic run follows the static one; the analysis menu's pause option.
+  // Analysis runs: a seismic run follows the static one; the analysis menu's switches "pause per
+  // visualizzazione fasi di analisi", "non mostrare messaggi intermedi" (no data check-up before
+  // a static run) and "automaticamente dopo l'elaborazione" (the processing report after a run).
   bool SismicaRichiesta = false;
   bool PausaFasi = false;
+  bool NonMostrareMessaggi = false;
+  bool RapportoAutomatico = true;
   // Expert system: running flag, proposal counts, runs planned and started.
   bool EspertoInCorso = false;
   int16_t NumProposteGlobali = 0;
   int16_t NumPropostePareti = 0;
   int32_t NumAnalisiEsperto = 0;
   int32_t NumAnalisiEseguite = 0;
+  // The final analysis of the chosen configuration runs; some floor uses PorFlex on a rigid
+  // masonry diaphragm; interventions chosen so far; seconds of the first analysis (0 until measured).
+  bool EspertoAnalisiFinale = false;
+  bool EspertoConPorFlex = false;
+  int16_t NumInterventiScelti = 0;
+  float TempoAnalisiEsperto = 0;
   // The walls window's option "H calc automatica": a refresh from the polygon sets HCalcolo.
   bool HCalcoloAutomatica = false;
   // Cleared when the walls window must rebuild its grid before it is next shown.

@@ -65,6 +65,19 @@ std::string EventoUI::Riga() const {
     case Tipo::Avanzamento: return "FASE " + UnaRiga(testo);
     case Tipo::AvanzamentoChiudi: return "AVANZAMENTO FINE";
     case Tipo::Pausa: return "PAUSA " + testo;
+    case Tipo::Testo: {
+      std::string righe = "TESTO [" + titolo + "]";
+      std::size_t inizio = 0;
+      while (inizio < testo.size()) {
+        std::size_t fine = testo.find('\n', inizio);
+        if (fine == std::string::npos) fine = testo.size();
+        std::string riga = testo.substr(inizio, fine - inizio);
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        righe += "\n  " + riga;
+        inizio = fine + 1;
+      }
+      return righe;
+    }
   }
   return {};
 }
@@ -140,6 +153,10 @@ void ServiziUIScriptati::Avanzamento(std::string_view riga1, std::string_view ri
 }
 
 void ServiziUIScriptati::AvanzamentoChiudi() { Registra({EventoUI::Tipo::AvanzamentoChiudi, {}, {}, 0, {}}); }
+
+void ServiziUIScriptati::MostraTesto(std::string_view titolo, std::string_view testo) {
+  Registra({EventoUI::Tipo::Testo, std::string(testo), std::string(titolo), 0, {}});
+}
 
 void ServiziUIScriptati::Pausa(double secondi) {
   Registra({EventoUI::Tipo::Pausa, std::to_string(secondi), {}, 0, {}});

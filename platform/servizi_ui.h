@@ -72,6 +72,10 @@ class ServiziUI {
   virtual void Avanzamento(std::string_view riga1, std::string_view riga2, int percentuale) = 0;
   virtual void AvanzamentoChiudi() = 0;
   virtual void Clessidra(bool attiva) = 0;
+  // The text window: a text under a title (lines separated by CR LF), shown beside the program;
+  // closing it when it is not open does nothing.
+  virtual void MostraTesto(std::string_view titolo, std::string_view testo) = 0;
+  virtual void ChiudiTesto() = 0;
   // A fixed pause that leaves a message readable.
   virtual void Pausa(double secondi) = 0;
   virtual void Segnale() = 0;
@@ -79,13 +83,16 @@ class ServiziUI {
 
 // One thing shown or asked, as recorded by ServiziUIScriptati.
 struct EventoUI {
-  enum class Tipo { Messaggio, Inserimento, File, BarraDiStato, AvanzamentoApri, Avanzamento, AvanzamentoChiudi, Pausa };
+  enum class Tipo {
+    Messaggio, Inserimento, File, BarraDiStato, AvanzamentoApri, Avanzamento, AvanzamentoChiudi, Pausa, Testo
+  };
   Tipo tipo;
-  std::string testo;   // message text, question, status text, progress lines
+  std::string testo;   // message text, question, status text, progress lines, text window
   std::string titolo;  // box title, file-dialog title
   int stile = 0;       // message style; status-bar background colour
   std::string risposta;
-  // The event as one line, as the batch front end prints it.
+  // The event as one line, as the batch front end prints it; the text window as its title line
+  // followed by its own lines.
   std::string Riga() const;
 };
 
@@ -120,6 +127,8 @@ class ServiziUIScriptati : public ServiziUI {
   void Avanzamento(std::string_view riga1, std::string_view riga2, int percentuale) override;
   void AvanzamentoChiudi() override;
   void Clessidra(bool) override {}
+  void MostraTesto(std::string_view titolo, std::string_view testo) override;
+  void ChiudiTesto() override {}
   void Pausa(double secondi) override;
   void Segnale() override {}
 

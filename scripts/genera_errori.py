@@ -164,6 +164,10 @@ VOCI = [
     (-81, "Rinforzi Pareti", ATTENZIONE, [
         "I Rinforzi delle Pareti sono disponibili soltanto per gli edifici in muratura ordinaria",
         "privi di pannelli portanti in C.a."]),
+    # A run that reached a stage of the analysis not built yet: the stage's name follows the text.
+    (-90, "Fase non disponibile", STOP, [
+        "Analisi interrotta: la fase seguente non è ancora disponibile",
+        "in questa versione del programma:"]),
     (-99, "Unità di misura", INFO, [
         "Il sistema di unità di misura del progetto non può essere cambiato."]),
     (-110, "Riferimenti S/F/T", ATTENZIONE, [
