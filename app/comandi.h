@@ -11,11 +11,12 @@ namespace rasolt {
 void ApriProgettoBatch(Sessione& s, const std::string& progetto);
 
 // Connects the session to what the project commands call above the model: save-as for the
-// project writer, the analysis's check matrix.
+// project writer, the analysis's check matrix, the import of drawings and YZV files.
 void CollegaComandiFile(Sessione& s);
 
 std::vector<ComandoBatch> ComandiProgetto();   // reopening the project from its file
 std::vector<ComandoBatch> ComandiFile();       // open, save, save as, start project, new, remove, parameters
 std::vector<ComandoBatch> ComandiArchivio();   // compressed archive and result bundles
+std::vector<ComandoBatch> ComandiScambio();    // additions from a drawing, exchange files
 
 }  // namespace rasolt

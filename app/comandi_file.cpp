@@ -4,6 +4,7 @@
 
 #include "analysis/verifiche.h"
 #include "app/comandi.h"
+#include "exchange/importazione.h"
 #include "model/comando_apri.h"
 #include "model/comando_nuovo.h"
 #include "model/comando_parametri.h"
@@ -72,6 +73,7 @@ void FinestraParametriBatch(Sessione& s, SchedaParametri& scheda) {
 void CollegaComandiFile(Sessione& s) {
   CollegaSalvataggioConNome(s);
   s.InizializzaMatriceVerifiche = [](Sessione& x) { InizializzaMatriceVerifiche(x); };
+  CollegaImportazione(s);
 }
 
 std::vector<ComandoBatch> ComandiFile() {

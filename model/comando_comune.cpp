@@ -38,6 +38,16 @@ bool ScriviSenzaRichiamo(Sessione& s) {
   return scritto;
 }
 
+void CambiaProgetto(Sessione& s, bool ridisegna) {
+  if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
+  s.ProgettoModificato = true;
+  s.RisultatiStaticaNonValidi = true;
+  s.RisultatiSismicaNonValidi = true;
+  s.RisultatiEspertoNonValidi = true;
+  s.Osservatore().AggiornaPulsanteAnalisi();
+  if (ridisegna) s.Osservatore().AggiornaDisegni();
+}
+
 void StatoInCorso(Sessione& s, std::string_view testo) {
   s.UI().BarraDiStato(testo, Colore::Nero, Colore::GialloChiaro, false);
 }

@@ -45,18 +45,6 @@ void InizializzaPrimiElementi(Modello& m) {
   if (m.Fondazioni.Fine() >= 1) InizializzaFondazione(m, 1);
 }
 
-// The project window's change hook for the new project: one undo snapshot, every result out
-// of date, the drawings redrawn.
-void CambiaProgetto(Sessione& s) {
-  if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
-  s.ProgettoModificato = true;
-  s.RisultatiStaticaNonValidi = true;
-  s.RisultatiSismicaNonValidi = true;
-  s.RisultatiEspertoNonValidi = true;
-  s.Osservatore().AggiornaPulsanteAnalisi();
-  s.Osservatore().AggiornaDisegni();
-}
-
 std::string DomandaRimozione() {
   const char* righe[] = {"Attenzione: la conferma con 'Sì' cancellerà fisicamente dal disco",
                          "il progetto corrente: tutti i dati e i risultati",

@@ -167,6 +167,14 @@ class Sessione {
   Vettore<std::string> ProgettiRecenti;
   int16_t PianoGrafica2D = 1;
   int16_t PianoGrafica3D = 1;
+  // Imports (exchange/): the DXF input scale (every coordinate read is divided by it), outlines
+  // that are not rectangles made rectangles, the mode of a program started only to convert a
+  // drawing for another program (Files/Dxf.txt at start-up), and imported walls and foundations
+  // keeping their numbers (the project window's check item, ticked at start-up).
+  int16_t ScalaDxfIngresso = 1;
+  bool DxfTrasformaRettangolari = true;
+  bool ModalitaConversioneDxf = false;
+  bool NumerazioneInvariata = true;
   // Set by the layers above the model: the import of a DXF or YZV file into the template just
   // loaded (true when something was imported; false with CodiceMessaggio 0 when the user
   // cancelled), the analysis's check matrix, and a floor's default check drawing.

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 pacchetti=(g++ cmake ninja-build pkg-config zlib1g-dev libgtest-dev libgmock-dev googletest
-           libbenchmark-dev qt6-base-dev clang libclang-rt-14-dev python3 fonts-dejavu-core)
+           libbenchmark-dev qt6-base-dev clang libclang-rt-14-dev python3 fonts-dejavu-core
+           python3-ezdxf)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

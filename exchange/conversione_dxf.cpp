@@ -1,0 +1,99 @@
+#include "exchange/conversione_dxf.h"
+
+#include <filesystem>
+
+#include "model/comando_apri.h"
+#include "model/comando_comune.h"
+#include "model/formattazione.h"
+#include "model/messaggi.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "platform/file_testo.h"
+#include "platform/servizi_ui.h"
+#include "platform/testo.h"
+
+namespace rasolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int16_t kFuoriCartelle = -150;
+constexpr int16_t kTipoNonRiconosciuto = -151;
+
+std::string FileConversione(const Sessione& s) { return s.PercorsoFiles + kFileConversioneDxf; }
+
+// The conversion ends without a result: the asking program finds no Dxf.txt.
+EsitoConversione Chiudi(Sessione& s, EsitoConversione esito) {
+  CancellaFile(FileConversione(s));
+  return esito;
+}
+
+EsitoConversione Rifiuta(Sessione& s, const std::string& file, const std::string& cartella) {
+  s.UI().Messaggio(" Il file " + file + " è già presente in " + cartella + ": " + Cr +
+                       " la conversione del disegno DXF non viene eseguita. ",
+                   Stile::OK + Stile::Esclamativo, "ATTENZIONE");
+  return Chiudi(s, EsitoConversione::Rifiutata);
+}
+
+}  // namespace
+
+std::string CartellaProgettiDlv(const Sessione& s) { return s.PercorsoProgramma + "/Dlv/Progetti/"; }
+
+bool ImpostaModalitaConversioneDxf(Sessione& s) {
+  s.ModalitaConversioneDxf = EsisteFile(FileConversione(s));
+  return s.ModalitaConversioneDxf;
+}
+
+EsitoConversione EseguiConversioneDxf(Sessione& s, const EsportazioneConversione& esporta) {
+  RichiestaFile r;
+  r.titolo = "Apri";
+  r.cartellaIniziale = SenzaSeparatoreFinale(s.PercorsoProgetti);
+  r.filtro = "Disegni DXF (*.dxf)|*.dxf";
+  const std::string scelto = s.UI().ScegliFile(r);
+  if (scelto.empty()) return Chiudi(s, EsitoConversione::Annullata);
+
+  const std::string nomeFile = fs::path(scelto).filename().string();
+  const std::size_t punto = nomeFile.rfind('.');
+  if (punto == std::string::npos || punto == 0 || !UgualiSenzaMaiuscole(nomeFile.substr(punto + 1), "dxf")) {
+    s.CodiceMessaggio = kTipoNonRiconosciuto;
+    MostraMessaggio(s);
+    return Chiudi(s, EsitoConversione::Rifiutata);
+  }
+  std::string sottocartella, file;
+  if (!CartellaProgettoAmmessa(s, scelto, sottocartella, file)) {
+    s.CodiceMessaggio = kFuoriCartelle;
+    MostraMessaggio(s);
+    return Chiudi(s, EsitoConversione::Rifiutata);
+  }
+  const std::string cartella = s.PercorsoProgramma + "/" + sottocartella + "/";
+  const std::string nome = file.substr(0, file.rfind('.'));
+  if (EsisteFile(cartella + nome + ".rsl")) return Rifiuta(s, nome + ".rsl", cartella);
+  if (EsisteFile(CartellaProgettiDlv(s) + nome + ".dlv")) return Rifiuta(s, nome + ".dlv", CartellaProgettiDlv(s));
+
+  s.PercorsoProgetti = cartella;
+  s.NomeProgetto = nome;
+  std::string estensione = "dxf";
+  bool importato = false;
+  try {
+    importato = ApriFile(s, estensione);
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e);
+  }
+  if (!importato) return Chiudi(s, EsitoConversione::NonImportata);
+  if (!esporta || !esporta(s)) return Chiudi(s, EsitoConversione::EsportazioneAnnullata);
+
+  std::string pulito = s.NomeProgetto;
+  CorreggiNomeFile(pulito);
+  try {
+    ScrittoreTesto w(FileConversione(s));
+    w.Riga(pulito);
+    w.Chiudi();
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e);
+    return Chiudi(s, EsitoConversione::NonImportata);
+  }
+  return EsitoConversione::Eseguita;
+}
+
+}  // namespace rasolt

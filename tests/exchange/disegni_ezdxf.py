@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Writes the DXF drawings the exchange tests read, with ezdxf, as a CAD program would write them.
+
+Usage: disegni_ezdxf.py OUTPUT_FOLDER
+Lengths are in centimetres (the tests import them with scale 100).
+"""
+import os
+import sys
+
+import ezdxf
+
+
+def rettangolo(x, y, lx, ly):
+    return [(x, y), (x, y + ly), (x + lx, y + ly), (x + lx, y)]
+
+
+def main(cartella):
+    os.makedirs(cartella, exist_ok=True)
+
+    # R12: one wall as a POLYLINE with its VERTEX entities.
+    doc = ezdxf.new("R12")
+    doc.modelspace().add_polyline2d(rettangolo(0, 0, 250, 30), close=True, dxfattribs={"layer": "PARETI01"})
+    doc.saveas(os.path.join(cartella, "r12-parete.dxf"))
+
+    # R2000: the same wall as an LWPOLYLINE, among entities that start nothing (a text reading
+    # "POLYLINE", a line) and with the subclass markers of the format.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_text("POLYLINE", dxfattribs={"layer": "PARETI01"})
+    msp.add_line((0, 0), (500, 500), dxfattribs={"layer": "PARETI01"})
+    msp.add_lwpolyline(rettangolo(0, 0, 250, 30), close=True, dxfattribs={"layer": "PARETI01"})
+    doc.saveas(os.path.join(cartella, "r2000-parete.dxf"))
+
+    # R2000: a wall drawn with the extrusion pointing down, as a mirrored block leaves it.
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_lwpolyline(rettangolo(100, 0, 250, 30), close=True,
+                                    dxfattribs={"layer": "PARETI01", "extrusion": (0, 0, -1)})
+    doc.saveas(os.path.join(cartella, "r2000-specchiata.dxf"))
+
+    # A small building: strip footings and a pile, walls, a beam, slabs, and walls to add.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for punti in (rettangolo(-40, -40, 580, 80), rettangolo(-40, 360, 580, 80)):
+        msp.add_lwpolyline(punti, close=True, dxfattribs={"layer": "PARETI00"})
+    msp.add_circle((250, 120), 20, dxfattribs={"layer": "PARETI00"})
+    for punti in (rettangolo(0, -15, 500, 30), rettangolo(0, 385, 500, 30),
+                  rettangolo(-15, 15, 30, 370), rettangolo(485, 15, 30, 370)):
+        msp.add_lwpolyline(punti, close=True, dxfattribs={"layer": "PARETI01"})
+    msp.add_lwpolyline(rettangolo(15, 185, 470, 30), close=True, dxfattribs={"layer": "TRAVI01"})
+    msp.add_lwpolyline(rettangolo(0, 0, 500, 400), close=True, dxfattribs={"layer": "SOLAI01"})
+    msp.add_lwpolyline(rettangolo(600, 0, 30, 200), close=True, dxfattribs={"layer": "$PARETI01"})
+    doc.saveas(os.path.join(cartella, "edificio.dxf"))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
