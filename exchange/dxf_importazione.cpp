@@ -152,6 +152,7 @@ class LetturaDxf {
     std::size_t dimensione = 0;
     const std::vector<EntitaDxf> entita = LeggiDisegnoDxf(PercorsoDisegno(s_, aggiungi_), &dimensione);
     av_.Modello().AvanzamentoTotale = CLng(6.0 * static_cast<double>(dimensione));
+    av_.Fase("Lettura Fondazioni e Pareti ");
     letti_.assign(kMassimoPiani + 1, {});
     for (const EntitaDxf& e : entita) {
       av_.Passo(static_cast<int64_t>(e.posizione));

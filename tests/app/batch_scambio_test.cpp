@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "supporto/supporto.h"
+
+namespace rasolt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LeggiByte;
+using test::ScriviByte;
+
+// The batch front end on the example projects of a fresh home, with answers.
+class BatchScambio : public ::testing::Test {
+ protected:
+  int Esegui(const std::vector<std::string>& risposte, std::vector<std::string> argomenti) {
+    std::string a;
+    for (const auto& r : risposte) a += r + "\n";
+    ScriviByte(t / "risposte.txt", a);
+    argomenti.insert(argomenti.begin(), {"--home", home, "--answers", t / "risposte.txt", "--no-pause"});
+    std::ostringstream out, err;
+    const int esito = EseguiBatch(argomenti, out, err);
+    uscita = out.str() + err.str();
+    return esito;
+  }
+  bool Mostrato(const std::string& parte) { return uscita.find(parte) != std::string::npos; }
+  // A drawing of one wall on `strato`, in centimetres.
+  static std::string Disegno(const std::string& strato) {
+    return "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLWPOLYLINE\r\n8\r\n" + strato +
+           "\r\n10\r\n1000\r\n20\r\n0\r\n10\r\n1000\r\n20\r\n30\r\n10\r\n1250\r\n20\r\n30\r\n10\r\n1250\r\n20\r\n0\r\n"
+           "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  }
+
+  test::CartellaTemporanea t;
+  std::string home = t / "Rasolt";
+  std::string uscita;
+};
+
+TEST_F(BatchScambio, WallsExportedFromOneExampleAreImportedIntoTheOther) {
+  ASSERT_EQ(Esegui({"1:1-2"}, {"Es-Progetti/Casa-Nuova.rsl", "esporta-pareti"}), 0) << uscita;
+  EXPECT_TRUE(Mostrato("E' stata eseguita l'Esportazione all'esterno delle Pareti Selezionate"));
+  ASSERT_TRUE(fs::exists(home + "/Files/Exp-Par.txt"));
+
+  const std::string progetto = home + "/Es-Progetti/Casa-Esistente.rsl";
+  const std::string prima = LeggiByte(progetto);
+  ASSERT_EQ(Esegui({}, {"Es-Progetti/Casa-Esistente.rsl", "numerazione-invariata", "importa-pareti", "salva"}), 0) << uscita;
+  EXPECT_TRUE(Mostrato("E' stata eseguita l'Importazione dall'esterno "));
+  EXPECT_NE(LeggiByte(progetto), prima);
+
+  // Nothing selected, nothing written.
+  fs::remove(home + "/Files/Exp-Par.txt");
+  EXPECT_EQ(Esegui({""}, {"Es-Progetti/Casa-Nuova.rsl", "esporta-pareti"}), 1);
+  EXPECT_TRUE(Mostrato("Nessuna parete selezionata"));
+  EXPECT_EQ(Esegui({"9:1"}, {"Es-Progetti/Casa-Nuova.rsl", "esporta-pareti"}), 1);
+  EXPECT_TRUE(Mostrato("Selezione non riconosciuta"));
+  EXPECT_FALSE(fs::exists(home + "/Files/Exp-Par.txt"));
+}
+
+TEST_F(BatchScambio, FoundationsTravelTheSameWay) {
+  ASSERT_EQ(Esegui({"tutte"}, {"Es-Progetti/Casa-Nuova.rsl", "esporta-fondazioni"}), 0) << uscita;
+  ASSERT_EQ(Esegui({}, {"Es-Progetti/Casa-Esistente.rsl", "importa-fondazioni"}), 0) << uscita;
+  EXPECT_TRUE(Mostrato("E' stata eseguita l'Importazione dall'esterno "));
+}
+
+TEST_F(BatchScambio, ADrawingOpensAsANewProjectAndAddsToIt) {
+  ASSERT_EQ(Esegui({}, {"Es-Progetti/Casa-Nuova.rsl"}), 0) << uscita;
+  ScriviByte(home + "/Es-Progetti/Pianta.dxf", Disegno("PARETI01"));
+  ASSERT_EQ(Esegui({home + "/Es-Progetti/Pianta.dxf", "100", "Si", ""}, {"Es-Progetti/Casa-Nuova.rsl", "apri"}), 0)
+      << uscita;
+  EXPECT_TRUE(Mostrato("E' stato letto da dxf e trasformato in Rasolt il file Pianta"));
+  ASSERT_TRUE(fs::exists(home + "/Es-Progetti/Pianta.rsl"));
+
+  ScriviByte(home + "/Es-Progetti/Casa-Nuova.dxf", Disegno("$PARETI01"));
+  ASSERT_EQ(Esegui({""}, {"Es-Progetti/Casa-Nuova.rsl", "aggiungi-da-dxf"}), 0) << uscita;
+  EXPECT_TRUE(Mostrato("1 nuovi elementi nei Dati Pareti;"));
+  fs::remove(home + "/Es-Progetti/Casa-Nuova.dxf");
+  EXPECT_EQ(Esegui({}, {"Es-Progetti/Casa-Nuova.rsl", "aggiungi-da-dxf"}), 1);
+  EXPECT_TRUE(Mostrato("Il disegno DXF del progetto non è presente"));
+}
+
+}  // namespace
+}  // namespace rasolt

@@ -1,0 +1,90 @@
+#include "exchange/conversione_dxf.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "exchange/disegni_prova.h"
+#include "exchange/importazione.h"
+#include "exchange/importazione_prova.h"
+#include "platform/cartelle.h"
+
+namespace rasolt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConversioneDxf : public ImportazioneProva {
+ protected:
+  void SetUp() override {
+    ImportazioneProva::SetUp();
+    CollegaImportazione(s());
+    ScriviByte(Marcatore(), "");
+    ASSERT_TRUE(ImpostaModalitaConversioneDxf(s()));
+  }
+  std::string Marcatore() { return s().PercorsoFiles + kFileConversioneDxf; }
+  std::string Dlv(const std::string& nome) { return CartellaProgettiDlv(s()) + nome + ".dlv"; }
+  // Converts the drawing `nome`, the export writing its file unless `annulla`.
+  EsitoConversione Converti(const std::string& nome, bool annulla = false) {
+    ScriviByte(Progetti() + nome + ".dxf", Disegno({Leggera("PARETI01", Rettangolo(0, 0, 250, 30))}));
+    Risposte({Progetti() + nome + ".dxf", "100"});
+    return EseguiConversioneDxf(s(), [&](Sessione& x) {
+      if (annulla) return false;
+      CreaCartella(CartellaProgettiDlv(x));
+      ScriviByte(Dlv(x.NomeProgetto), "dlv");
+      return true;
+    });
+  }
+  void AttendiRifiuto(const std::string& esistente);
+  bool Domandato(const std::string& titolo) {
+    for (const auto& e : ui().Eventi(EventoUI::Tipo::Messaggio))
+      if (e.titolo == titolo) return true;
+    return false;
+  }
+};
+
+TEST_F(ConversioneDxf, TheMarkerGetsTheConvertedProjectsName) {
+  EXPECT_EQ(Converti("Casa nuova"), EsitoConversione::Eseguita);
+  EXPECT_EQ(LeggiByte(Marcatore()), "Casa_nuova\r\n");
+  EXPECT_TRUE(fs::exists(Progetti() + "Casa nuova.rsl"));
+  EXPECT_TRUE(fs::exists(Dlv("Casa nuova")));
+  EXPECT_EQ(s().modello.NumPareti(), 1);
+  EXPECT_FALSE(Domandato("Pareti a sezione rettangolare")) << "outlines become rectangles without asking";
+  EXPECT_TRUE(s().DxfTrasformaRettangolari);
+}
+
+// Refused before anything is read: the file stays, the marker goes.
+void ConversioneDxf::AttendiRifiuto(const std::string& esistente) {
+  ScriviByte(esistente, "vecchio");
+  EXPECT_EQ(Converti("Pianta"), EsitoConversione::Rifiutata);
+  EXPECT_FALSE(fs::exists(Marcatore()));
+  EXPECT_TRUE(Domandato("ATTENZIONE"));
+  EXPECT_EQ(LeggiByte(esistente), "vecchio");
+}
+
+TEST_F(ConversioneDxf, ADrawingWhoseProjectExistsIsRefused) { AttendiRifiuto(Progetti() + "Pianta.rsl"); }
+
+TEST_F(ConversioneDxf, ADrawingAlreadyExportedIsRefused) {
+  CreaCartella(CartellaProgettiDlv(s()));
+  AttendiRifiuto(Dlv("Pianta"));
+}
+
+TEST_F(ConversioneDxf, NothingConvertedLeavesNoMarker) {
+  EXPECT_EQ(Converti("Pianta", true), EsitoConversione::EsportazioneAnnullata);
+  EXPECT_FALSE(fs::exists(Marcatore()));
+  ScriviByte(Marcatore(), "");
+  Risposte({"<annulla>"});
+  EXPECT_EQ(EseguiConversioneDxf(s(), nullptr), EsitoConversione::Annullata);
+  EXPECT_FALSE(fs::exists(Marcatore()));
+  EXPECT_FALSE(ImpostaModalitaConversioneDxf(s()));
+}
+
+TEST_F(ConversioneDxf, OnlyDrawingsAreConverted) {
+  Risposte({Progetti() + "Casa.rsl"});
+  EXPECT_EQ(EseguiConversioneDxf(s(), nullptr), EsitoConversione::Rifiutata);
+  EXPECT_EQ(s().UltimoCodiceMostrato, -151);
+  EXPECT_FALSE(fs::exists(Marcatore()));
+}
+
+}  // namespace
+}  // namespace rasolt::test
