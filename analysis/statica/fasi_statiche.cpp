@@ -3,7 +3,9 @@
 #include "analysis/calcolo.h"
 #include "analysis/conversione_unita.h"
 #include "analysis/statica/archivio_piani.h"
+#include "analysis/statica/carichi_verticali.h"
 #include "analysis/statica/passate_vento.h"
+#include "analysis/statica/pesi_piano.h"
 #include "analysis/verifiche.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/archivio_risultati.h"
@@ -100,21 +102,34 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   // The floor loop (progress from (N - k)·9 + 2).
   f.push_back(Riga(P::TrasmissioneCarichi, FaseTrasmissioneCarichi, "Trasmissione Carichi Sovrastanti dal Piano",
                    S::CarichiPiano, 1, F::Intermedi));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { TrasmettiCarichiSovrastanti(c); };
   f.push_back(Riga(P::PesiPropri, FasePesiPropri, "Calcolo Pesi Propri", S::CarichiPiano, 2));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaPesiPropri(c); };
   f.push_back(Riga(P::CarichiSolai, FaseCarichiSolai, "Calcolo Aree di Influenza e Carichi dai Solai", S::CarichiPiano, 3));
   f.push_back(Riga(P::CarichiTravi, FaseCarichiTravi, "Calcolo Carichi da Travi", S::CarichiPiano, 4, F::Superiori));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaCarichiTravi(c); };
   f.push_back(Riga(P::CarichiStrisce, FaseCarichiStrisce, "Calcolo Carichi da Strisce", S::CarichiPiano, 5, F::Superiori));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaCarichiStrisce(c); };
   f.push_back(Riga(P::ArchivioCarichiSovrastanti, 0, "Archiviazione Carichi Sovrastanti", S::CarichiPiano, 6, F::Superiori));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { ArchiviaCarichiSovrastanti(c); };
   f.push_back(Riga(P::ArchivioCarichiSolai, 0, "Archiviazione Carichi dai Solai, Pesi Propri, Spinte dal Terreno",
                    S::CarichiPiano, 7));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { ArchiviaCarichiSolai(c); };
   f.push_back(Riga(P::ArchivioTensioniMedie, 0, "Calcolo e Archiviazione Tensioni medie di Compressione",
                    S::CarichiPiano, 8, F::Superiori));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaTensioniMedie(c); };
   f.push_back(Riga(P::PesiPiano, FasePesiPiano, "Calcolo Pesi di Piano", S::CarichiPiano, 9));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaPesiPiano(c); };
   f.push_back(Nascosta(Riga(P::BaricentriPiano, FaseBaricentriPiano, "Calcolo Baricentro delle Masse e Baricentro Geometrico",
                             S::CarichiPiano, 0, F::Superiori)));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) {
+    CalcolaBaricentroMasse(c, 2);
+    CalcolaBaricentroGeometrico(c);
+  };
   f.back().dopo = CopiaBaricentri;
   // The whole building (progress from 9·N + 11).
   f.push_back(Riga(P::PesiTotali, FasePesiTotali, "Calcolo Pesi Totali di Piano", S::Edificio, 1));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaPesiTotaliPiano(c); };
   f.push_back(FuoriEsperto(Riga(P::FondazioniStatiche, FaseFondazioniStatiche, "Analisi Statica Fondazioni", S::Edificio, 2)));
   f.push_back(Riga(P::DimensioniPiano, FaseDimensioniPiano, "Calcolo Dimensioni X Y", S::Edificio, 3));
   f.back().esegui = [](Sessione& s, Calcolo&, int16_t) { CalcolaDimensioniPiano(s.modello, 0); };

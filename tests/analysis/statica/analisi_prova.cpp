@@ -57,7 +57,16 @@ Modello ModelloAttesoDopoAnalisi(const Modello& prima, const Modello& dopo) {
     p.CaricoQDef = d.CaricoQDef;
     p.ForzaSismicaDef = d.ForzaSismicaDef;
   }
-  for (int i = 1; i <= atteso.NumPareti(); ++i) atteso.Pareti(i).AltezzaCalcolata = dopo.Pareti(i).AltezzaCalcolata;
+  for (int i = 1; i <= atteso.NumPareti(); ++i) {
+    Parete& p = atteso.Pareti(i);
+    p.AltezzaCalcolata = dopo.Pareti(i).AltezzaCalcolata;
+    // The self weights give a wall without a calculation height its computed one, and an "L" steel
+    // column without a fill weight of its own the weight 1800.
+    if (p.HCalcolo == 0) p.HCalcolo = dopo.Pareti(i).HCalcolo;
+    if (p.CodiceTipologia == TipoPilastroAcciaio && p.Tipologia.find('L') != std::string::npos &&
+        (p.PesoSpecifico == 0 || p.PesoSpecifico == 7850))
+      p.PesoSpecifico = dopo.Pareti(i).PesoSpecifico;
+  }
   return atteso;
 }
 

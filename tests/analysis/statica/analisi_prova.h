@@ -31,7 +31,8 @@ class ProgettoAnalisi : public ::testing::Test {
 
 // `prima` with what a run writes back into the model taken from `dopo`: the floor
 // classification, plan dimensions and their defaults, the elevations, the default floor loads,
-// the elements' calculation heights. A run must leave the model equal to it.
+// the elements' calculation heights, the fill weight of "L" steel columns. A run must leave the model
+// equal to it.
 Modello ModelloAttesoDopoAnalisi(const Modello& prima, const Modello& dopo);
 
 // What a recorded run did: one entry per stage in the order run, "k:code" or "k:group n" inside
