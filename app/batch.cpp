@@ -15,7 +15,7 @@ namespace rasolt {
 const std::vector<ComandoBatch>& ComandiBatch() {
   static const std::vector<ComandoBatch> comandi = [] {
     std::vector<ComandoBatch> tutti;
-    for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio(), ComandiScambio()})
+    for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio(), ComandiScambio(), ComandiRelazione()})
       tutti.insert(tutti.end(), elenco.begin(), elenco.end());
     return tutti;
   }();

@@ -18,5 +18,6 @@ std::vector<ComandoBatch> ComandiProgetto();   // reopening the project from its
 std::vector<ComandoBatch> ComandiFile();       // open, save, save as, start project, new, remove, parameters
 std::vector<ComandoBatch> ComandiArchivio();   // compressed archive and result bundles
 std::vector<ComandoBatch> ComandiScambio();    // additions from a drawing, exchange files
+std::vector<ComandoBatch> ComandiRelazione();  // calculation report and per-chapter files
 
 }  // namespace rasolt

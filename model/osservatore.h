@@ -31,6 +31,9 @@ class OsservatoreProgramma {
   virtual void RisistemaChild() {}
   virtual void AggiornaDisegni() {}
 
+  // Calculation report: the report window shows the report just written (NomeRelazione).
+  virtual void MostraRelazione() {}
+
   // Drawing engine.
   virtual void AdeguaTipoDisegno(int16_t& /*tipo*/) {}
   virtual void CalcolaPuntoDiVista() {}

@@ -182,6 +182,18 @@ class Sessione {
   std::function<void(Sessione&)> InizializzaMatriceVerifiche;
   std::function<void(Sessione&, int16_t& piano, int16_t& tipo)> ImpostaTipoDisegnoPiano;
 
+  // Calculation report (report/): the report's name without folder and extension (the next
+  // prompt's default), the last report started and the one the report window opens; the print
+  // options were confirmed; the tab the print-options window opens on; the File menu's switches
+  // "Ripeti Stampa" and "Mostra Relazione di Calcolo".
+  std::string NomeFileRelazione;
+  std::string UltimaRelazione;
+  std::string NomeRelazione;
+  bool StampaConfermata = false;
+  int16_t SchedaStampaCorrente = 0;
+  bool RipetiStampa = false;
+  bool MostraRelazione = false;
+
  private:
   ServiziUI* ui_;
   OsservatoreProgramma nessunOsservatore_;

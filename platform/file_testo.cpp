@@ -81,6 +81,11 @@ void ScrittoreTesto::Riga(std::string_view testo) {
   buffer_ += "\r\n";
 }
 
+void ScrittoreTesto::Testo(std::string_view testo) {
+  if (rigaAperta_) FineRiga();
+  buffer_ += Windows1252DaUtf8(testo);
+}
+
 void ScrittoreTesto::Voci(std::initializer_list<Voce> voci) {
   for (const auto& v : voci) Accoda(v);
   FineRiga();

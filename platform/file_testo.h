@@ -63,8 +63,11 @@ class ScrittoreTesto {
   ScrittoreTesto(const ScrittoreTesto&) = delete;
   ScrittoreTesto& operator=(const ScrittoreTesto&) = delete;
 
-  // A raw line, written as it is (its own CR LF pairs make several lines).
+  // A raw line, written as it is (its own CR LF pairs make several lines); it continues the
+  // text that Testo left without a line end.
   void Riga(std::string_view testo = {});
+  // Raw text without a line end: the next Testo or Riga continues the same line.
+  void Testo(std::string_view testo);
   // One data line of items separated by commas.
   void Voci(std::initializer_list<Voce> voci);
   // Builds a data line item by item; FineRiga ends it.

@@ -5,7 +5,9 @@ set -euo pipefail
 
 pacchetti=(g++ cmake ninja-build pkg-config zlib1g-dev libgtest-dev libgmock-dev googletest
            libbenchmark-dev qt6-base-dev clang libclang-rt-14-dev python3 fonts-dejavu-core
-           python3-ezdxf)
+           python3-ezdxf
+           # For the test that LibreOffice reads the calculation report whole.
+           libreoffice-writer-nogui fonts-liberation2)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -114,6 +114,18 @@ TEST(ScrittoreTesto, RoundTripIsByteIdenticalWithAccentsAndCrLf) {
   EXPECT_EQ(LeggiByte(b), byte);
 }
 
+TEST(ScrittoreTesto, TextWithoutALineEndIsContinuedByTheNextLine) {
+  CartellaTemporanea t;
+  ScrittoreTesto w(t / "c.txt");
+  w.Testo("inizio ");
+  w.Testo("città ");
+  w.Riga("fine");
+  w.Voci({int16_t{1}});
+  w.Testo("aperta");
+  w.Chiudi();
+  EXPECT_EQ(LeggiByte(t / "c.txt"), "inizio citt\xE0 fine\r\n1\r\naperta");
+}
+
 TEST(ScrittoreTesto, QuotesAndLineBreaksNeverBreakAnItem) {
   CartellaTemporanea t;
   ScrittoreTesto w(t / "q.txt");

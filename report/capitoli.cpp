@@ -1,0 +1,82 @@
+#include "report/capitoli.h"
+
+#include "model/sessione.h"
+
+namespace rasolt {
+
+namespace {
+
+constexpr const char* kDidascalie[kNumCapitoli] = {
+    "Introduzioni",
+    "Commento",
+    "Normativa",
+    "Descrizione metodi",
+    "Dati",
+    "Dati Progetto e Piani",
+    "Dati Pareti",
+    "Dati Fondazioni",
+    "Dati Solai",
+    "Parametri di Calcolo",
+    "Analisi Statica",
+    "Pareti: Carichi da Solai e Pesi propri",
+    "Pareti: Carichi dal Piano Sovrastante",
+    "Piani: Carichi Verticali e Orizzontali (Vento)",
+    "Pareti: Carichi Orizzontali (Vento e Spinte terreno)",
+    "Tensioni medie di Compressione",
+    "",
+    "Verifiche in Fondazione",
+    "Verifiche a Ribaltamento",
+    "Dimensionamento Semplificato",
+    "Verifica a Compressione (Carichi Verticali)",
+    "Verifica a PressoFlessione (Forze Orizzontali)",
+    "Verifica a Taglio (Forze Orizzontali)",
+    "Analisi Sismica",
+    "Forze Sismiche",
+    "Coefficienti Sismici",
+    "Dimensionamento Semplificato (D.M.16.1.1996)",
+    "",
+    "Verifiche in Fondazione",
+    "Caratteristiche dell'Edificio",
+    "Verifiche a Ribaltamento",
+    "D.M. 20.11.1987: Verifica a PressoFlessione",
+    "Circ. n°21745 del 30.7.1981: Verifica a PressoFlessione",
+    "D.M. 20.11.1987: Verifica a Taglio",
+    "          Verifica a PressoFlessione",
+    "Circ. n°21745 del 30.7.1981: Verifica a Taglio: Metodo Por",
+    "          Verifica a Taglio: Metodo PorFlex",
+    "          Verifica a PressoFlessione",
+    "Stampa ridotta (solo Stati Limite Elastico e Ultimo)",
+    "D.M. 20.11.1987: Verifica a Taglio",
+    "          Verifica a PressoFlessione",
+    "Circ. n°21745 del 30.7.1981: Verifica a Taglio",
+    "          Verifica a PressoFlessione",
+    "Metodo VeT (Verifica a Taglio)",
+    "Analisi delle Condizioni di Regolarità; Calcolo del Coefficiente di Resistenza Convenzionale; "
+    "Riepilogo Verifiche Sismiche (Coefficienti \"C\")",
+    "Verifica a Taglio",
+    "Verifica a PressoFlessione",
+};
+
+}  // namespace
+
+const TabellaCapitoli& ScrittoriCapitoli() {
+  static const TabellaCapitoli tabella{};
+  return tabella;
+}
+
+std::string DidascaliaCasella(int n) { return n >= 0 && n < kNumCapitoli ? kDidascalie[n] : ""; }
+
+std::string DidascaliaCapitolo(const Sessione& s, int n) {
+  if (n == 45 || n == 46)
+    return (s.modello.Edificio.PannelliPortanti ? "C.a. / Acciaio: " : "Muratura Armata: ") + DidascaliaCasella(n);
+  return DidascaliaCasella(n);
+}
+
+bool CasellaEsiste(int n) { return n >= 0 && n < kNumCapitoli && n != 16 && n != 27; }
+
+bool CapitoloConTesto(int n) {
+  return CasellaEsiste(n) && n != 0 && n != 4 && n != 10 && n != 23 && n != kOpzioneDescrizioni &&
+         n != kOpzioneStampaRidotta;
+}
+
+}  // namespace rasolt
