@@ -31,14 +31,13 @@ int NumeroCasella(const std::string& voce) {
 void FinestraStampaBatch(Sessione& s, SchedaStampa& scheda) {
   std::string elenco;
   for (int i = 0; i < kNumCapitoli; ++i)
-    if (CasellaEsiste(i) && scheda.Abilitate(i)) elenco += " " + std::to_string(i) + (scheda.Spuntate(i) ? "*" : "");
+    if (CasellaEsiste(i) && scheda.Abilitate(i)) elenco += " " + std::to_string(i) + (s.CaselleStampa(i) ? "*" : "");
   const std::optional<std::string> risposta = s.UI().Inserimento(
       "Capitoli della relazione da stampare, separati da spazi, tra le caselle abilitate:" + elenco +
           " (* = spuntata; le testate 0, 4, 10 e 23 spuntano il loro gruppo); nessun numero per confermare le "
           "caselle spuntate",
       std::string(" Stampa su file ") + kEstensioneRelazione, "");
   if (!risposta) return;
-  SchedaStampa scelta = scheda;
   std::istringstream voci(*risposta);
   std::vector<int> caselle;
   for (std::string voce; voci >> voce;) {
@@ -52,12 +51,11 @@ void FinestraStampaBatch(Sessione& s, SchedaStampa& scheda) {
     caselle.push_back(n);
   }
   if (!caselle.empty()) {
-    for (int i = 0; i < kNumCapitoli; ++i) scelta.Spuntate(i) = false;
-    for (int n : caselle) scelta.Spuntate(n) = true;
-    for (int n : caselle) CliccaCasella(scelta, n);
+    for (int i = 0; i < kNumCapitoli; ++i) s.CaselleStampa(i) = false;
+    for (int n : caselle) s.CaselleStampa(n) = true;
+    for (int n : caselle) CliccaCasella(s, scheda, n);
   }
-  scelta.Confermata = true;
-  scheda = scelta;
+  scheda.Confermata = true;
 }
 
 void RipetiStampa(Sessione& s) {

@@ -51,8 +51,8 @@ constexpr const char* kDidascalie[kNumCapitoli] = {
     "Circ. n°21745 del 30.7.1981: Verifica a Taglio",
     "          Verifica a PressoFlessione",
     "Metodo VeT (Verifica a Taglio)",
-    "Analisi delle Condizioni di Regolarità; Calcolo del Coefficiente di Resistenza Convenzionale; "
-    "Riepilogo Verifiche Sismiche (Coefficienti \"C\")",
+    ("Analisi delle Condizioni di Regolarità; Calcolo del Coefficiente di Resistenza Convenzionale; "
+     "Riepilogo Verifiche Sismiche (Coefficienti \"C\")"),
     "Verifica a Taglio",
     "Verifica a PressoFlessione",
 };

@@ -24,8 +24,8 @@ constexpr const char* kEtichette[kNumEtichetteStampa] = {
     "- Verifica Semplificata:",
     "Analisi Sismica Pareti Armate:",
     "Per Metodi Por e PorFlex:",
-    " Interventi di ricostruzione post-sisma [ L.61/98: Decreti Regionali, fra cui: Umbria 5180/1998, Marche "
-    "78/1999, Basilicata 203/2001, Molise 10/2006 ]",
+    (" Interventi di ricostruzione post-sisma [ L.61/98: Decreti Regionali, fra cui: Umbria 5180/1998, Marche "
+     "78/1999, Basilicata 203/2001, Molise 10/2006 ]"),
 };
 
 void AbilitaCaselle(SchedaStampa& k, int da, int a, bool valore) {
@@ -37,6 +37,28 @@ void AbilitaEtichette(SchedaStampa& k, int da, int a, bool valore) {
   for (int i = da; i <= a; ++i) k.EtichetteAbilitate(i) = valore;
 }
 
+// OK: the ticked boxes become the flags; a chapter with text must be among them.
+void ConfermaOpzioniStampa(Sessione& s) {
+  const Vettore0<bool>& spunte = s.CaselleStampa;
+  bool cambiato = false;
+  bool conTesto = false;
+  for (int i = 0; i < kNumCapitoli; ++i) {
+    if (!CasellaEsiste(i)) continue;
+    cambiato = cambiato || s.OpzioniStampa(i) != spunte(i);
+    s.OpzioniStampa(i) = spunte(i);
+    conTesto = conTesto || (CapitoloConTesto(i) && spunte(i));
+  }
+  if (cambiato) s.ProgettoModificato = true;
+  if (conTesto) {
+    s.Osservatore().AggiornaFinestre();
+    s.StampaConfermata = true;
+    return;
+  }
+  s.CodiceMessaggio = kNessunCapitolo;
+  MostraMessaggio(s, true);
+  s.StampaConfermata = false;
+}
+
 }  // namespace
 
 std::string DidascaliaEtichetta(int i) { return i >= 0 && i < kNumEtichetteStampa ? kEtichette[i] : ""; }
@@ -44,10 +66,6 @@ std::string DidascaliaEtichetta(int i) { return i >= 0 && i < kNumEtichetteStamp
 int SchedaCasella(int n) { return n <= 3 ? 0 : n <= 9 ? 1 : n <= 22 ? 2 : 3; }
 
 int TestaCasella(int n) { return kTesteStampa[SchedaCasella(n)]; }
-
-// Until the session keeps the boxes' own state beside the stored flags, the boxes exist only
-// while the window does.
-void RegistraSpunteCaselleStampa(Sessione&, const Vettore0<bool>&) {}
 
 SchedaStampa PreparaSchedaStampa(Sessione& s) {
   const bool statica = !s.RisultatiStaticaNonValidi;
@@ -71,8 +89,12 @@ SchedaStampa PreparaSchedaStampa(Sessione& s) {
     if (senzaValore(i - 18)) k.Abilitate(i) = false;
   AbilitaEtichette(k, 3, 10, sismica);
 
+  // Loading the window gives the boxes the flags' values when it was not loaded yet; then every
+  // box takes its flag.
+  Vettore0<bool>& spunte = s.CaselleStampa;
+  if (spunte.Vuoto()) spunte = s.OpzioniStampa;
   for (int i = 0; i < kNumCapitoli; ++i)
-    if (CasellaEsiste(i)) k.Spuntate(i) = s.OpzioniStampa(i);
+    if (CasellaEsiste(i)) spunte(i) = s.OpzioniStampa(i);
 
   if (statica)
     for (int i = 18; i <= 22; ++i)
@@ -102,18 +124,18 @@ SchedaStampa PreparaSchedaStampa(Sessione& s) {
 
   for (int i = 0; i < kNumCapitoli; ++i) {
     if (!CasellaEsiste(i) || k.Abilitate(i)) continue;
-    k.Spuntate(i) = false;
+    spunte(i) = false;
     s.OpzioniStampa(i) = false;
   }
-  RegistraSpunteCaselleStampa(s, k.Spuntate);
   return k;
 }
 
-void CliccaCasella(SchedaStampa& scheda, int n) {
+void CliccaCasella(Sessione& s, const SchedaStampa& scheda, int n) {
   if (TestaCasella(n) != n) return;
   const int ultima = n == 0 ? 3 : n == 4 ? 9 : n == 10 ? 22 : 46;
+  Vettore0<bool>& spunte = s.CaselleStampa;
   for (int i = n + 1; i <= ultima; ++i)
-    if (CasellaEsiste(i) && scheda.Abilitate(i)) scheda.Spuntate(i) = scheda.Spuntate(n);
+    if (CasellaEsiste(i) && scheda.Abilitate(i)) spunte(i) = spunte(n);
 }
 
 void ImpostaOpzioniStampa(Sessione& s, const FinestraStampa& finestra) {
@@ -121,26 +143,8 @@ void ImpostaOpzioniStampa(Sessione& s, const FinestraStampa& finestra) {
   s.StampaConfermata = false;
   finestra(s, scheda);
   s.SchedaStampaCorrente = scheda.Scheda;
-  RegistraSpunteCaselleStampa(s, scheda.Spuntate);
-  if (!scheda.Confermata) return;
-
-  bool cambiato = false;
-  bool conTesto = false;
-  for (int i = 0; i < kNumCapitoli; ++i) {
-    if (!CasellaEsiste(i)) continue;
-    cambiato = cambiato || s.OpzioniStampa(i) != scheda.Spuntate(i);
-    s.OpzioniStampa(i) = scheda.Spuntate(i);
-    conTesto = conTesto || (CapitoloConTesto(i) && scheda.Spuntate(i));
-  }
-  if (cambiato) s.ProgettoModificato = true;
-  if (conTesto) {
-    s.Osservatore().AggiornaFinestre();
-    s.StampaConfermata = true;
-    return;
-  }
-  s.CodiceMessaggio = kNessunCapitolo;
-  MostraMessaggio(s, true);
-  s.StampaConfermata = false;
+  if (scheda.Confermata) ConfermaOpzioniStampa(s);
+  s.CaselleStampa.Svuota();
 }
 
 }  // namespace rasolt

@@ -137,6 +137,8 @@ int RelazioneRtf::InizioSezione() {
 
 void RelazioneRtf::ChiudiFinoA(int profondita) {
   if (profondita_ <= profondita) return;
+  // A backslash left at the end of the text would escape the first brace: the line ends first.
+  if (barra_) Riga();
   Riga(std::string(static_cast<std::size_t>(profondita_ - profondita), '}'));
 }
 
@@ -161,11 +163,12 @@ void RelazioneRtf::ScriviChiusuraRtf() {
   LettoreTesto f = LettoreTesto::DaFile(s.PercorsoFiles + kFileChiusuraRtf, kLimiteFileCopiato);
   const std::string riga = GrezzoSicuro(f.LeggiRiga());
   ChiudiFinoA(1);
+  if (barra_) Riga();
   // The trailer closes the document: it is written up to the "}" that does so, which is added
   // when the line lacks it; nothing may follow it.
   std::string chiusura;
   int profondita = profondita_;
-  bool barra = barra_;
+  bool barra = false;
   for (const char c : riga) {
     chiusura += c;
     if (barra) {
@@ -178,7 +181,10 @@ void RelazioneRtf::ScriviChiusuraRtf() {
       break;
     }
   }
-  if (profondita > 0) chiusura.append(static_cast<std::size_t>(profondita), '}');
+  if (profondita > 0) {
+    if (barra) chiusura.pop_back();
+    chiusura.append(static_cast<std::size_t>(profondita), '}');
+  }
   pavimento_ = 0;
   Riga(chiusura);
   concluso_ = true;

@@ -29,9 +29,10 @@ declare -A lunghezza=(
   [messaggi]=32768
   [annulla]=16384
   [progetti_recenti]=1024
+  [relazione]=8192
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
-           parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo)
+           parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

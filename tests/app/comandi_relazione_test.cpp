@@ -55,7 +55,7 @@ TEST_F(ComandiRelazioneBatch, StampaAsksChaptersNameAndOverwrite) {
   EXPECT_EQ(creati, 2u) << uscita;
   EXPECT_EQ(uscita.find("DOMANDA", uscita.rfind("-> No")), std::string::npos) << "ripeti-stampa asks nothing";
   const std::string byte = LeggiByte(file);
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
   EXPECT_TRUE(Contiene(byte, "NORMATIVA"));
 }
 
@@ -71,7 +71,7 @@ TEST_F(ComandiRelazioneBatch, StampaRefusesABoxThatIsNotEnabledAndCancels) {
 TEST_F(ComandiRelazioneBatch, CapitoliRelazioneWritesOnlyTheWallDataWithoutResults) {
   Esegui({}, {"capitoli-relazione"});
   const std::string cartella = home + "/Servizio/Casa-Nuova/";
-  EXPECT_TRUE(test::ControllaRtf(LeggiByte(cartella + "$REL06.rtf")));
+  EXPECT_EQ(test::DifettoRtf(LeggiByte(cartella + "$REL06.rtf")), "");
   for (const char* altro : {"$REL15.rtf", "$REL17.rtf", "$REL20.rtf"}) EXPECT_FALSE(EsisteFile(cartella + altro)) << altro;
 }
 

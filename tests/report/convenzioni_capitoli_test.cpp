@@ -122,13 +122,13 @@ TEST_F(LineeCapitolo, ATableOfEqualLinesPassesTheTableCheck) {
   scrivi(false);
   std::string byte = LeggiByte(Percorso());
   int tabelle = 0;
-  EXPECT_TRUE(test::ControllaRtf(byte));
-  EXPECT_TRUE(test::ControllaTabelle(byte, &tabelle));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
+  EXPECT_EQ(test::DifettoTabelle(byte, &tabelle), "");
   EXPECT_EQ(tabelle, 1);
   const auto stampate = test::TestoStampato(byte);
   EXPECT_NE(std::find(stampate.begin(), stampate.end(), "|*  2|    3.00|"), stampate.end());
   scrivi(true);
-  EXPECT_FALSE(test::ControllaTabelle(LeggiByte(Percorso())));
+  EXPECT_NE(test::DifettoTabelle(LeggiByte(Percorso())), "");
 }
 
 TEST(PianiCapitoli, MasonryFloorsAndTheFloorsOfACheck) {

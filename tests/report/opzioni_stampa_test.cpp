@@ -30,7 +30,7 @@ TEST_F(OpzioniStampa, WithoutValidResultsOnlyTheIntroductionAndDataBoxesAreEnabl
   for (int i = 0; i < kNumCapitoli; ++i) {
     if (!CasellaEsiste(i)) continue;
     EXPECT_EQ(k.Abilitate(i), i <= 9) << i;
-    EXPECT_EQ(k.Spuntate(i), i <= 9) << i;
+    EXPECT_EQ(s().CaselleStampa(i), i <= 9) << i;
     EXPECT_EQ(s().OpzioniStampa(i), i <= 9) << "flag " << i;
   }
   EXPECT_TRUE(s().OpzioniStampa(16)) << "flags 16 and 27 belong to no box";
@@ -67,28 +67,29 @@ TEST_F(OpzioniStampa, SeismicBoxesFollowTheChecksThatApply) {
 TEST_F(OpzioniStampa, TheSeismicHeadTicksEveryEnabledSeismicBox) {
   s().RisultatiSismicaNonValidi = false;
   Applica({17, 18});
-  SchedaStampa k = PreparaSchedaStampa(s());
+  const SchedaStampa k = PreparaSchedaStampa(s());
+  Vettore0<bool>& spunte = s().CaselleStampa;
   for (int i = 23; i <= 46; ++i)
-    if (CasellaEsiste(i)) k.Spuntate(i) = false;
-  k.Spuntate(23) = true;
-  CliccaCasella(k, 23);
+    if (CasellaEsiste(i)) spunte(i) = false;
+  spunte(23) = true;
+  CliccaCasella(s(), k, 23);
   for (int i = 24; i <= 46; ++i) {
     if (CasellaEsiste(i)) {
-      EXPECT_EQ(k.Spuntate(i), k.Abilitate(i)) << i;
+      EXPECT_EQ(spunte(i), k.Abilitate(i)) << i;
     }
   }
-  EXPECT_TRUE(k.Spuntate(38)) << "Stampa ridotta belongs to the seismic group";
-  EXPECT_FALSE(k.Spuntate(45));
-  k.Spuntate(5) = false;
-  CliccaCasella(k, 5);  // not a head: nothing else changes
-  EXPECT_TRUE(k.Spuntate(6));
+  EXPECT_TRUE(spunte(38)) << "Stampa ridotta belongs to the seismic group";
+  EXPECT_FALSE(spunte(45));
+  spunte(5) = false;
+  CliccaCasella(s(), k, 5);  // not a head: nothing else changes
+  EXPECT_TRUE(spunte(6));
 }
 
 TEST_F(OpzioniStampa, ConfirmingStoresTheFlagsAndNeedsAChapterWithText) {
   const auto sceglie = [](std::initializer_list<int> caselle) {
-    return [caselle](Sessione&, SchedaStampa& k) {
-      for (int i = 0; i < kNumCapitoli; ++i) k.Spuntate(i) = false;
-      for (int i : caselle) k.Spuntate(i) = true;
+    return [caselle](Sessione& x, SchedaStampa& k) {
+      for (int i = 0; i < kNumCapitoli; ++i) x.CaselleStampa(i) = false;
+      for (int i : caselle) x.CaselleStampa(i) = true;
       k.Confermata = true;
     };
   };
@@ -108,14 +109,15 @@ TEST_F(OpzioniStampa, ConfirmingStoresTheFlagsAndNeedsAChapterWithText) {
   EXPECT_TRUE(s().ProgettoModificato);
 
   s().ProgettoModificato = false;
-  ImpostaOpzioniStampa(s(), [](Sessione&, SchedaStampa& k) {
-    k.Spuntate(9) = false;
+  ImpostaOpzioniStampa(s(), [](Sessione& x, SchedaStampa& k) {
+    x.CaselleStampa(9) = false;
     k.Scheda = 2;
   });
   EXPECT_FALSE(s().StampaConfermata) << "cancelled";
   EXPECT_FALSE(s().ProgettoModificato);
   EXPECT_TRUE(s().OpzioniStampa(6));
   EXPECT_EQ(s().SchedaStampaCorrente, 2) << "the window opens next on the tab shown last";
+  EXPECT_TRUE(s().CaselleStampa.Vuoto()) << "the window is unloaded with its boxes";
 }
 
 }  // namespace

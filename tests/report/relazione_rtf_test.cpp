@@ -69,7 +69,7 @@ TEST_F(RelazioneRtfTest, EveryPartEndsAtTheDepthItBegan) {
   r.ScriviChiusuraRtf();
   r.Concludi();
   const std::string byte = LeggiByte(Percorso());
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
   const auto righe = test::Righe(byte);
   EXPECT_TRUE(righe[7].ends_with("\\par {\\b aperto{\\i ancora")) << "the first line continues the header's last";
   EXPECT_EQ(righe[9], "}}");
@@ -95,14 +95,14 @@ TEST_F(RelazioneRtfTest, HeaderErrorsWriteNothing) {
 TEST_F(RelazioneRtfTest, AnEditedHeaderOrTrailerCannotCloseTheDocumentEarlyOrLeaveItOpen) {
   ScriviByte(s().PercorsoFiles + kFileIntestazioneRtf,
              "{\\rtf1}}\r\n{\\fonttbl}\r\n}\r\n4\r\n5\r\n6\r\n7\r\n{\\f11 {\\b \x81\r\n");
-  for (const char* chiusura : {"}}} dopo\r\n", "\\par\r\n", "{x}\r\n"}) {
+  for (const char* chiusura : {"}}} dopo\r\n", "\\par\r\n", "{x}\r\n", "{\\b \\\r\n"}) {
     ScriviByte(s().PercorsoFiles + kFileChiusuraRtf, chiusura);
     RelazioneRtf r(s(), Percorso(), false);
     r.ScriviIntestazioneRtf();
     r.Riga("riga");
     r.ScriviChiusuraRtf();
     r.Concludi();
-    EXPECT_TRUE(test::ControllaRtf(LeggiByte(Percorso()))) << chiusura;
+    EXPECT_EQ(test::DifettoRtf(LeggiByte(Percorso())), "") << chiusura;
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(RelazioneRtfTest, AnInterruptedReportIsClosedEvenWithoutItsTrailer) {
   r.ScriviIntestazioneRtf();
   r.Testo("\\par {\\f11 cella|");
   r.ConcludiInterrotta();
-  EXPECT_TRUE(test::ControllaRtf(LeggiByte(Percorso())));
+  EXPECT_EQ(test::DifettoRtf(LeggiByte(Percorso())), "");
 }
 
 TEST_F(RelazioneRtfTest, DescriptionsFollowTheirOptionExceptTheStandards) {
@@ -130,7 +130,7 @@ TEST_F(RelazioneRtfTest, DescriptionsFollowTheirOptionExceptTheStandards) {
   std::string byte = LeggiByte(Percorso());
   EXPECT_EQ(byte.find("METODO"), std::string::npos);
   EXPECT_NE(byte.find("NORMATIVA"), std::string::npos);
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
 
   s().OpzioniStampa(3) = true;
   {
@@ -148,7 +148,7 @@ TEST_F(RelazioneRtfTest, DescriptionsFollowTheirOptionExceptTheStandards) {
   EXPECT_EQ(righe[9], "}") << "the description's open group is closed after it";
   EXPECT_EQ(righe[10], "\\par ");
   EXPECT_EQ(righe[11], "\\par ");
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
 }
 
 TEST_F(RelazioneRtfTest, LeggiSpostamentiReadsTheBlockOfItsCombinationAndDirection) {

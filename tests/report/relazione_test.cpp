@@ -84,7 +84,7 @@ TEST_F(Relazione, CommentChapterContinuesTheHeaderAndTheNameIsCleaned) {
   const std::string file = Uscita("my_rep_v1.rtf");
   ASSERT_TRUE(EsisteFile(file));
   const std::string byte = LeggiByte(file);
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
   const auto righe = Righe(byte);
   const auto intestazione = RigheIntestazione();
   ASSERT_EQ(righe.size(), 13u);
@@ -116,7 +116,7 @@ TEST_F(Relazione, CommentWithBracesBackslashesAndOtherScriptsStaysWellFormed) {
   amb.ui.AggiungiRisposta("r");
   ScriviRelazione(s(), false);
   const std::string byte = LeggiByte(Uscita("r.rtf"));
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
   const auto stampato = test::TestoStampato(byte);
   EXPECT_NE(std::find(stampato.begin(), stampato.end(), "{graffe} \\barra"), stampato.end());
   EXPECT_NE(byte.find("NORMATIVA"), std::string::npos) << "the standards follow the comment";
@@ -149,7 +149,7 @@ TEST_F(Relazione, OverwriteIsAskedUnlessTheReportIsRepeated) {
   amb.ui.AzzeraEventi();
   s().RipetiStampa = true;
   ScriviRelazione(s(), false);
-  EXPECT_TRUE(test::ControllaRtf(LeggiByte(Uscita("Relaz.rtf")))) << "the file is replaced";
+  EXPECT_EQ(test::DifettoRtf(LeggiByte(Uscita("Relaz.rtf"))), "") << "the file is replaced";
   EXPECT_TRUE(amb.ui.Eventi(Tipo::Messaggio).empty());
   EXPECT_TRUE(amb.ui.Eventi(Tipo::Inserimento).empty());
 }
@@ -165,7 +165,7 @@ TEST_F(Relazione, AMissingGroupInterruptsWithAWellFormedPartialReport) {
   EXPECT_EQ(s().UltimoCodiceMostrato, ErrFileNonTrovato);
   EXPECT_EQ(s().CodiceMessaggio, ErrFileNonTrovato) << "the message code stays pending";
   const std::string byte = LeggiByte(Uscita("parziale.rtf"));
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
   EXPECT_NE(byte.find("PRIMA DEL GRUPPO"), std::string::npos);
 }
 
@@ -174,7 +174,7 @@ TEST_F(Relazione, AChapterNotYetAvailableInterruptsNamingIt) {
   amb.ui.AggiungiRisposta("r");
   ScriviRelazione(s(), false);
   EXPECT_TRUE(Mostrato("Il capitolo 34 \"Verifica a PressoFlessione\" della relazione non è ancora disponibile"));
-  EXPECT_TRUE(test::ControllaRtf(LeggiByte(Uscita("r.rtf"))));
+  EXPECT_EQ(test::DifettoRtf(LeggiByte(Uscita("r.rtf"))), "");
 }
 
 TEST_F(Relazione, PathNotFoundRestartsTheWritingOnce) {
@@ -186,7 +186,7 @@ TEST_F(Relazione, PathNotFoundRestartsTheWritingOnce) {
   EXPECT_EQ(chiamate, 2);
   EXPECT_EQ(s().UltimoCodiceMostrato, ErrPercorsoNonTrovato);
   EXPECT_EQ(amb.ui.Eventi(Tipo::AvanzamentoApri).size(), 1u);
-  EXPECT_TRUE(test::ControllaRtf(LeggiByte(Uscita("r.rtf"))));
+  EXPECT_EQ(test::DifettoRtf(LeggiByte(Uscita("r.rtf"))), "");
 }
 
 TEST_F(Relazione, ProgressShowsTheCaptionOfEachChapterWithItsBuildingsPrefix) {
@@ -214,7 +214,7 @@ TEST_F(Relazione, OnlyTheWallDataHaveChapterFilesWhileTheResultsAreOutOfDate) {
   ScriviCapitoliRelazione(s(), 6, Scrittori());
   EXPECT_EQ(LeggiByte(Servizio("$REL15.rtf")), "vecchio");
   const std::string byte = LeggiByte(Servizio("$REL06.rtf"));
-  EXPECT_TRUE(test::ControllaRtf(byte));
+  EXPECT_EQ(test::DifettoRtf(byte), "");
   for (const char* titolo : {"PARETI", "FONDAZIONI", "SOLAI"}) EXPECT_NE(byte.find(titolo), std::string::npos) << titolo;
   EXPECT_EQ(chiamate, 3);
   EXPECT_TRUE(s().OpzioniStampa == opzioni);
@@ -247,7 +247,7 @@ TEST_F(Relazione, ChapterFilesFollowValidResultsAndTheChecksThatApply) {
   for (int i = 11; i <= 14; ++i) t[static_cast<std::size_t>(i)] = Capitolo15;
   ScriviCapitoliRelazione(s(), -1, t);
   for (const char* f : {"$REL06.rtf", "$REL15.rtf", "$REL17.rtf", "$REL20.rtf"})
-    EXPECT_TRUE(test::ControllaRtf(LeggiByte(Servizio(f)))) << f;
+    EXPECT_EQ(test::DifettoRtf(LeggiByte(Servizio(f))), "") << f;
   EXPECT_EQ(chiamate, 3 + 5);
   EXPECT_TRUE(Mostrato("Il capitolo 17 \"Verifiche in Fondazione\""));
   EXPECT_TRUE(Mostrato("Il capitolo 20 \"Verifica a Compressione (Carichi Verticali)\""));

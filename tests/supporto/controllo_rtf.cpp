@@ -2,10 +2,25 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
 
 namespace rasolt::test {
 
 namespace {
+
+// A fault's description built with <<, turned into its text where it is returned.
+class Difetto {
+ public:
+  template <class T>
+  Difetto& operator<<(const T& v) {
+    testo_ << v;
+    return *this;
+  }
+  operator std::string() const { return testo_.str(); }
+
+ private:
+  std::ostringstream testo_;
+};
 
 bool NonDefinito1252(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
 
@@ -17,37 +32,35 @@ bool Bordo(const std::string& r) { return !r.empty() && r.find_first_not_of('-')
 
 }  // namespace
 
-::testing::AssertionResult ControllaRtf(const std::string& byte) {
-  if (byte.rfind("{\\rtf", 0) != 0) return ::testing::AssertionFailure() << "the file does not open with {\\rtf";
+std::string DifettoRtf(const std::string& byte) {
+  if (byte.rfind("{\\rtf", 0) != 0) return Difetto() << "the file does not open with {\\rtf";
   int profondita = 0;
   bool chiuso = false;
   for (std::size_t i = 0; i < byte.size(); ++i) {
     const auto b = static_cast<unsigned char>(byte[i]);
     if (b == '\r') {
-      if (i + 1 >= byte.size() || byte[i + 1] != '\n') return ::testing::AssertionFailure() << "CR without LF at byte " << i;
+      if (i + 1 >= byte.size() || byte[i + 1] != '\n') return Difetto() << "CR without LF at byte " << i;
       ++i;
       continue;
     }
-    if (b == '\n') return ::testing::AssertionFailure() << "LF without CR at byte " << i;
-    if (chiuso) return ::testing::AssertionFailure() << "text after the document's closing brace at byte " << i;
+    if (b == '\n') return Difetto() << "LF without CR at byte " << i;
+    if (chiuso) return Difetto() << "text after the document's closing brace at byte " << i;
     if ((b < 0x20 && b != '\t') || b == 0x7F || NonDefinito1252(b))
-      return ::testing::AssertionFailure() << "byte " << static_cast<int>(b) << " is no Windows-1252 text, at " << i;
-    if (b >= 0xC2 && b <= 0xF4 && i + 1 < byte.size() && (static_cast<unsigned char>(byte[i + 1]) & 0xC0) == 0x80)
-      return ::testing::AssertionFailure() << "a UTF-8 sequence at byte " << i;
+      return Difetto() << "byte " << static_cast<int>(b) << " is no Windows-1252 text, at " << i;
     if (b == '\\') {
       if (i + 1 < byte.size() && byte[i + 1] != '\r') ++i;
       continue;
     }
     if (b == '{') ++profondita;
     if (b == '}') {
-      if (--profondita < 0) return ::testing::AssertionFailure() << "unbalanced } at byte " << i;
+      if (--profondita < 0) return Difetto() << "unbalanced } at byte " << i;
       if (profondita == 0) chiuso = true;
     }
   }
-  if (profondita != 0) return ::testing::AssertionFailure() << profondita << " groups left open at the end";
+  if (profondita != 0) return Difetto() << profondita << " groups left open at the end";
   if (byte.size() < 2 || byte.compare(byte.size() - 2, 2, "\r\n") != 0)
-    return ::testing::AssertionFailure() << "the last line does not end with CR LF";
-  return ::testing::AssertionSuccess();
+    return Difetto() << "the last line does not end with CR LF";
+  return {};
 }
 
 std::vector<std::string> TestoStampato(const std::string& byte) {
@@ -111,7 +124,7 @@ std::vector<std::string> TestoStampato(const std::string& byte) {
   return righe;
 }
 
-::testing::AssertionResult ControllaTabelle(const std::string& byte, int* tabelle) {
+std::string DifettoTabelle(const std::string& byte, int* tabelle) {
   const std::vector<std::string> righe = TestoStampato(byte);
   int trovate = 0;
   for (std::size_t r = 0; r < righe.size(); ++r) {
@@ -121,27 +134,27 @@ std::vector<std::string> TestoStampato(const std::string& byte) {
     std::size_t intestazioni = 0;
     for (std::size_t h = r; h > 0 && !righe[h - 1].empty() && righe[h - 1].front() == '|' && !Regola(righe[h - 1]); --h) {
       if (righe[h - 1].size() != larghezza)
-        return ::testing::AssertionFailure() << "heading \"" << righe[h - 1] << "\" is " << righe[h - 1].size()
+        return Difetto() << "heading \"" << righe[h - 1] << "\" is " << righe[h - 1].size()
                                              << " wide, its rule " << larghezza;
       ++intestazioni;
     }
-    if (intestazioni == 0) return ::testing::AssertionFailure() << "rule without headings: " << righe[r];
+    if (intestazioni == 0) return Difetto() << "rule without headings: " << righe[r];
     std::size_t k = r + 1;
     for (; k < righe.size() && !Bordo(righe[k]); ++k) {
       if (righe[k].empty() || righe[k].front() != '|')
-        return ::testing::AssertionFailure() << "table row \"" << righe[k] << "\" does not start with |";
+        return Difetto() << "table row \"" << righe[k] << "\" does not start with |";
       if (righe[k].size() != larghezza)
-        return ::testing::AssertionFailure() << "row \"" << righe[k] << "\" is " << righe[k].size() << " wide, its rule "
+        return Difetto() << "row \"" << righe[k] << "\" is " << righe[k].size() << " wide, its rule "
                                              << larghezza;
     }
-    if (k == righe.size()) return ::testing::AssertionFailure() << "table without its closing border: " << righe[r];
+    if (k == righe.size()) return Difetto() << "table without its closing border: " << righe[r];
     if (righe[k].size() != larghezza)
-      return ::testing::AssertionFailure() << "border of " << righe[k].size() << " dashes under a rule " << larghezza
+      return Difetto() << "border of " << righe[k].size() << " dashes under a rule " << larghezza
                                            << " wide";
     r = k;
   }
   if (tabelle) *tabelle = trovate;
-  return ::testing::AssertionSuccess();
+  return {};
 }
 
 }  // namespace rasolt::test

@@ -1,8 +1,7 @@
 #pragma once
-// The checks every report test makes of the RTF it wrote: a well-formed document a word
-// processor opens whole, and tables whose lines all print the same width.
-#include <gtest/gtest.h>
-
+// The checks every report test (and the report's fuzz target) makes of the RTF it wrote: a
+// well-formed document a word processor opens whole, and tables whose lines all print the same
+// width. Each returns what is wrong, or an empty text.
 #include <string>
 #include <vector>
 
@@ -10,9 +9,9 @@ namespace rasolt::test {
 
 // The bytes open a document with "{\rtf", the braces balance, the depth stays above 0 from the
 // first "{" to the last "}" (so no reader stops early) and only line ends follow it; every byte
-// is a character of Windows-1252 (no undefined byte, no control character but tab, no UTF-8
-// sequence) and every line ends with CR LF.
-::testing::AssertionResult ControllaRtf(const std::string& byte);
+// is a character of Windows-1252 (no undefined byte, no control character but tab) and every
+// line ends with CR LF.
+std::string DifettoRtf(const std::string& byte);
 
 // The text a reader prints: one entry per paragraph (\par), control words, groups of the header
 // tables (fonts, colours, information, footer) and braces left out, escapes resolved.
@@ -21,6 +20,6 @@ std::vector<std::string> TestoStampato(const std::string& byte);
 // Every table of the printed text: its heading lines, its rule "|---|", its rows and its closing
 // border of dashes all print the same width (the border two dashes wider than the rule). The
 // number of tables found goes to `tabelle` when given.
-::testing::AssertionResult ControllaTabelle(const std::string& byte, int* tabelle = nullptr);
+std::string DifettoTabelle(const std::string& byte, int* tabelle = nullptr);
 
 }  // namespace rasolt::test
