@@ -62,6 +62,20 @@ std::string GrezzoSicuro(std::string_view riga) {
   return r;
 }
 
+// The effect of one character of RTF on the group depth: +1 for "{", -1 for "}", 0 for anything
+// else, escaped braces included; `barra` carries a backslash not yet paired.
+int Graffa(char c, bool& barra) {
+  if (barra) {
+    barra = false;
+    return 0;
+  }
+  if (c == '\\') {
+    barra = true;
+    return 0;
+  }
+  return c == '{' ? 1 : c == '}' ? -1 : 0;
+}
+
 void AccodaUnicode(std::string& r, int32_t unita) {
   if (unita > 32767) unita -= 65536;
   r += "\\u" + std::to_string(unita) + "?";
@@ -104,17 +118,9 @@ void RelazioneRtf::ScriviGrezzo(std::string_view rtf, bool fineRiga) {
   std::string uscita;
   uscita.reserve(rtf.size());
   for (const char c : rtf) {
-    if (barra_) {
-      // An escaped character ("\{", "\}", "\\") or the first letter of a control word.
-      barra_ = false;
-    } else if (c == '\\') {
-      barra_ = true;
-    } else if (c == '{') {
-      ++profondita_;
-    } else if (c == '}') {
-      if (profondita_ <= pavimento_) continue;
-      --profondita_;
-    }
+    const int graffa = Graffa(c, barra_);
+    if (graffa < 0 && profondita_ <= pavimento_) continue;
+    profondita_ += graffa;
     uscita += c;
   }
   if (fineRiga) {
@@ -171,15 +177,8 @@ void RelazioneRtf::ScriviChiusuraRtf() {
   bool barra = false;
   for (const char c : riga) {
     chiusura += c;
-    if (barra) {
-      barra = false;
-    } else if (c == '\\') {
-      barra = true;
-    } else if (c == '{') {
-      ++profondita;
-    } else if (c == '}' && --profondita == 0) {
-      break;
-    }
+    profondita += Graffa(c, barra);
+    if (profondita == 0) break;
   }
   if (profondita > 0) {
     if (barra) chiusura.pop_back();
