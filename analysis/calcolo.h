@@ -56,6 +56,7 @@ class Calcolo {
   Vettore<CalcoloFondazione> FondazioniCalcolo;
   Vettore<CalcoloSolaio> SolaiCalcolo;
   DatiStatoCalcolo StatoCalcolo;
+  DatiSezioneFondazioni SezioneFondazioni;
 
   // The current pass.
   int16_t PianoCalcolo = 0;

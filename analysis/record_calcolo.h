@@ -254,6 +254,37 @@ struct CalcoloFondazione {
   float MassimaYNegativoVertici = 0;
 };
 
+// The section of the foundations under the static loads (metres, kg, kg/cm²), left by the static
+// foundation analysis for the seismic one and for the report.
+struct DatiSezioneFondazioni {
+  int16_t Schema = 0;  // 1 local loads, 2 rigid plane
+  // The code each foundation is analysed with (a lone pile or ground beam counts as direct) and
+  // its centroid in plan.
+  Vettore<int16_t> Codici;
+  Vettore<Punto> Baricentri;
+  float CaricoGSuPali = 0;
+  float CaricoQSuPali = 0;
+  float CaricoFondazioniDirette = 0;
+  double AreaPareteFondate = 0;
+  double AreaFondazioni = 0;
+  double AreaFondazioniDirette = 0;
+  Punto BaricentroFondazioni;
+  double AngoloPrincipaleFondazioni = 0;  // radians
+  double InerziaMassimaFondazioni = 0;
+  double InerziaMinimaFondazioni = 0;
+  Punto PuntoRisultanteFondazioni;  // in plan
+  float PressioneMediaMassima = 0;
+  float PressioneMediaMinima = 0;
+  float PressioneMassimaVertici = 0;
+  float PressioneMinimaVertici = 0;
+  float PressioneMediaMassimaDirette = 0;
+  float PressioneMediaMinimaDirette = 0;
+  float PressioneMassimaVerticiDirette = 0;
+  float PressioneMinimaVerticiDirette = 0;
+  float PressioneVerifica = 0;
+  float PressioneVerificaDirette = 0;
+};
+
 // One per slab.
 struct CalcoloSolaio {
   float Area = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/statica/ripartizione_allineamento.h"
 #include "analysis/statica/sigle_sft.h"
 #include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
@@ -46,36 +47,10 @@ Punto CentroRuotato(const Parete& p, double angolo) {
   return g;
 }
 
-int32_t Millimetri(float v) { return CLng(v * 1000.0f); }
-
-// A lower wall on the alignment of the wall above: its extent along the alignment in its own
-// turned axes, in metres and in whole millimetres.
-struct Estensione {
-  int indice;
-  float inizio;
-  float fine;
-  int32_t inizioMm;
-  int32_t fineMm;
-  Punto centro;
-};
-
 struct Trasferimento {
   Carichi carichi;
   Punto punto;
 };
-
-// The walls of the lower floor that take segment [a, b] (millimetres) of the wall above: the one
-// covering it; both sides of a gap; the last one beyond the end, the first one before the start.
-std::vector<int> Portatori(const std::vector<Estensione>& sotto, int32_t a, int32_t b) {
-  const int n = static_cast<int>(sotto.size());
-  for (int j = 0; j < n; ++j) {
-    if (sotto[j].inizioMm <= a && b <= sotto[j].fineMm) return {j};
-    if (j + 1 < n && sotto[j].fineMm <= a && b <= sotto[j + 1].inizioMm) return {j, j + 1};
-  }
-  if (a >= sotto.back().fineMm) return {n - 1};
-  if (b <= sotto.front().inizioMm) return {0};
-  return {};
-}
 
 }  // namespace
 
@@ -102,85 +77,30 @@ void TrasmettiCarichiSovrastanti(Calcolo& c) {
     const float f = cu.X - lunghezza / 2;
     const float fine = cu.X + lunghezza / 2;
 
-    std::vector<Estensione> allineati;
+    std::vector<AppoggioAllineato> allineati;
     for (int w = prima; w <= sotto.UltimaParete; ++w) {
       const Parete& pw = m.Pareti(w);
       if (!portante(w) || pw.Allineamento != pu.Allineamento) continue;
       const Punto g = CentroRuotato(pw, AngoloAsse(pw, y));
       const float l = y ? pw.Ly : pw.Lx;
-      const float a = g.X - l / 2;
-      const float b = g.X + l / 2;
-      allineati.push_back({w, a, b, Millimetri(a), Millimetri(b), g});
+      allineati.push_back({w, g.X - l / 2, g.X + l / 2, g, pw.Area});
     }
-    std::stable_sort(allineati.begin(), allineati.end(),
-                     [](const Estensione& a, const Estensione& b) { return a.inizio < b.inizio; });
 
     if (!allineati.empty()) {
-      // Cut points: the ends of the wall above and every start and end of a lower wall inside it.
-      struct Taglio {
-        int32_t mm;
-        float v;
-      };
-      const int32_t fMm = Millimetri(f);
-      const int32_t cMm = Millimetri(fine);
-      std::vector<Taglio> tagli{{fMm, f}, {cMm, fine}};
-      for (const Estensione& e : allineati)
-        for (const float v : {e.inizio, e.fine}) {
-          const int32_t mm = Millimetri(v);
-          if (mm > fMm && mm < cMm) tagli.push_back({mm, v});
-        }
-      std::stable_sort(tagli.begin(), tagli.end(), [](const Taglio& a, const Taglio& b) { return a.mm < b.mm; });
-      tagli.erase(std::unique(tagli.begin(), tagli.end(), [](const Taglio& a, const Taglio& b) { return a.mm == b.mm; }),
-                  tagli.end());
-
-      for (std::size_t t = 0; t + 1 < tagli.size(); ++t) {
-        const Taglio& a = tagli[t];
-        const Taglio& b = tagli[t + 1];
-        const float frazione = QuozienteSingoli(b.v - a.v, fine - f);
-        const Carichi segmento{totali.G * frazione, totali.Q * frazione, totali.Qc * frazione};
-        const Punto centro{(a.v + b.v) / 2, cu.Y};
-        const std::vector<int> portatori = Portatori(allineati, a.mm, b.mm);
-        std::vector<double> pesi;
-        double somma = 0;
-        for (const int j : portatori) {
-          float d = CalcolaDistanza(centro, allineati[j].centro);
-          if (d == 0) d = 0.05f;
-          pesi.push_back(Dividi(m.Pareti(allineati[j].indice).Area, d));
-          somma += pesi.back();
-        }
-        Punto inPianta = centro;
-        RuotaCoordinate(inPianta, -angolo);
-        for (std::size_t r = 0; r < portatori.size(); ++r) {
-          const int w = allineati[portatori[r]].indice;
-          const double quota = Dividi(pesi[r], somma);
-          Aggiungi(c.ParetiCalcolo(w), segmento, quota);
-          registrati[w - prima].push_back(
-              {{CSng(segmento.G * quota), CSng(segmento.Q * quota), CSng(segmento.Qc * quota)}, inPianta});
-        }
+      for (const QuotaAppoggio& q : RipartisciLungoAllineamento(f, fine, cu.Y, angolo, allineati)) {
+        const Carichi segmento{totali.G * q.frazione, totali.Q * q.frazione, totali.Qc * q.frazione};
+        Aggiungi(c.ParetiCalcolo(q.indice), segmento, q.parte);
+        registrati[q.indice - prima].push_back(
+            {{CSng(segmento.G * q.parte), CSng(segmento.Q * q.parte), CSng(segmento.Qc * q.parte)}, q.punto});
       }
     } else {
       // No wall below on its alignment: every bearing wall of the floor takes a share by area over
       // distance, or the whole when its centre is the centre of the wall above.
-      const Punto gu{pu.Xg, pu.Yg};
-      std::vector<std::pair<int, double>> pesi;
-      double somma = 0;
-      int coincidente = 0;
-      for (int w = prima; w <= sotto.UltimaParete; ++w) {
-        if (!portante(w)) continue;
-        const Parete& pw = m.Pareti(w);
-        const float d = CalcolaDistanza({pw.Xg, pw.Yg}, gu);
-        if (d == 0) {
-          coincidente = w;
-          break;
-        }
-        pesi.emplace_back(w, Dividi(pw.Area, d));
-        somma += pesi.back().second;
-      }
-      if (coincidente > 0) {
-        Aggiungi(c.ParetiCalcolo(coincidente), totali, 1);
-      } else {
-        for (const auto& [w, peso] : pesi) Aggiungi(c.ParetiCalcolo(w), totali, Dividi(peso, somma));
-      }
+      std::vector<AppoggioDistante> portanti;
+      for (int w = prima; w <= sotto.UltimaParete; ++w)
+        if (portante(w)) portanti.push_back({w, {m.Pareti(w).Xg, m.Pareti(w).Yg}, m.Pareti(w).Area});
+      for (const QuotaAppoggio& q : RipartisciPerDistanza({pu.Xg, pu.Yg}, portanti))
+        Aggiungi(c.ParetiCalcolo(q.indice), totali, q.parte);
     }
   }
 
