@@ -15,7 +15,8 @@ namespace rasolt {
 const std::vector<ComandoBatch>& ComandiBatch() {
   static const std::vector<ComandoBatch> comandi = [] {
     std::vector<ComandoBatch> tutti;
-    for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio(), ComandiScambio(), ComandiRelazione()})
+    for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio(), ComandiScambio(), ComandiRelazione(),
+                        ComandiDisegno()})
       tutti.insert(tutti.end(), elenco.begin(), elenco.end());
     return tutti;
   }();

@@ -19,5 +19,6 @@ std::vector<ComandoBatch> ComandiFile();       // open, save, save as, start pro
 std::vector<ComandoBatch> ComandiArchivio();   // compressed archive and result bundles
 std::vector<ComandoBatch> ComandiScambio();    // additions from a drawing, exchange files
 std::vector<ComandoBatch> ComandiRelazione();  // calculation report and per-chapter files
+std::vector<ComandoBatch> ComandiDisegno();    // pictures of the drawing windows
 
 }  // namespace rasolt

@@ -30,9 +30,10 @@ declare -A lunghezza=(
   [annulla]=16384
   [progetti_recenti]=1024
   [relazione]=8192
+  [disegni]=16384
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
-           parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione)
+           parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

@@ -1,0 +1,292 @@
+// The batch verb "disegno": one drawing window's picture as a PNG file (and what the window
+// showed as JSON) in the project's output folder, drawn by the drawing engine on the image
+// surface with no display.
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/comandi.h"
+#include "drawing/aggiornamento.h"
+#include "drawing/dialoghi_disegno.h"
+#include "drawing/osservatore_disegno.h"
+#include "drawing/stato_disegno.h"
+#include "drawing/tipi_disegno.h"
+#include "model/messaggi.h"
+#include "model/opzioni_disegno.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "platform/immagine/superficie_immagine.h"
+#include "platform/numeri.h"
+#include "platform/servizi_ui.h"
+#include "platform/testo.h"
+
+namespace rasolt {
+
+namespace {
+
+constexpr int16_t kTestoAvviso = -1048;
+constexpr int kLatoMinimo = 64;
+constexpr int kLatoMassimo = 4096;
+
+const char* const kDomanda =
+    "Disegno, voci separate da spazi: finestra=2d|3d tipo=<1-87> piano=<n> file=<nome>.png [json=<nome>.json] "
+    "[dimensioni=<larghezza>x<altezza>] [rappresentazione=<0-5>] [stato=E|F|U|C|V] [combinazione=<0-6>] "
+    "[direzione=x|y] [verso=1|-1] [valori=-1|0] [rigidezze=-1|0] [deformata=-1|0] [entrambi=-1|0] "
+    "[ortogonali=-1|0] [sfondo=giallo|bianco|nero] [D<0-54>=-1|0]";
+
+// What the answer asks for.
+struct RichiestaDisegno {
+  int16_t finestra = kFinestra2D;
+  std::optional<int16_t> tipo, piano;
+  std::string file, json;
+  int larghezza = 1600, altezza = 1200;
+  std::optional<int16_t> verso;
+};
+
+bool Intero(const std::string& testo, int minimo, int massimo, int& valore) {
+  const char* fine = testo.data() + testo.size();
+  const auto [p, e] = std::from_chars(testo.data(), fine, valore);
+  return e == std::errc() && p == fine && valore >= minimo && valore <= massimo;
+}
+
+bool Flag(const std::string& testo, bool& valore) {
+  if (testo != "-1" && testo != "0") return false;
+  valore = testo == "-1";
+  return true;
+}
+
+// A plain file name in the output folder with the given extension.
+bool NomeFile(const std::string& nome, const std::string& estensione) {
+  return NomeSemplice(nome) && nome.size() > estensione.size() &&
+         Minuscolo(nome.substr(nome.size() - estensione.size())) == estensione;
+}
+
+// One item of the answer into the request and the drawing options; false when the key is not
+// known or its value is not valid.
+bool ApplicaVoce(const Sessione& s, const std::string& chiave, const std::string& valore, RichiestaDisegno& r,
+                 OpzioniDisegnoProgetto& o) {
+  int n = 0;
+  const std::string k = Minuscolo(chiave);
+  if (k == "finestra") {
+    const std::string v = Minuscolo(valore);
+    if (v != "2d" && v != "3d") return false;
+    r.finestra = v == "3d" ? kFinestra3D : kFinestra2D;
+  } else if (k == "tipo") {
+    if (!Intero(valore, 1, kNumTipiDisegno, n) || !*NomeTipoDisegno(static_cast<int16_t>(n))) return false;
+    r.tipo = static_cast<int16_t>(n);
+  } else if (k == "piano") {
+    if (!Intero(valore, 0, s.modello.NumPiani(), n)) return false;
+    r.piano = static_cast<int16_t>(n);
+  } else if (k == "file") {
+    if (!NomeFile(valore, ".png")) return false;
+    r.file = valore;
+  } else if (k == "json") {
+    if (!NomeFile(valore, ".json")) return false;
+    r.json = valore;
+  } else if (k == "dimensioni") {
+    const std::size_t x = Minuscolo(valore).find('x');
+    if (x == std::string::npos || !Intero(valore.substr(0, x), kLatoMinimo, kLatoMassimo, r.larghezza) ||
+        !Intero(valore.substr(x + 1), kLatoMinimo, kLatoMassimo, r.altezza))
+      return false;
+  } else if (k == "rappresentazione") {
+    if (!Intero(valore, 0, 5, n)) return false;
+    ImpostaGruppo(o.OpzioniRappresentazione, n);
+  } else if (k == "stato") {
+    static const std::string kLettere = "EFUCV";
+    const std::size_t i = valore.size() == 1 ? kLettere.find(static_cast<char>(std::toupper(valore[0]))) : std::string::npos;
+    if (i == std::string::npos) return false;
+    ImpostaGruppo(o.OpzioniStatoLimite, static_cast<int>(i));
+  } else if (k == "combinazione") {
+    if (!Intero(valore, 0, 6, n)) return false;
+    o.CombinazioneCarico = static_cast<int16_t>(n);
+  } else if (k == "direzione") {
+    const std::string v = Minuscolo(valore);
+    if (v != "x" && v != "y") return false;
+    o.DirezioneSismicaX = v == "x";
+  } else if (k == "verso") {
+    if (valore != "1" && valore != "-1") return false;
+    r.verso = static_cast<int16_t>(valore == "1" ? 1 : -1);
+  } else if (k == "valori") {
+    return Flag(valore, o.RappresentaValori);
+  } else if (k == "rigidezze") {
+    return Flag(valore, o.RappresentaRigidezze);
+  } else if (k == "deformata") {
+    return Flag(valore, o.DisegnaDeformata);
+  } else if (k == "entrambi") {
+    return Flag(valore, o.EntrambiMetodi);
+  } else if (k == "ortogonali") {
+    return Flag(valore, o.EffettiAzioniOrtogonali);
+  } else if (k == "sfondo") {
+    static const char* const kSfondi[] = {"giallo", "bianco", "nero"};
+    const std::string v = Minuscolo(valore);
+    int scelto = -1;
+    for (int i = 0; i < 3; ++i)
+      if (v == kSfondi[i]) scelto = i;
+    if (scelto < 0) return false;
+    // The background of the window asked; the window may come later in the answer.
+    for (int i = 0; i < 3; ++i) o.OpzioniDisegno(55 + i) = o.OpzioniDisegno(58 + i) = i == scelto;
+  } else if (k.size() > 1 && k[0] == 'd' && Intero(k.substr(1), 0, 54, n)) {
+    return Flag(valore, o.OpzioniDisegno(n));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The window's background and fore colours by its background options (light yellow, white or
+// black).
+void ColoriFinestra(const Sessione& s, int16_t finestra, SuperficieDisegno& p) {
+  const int primo = finestra == kFinestra3D ? 58 : 55;
+  const auto& o = s.Disegno.OpzioniDisegno;
+  if (o(primo)) {
+    p.BackColor = ColoreRGB(255, 255, 192);
+    p.ForeColor = ColorePalette(0);
+  } else if (o(primo + 1)) {
+    p.BackColor = ColorePalette(15);
+    p.ForeColor = ColorePalette(0);
+  } else {
+    p.BackColor = ColorePalette(0);
+    p.ForeColor = ColorePalette(15);
+  }
+}
+
+std::string Json(std::string_view testo) {
+  std::string j = "\"";
+  for (unsigned char c : testo) {
+    switch (c) {
+      case '"': j += "\\\""; break;
+      case '\\': j += "\\\\"; break;
+      case '\n': j += "\\n"; break;
+      case '\r': j += "\\r"; break;
+      case '\t': j += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char u[8];
+          std::snprintf(u, sizeof u, "\\u%04x", c);
+          j += u;
+        } else {
+          j += static_cast<char>(c);
+        }
+    }
+  }
+  return j + "\"";
+}
+
+std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno& r,
+                            const std::vector<std::string>& messaggi) {
+  const FinestraGrafica& f = d.Finestra(r.finestra);
+  const SuperficieDisegno& p = *f.Superficie;
+  std::ostringstream j;
+  j << "{\n";
+  j << "  \"finestra\": " << Json(r.finestra == kFinestra3D ? "3d" : "2d") << ",\n";
+  j << "  \"tipo\": " << TipoFinestra(s, r.finestra) << ",\n";
+  j << "  \"piano\": " << PianoFinestra(s, r.finestra) << ",\n";
+  j << "  \"titolo\": " << Json(d.TitoloDisegno) << ",\n";
+  j << "  \"didascalia\": " << Json(f.Didascalia) << ",\n";
+  j << "  \"etichetta\": {\"testo\": " << Json(f.lblNonAttivata.testo) << ", \"colore\": " << f.lblNonAttivata.colore
+    << ", \"visibile\": " << (f.lblNonAttivata.visibile ? "true" : "false") << "},\n";
+  j << "  \"messaggi\": [";
+  for (std::size_t i = 0; i < messaggi.size(); ++i) j << (i ? ", " : "") << Json(messaggi[i]);
+  j << "],\n";
+  j << "  \"scala\": " << TestoFile(d.ScalaCorrente) << ",\n";
+  j << "  \"ScaleLeft\": " << TestoFile(p.ScaleLeft()) << ",\n";
+  j << "  \"ScaleTop\": " << TestoFile(p.ScaleTop()) << ",\n";
+  j << "  \"indiceZoom\": " << f.IndiceZoom << ",\n";
+  j << "  \"larghezza\": " << p.LarghezzaPixel() << ",\n";
+  j << "  \"altezza\": " << p.AltezzaPixel() << "\n";
+  j << "}\n";
+  return j.str();
+}
+
+void Rifiuta(Sessione& s, const std::string& testo) {
+  s.TestoMessaggio = testo;
+  s.CodiceMessaggio = kTestoAvviso;
+  MostraMessaggio(s, false);
+}
+
+void Disegno(Sessione& s) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(kDomanda, " Disegno ", "");
+  if (!risposta) return;
+  RichiestaDisegno r;
+  OpzioniDisegnoProgetto opzioni = s.Disegno;
+  std::istringstream voci(*risposta);
+  for (std::string voce; voci >> voce;) {
+    const std::size_t uguale = voce.find('=');
+    if (uguale == std::string::npos || uguale == 0 ||
+        !ApplicaVoce(s, voce.substr(0, uguale), voce.substr(uguale + 1), r, opzioni)) {
+      Rifiuta(s, "Disegno: voce non riconosciuta \"" + voce + "\"; nessun file è stato scritto.");
+      return;
+    }
+  }
+  if (r.file.empty()) {
+    Rifiuta(s, "Disegno: manca il nome del file (file=<nome>.png); nessun file è stato scritto.");
+    return;
+  }
+  if (!AssicuraApplicazioneGrafica()) {
+    Rifiuta(s, "Disegno: impossibile disegnare senza il modulo grafico; nessun file è stato scritto.");
+    return;
+  }
+
+  // The engine for this picture, on the session's drawing options as the answer changed them.
+  s.Disegno = opzioni;
+  StatoDisegno d;
+  InizializzaGrafica(s, d);
+  OsservatoreDisegno osservatore(s, d, &s.Osservatore());
+  SuperficieImmagine immagine(r.larghezza, r.altezza);
+  immagine.ScalaFinestra();
+  ColoriFinestra(s, r.finestra, immagine);
+  immagine.Cls();
+  d.Finestra(r.finestra).Superficie = &immagine;
+  d.FinestraGraficaAttiva = r.finestra;
+
+  auto* registro = dynamic_cast<ServiziUIScriptati*>(&s.UI());
+  const std::size_t primoEvento = registro ? registro->Eventi().size() : 0;
+
+  if (r.piano) PianoFinestra(s, r.finestra) = *r.piano;
+  int16_t& tipo = TipoFinestra(s, r.finestra);
+  ConfermaSceltaTipoDisegno(s, d, tipo, r.tipo.value_or(tipo));
+  if (r.verso) d.VersoDirezione = *r.verso;
+  AdeguaCombinazioneCarico(s, tipo);
+  d.RiadattaVista = true;
+  if (r.finestra == kFinestra3D)
+    AggiornaGrafica3D(s, d);
+  else
+    AggiornaGrafica2D(s, d);
+
+  std::vector<std::string> messaggi;
+  if (registro)
+    for (std::size_t i = primoEvento; i < registro->Eventi().size(); ++i)
+      if (registro->Eventi()[i].tipo == EventoUI::Tipo::Messaggio) messaggi.push_back(registro->Eventi()[i].testo);
+
+  const std::string cartella = s.PercorsoOutput + s.NomeProgetto + "/";
+  try {
+    CreaCartella(cartella);
+    if (!immagine.SalvaPng(cartella + r.file)) throw ErroreRunTime(ErrAccessoPercorso, cartella + r.file);
+    if (!r.json.empty()) {
+      // JSON is UTF-8 with LF line ends, unlike the program's own text files.
+      std::ofstream j(cartella + r.json, std::ios::binary | std::ios::trunc);
+      j << DescrizioneJson(s, d, r, messaggi);
+      if (!j.flush()) throw ErroreRunTime(ErrAccessoPercorso, cartella + r.json);
+    }
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e, false);
+  }
+}
+
+}  // namespace
+
+std::vector<ComandoBatch> ComandiDisegno() {
+  return {
+      {"disegno",
+       "disegna la finestra grafica 2D o 3D scelta tra le risposte in un file PNG (e JSON) della cartella Output",
+       Disegno},
+  };
+}
+
+}  // namespace rasolt

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "platform/immagine/superficie_immagine.h"
+#include "supporto/supporto.h"
+
+namespace rasolt {
+namespace {
+
+using test::LeggiByte;
+
+struct Esito {
+  int stato = -1;
+  std::string uscita;
+};
+
+// Runs the batch front end on an example project with one answer for the drawing's question.
+Esito Disegna(const test::CartellaTemporanea& t, const std::string& progetto, const std::string& risposta) {
+  test::ScriviByte(t / "risposte.txt", risposta + "\n");
+  std::ostringstream out, err;
+  Esito e;
+  e.stato = EseguiBatch({"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause",
+                         "Es-Progetti/" + progetto + ".rsl", "disegno"},
+                        out, err);
+  e.uscita = out.str() + err.str();
+  return e;
+}
+
+bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+
+// Pixels of the band where the title is printed that differ from the background.
+int PixelDelTitolo(const QImage& immagine) {
+  int n = 0;
+  const QRgb fondo = immagine.pixel(immagine.width() - 1, immagine.height() - 1);
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 220; ++x) n += immagine.pixel(x, y) != fondo;
+  return n;
+}
+
+class ComandoDisegno : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ComandoDisegno, PiantaInPngEJson) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const Esito e = Disegna(t, progetto, "finestra=2d tipo=40 piano=1 file=pianta.png json=pianta.json dimensioni=800x500");
+  EXPECT_EQ(e.stato, 0) << e.uscita;
+  const std::string cartella = t / ("Rasolt/Output/" + progetto + "/");
+  ASSERT_TRUE(AssicuraApplicazioneGrafica());
+  const QImage immagine(QString::fromStdString(cartella + "pianta.png"));
+  ASSERT_EQ(immagine.size(), QSize(800, 500)) << e.uscita;
+  EXPECT_GT(PixelDelTitolo(immagine), 40);
+  const std::string json = LeggiByte(cartella + "pianta.json");
+  EXPECT_TRUE(Contiene(json, "\"tipo\": 40,")) << json;
+  EXPECT_TRUE(Contiene(json, "\"titolo\": \"Pareti (Tipologia) p.1°\"")) << json;
+  EXPECT_TRUE(Contiene(json, "\"indiceZoom\": 1,")) << json;
+  EXPECT_TRUE(Contiene(json, "\"messaggi\": [],")) << json;
+}
+
+TEST_P(ComandoDisegno, VistaTridimensionaleSuSfondoNero) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const Esito e = Disegna(t, progetto, "finestra=3d file=vista.png sfondo=nero");
+  EXPECT_EQ(e.stato, 0) << e.uscita;
+  const QImage immagine(QString::fromStdString(t / ("Rasolt/Output/" + progetto + "/vista.png")));
+  ASSERT_EQ(immagine.size(), QSize(1600, 1200));
+  EXPECT_EQ(immagine.pixel(800, 1100), qRgb(0, 0, 0));
+  EXPECT_GT(PixelDelTitolo(immagine), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, ComandoDisegno, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
+
+TEST(ComandoDisegnoRifiutato, RichiesteNonValideNonScrivonoNulla) {
+  const char* const richieste[] = {
+      "finestra=2d tipo=40",                      // no file
+      "file=pianta.png colore=rosso",             // unknown key
+      "file=pianta.png tipo=2",                   // a code without a name
+      "file=pianta.png tipo=40 piano=9",          // beyond the floors
+      "file=../pianta.png",                       // not a plain name
+      "file=pianta.bmp",                          // not a PNG
+      "file=pianta.png dimensioni=100000x100",    // too large
+      "file=pianta.png json=a/b.json",            // not a plain name
+      "file=pianta.png D55=-1",                   // a background is no check box
+  };
+  for (const char* richiesta : richieste) {
+    test::CartellaTemporanea t;
+    const Esito e = Disegna(t, "Casa-Nuova", richiesta);
+    EXPECT_EQ(e.stato, 1) << richiesta;
+    EXPECT_TRUE(Contiene(e.uscita, "nessun file è stato scritto")) << e.uscita;
+    EXPECT_FALSE(std::filesystem::exists(t / "Rasolt/Output/Casa-Nuova/pianta.png")) << richiesta;
+    EXPECT_FALSE(std::filesystem::exists(t / "pianta.png")) << richiesta;
+  }
+}
+
+}  // namespace
+}  // namespace rasolt
