@@ -219,6 +219,25 @@ void Variante(int16_t& t, int16_t base, int16_t variante, bool attiva) {
   else if (t == variante && !attiva) t = base;
 }
 
+// The family of the Por or PorFlex method: forces, walls, deformed shape or displacements,
+// cracks, curve (or both methods' curves), resistance domain, and the stiffness variant.
+struct FamigliaMetodo {
+  int16_t forze, pareti, deformata, spostamenti, lesioni, curva, dominio, rigidezze;
+};
+
+void AdeguaFamigliaMetodo(Sessione& s, int16_t& t, const FamigliaMetodo& f) {
+  const OpzioniDisegnoProgetto& o = s.Disegno;
+  const int r = OpzioneImpostata(o.OpzioniRappresentazione);
+  if (r == 0) t = f.forze;
+  else if (r == 1) t = f.pareti;
+  else if (r == 2) t = o.DisegnaDeformata ? f.deformata : f.spostamenti;
+  else if (r == 3) t = f.lesioni;
+  else if (r == 4) t = o.EntrambiMetodi ? 37 : f.curva;
+  else if (r == 5) t = f.dominio;
+  if (t == f.deformata || t == f.spostamenti) ImpostaStatoLimiteVerifica(s);
+  Variante(t, f.pareti, f.rigidezze, o.RappresentaRigidezze);
+}
+
 }  // namespace
 
 const char* NomeTipoDisegno(int16_t tipo) { return tipo >= 1 && tipo <= kNumTipiDisegno ? kTipi[tipo].nome : ""; }
@@ -273,14 +292,7 @@ void AdeguaTipoDisegno(Sessione& s, StatoDisegno& d, int16_t& t) {
   } else if (In(t, {14, 62})) {
     t = o.RappresentaValori ? 62 : 14;
   } else if (In(t, {17, 27, 28, 29, 30, 31, 76, 83})) {
-    if (r == 0) t = 27;
-    else if (r == 1) t = 17;
-    else if (r == 2) t = o.DisegnaDeformata ? 30 : 83;
-    else if (r == 3) t = 31;
-    else if (r == 4) t = o.EntrambiMetodi ? 37 : 28;
-    else if (r == 5) t = 29;
-    if (t == 30 || t == 83) ImpostaStatoLimiteVerifica(s);
-    Variante(t, 17, 76, o.RappresentaRigidezze);
+    AdeguaFamigliaMetodo(s, t, {27, 17, 30, 83, 31, 28, 29, 76});
   } else if (In(t, {18, 32, 33, 34, 35, 36, 37, 77, 84})) {
     o.OpzioniStatoLimite(0) = false;
     o.OpzioniStatoLimite(1) = false;
@@ -288,14 +300,7 @@ void AdeguaTipoDisegno(Sessione& s, StatoDisegno& d, int16_t& t) {
       o.OpzioniStatoLimite(2) = true;
       o.LetteraStatoLimite = "U";
     }
-    if (r == 0) t = 32;
-    else if (r == 1) t = 18;
-    else if (r == 2) t = o.DisegnaDeformata ? 35 : 84;
-    else if (r == 3) t = 36;
-    else if (r == 4) t = o.EntrambiMetodi ? 37 : 33;
-    else if (r == 5) t = 34;
-    if (t == 35 || t == 84) ImpostaStatoLimiteVerifica(s);
-    Variante(t, 18, 77, o.RappresentaRigidezze);
+    AdeguaFamigliaMetodo(s, t, {32, 18, 35, 84, 36, 33, 34, 77});
   } else if (In(t, {8, 48, 72})) {
     if (r == 0) {
       t = 48;
@@ -419,15 +424,13 @@ void ImpostaTitoloDisegno(Sessione& s, StatoDisegno& d, int16_t t) {
   d.EtichetteDirezioni(0) = Testo(static_cast<float>(angolo + 90));
 
   std::string titolo = NomeTipoDisegno(t);
-  if (t == 17 || t == 18) {
-    static constexpr const char* kStati[] = {" Elast.", " Fess.", " Ult.", " Coll.1ªpar.", " Verif."};
-    for (int i = 0; i <= 4; ++i)
-      if (o.OpzioniStatoLimite(i)) titolo += kStati[i];
-  } else if (In(t, {27, 30, 31, 32, 35, 36, 76, 77, 83, 84})) {
-    static constexpr const char* kStati[] = {" SLE", " SLF", " SLU", " SLC", " SLV"};
-    for (int i = 0; i <= 4; ++i)
-      if (o.OpzioniStatoLimite(i)) titolo += kStati[i];
-  }
+  static constexpr const char* kStatiVerifica[] = {" Elast.", " Fess.", " Ult.", " Coll.1ªpar.", " Verif."};
+  static constexpr const char* kStatiLimite[] = {" SLE", " SLF", " SLU", " SLC", " SLV"};
+  const char* const* stati = t == 17 || t == 18                                    ? kStatiVerifica
+                             : In(t, {27, 30, 31, 32, 35, 36, 76, 77, 83, 84}) ? kStatiLimite
+                                                                                : nullptr;
+  for (int i = 0; stati && i <= 4; ++i)
+    if (o.OpzioniStatoLimite(i)) titolo += stati[i];
   const int16_t piano = PianoFinestra(s, d.FinestraGraficaAttiva);
   if (!(In(t, {27, 32}) || Tra(t, 45, 49)) && piano > 0) titolo += " p." + Testo(piano) + "°";
 

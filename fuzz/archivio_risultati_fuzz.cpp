@@ -11,32 +11,13 @@
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 
-namespace rasolt::fuzz {
-namespace {
-
-Banco& Prepara() {
-  Banco& b = BancoConProgetto();
-  b.s().RisultatiStaticaNonValidi = false;
-  b.s().RisultatiSismicaNonValidi = false;
-  b.FissaPartenza();
-  return b;
-}
-
-}  // namespace
-}  // namespace rasolt::fuzz
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt;
   using namespace rasolt::fuzz;
-  static Banco& b = Prepara();
+  static Banco& b = BancoConRisultati();
   Sessione& s = b.s();
-  const std::string_view byte(reinterpret_cast<const char*>(dati), n);
-  const std::size_t nul = byte.find('\0');
-  const std::string statica(byte.substr(0, nul));
-  const bool conSismica = nul != std::string_view::npos;
-  const std::string sismica = conSismica ? std::string(byte.substr(nul + 1)) : std::string();
-  b.ScriviIngresso(PercorsoProgetto(b, ".ast"), statica);
-  if (conSismica) b.ScriviIngresso(PercorsoProgetto(b, ".asm"), sismica);
+  const auto [statica, sismica, conSismica] =
+      ScriviFascicoli(b, std::string_view(reinterpret_cast<const char*>(dati), n));
 
   const EsitoEstrazione esito = EstraiFileRisultati(s);
   Verifica(LeggiTutto(PercorsoProgetto(b, ".ast")) == statica, "il fascicolo statico è cambiato");

@@ -272,4 +272,23 @@ Banco& BancoConProgetto() {
   return b;
 }
 
+Banco& BancoConRisultati() {
+  Banco& b = BancoConProgetto();
+  b.s().RisultatiStaticaNonValidi = false;
+  b.s().RisultatiSismicaNonValidi = false;
+  b.FissaPartenza();
+  return b;
+}
+
+Fascicoli ScriviFascicoli(Banco& b, std::string_view ingresso) {
+  Fascicoli f;
+  const std::size_t nul = ingresso.find('\0');
+  f.statica = std::string(ingresso.substr(0, nul));
+  f.conSismica = nul != std::string_view::npos;
+  if (f.conSismica) f.sismica = std::string(ingresso.substr(nul + 1));
+  b.ScriviIngresso(PercorsoProgetto(b, ".ast"), f.statica);
+  if (f.conSismica) b.ScriviIngresso(PercorsoProgetto(b, ".asm"), f.sismica);
+  return f;
+}
+
 }  // namespace rasolt::fuzz

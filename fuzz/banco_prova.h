@@ -136,6 +136,18 @@ Banco& BancoConProgetto();
 // <PercorsoProgetti>Fuzz<estensione>.
 std::string PercorsoProgetto(Banco& b, std::string_view estensione = ".rsl");
 
+// The bench with the project loaded and its results marked valid, fixed as the starting state:
+// the bench of the targets that read result bundles.
+Banco& BancoConRisultati();
+// The input as the project's result bundles: up to its first NUL byte the static one (.ast);
+// after it, when there is one, the seismic one (.asm).
+struct Fascicoli {
+  std::string statica;
+  std::string sismica;
+  bool conSismica = false;
+};
+Fascicoli ScriviFascicoli(Banco& b, std::string_view ingresso);
+
 // Whole files, byte for byte.
 std::string LeggiTutto(const std::string& percorso);
 void ScriviTutto(const std::string& percorso, std::string_view byte);

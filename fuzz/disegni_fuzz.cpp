@@ -19,14 +19,6 @@
 namespace rasolt::fuzz {
 namespace {
 
-Banco& Prepara() {
-  Banco& b = BancoConProgetto();
-  b.s().RisultatiStaticaNonValidi = false;
-  b.s().RisultatiSismicaNonValidi = false;
-  b.FissaPartenza();
-  return b;
-}
-
 // Refreshes window `finestra` on type `tipo`; only the drawing's own messages may be shown.
 void Aggiorna(Sessione& s, StatoDisegno& d, int16_t finestra, int16_t tipo) {
   TipoFinestra(s, finestra) = tipo;
@@ -48,12 +40,9 @@ void Aggiorna(Sessione& s, StatoDisegno& d, int16_t finestra, int16_t tipo) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt;
   using namespace rasolt::fuzz;
-  static Banco& b = Prepara();
+  static Banco& b = BancoConRisultati();
   Sessione& s = b.s();
-  const std::string_view byte(reinterpret_cast<const char*>(dati), n);
-  const std::size_t nul = byte.find('\0');
-  b.ScriviIngresso(PercorsoProgetto(b, ".ast"), byte.substr(0, nul));
-  if (nul != std::string_view::npos) b.ScriviIngresso(PercorsoProgetto(b, ".asm"), byte.substr(nul + 1));
+  ScriviFascicoli(b, std::string_view(reinterpret_cast<const char*>(dati), n));
 
   const EsitoEstrazione esito = EstraiFileRisultati(s);
   s.RisultatiStaticaNonValidi = !esito.statica;

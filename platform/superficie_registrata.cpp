@@ -34,54 +34,45 @@ std::vector<std::string> SuperficieRegistrata::Testi() const {
   return testi;
 }
 
-void SuperficieRegistrata::DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) {
+Primitiva& SuperficieRegistrata::Registra(Primitiva::Tipo tipo, std::vector<std::pair<double, double>> punti,
+                                          const Penna& penna, const Riempimento& riempimento) {
   Primitiva p;
-  p.tipo = Primitiva::Tipo::Linea;
-  p.punti = {{x1, y1}, {x2, y2}};
+  p.tipo = tipo;
+  p.punti = std::move(punti);
   p.penna = penna;
+  p.riempimento = riempimento;
   primitive_.push_back(std::move(p));
+  return primitive_.back();
+}
+
+void SuperficieRegistrata::DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) {
+  Registra(Primitiva::Tipo::Linea, {{x1, y1}, {x2, y2}}, penna, {});
 }
 
 void SuperficieRegistrata::DisegnaRettangolo(double x1, double y1, double x2, double y2, const Penna& penna,
                                              const Riempimento& riempimento) {
-  Primitiva p;
-  p.tipo = Primitiva::Tipo::Rettangolo;
-  p.punti = {{x1, y1}, {x2, y2}};
-  p.penna = penna;
-  p.riempimento = riempimento;
-  primitive_.push_back(std::move(p));
+  Registra(Primitiva::Tipo::Rettangolo, {{x1, y1}, {x2, y2}}, penna, riempimento);
 }
 
 void SuperficieRegistrata::DisegnaEllisse(double cx, double cy, double rx, double ry, const Penna& penna,
                                           const Riempimento& riempimento) {
-  Primitiva p;
-  p.tipo = Primitiva::Tipo::Ellisse;
-  p.punti = {{cx, cy}, {rx, ry}};
-  p.penna = penna;
-  p.riempimento = riempimento;
-  primitive_.push_back(std::move(p));
+  Registra(Primitiva::Tipo::Ellisse, {{cx, cy}, {rx, ry}}, penna, riempimento);
 }
 
 void SuperficieRegistrata::DisegnaPunto(double x, double y, const Penna& penna) {
-  Primitiva p;
-  p.tipo = Primitiva::Tipo::Punto;
-  p.punti = {{x, y}};
-  p.penna = penna;
-  primitive_.push_back(std::move(p));
+  Registra(Primitiva::Tipo::Punto, {{x, y}}, penna, {});
   if (penna.modo == DisegnoCopia) ImpostaPixel(ArrotondaPixel(x), ArrotondaPixel(y), penna.colore);
 }
 
 void SuperficieRegistrata::DisegnaTesto(double x, double y, std::string_view testo, const Carattere& carattere,
                                         int32_t colore, int32_t sfondo, int16_t modo) {
-  Primitiva p;
-  p.tipo = Primitiva::Tipo::Testo;
-  p.punti = {{x, y}};
-  p.penna.colore = colore;
-  p.penna.modo = modo;
+  Penna penna;
+  penna.colore = colore;
+  penna.modo = modo;
+  Primitiva& p = Registra(Primitiva::Tipo::Testo, {{x, y}}, penna, {});
   p.testo = std::string(testo);
   p.carattere = carattere;
   p.sfondo = sfondo;
-  primitive_.push_back(std::move(p));
 }
 
 MisuraTesto SuperficieRegistrata::Misura(std::string_view testo, const Carattere& carattere) {
@@ -90,19 +81,13 @@ MisuraTesto SuperficieRegistrata::Misura(std::string_view testo, const Carattere
 
 void SuperficieRegistrata::DisegnaPoligono(const std::vector<PuntoPixel>& punti, const Penna& penna,
                                            const Riempimento& riempimento) {
-  Primitiva p;
-  p.tipo = Primitiva::Tipo::Poligono;
-  for (const PuntoPixel& q : punti) p.punti.emplace_back(q.x, q.y);
-  p.penna = penna;
-  p.riempimento = riempimento;
-  primitive_.push_back(std::move(p));
+  std::vector<std::pair<double, double>> vertici;
+  for (const PuntoPixel& q : punti) vertici.emplace_back(q.x, q.y);
+  Registra(Primitiva::Tipo::Poligono, std::move(vertici), penna, riempimento);
 }
 
 void SuperficieRegistrata::Pulisci(int32_t colore) {
-  Primitiva p;
-  p.tipo = Primitiva::Tipo::Cancella;
-  p.sfondo = colore;
-  primitive_.push_back(std::move(p));
+  Registra(Primitiva::Tipo::Cancella, {}, {}, {}).sfondo = colore;
   sfondo_ = colore;
   pixel_.clear();
 }

@@ -57,6 +57,8 @@ class SuperficieRegistrata : public SuperficieDisegno {
   int32_t ColorePixel(int x, int y) override;
 
  private:
+  Primitiva& Registra(Primitiva::Tipo tipo, std::vector<std::pair<double, double>> punti, const Penna& penna,
+                      const Riempimento& riempimento);
   std::vector<Primitiva> primitive_;
   int32_t sfondo_ = ColoreRGB(255, 255, 255);
   std::map<std::pair<int, int>, int32_t> pixel_;

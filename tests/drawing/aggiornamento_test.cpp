@@ -10,11 +10,8 @@
 namespace rasolt::test {
 namespace {
 
-class Aggiornamento : public ::testing::Test {
+class Aggiornamento : public ProvaDisegno {
  protected:
-  AmbienteDisegno t;
-  StatoDisegno& d = t.d;
-  Sessione& s = t.s();
   void SetUp() override {
     s.RisultatiStaticaNonValidi = false;
     s.RisultatiSismicaNonValidi = false;

@@ -9,12 +9,7 @@
 namespace rasolt::test {
 namespace {
 
-class DialoghiDisegno : public ::testing::Test {
- protected:
-  AmbienteDisegno t;
-  StatoDisegno& d = t.d;
-  Sessione& s = t.s();
-};
+class DialoghiDisegno : public ProvaDisegno {};
 
 TEST_F(DialoghiDisegno, SceltaConIsoliRisultatiSismici) {
   t.VerificheSolo({11, 15, 20, 25, 26});

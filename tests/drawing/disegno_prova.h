@@ -2,6 +2,8 @@
 // The fixture of the drawing tests: a session with a two-wall floor (a masonry pier 4 × 0.3 m
 // centred at (2, 1) and a concrete column 0.3 × 0.3 m at (6, 1)), the drawing engine started, and
 // recording pictures of 1000 × 600 pixels in both windows.
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "drawing/stato_disegno.h"
@@ -42,6 +44,14 @@ struct AmbienteDisegno {
       for (int k : attive) riga(k) = true;
     }
   }
+};
+
+// The base of the drawing tests' fixtures.
+class ProvaDisegno : public ::testing::Test {
+ protected:
+  AmbienteDisegno t;
+  StatoDisegno& d = t.d;
+  Sessione& s = t.s();
 };
 
 }  // namespace rasolt::test

@@ -9,11 +9,8 @@
 namespace rasolt::test {
 namespace {
 
-class Primitive : public ::testing::Test {
+class Primitive : public ProvaDisegno {
  protected:
-  AmbienteDisegno t;
-  StatoDisegno& d = t.d;
-  Sessione& s = t.s();
   void SetUp() override {
     // 1000 picture units a metre, origin at the bottom-left corner of the 1000 × 600 picture.
     d.ScalaCorrente = 1000;

@@ -23,11 +23,8 @@ TEST(TabellaTipiDisegno, NomiBasiEGruppi) {
   EXPECT_EQ(GruppoDi(40), GruppoDisegno::Immagine);
 }
 
-class TipiDisegno : public ::testing::Test {
+class TipiDisegno : public ProvaDisegno {
  protected:
-  AmbienteDisegno t;
-  StatoDisegno& d = t.d;
-  Sessione& s = t.s();
   OpzioniDisegnoProgetto& o = s.Disegno;
   void SetUp() override {
     s.RisultatiStaticaNonValidi = false;

@@ -9,11 +9,8 @@
 namespace rasolt::test {
 namespace {
 
-class Vista : public ::testing::Test {
+class Vista : public ProvaDisegno {
  protected:
-  AmbienteDisegno t;
-  StatoDisegno& d = t.d;
-  Sessione& s = t.s();
 
   // The 2D window drawn on type `tipo`, refitted.
   void Disegna(int16_t tipo) {
