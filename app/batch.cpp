@@ -3,12 +3,14 @@
 #include "app/comandi.h"
 #include "model/annulla.h"
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "model/impostazioni.h"
+#include "model/librerie.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
+#include "platform/file_testo.h"
 
 namespace rasolt {
 
@@ -25,14 +27,51 @@ const std::vector<ComandoBatch>& ComandiBatch() {
 
 namespace {
 
+// An answers file is a few lines; anything larger is not one.
+constexpr std::size_t kLimiteRisposte = 4u << 20;
+
 void Uso(std::ostream& out) {
-  out << "Uso: rasolt-batch [--home CARTELLA] [--answers FILE] [--no-pause] PROGETTO COMANDO...\n"
+  out << "Uso: rasolt-batch [--home CARTELLA] [--answers FILE] [--yes] [--no-pause] PROGETTO COMANDO...\n"
          "  --home CARTELLA  cartella di installazione (altrimenti $RASOLT_HOME o ~/Rasolt)\n"
-         "  --answers FILE   risposte alle domande, una per riga (Si, No, Annulla, OK, testi, percorsi)\n"
+         "  --answers FILE   risposte alle domande, una per riga, nell'ordine in cui sono poste:\n"
+         "                   Si (anche Sì, S, Yes), No (N), Annulla (Cancel), OK, o il numero del pulsante,\n"
+         "                   senza distinzione di maiuscole e accenti; testi e percorsi per le altre domande\n"
+         "  --yes            una domanda con scelta senza risposta prende il pulsante predefinito\n"
          "  --no-pause       nessuna pausa fissa tra le fasi\n"
          "  PROGETTO         percorso di un file .rsl, o nome di un progetto della cartella Progetti\n"
+         "Una risposta che non corrisponde a un pulsante della domanda, o una domanda con scelta\n"
+         "(Si/No, Si/No/Annulla, OK/Annulla) senza risposta e senza --yes, ferma l'esecuzione prima\n"
+         "che il comando agisca, con stato di uscita 2; un avviso con il solo OK non chiede risposta.\n"
+         "Stato di uscita: 0 senza messaggi, 1 se l'ultimo comando ha mostrato un messaggio, 2 per\n"
+         "argomenti errati o una domanda senza risposta.\n"
          "Comandi:\n";
   for (const auto& c : ComandiBatch()) out << "  " << c.nome << "  " << c.aiuto << "\n";
+}
+
+// The answers, one a line (CR LF or LF); the file must be a readable file.
+std::vector<std::string> LeggiRisposte(const std::string& percorso) {
+  const std::string byte = LeggiByteFile(percorso, kLimiteRisposte);
+  std::vector<std::string> risposte;
+  std::size_t inizio = 0;
+  while (inizio < byte.size()) {
+    std::size_t fine = byte.find('\n', inizio);
+    if (fine == std::string::npos) fine = byte.size();
+    std::string r = byte.substr(inizio, fine - inizio);
+    if (!r.empty() && r.back() == '\r') r.pop_back();
+    risposte.push_back(std::move(r));
+    inizio = fine + 1;
+  }
+  return risposte;
+}
+
+// What the program reads at start-up before a project: the settings and the FRP catalogue.
+// Like every step of start-up, a failure here is passed over.
+void LeggiAvvio(Sessione& s) {
+  LeggiImpostazioni(s);
+  try {
+    LeggiProdottiFRP(s);
+  } catch (const ErroreRunTime&) {
+  }
 }
 
 }  // namespace
@@ -40,6 +79,7 @@ void Uso(std::ostream& out) {
 int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err) {
   std::optional<std::string> home, fileRisposte;
   bool pause = true;
+  bool predefiniti = false;
   std::vector<std::string> posizionali;
   for (std::size_t i = 0; i < argomenti.size(); ++i) {
     const std::string& a = argomenti[i];
@@ -54,6 +94,8 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
       (a == "--home" ? home : fileRisposte) = argomenti[++i];
     } else if (a == "--no-pause") {
       pause = false;
+    } else if (a == "--yes") {
+      predefiniti = true;
     } else if (a.rfind("--", 0) == 0) {
       err << "rasolt-batch: opzione sconosciuta " << a << "\n";
       return 2;
@@ -79,18 +121,16 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
 
   std::vector<std::string> risposte;
   if (fileRisposte) {
-    std::ifstream f(*fileRisposte);
-    if (!f) {
-      err << "rasolt-batch: impossibile leggere " << *fileRisposte << "\n";
+    try {
+      risposte = LeggiRisposte(*fileRisposte);
+    } catch (const ErroreRunTime& e) {
+      err << "rasolt-batch: impossibile leggere le risposte " << *fileRisposte << " (" << e.Descrizione() << ")\n";
       return 2;
-    }
-    for (std::string r; std::getline(f, r);) {
-      if (!r.empty() && r.back() == '\r') r.pop_back();
-      risposte.push_back(r);
     }
   }
   ServiziUIScriptati ui(std::move(risposte));
   ui.PauseReali(pause);
+  ui.RisposteObbligatorie(!predefiniti);
   ui.SuEvento([&out](const EventoUI& e) {
     if (e.tipo != EventoUI::Tipo::Pausa) out << e.Riga() << "\n";
   });
@@ -104,14 +144,22 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
   }
   Sessione sessione(ui, cartelle);
   CollegaComandiFile(sessione);
-  sessione.UltimoCodiceMostrato = 0;
-  ApriProgettoBatch(sessione, posizionali[0]);
-  int esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;
-  for (const ComandoBatch* c : daEseguire) {
+  int esito = 0;
+  try {
+    LeggiAvvio(sessione);
     sessione.UltimoCodiceMostrato = 0;
-    sessione.CodiceMessaggio = 0;
-    c->esegui(sessione);
+    ApriProgettoBatch(sessione, posizionali[0]);
     esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;
+    for (const ComandoBatch* c : daEseguire) {
+      sessione.UltimoCodiceMostrato = 0;
+      sessione.CodiceMessaggio = 0;
+      c->esegui(sessione);
+      esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;
+    }
+  } catch (const DomandaSenzaRisposta& d) {
+    // The command stopped at its question, before acting on it; no later command runs.
+    err << "rasolt-batch: " << d.Riga() << "\n";
+    esito = 2;
   }
   // As the program does on exit, the undo snapshots of the run go.
   CancellaIstantanee(sessione);

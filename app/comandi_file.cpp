@@ -9,7 +9,9 @@
 #include "model/comando_nuovo.h"
 #include "model/comando_parametri.h"
 #include "model/comando_salva.h"
+#include "model/limiti_parametri.h"
 #include "model/messaggi.h"
+#include "model/parametri_calcolo.h"
 #include "platform/servizi_ui.h"
 
 namespace rasolt {
@@ -19,33 +21,42 @@ namespace {
 constexpr int16_t kTestoAvviso = -1048;
 
 // One change typed for the parameter window: "P<i>=<value>" (parameter 1..35), "O<i>=<-1|0>"
-// (option 0..43), "S=<name>" (initial-state project). False for anything else.
-bool ApplicaModifica(const std::string& voce, SchedaParametri& scheda) {
+// (option 0..43), "S=<name>" (initial-state project). Each value is checked as the window
+// checks what is typed: the reason it is refused, or nullopt when it is taken into the sheet.
+std::optional<std::string> ApplicaModifica(const Sessione& s, const std::string& voce, SchedaParametri& scheda) {
+  const std::string non = "modifica non riconosciuta \"" + voce + "\"";
   const std::size_t uguale = voce.find('=');
-  if (uguale == std::string::npos || uguale == 0) return false;
+  if (uguale == std::string::npos || uguale == 0) return non;
   const std::string chiave = voce.substr(0, uguale);
   const std::string valore = voce.substr(uguale + 1);
   if (chiave == "S" || chiave == "s") {
+    if (!NomeStatoAttualeValido(valore))
+      return "il progetto dello stato attuale \"" + valore +
+             "\" non è un semplice nome di progetto della cartella dei progetti (senza cartelle né virgolette)";
     scheda.StatoAttuale = valore;
-    return true;
+    return std::nullopt;
   }
   const char tipo = chiave[0];
   const std::string indice = chiave.substr(1);
-  if (indice.empty() || indice.find_first_not_of("0123456789") != std::string::npos || indice.size() > 2) return false;
+  if (indice.empty() || indice.find_first_not_of("0123456789") != std::string::npos || indice.size() > 2) return non;
   const int i = std::stoi(indice);
   if ((tipo == 'P' || tipo == 'p') && i >= 1 && i <= kNumParametriCalcolo) {
+    float numero = 0;
+    if (const auto motivo = ControllaValoreParametro(s, i, valore, numero))
+      return "il valore \"" + valore + "\" del parametro " + std::to_string(i) + " " + *motivo;
     scheda.Parametri(i) = valore;
-    return true;
+    return std::nullopt;
   }
   if ((tipo == 'O' || tipo == 'o') && i >= 0 && i < kNumOpzioniCalcolo && (valore == "-1" || valore == "0")) {
     scheda.Opzioni(i) = valore == "-1";
-    return true;
+    return std::nullopt;
   }
-  return false;
+  return non;
 }
 
 // The parameter window of the batch front end: one question whose answer lists the changes,
 // separated by blanks; an empty answer confirms the values as they are, "<annulla>" cancels.
+// A change that is refused leaves every value as it was.
 void FinestraParametriBatch(Sessione& s, SchedaParametri& scheda) {
   const std::optional<std::string> risposta = s.UI().Inserimento(
       "Modifiche dei parametri di calcolo, separate da spazi: P<n>=valore (parametri 1-35), O<n>=-1 o 0 "
@@ -55,9 +66,9 @@ void FinestraParametriBatch(Sessione& s, SchedaParametri& scheda) {
   const SchedaParametri aperta = scheda;
   std::istringstream voci(*risposta);
   for (std::string voce; voci >> voce;) {
-    if (!ApplicaModifica(voce, scheda)) {
+    if (const auto motivo = ApplicaModifica(s, voce, scheda)) {
       scheda = aperta;
-      s.TestoMessaggio = "Parametri di calcolo: modifica non riconosciuta \"" + voce + "\"; nessun valore è stato cambiato.";
+      s.TestoMessaggio = "Parametri di calcolo: " + *motivo + "; nessun valore è stato cambiato.";
       s.CodiceMessaggio = kTestoAvviso;
       MostraMessaggio(s, false);
       return;
@@ -87,7 +98,7 @@ std::vector<ComandoBatch> ComandiFile() {
       {"nuovo", "sostituisce il progetto aperto con un nuovo progetto senza nome", NuovoFile},
       {"elimina", "cancella dal disco il progetto aperto con i suoi risultati e apre un nuovo progetto",
        RimuoviProgetto},
-      {"parametri", "modifica i parametri di calcolo con le modifiche date tra le risposte",
+      {"parametri", "modifica i parametri di calcolo con le modifiche date tra le risposte, nei limiti della finestra",
        [](Sessione& s) { ImpostaParametriCalcolo(s, FinestraParametriBatch); }},
   };
 }

@@ -50,6 +50,7 @@ StatoSessione StatoSessione::Di(const Sessione& s) {
   t.MenuGrafici = s.MenuGrafici;
   t.StileMenu = s.StileMenu;
   t.AvvioRapido = s.AvvioRapido;
+  t.IndirizzoAssistenza = s.IndirizzoAssistenza;
   t.VerificheAttive = s.VerificheAttive;
   t.VerificheEseguite = s.VerificheEseguite;
   t.CoefficientiMinimi = s.CoefficientiMinimi;
@@ -95,6 +96,7 @@ void StatoSessione::Ripristina(Sessione& s) const {
   s.MenuGrafici = MenuGrafici;
   s.StileMenu = StileMenu;
   s.AvvioRapido = AvvioRapido;
+  s.IndirizzoAssistenza = IndirizzoAssistenza;
   s.VerificheAttive = VerificheAttive;
   s.VerificheEseguite = VerificheEseguite;
   s.CoefficientiMinimi = CoefficientiMinimi;

@@ -55,6 +55,7 @@ struct StatoSessione {
   bool MenuGrafici = false;
   int32_t StileMenu = 0;
   bool AvvioRapido = false;
+  std::string IndirizzoAssistenza;
   Vettore0<Vettore<bool>> VerificheAttive;
   Vettore<bool> VerificheEseguite;
   Vettore<float> CoefficientiMinimi;

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 constexpr int16_t kProgettoSenzaNome = -162;
 constexpr int16_t kErroreArchiviazione = -163;
 constexpr int16_t kProgettoGiaPresente = -164;
-constexpr int16_t kFileDanneggiato = -158;
+constexpr int16_t kTestoErrore = -1016;
 
 // No project with its results comes near this; a larger length is a damaged or hostile archive.
 constexpr std::size_t kLimiteContenitore = 256u << 20;
@@ -35,7 +35,8 @@ constexpr std::size_t kLimiteContenitore = 256u << 20;
 constexpr std::size_t kEspansioneMassima = 1032;
 constexpr std::size_t kLunghezzaIntestazione = 4;
 
-// The Windows installation layout that member path lines follow in every archive.
+// The parts of a member's path line, in the backslash form that archives carry: drive, maker
+// folder with its year, program folder, projects folder, file.
 constexpr const char* kUnita = "C:";
 constexpr const char* kCartellaProduttore = "Vantor";
 constexpr const char* kCartellaProgramma = "Rsl";
@@ -176,6 +177,14 @@ void Mostra(Sessione& s, int16_t codice) {
   MostraMessaggio(s);
 }
 
+// An archive that cannot be restored is said to be the archive, not a damaged project.
+void MostraArchivioIllegibile(Sessione& s, const std::string& percorsoArchivio) {
+  s.TestoMessaggio = "Il file compresso " + percorsoArchivio + Cr +
+                     "non può essere ripristinato: l'archivio è danneggiato" + Cr +
+                     "o non contiene un progetto di Rasolt. Nessun file è stato scritto.";
+  Mostra(s, kTestoErrore);
+}
+
 }  // namespace
 
 std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile) {
@@ -264,10 +273,13 @@ bool SalvaProgettoCompresso(Sessione& s) {
   std::string t = "Per il progetto " + nome + " è stato creato il file in formato compresso: " + Cr + archivio + Cr;
   t += std::string("contenente tutti i dati ") + (conRisultati ? "e i risultati " : "") + "del progetto." + Cr + Cr;
   t += "Dimensioni complessive originarie dei files componenti: " + std::to_string(dimensioneContenitore) + " bytes;" + Cr;
-  t += "dimensioni del file unico (in formato compresso): " + std::to_string(dimensioneArchivio) + " bytes." + Cr + Cr;
-  t += std::string("Il file creato, in formato compresso, poiché contiene tutte le informazioni") + Cr;
-  t += std::string("sul progetto, può essere convenientemente utilizzato, ad esempio,") + Cr;
-  t += "per l'invio di richieste di Assistenza tecnica a: " + s.IndirizzoAssistenza;
+  t += "dimensioni del file unico (in formato compresso): " + std::to_string(dimensioneArchivio) + " bytes.";
+  // The support sentence names the installation's address; without one it says nothing.
+  if (!s.IndirizzoAssistenza.empty()) {
+    t += std::string(1, Cr) + Cr + "Il file creato, in formato compresso, poiché contiene tutte le informazioni" + Cr;
+    t += std::string("sul progetto, può essere convenientemente utilizzato, ad esempio,") + Cr;
+    t += "per l'invio di richieste di Assistenza tecnica a: " + s.IndirizzoAssistenza;
+  }
   ui.Messaggio(t, Stile::Informazione, kTitoloArchivio);
   CancellaFile(contenitore);
   return true;
@@ -276,12 +288,18 @@ bool SalvaProgettoCompresso(Sessione& s) {
 bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::string& nomeProgetto) {
   s.UI().BarraDiStato("Decompressione file " + s.PercorsoProgetti + fs::path(percorsoArchivio).stem().string() + " in corso",
                       Colore::Nero, Colore::GialloChiaro, false);
+  std::string archivio;
+  try {
+    archivio = LeggiByteFile(percorsoArchivio, kLimiteContenitore);
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e);
+    return false;
+  }
   std::vector<Membro> membri;
   try {
-    const std::string archivio = LeggiByteFile(percorsoArchivio, kLimiteContenitore);
     membri = DividiContenitore(DecomprimiContenitore(archivio));
   } catch (const ErroreRunTime&) {
-    Mostra(s, kFileDanneggiato);
+    MostraArchivioIllegibile(s, percorsoArchivio);
     return false;
   }
   std::string progetto;
@@ -305,7 +323,7 @@ bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::s
 
 bool ApriZip(Sessione& s) {
   if (!NomeSemplice(s.NomeProgetto)) {
-    Mostra(s, kFileDanneggiato);
+    MostraArchivioIllegibile(s, s.PercorsoProgetti + s.NomeProgetto + ".z01");
     return false;
   }
   std::string progetto;

@@ -16,9 +16,9 @@ class Sessione;
 
 inline constexpr const char* kFineMembro = "*** END OF FILE ***";
 
-// The path line of a member: a path in the Windows installation layout (drive, maker folder with
-// its year, program folder, projects folder, file), which every installation restores into its
-// own projects folder; the projects folder named is ours.
+// The path line of a member, in the backslash form that archives carry (drive, maker folder with
+// its year, program folder, projects folder, file); a restore keeps only the file name and puts
+// it into its own projects folder. The projects folder named is the one in use.
 std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile);
 
 // The archive bytes of a container, and back. Errors: 7 for a container or a declared length
@@ -36,8 +36,10 @@ bool SalvaProgettoCompresso(Sessione& s);
 // Restores the archive at `percorsoArchivio` into the projects folder of this installation and
 // gives the name of the project it holds. Only plain member names of that project (.rsl, .ast,
 // .asm) are accepted; the members are written under temporary names and put in place only when
-// all are complete. A damaged or refused archive gives -158, a project of that name already in
-// the folder -164; the message is shown, nothing is written and the result is false.
+// all are complete. An archive that cannot be read shows its system error with its path; a
+// damaged or refused one a message naming the archive (-1016, built text); a project of that
+// name already in the folder -164. The message is shown, nothing is written and the result is
+// false.
 bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::string& nomeProgetto);
 
 // The open command's step for a .z01: restores <PercorsoProgetti><NomeProgetto>.z01 and sets

@@ -31,6 +31,10 @@ constexpr int16_t kFuoriCartella = -153;
 constexpr int16_t kErroreSalvataggio = -155;
 constexpr int16_t kComandoNonEseguito = -1048;
 constexpr int16_t kInformazione = -1064;
+constexpr int16_t kTestoErrore = -1016;
+// What the longest file the program makes from a project's name adds to it: "<name>.rsl" is
+// written through its temporary "<name>.rsl.~tmp".
+constexpr std::size_t kCodaNomePiuLunga = 9;
 
 std::string PercorsoProgetto(const Sessione& s) { return s.PercorsoProgetti + s.NomeProgetto + ".rsl"; }
 
@@ -126,6 +130,18 @@ void MostraCodice(Sessione& s, int16_t codice) {
   MostraMessaggio(s);
 }
 
+// A name too long for the projects folder's file system is said as such, before anything is
+// written; true when it was.
+bool RifiutaNomeTroppoLungo(Sessione& s, const std::string& nome) {
+  const std::size_t massimo = LunghezzaMassimaNome(SenzaSeparatoreFinale(s.PercorsoProgetti)) - kCodaNomePiuLunga;
+  if (nome.size() <= massimo) return false;
+  s.TestoMessaggio = "Il nome scelto per il progetto è troppo lungo (" + std::to_string(nome.size()) +
+                     " caratteri):" + Cr + "la cartella dei progetti ammette nomi di al massimo " +
+                     std::to_string(massimo) + " caratteri." + Cr + "Scegliere un nome più breve.";
+  MostraCodice(s, kTestoErrore);
+  return true;
+}
+
 }  // namespace
 
 std::string TestoModifica(const Sessione& s) {
@@ -189,6 +205,7 @@ void SalvataggioConNome(Sessione& s) {
       MostraCodice(s, codice);
       continue;
     }
+    if (RifiutaNomeTroppoLungo(s, nome)) continue;
 
     const std::string percorso = s.PercorsoProgetti + nome + ".rsl";
     if (EsisteFile(percorso)) {

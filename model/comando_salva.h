@@ -23,7 +23,8 @@ bool SalvataggioFile(Sessione& s);
 // Save-as. The save dialog opens on the projects folder in use; the file chosen must lie
 // directly in it (else -153, and the dialog again) and must not take a reserved name (the
 // unnamed project's, or an undo snapshot's "$" name: -156, and the dialog again). Blanks, dots
-// and the other characters a project name may not hold become "_"; an existing project is
+// and the other characters a project name may not hold become "_"; a name too long for the
+// folder's file system is said as such (and the dialog again); an existing project is
 // replaced only after "Sostituirlo ?" (No brings the dialog back). Then the out-of-date bundles
 // of the previous name are deleted, the working Pc.txt follows the project, the project file is
 // written, the previous name's bundles and picture are copied (those it lacks are removed from

@@ -15,6 +15,7 @@ constexpr const char* kEtichettaMenuGrafici =
 constexpr const char* kEtichettaStileMenu =
     "Stile di visualizzazione dei menu (0=Office 97/2000,1=Button 3D,2=Office XP,3=Office 2003)";
 constexpr const char* kEtichettaAvvioRapido = "Avvio rapido (0=no, 1=sì)";
+constexpr const char* kEtichettaAssistenza = "Indirizzo per le richieste di Assistenza tecnica";
 
 // The settings file is four short lines; anything much larger is not one.
 constexpr std::size_t kLimiteImpostazioni = 64u << 10;
@@ -37,6 +38,7 @@ void LeggiImpostazioni(Sessione& sessione) {
   sessione.MenuGrafici = true;
   sessione.StileMenu = 0;
   sessione.AvvioRapido = false;
+  sessione.IndirizzoAssistenza.clear();
   const std::string percorso = PercorsoInFiles(sessione, kFileImpostazioni);
   if (!EsisteFile(percorso)) return;
   int16_t maxSalvataggi = -1;
@@ -64,6 +66,16 @@ void LeggiImpostazioni(Sessione& sessione) {
     sessione.AvvioRapido = f.LeggiFlag();
   } catch (const ErroreRunTime&) {
     sessione.AvvioRapido = false;
+    return;
+  }
+  // Line 5, the installation's support address, is there only when one is set.
+  if (f.FineFile()) return;
+  try {
+    f.LeggiTesto();
+    // Read as the writer writes it, so that the address saved again reads back the same.
+    sessione.IndirizzoAssistenza = TestoSicuroRifilato(f.LeggiTesto());
+  } catch (const ErroreRunTime&) {
+    sessione.IndirizzoAssistenza.clear();
   }
 }
 
@@ -73,6 +85,7 @@ void ScriviImpostazioni(Sessione& sessione) {
   f.Voci({kEtichettaMenuGrafici, static_cast<int16_t>(sessione.MenuGrafici ? 1 : 0)});
   f.Voci({kEtichettaStileMenu, sessione.StileMenu});
   f.Voci({kEtichettaAvvioRapido, static_cast<int16_t>(sessione.AvvioRapido ? 1 : 0)});
+  if (!sessione.IndirizzoAssistenza.empty()) f.Voci({kEtichettaAssistenza, sessione.IndirizzoAssistenza});
   f.Chiudi();
 }
 

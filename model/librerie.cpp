@@ -20,9 +20,9 @@ std::string NomeTabellaMateriali(bool nuovo, std::string_view estensione) {
   return std::string(nuovo ? "Mat-New." : "Mat-Old.") + std::string(estensione);
 }
 
-// The row count of a table, checked before anything is allocated: a negative count is the
-// run-time's subscript error, and a count the rest of the file cannot hold (every item takes at
-// least its delimiter) is input past the end of the file.
+// The row count of a table, checked before anything is allocated: a negative count is a
+// subscript error (9), and a count the rest of the file cannot hold (every item takes at least
+// its delimiter) is input past the end of the file (62).
 int LeggiConteggio(LettoreTesto& f, const std::string& percorso, int vociPerRiga) {
   const int16_t conteggio = f.LeggiIntero();
   if (conteggio < 0) throw ErroreRunTime(ErrIndice, percorso);

@@ -101,12 +101,13 @@ class Sessione {
   Vettore<float> CoefficientiMinimi = Vettore<float>(kNumVerifiche);
   Vettore0<Vettore0<float>> CoeffXComb1, CoeffYComb1, CoeffXComb2, CoeffYComb2;
   // Carried by the seismic summary RS (model/riepiloghi_risultati.h): regularity conditions,
-  // C0 and CFin, regional coefficients 1..6; report chapters written; the archive's support address.
+  // C0 and CFin, regional coefficients 1..6; report chapters written.
   bool CondizioniRegolarita = false;
   float CoefficienteC0 = 0;
   float CoefficienteCFin = 0;
   Vettore<float> CoefficientiRegionali = Vettore<float>(6);
   bool CapitoliRelazioneScritti = false;
+  // The installation's technical-support address (Impostaz.txt), named by the archive's notice.
   std::string IndirizzoAssistenza;
 
   // Analysis runs: a seismic run follows the static one; the analysis menu's switches "pause per

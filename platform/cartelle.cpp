@@ -148,4 +148,10 @@ bool NomeSemplice(std::string_view nome) {
   return true;
 }
 
+std::size_t LunghezzaMassimaNome(const std::string& cartella) {
+  constexpr std::size_t kPredefinita = 255;
+  const long n = ::pathconf(cartella.c_str(), _PC_NAME_MAX);
+  return n > 0 ? static_cast<std::size_t>(n) : kPredefinita;
+}
+
 }  // namespace rasolt

@@ -1,5 +1,6 @@
 #pragma once
 // The installation folder and its sub-folders, and the file helpers the program uses on them.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,5 +48,8 @@ std::string TrovaFileSenzaMaiuscole(const std::string& cartella, std::string_vie
 
 // A name that stays inside the folder it is joined to: not empty, no separator, not "." or "..".
 bool NomeSemplice(std::string_view nome);
+// The longest file name, in bytes, that the file system of `cartella` takes (255 when it does
+// not say).
+std::size_t LunghezzaMassimaNome(const std::string& cartella);
 
 }  // namespace rasolt

@@ -70,6 +70,8 @@ ScrittoreTesto::ScrittoreTesto(std::string percorso, ModoScrittura modo, bool du
   if (fs::exists(percorso_, ec)) {
     // A read-only file is refused whoever runs the program, as the read-only attribute is.
     if (fs::is_directory(percorso_, ec) || SolaLettura(percorso_)) throw ErroreRunTime(ErrAccessoPercorso, percorso_);
+  } else if (ec == std::errc::filename_too_long) {
+    throw ErroreRunTime(ErrNomeTroppoLungo, percorso_);
   }
 }
 
@@ -124,6 +126,7 @@ void ScrittoreTesto::Chiudi() {
 std::string LeggiByteFile(const std::string& percorso, std::size_t limite) {
   std::error_code ec;
   if (!fs::exists(percorso, ec)) {
+    if (ec == std::errc::filename_too_long) throw ErroreRunTime(ErrNomeTroppoLungo, percorso);
     if (!fs::is_directory(CartellaDi(percorso), ec)) throw ErroreRunTime(ErrPercorsoNonTrovato, percorso);
     throw ErroreRunTime(ErrFileNonTrovato, percorso);
   }
@@ -144,7 +147,7 @@ std::string LeggiByteFile(const std::string& percorso, std::size_t limite) {
 void SostituisciFile(const std::string& percorso, const std::string& byte, bool durevole) {
   const std::string temporaneo = percorso + ".~tmp";
   const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw ErroreRunTime(ErrAccessoPercorso, percorso);
+  if (fd < 0) throw ErroreRunTime(errno == ENAMETOOLONG ? ErrNomeTroppoLungo : ErrAccessoPercorso, percorso);
   try {
     ScriviTutto(fd, byte);
     if (durevole && ::fsync(fd) != 0) throw ErroreRunTime(ErrAccessoPercorso, percorso);

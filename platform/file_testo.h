@@ -41,11 +41,13 @@ std::string TestoSicuroPerVoce(std::string_view testo);
 std::string TestoSicuroRifilato(std::string_view testo);
 
 // A whole file's bytes, read at once: error 53 when the file is missing, 76 when its folder is,
-// 75 when it cannot be read, 7 when it is larger than `limite` bytes.
+// 64 when its name is too long for the file system, 75 when it cannot be read, 7 when it is
+// larger than `limite` bytes.
 std::string LeggiByteFile(const std::string& percorso, std::size_t limite);
 // Writes a whole file: the bytes go to a temporary file in the same folder, which then replaces
 // the old file in one rename, so a crash at any point leaves either the old file or the new one
-// (`durevole`: flushed to disk first). Error 75 on failure, with the old file untouched.
+// (`durevole`: flushed to disk first). Error 75 on failure (64 for a name too long), with the
+// old file untouched.
 void SostituisciFile(const std::string& percorso, const std::string& byte, bool durevole);
 
 enum class ModoScrittura {
@@ -55,8 +57,8 @@ enum class ModoScrittura {
 
 class ScrittoreTesto {
  public:
-  // Fails with error 76 when the folder does not exist and 75 when the file or the folder
-  // cannot be written.
+  // Fails with error 76 when the folder does not exist, 64 when the name is too long for the
+  // file system and 75 when the file or the folder cannot be written.
   explicit ScrittoreTesto(std::string percorso, ModoScrittura modo = ModoScrittura::Sostituisci,
                           bool durevole = false);
   ~ScrittoreTesto();

@@ -390,7 +390,7 @@ bool InterpretaGenerico(std::string_view testo, T& valore) {
   T v{};
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
-    // Underflow reads as zero; overflow is the run-time's overflow.
+    // Underflow reads as zero; overflow is error 6.
     double d = std::strtod(s.c_str(), nullptr);
     if (std::fabs(d) < 1) {
       valore = 0;

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
+
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -24,9 +27,7 @@ Risposta PulsantePredefinito(int stile) {
   return i < pulsanti.size() ? pulsanti[i] : pulsanti.front();
 }
 
-namespace {
-
-const char* NomeRisposta(Risposta r) {
+const char* NomePulsante(Risposta r) {
   switch (r) {
     case RispOK: return "OK";
     case RispAnnulla: return "Annulla";
@@ -37,6 +38,60 @@ const char* NomeRisposta(Risposta r) {
     case RispNo: return "No";
   }
   return "OK";
+}
+
+namespace {
+
+// The plain letter of each Latin-1 letter from U+00C0 to U+00FF, in lower case.
+constexpr std::string_view kLettereSenzaAccento = "aaaaaaaceeeeiiiidnooooo*ouuuuyts";
+
+// An answer as it is compared: no blanks around it, lower case, accented letters (UTF-8 or
+// single-byte Windows-1252) in their plain form.
+std::string Piegata(std::string_view testo) {
+  const std::string_view t = Rifila(testo);
+  std::string r;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    const auto dopo = i + 1 < t.size() ? static_cast<unsigned char>(t[i + 1]) : 0u;
+    if (c == 0xC3 && dopo >= 0x80 && dopo <= 0xBF) {
+      r += kLettereSenzaAccento[(dopo & 0x3F) % 32];
+      ++i;
+    } else if (c >= 0xC0) {
+      r += kLettereSenzaAccento[c - 0xC0 < 32 ? c - 0xC0 : c - 0xE0];
+    } else {
+      r += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+  }
+  return r;
+}
+
+// The words that name each button, folded as Piegata folds them.
+struct NomiPulsante {
+  Risposta pulsante;
+  std::vector<std::string_view> nomi;
+};
+const std::vector<NomiPulsante>& Sinonimi() {
+  static const std::vector<NomiPulsante> sinonimi = {
+      {RispSi, {"si", "s", "yes"}},          {RispNo, {"no", "n"}},
+      {RispAnnulla, {"annulla", "cancel"}},  {RispOK, {"ok"}},
+      {RispInterrompi, {"interrompi", "abort"}}, {RispRiprova, {"riprova", "retry"}},
+      {RispIgnora, {"ignora", "ignore"}},
+  };
+  return sinonimi;
+}
+
+// The last line of a message text with words on it, which asks the question.
+std::string UltimaRiga(std::string_view testo) {
+  std::string_view ultima;
+  std::size_t inizio = 0;
+  while (inizio <= testo.size()) {
+    std::size_t fine = testo.find_first_of("\r\n", inizio);
+    if (fine == std::string_view::npos) fine = testo.size();
+    const std::string_view riga = Rifila(testo.substr(inizio, fine - inizio));
+    if (!riga.empty()) ultima = riga;
+    inizio = fine + 1;
+  }
+  return std::string(ultima);
 }
 
 std::string UnaRiga(std::string_view testo) {
@@ -54,6 +109,35 @@ std::string UnaRiga(std::string_view testo) {
 }
 
 }  // namespace
+
+std::optional<Risposta> PulsanteDaRisposta(std::string_view risposta, const std::vector<Risposta>& pulsanti) {
+  const std::string r = Piegata(risposta);
+  if (r.empty()) return std::nullopt;
+  for (Risposta p : pulsanti) {
+    if (r == std::to_string(static_cast<int>(p))) return p;
+    for (const NomiPulsante& n : Sinonimi())
+      if (n.pulsante == p)
+        for (std::string_view nome : n.nomi)
+          if (r == nome) return p;
+  }
+  return std::nullopt;
+}
+
+DomandaSenzaRisposta::DomandaSenzaRisposta(std::string_view testo, std::string_view titolo, int stile,
+                                           std::optional<std::string> risposta)
+    : domanda_(UltimaRiga(testo)),
+      titolo_(Rifila(titolo)),
+      pulsanti_(PulsantiDiStile(stile)),
+      predefinito_(PulsantePredefinito(stile)),
+      risposta_(std::move(risposta)) {}
+
+std::string DomandaSenzaRisposta::Riga() const {
+  std::string pulsanti;
+  for (Risposta p : pulsanti_) pulsanti += (pulsanti.empty() ? "" : "/") + std::string(NomePulsante(p));
+  const std::string domanda = "alla domanda [" + titolo_ + "] " + domanda_ + " (" + pulsanti + ")";
+  if (risposta_) return "la risposta \"" + *risposta_ + "\" non corrisponde a nessun pulsante " + domanda;
+  return "nessuna risposta " + domanda + "; con --yes si sceglierebbe " + NomePulsante(predefinito_);
+}
 
 std::string EventoUI::Riga() const {
   switch (tipo) {
@@ -110,11 +194,14 @@ Risposta ServiziUIScriptati::Messaggio(std::string_view testo, int stile, std::s
   // A box with the OK button alone takes no answer from the list.
   if (pulsanti.size() > 1) {
     if (auto r = Prossima()) {
-      for (Risposta p : pulsanti)
-        if (*r == NomeRisposta(p) || *r == std::to_string(static_cast<int>(p))) scelta = p;
+      const std::optional<Risposta> p = PulsanteDaRisposta(*r, pulsanti);
+      if (!p) throw DomandaSenzaRisposta(testo, titolo, stile, *r);
+      scelta = *p;
+    } else if (risposteObbligatorie_) {
+      throw DomandaSenzaRisposta(testo, titolo, stile, std::nullopt);
     }
   }
-  Registra({EventoUI::Tipo::Messaggio, std::string(testo), std::string(titolo), stile, NomeRisposta(scelta)});
+  Registra({EventoUI::Tipo::Messaggio, std::string(testo), std::string(titolo), stile, NomePulsante(scelta)});
   return scelta;
 }
 

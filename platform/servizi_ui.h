@@ -54,6 +54,33 @@ struct RichiestaFile {
 // The buttons of a style, in order, and the one pressed by default.
 std::vector<Risposta> PulsantiDiStile(int stile);
 Risposta PulsantePredefinito(int stile);
+// The button's name as the scripted answers and the batch's lines give it ("Si", "No", ...).
+const char* NomePulsante(Risposta r);
+
+// The button of `pulsanti` that a scripted answer names: the button's name or a word of the
+// same meaning, whatever the letter case and the accents ("Si", "Sì", "S", "Yes"; "No", "N";
+// "Annulla", "Cancel"; "OK"; "Interrompi", "Abort"; "Riprova", "Retry"; "Ignora", "Ignore"), or
+// its number (6 Si, 7 No, 1 OK, 2 Annulla, ...); blanks around it do not count. nullopt when it
+// names none of them.
+std::optional<Risposta> PulsanteDaRisposta(std::string_view risposta, const std::vector<Risposta>& pulsanti);
+
+// A question that the scripted answers cannot settle: the answer given names none of its
+// buttons, or no answer is left where a choice must be made. Thrown by ServiziUIScriptati out of
+// the command that asked, before the command acts on an answer; deliberately no std::exception,
+// so that no reader's or command's own error handling can take it for a failure of its own.
+class DomandaSenzaRisposta {
+ public:
+  DomandaSenzaRisposta(std::string_view testo, std::string_view titolo, int stile, std::optional<std::string> risposta);
+  // One line naming the question (its title and last line), its buttons and the answer.
+  std::string Riga() const;
+
+ private:
+  std::string domanda_;
+  std::string titolo_;
+  std::vector<Risposta> pulsanti_;
+  Risposta predefinito_;
+  std::optional<std::string> risposta_;
+};
 
 class ServiziUI {
  public:
@@ -96,10 +123,12 @@ struct EventoUI {
   std::string Riga() const;
 };
 
-// Answers from a list, records everything. Answers: "OK", "Si", "No", "Annulla", "Interrompi",
-// "Riprova", "Ignora" for boxes; any text for the input box ("<annulla>" cancels); a path for
-// the file chooser ("<annulla>" or an empty list cancels). A box with no answer left takes its
-// default button; an input box its default text.
+// Answers from a list, records everything. A message box with a choice takes the next answer
+// as PulsanteDaRisposta reads it; an answer that names none of its buttons throws
+// DomandaSenzaRisposta. With no answer left it takes its default button, or, when answers are
+// required (the batch front end without --yes), throws DomandaSenzaRisposta. A box with the OK
+// button alone takes no answer. The input box takes any text ("<annulla>" cancels) and its
+// default text when none is left; the file chooser a path ("<annulla>" or an empty list cancels).
 class ServiziUIScriptati : public ServiziUI {
  public:
   ServiziUIScriptati() = default;
@@ -110,6 +139,8 @@ class ServiziUIScriptati : public ServiziUI {
   void SuEvento(std::function<void(const EventoUI&)> f) { eco_ = std::move(f); }
   // Pauses really wait (the batch front end without --no-pause).
   void PauseReali(bool si) { pauseReali_ = si; }
+  // A question with a choice and no answer left stops instead of taking its default button.
+  void RisposteObbligatorie(bool si) { risposteObbligatorie_ = si; }
 
   const std::vector<EventoUI>& Eventi() const { return eventi_; }
   // The events of one kind, for tests.
@@ -139,6 +170,7 @@ class ServiziUIScriptati : public ServiziUI {
   std::vector<EventoUI> eventi_;
   std::function<void(const EventoUI&)> eco_;
   bool pauseReali_ = false;
+  bool risposteObbligatorie_ = false;
   std::string ultimoStato_;
 };
 

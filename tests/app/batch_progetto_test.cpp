@@ -20,30 +20,8 @@ namespace rasolt {
 namespace {
 
 using test::LeggiByte;
-
-// The lines of a project file but line 1 (the date it was written) and lines 4 to 7 (the system
-// that wrote it).
-std::vector<std::string> RigheStabili(const std::string& byte) {
-  std::vector<std::string> righe;
-  std::size_t inizio = 0;
-  for (int n = 1; inizio < byte.size(); ++n) {
-    std::size_t fine = byte.find("\r\n", inizio);
-    if (fine == std::string::npos) fine = byte.size();
-    if (n != 1 && (n < 4 || n > 7)) righe.push_back(byte.substr(inizio, fine - inizio));
-    inizio = fine + 2;
-  }
-  return righe;
-}
-
-// The first line where two files differ, for a readable failure.
-std::string PrimaDifferenza(const std::string& a, const std::string& b) {
-  const std::vector<std::string> ra = RigheStabili(a), rb = RigheStabili(b);
-  for (std::size_t i = 0; i < std::max(ra.size(), rb.size()); ++i) {
-    const std::string la = i < ra.size() ? ra[i] : "<fine>", lb = i < rb.size() ? rb[i] : "<fine>";
-    if (la != lb) return "riga stabile " + std::to_string(i + 1) + ": " + la + " | " + lb;
-  }
-  return {};
-}
+using test::PrimaDifferenza;
+using test::RigheStabili;
 
 // A session on a fresh installation, wired as rasolt-batch wires its own.
 struct SessioneBatch {

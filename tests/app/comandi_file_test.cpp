@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cartelle.h"
@@ -33,7 +35,10 @@ class ComandiFileBatch : public ::testing::Test {
       std::ofstream f(t / "risposte.txt", std::ios::trunc);
       for (const auto& r : risposte) f << r << "\n";
     }
-    std::string comando = std::string(RASOLT_BATCH_EXE) + " --home '" + home + "' --answers '" + (t / "risposte.txt") +
+    return EseguiConRisposte(t / "risposte.txt", argomenti);
+  }
+  Esecuzione EseguiConRisposte(const std::string& fileRisposte, const std::vector<std::string>& argomenti) {
+    std::string comando = std::string(RASOLT_BATCH_EXE) + " --home '" + home + "' --answers '" + fileRisposte +
                           "' --no-pause";
     for (const auto& a : argomenti) comando += " '" + a + "'";
     comando += " 2>&1";
@@ -46,6 +51,15 @@ class ComandiFileBatch : public ::testing::Test {
     e.esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
     return e;
   }
+  // The names of the files of the projects folder.
+  std::vector<std::string> FileProgetti() {
+    std::vector<std::string> nomi;
+    for (const auto& voce : fs::directory_iterator(home + "/Progetti")) nomi.push_back(voce.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+  }
+  // A project file's lines but the first (the date of the save).
+  static std::string RigheProgetto(const std::string& byte) { return byte.substr(byte.find("\r\n")); }
   // A project of the user's own folder, copied from an example.
   void CopiaEsempio(const std::string& nome) {
     fs::copy_file(home + "/Es-Progetti/Casa-Nuova.rsl", home + "/Progetti/" + nome + ".rsl",
@@ -119,18 +133,115 @@ TEST_F(ComandiFileBatch, Elimina) {
   EXPECT_FALSE(EsisteFile(home + "/Progetti/Mia.ase"));
 }
 
+// The batch never takes a destructive choice it was not given: an answer is matched to the
+// question's buttons, and one that names none, or none at all, stops the batch before it acts.
+TEST_F(ComandiFileBatch, EliminaTakesOnlyTheAnswerGiven) {
+  struct Caso {
+    std::vector<std::string> risposte;
+    std::vector<std::string> opzioni;
+    int esito;
+    bool rimosso;
+  };
+  const Caso casi[] = {
+      {{"no"}, {}, 0, false},      {{"NO"}, {}, 0, false},  {{"n"}, {}, 0, false},
+      {{"sì"}, {}, 0, true},       {{"Si"}, {}, 0, true},   {{"s"}, {}, 0, true},
+      {{"forse"}, {}, 2, false},   {{}, {}, 2, false},      {{}, {"--yes"}, 0, true},
+      {{"forse"}, {"--yes"}, 2, false},
+  };
+  for (const Caso& c : casi) {
+    const std::string risposta = c.risposte.empty() ? "<nessuna>" : c.risposte[0];
+    SCOPED_TRACE(risposta + (c.opzioni.empty() ? "" : " --yes"));
+    CopiaEsempio("Mia");
+    const std::string prima = LeggiByte(home + "/Progetti/Mia.rsl");
+    std::vector<std::string> argomenti = c.opzioni;
+    argomenti.insert(argomenti.end(), {"Mia", "elimina", "salva"});
+    const Esecuzione e = Esegui(c.risposte, argomenti);
+    EXPECT_EQ(e.esito, c.esito) << e.uscita;
+    EXPECT_EQ(EsisteFile(home + "/Progetti/Mia.rsl"), !c.rimosso) << e.uscita;
+    if (!c.rimosso) {
+      EXPECT_EQ(RigheProgetto(LeggiByte(home + "/Progetti/Mia.rsl")), RigheProgetto(prima));
+    }
+    if (c.esito == 2) {
+      EXPECT_TRUE(Contiene(e.uscita, "[Rasolt - Rimuovi progetto] Si desidera veramente rimuovere il progetto? (Si/No)"))
+          << e.uscita;
+      EXPECT_TRUE(Contiene(e.uscita, c.risposte.empty() ? "nessuna risposta" : "la risposta \"forse\"")) << e.uscita;
+      EXPECT_FALSE(Contiene(e.uscita, "STATO Archiviazione")) << "no later command runs";
+    }
+  }
+}
+
+TEST_F(ComandiFileBatch, SaveAsOverAnotherProjectWithNoAnswerStops) {
+  const std::string esistente = home + "/Es-Progetti/Casa-Esistente.rsl";
+  const std::string prima = LeggiByte(esistente);
+  const Esecuzione e = Esegui({esistente}, {"Es-Progetti/Casa-Nuova", "salva-con-nome"});
+  EXPECT_EQ(e.esito, 2) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "nessuna risposta alla domanda [Salva con nome] Sostituirlo ? (Si/No)")) << e.uscita;
+  EXPECT_EQ(LeggiByte(esistente), prima);
+}
+
+TEST_F(ComandiFileBatch, AnswersMustBeAReadableFile) {
+  fs::create_directories(t / "cartella");
+  const Esecuzione e = EseguiConRisposte(t / "cartella", {"Anonimo"});
+  EXPECT_EQ(e.esito, 2) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "impossibile leggere le risposte")) << e.uscita;
+}
+
 TEST_F(ComandiFileBatch, Parametri) {
   CopiaEsempio("Mia");
-  const Esecuzione e = Esegui({"P4=9 P5=1 P6=1 P7=1 P8=4 P9=1 P10=1 O22=0 O23=0 O24=0"}, {"Mia", "parametri", "salva"});
+  const Esecuzione e = Esegui({"P4=9 P5=1 P6=1 P7=1 P8=2 P9=1 P10=1 O22=0 O23=0 O24=0"}, {"Mia", "parametri", "salva"});
   EXPECT_EQ(e.esito, 0) << e.uscita;
   EXPECT_TRUE(Contiene(e.uscita, "DOMANDA [ Parametri di Calcolo ] ")) << e.uscita;
   const std::string file = LeggiByte(home + "/Progetti/Mia.rsl");
-  for (const char* riga : {"\r\n4,9\r\n", "\r\n8,4\r\n", "\r\n22,-1\r\n", "\r\n23,-1\r\n", "\r\n24,0\r\n"})
+  for (const char* riga : {"\r\n4,9\r\n", "\r\n8,2\r\n", "\r\n22,-1\r\n", "\r\n23,-1\r\n", "\r\n24,0\r\n"})
     EXPECT_TRUE(Contiene(file, riga)) << riga;
 
   const Esecuzione errata = Esegui({"P4=12 X=1"}, {"Mia", "parametri"});
   EXPECT_EQ(errata.esito, 1);
   EXPECT_TRUE(Contiene(errata.uscita, "modifica non riconosciuta \"X=1\"")) << errata.uscita;
+}
+
+// A value refused names the parameter and the value, and nothing is stored.
+TEST_F(ComandiFileBatch, ParametriRefusesWhatTheWindowRefuses) {
+  CopiaEsempio("Mia");
+  const std::string pc = home + "/Servizio/Mia/Pc.txt";
+  ASSERT_EQ(Esegui({}, {"Mia"}).esito, 0);
+  const std::string pcPrima = LeggiByte(pc), progetto = LeggiByte(home + "/Progetti/Mia.rsl");
+  ASSERT_FALSE(pcPrima.empty());
+  const std::pair<std::string, std::string> casi[] = {
+      {"P4=abc", "il valore \"abc\" del parametro 4 non è un numero"},
+      {"P4=1e308", "il valore \"1e308\" del parametro 4 è un numero troppo grande"},
+      {"P4=13", "il valore \"13\" del parametro 4 deve essere compreso tra 3 e 12"},
+      {"P4=-5", "il valore \"-5\" del parametro 4 deve essere compreso tra 3 e 12"},
+      {"P5=2 P4=9.5", "il valore \"9.5\" del parametro 4 deve essere un numero intero"},
+      {"S=../../etc/passwd", "\"../../etc/passwd\" non è un semplice nome di progetto"},
+  };
+  for (const auto& [modifiche, messaggio] : casi) {
+    SCOPED_TRACE(modifiche);
+    const Esecuzione e = Esegui({modifiche}, {"Mia", "parametri", "salva"});
+    EXPECT_EQ(e.esito, 0) << "the save after the refusal ends without a message: " << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, messaggio)) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "nessun valore è stato cambiato")) << e.uscita;
+    EXPECT_EQ(LeggiByte(pc), pcPrima);
+    EXPECT_EQ(RigheProgetto(LeggiByte(home + "/Progetti/Mia.rsl")), RigheProgetto(progetto));
+    const Esecuzione sola = Esegui({modifiche}, {"Mia", "parametri"});
+    EXPECT_EQ(sola.esito, 1) << sola.uscita;
+  }
+}
+
+TEST_F(ComandiFileBatch, MessagesNameTheFile) {
+  const Esecuzione manca = Esegui({}, {"Manca"});
+  EXPECT_EQ(manca.esito, 1);
+  EXPECT_TRUE(Contiene(manca.uscita, "Impossibile trovare il file  |  " + home + "/Progetti/Manca.rsl ")) << manca.uscita;
+
+  // A save-as name too long for the file system is said as such, and nothing is written.
+  CopiaEsempio("Mia");
+  const std::string lungo = home + "/Progetti/" + std::string(300, 'a') + ".rsl";
+  const auto prima = FileProgetti();
+  const Esecuzione e = Esegui({lungo}, {"Mia", "salva-con-nome"});
+  EXPECT_EQ(e.esito, 1) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Il nome scelto per il progetto è troppo lungo (300 caratteri)")) << e.uscita;
+  EXPECT_FALSE(Contiene(e.uscita, "sola lettura")) << e.uscita;
+  EXPECT_EQ(FileProgetti(), prima);
 }
 
 }  // namespace

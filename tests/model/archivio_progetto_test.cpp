@@ -121,6 +121,14 @@ TEST_F(ArchivioProgetto, ArchiveIsLengthThenZlibStreamOfTheContainer) {
   EXPECT_NE(messaggi[0].testo.find(std::to_string(archivio.size()) + " bytes."), std::string::npos);
   EXPECT_NE(messaggi[0].testo.find("Assistenza tecnica a: assistenza@example.org"), std::string::npos);
   EXPECT_EQ(amb.ui.UltimoStato(), "");
+
+  // Without an address in the settings the notice says nothing about support.
+  s().IndirizzoAssistenza.clear();
+  amb.ui.AzzeraEventi();
+  ASSERT_TRUE(SalvaProgettoCompresso(s()));
+  const std::string senza = amb.ui.Eventi(EventoUI::Tipo::Messaggio).at(0).testo;
+  EXPECT_EQ(senza.find("Assistenza"), std::string::npos) << senza;
+  EXPECT_EQ(senza.substr(senza.size() - 7), " bytes.");
 }
 
 TEST_F(ArchivioProgetto, ResultsJoinTheArchiveWhenValidAndWanted) {
@@ -286,16 +294,24 @@ TEST_F(ArchivioProgetto, DamagedOrCraftedArchivesAreRefusedWritingNothing) {
     s().NomeProgetto = "Prova";
     const auto prima = Albero(Radice());
 
+    amb.ui.AzzeraEventi();
     EXPECT_FALSE(ApriZip(s()));
 
-    EXPECT_EQ(s().UltimoCodiceMostrato, -158);
+    // The message is about the archive, not a damaged project file.
+    EXPECT_EQ(s().UltimoCodiceMostrato, -1016);
+    const auto messaggi = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_NE(messaggi[0].testo.find("Il file compresso " + Progetti() + "Prova.z01"), std::string::npos)
+        << messaggi[0].testo;
     EXPECT_EQ(s().NomeProgetto, "Prova");
     EXPECT_TRUE(s().modello == modello);
     EXPECT_TRUE(Albero(Radice()) == prima) << "file scritti o cambiati";
   }
   fs::remove(Progetti() + "Prova.z01");
-  EXPECT_FALSE(ApriZip(s()));  // no archive at all
-  EXPECT_EQ(s().UltimoCodiceMostrato, -158);
+  amb.ui.AzzeraEventi();
+  EXPECT_FALSE(ApriZip(s()));  // no archive at all: the system error names it
+  EXPECT_EQ(s().UltimoCodiceMostrato, 53);
+  EXPECT_NE(amb.ui.Eventi(EventoUI::Tipo::Messaggio).at(0).testo.find(Progetti() + "Prova.z01"), std::string::npos);
 }
 
 TEST_F(ArchivioProgetto, FailureWhileWritingLeavesNoMember) {

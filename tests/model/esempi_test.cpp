@@ -23,32 +23,10 @@ namespace rasolt {
 namespace {
 
 using test::LeggiByte;
+using test::PrimaDifferenza;
+using test::RigheStabili;
 
 const std::string kDati = RASOLT_SHIPPED_DATA;
-
-// The lines of a project file without those that record when and where it was written: line 1
-// (the archive date) and lines 4 to 7 (the system that wrote it).
-std::vector<std::string> RigheStabili(const std::string& byte) {
-  std::vector<std::string> righe;
-  std::size_t inizio = 0;
-  for (int n = 1; inizio < byte.size(); ++n) {
-    std::size_t fine = byte.find("\r\n", inizio);
-    if (fine == std::string::npos) fine = byte.size();
-    if (n != 1 && (n < 4 || n > 7)) righe.push_back(byte.substr(inizio, fine - inizio));
-    inizio = fine + 2;
-  }
-  return righe;
-}
-
-// The first line where two files differ, for a readable failure.
-std::string PrimaDifferenza(const std::string& a, const std::string& b) {
-  const std::vector<std::string> ra = RigheStabili(a), rb = RigheStabili(b);
-  for (std::size_t i = 0; i < std::max(ra.size(), rb.size()); ++i) {
-    const std::string la = i < ra.size() ? ra[i] : "<fine>", lb = i < rb.size() ? rb[i] : "<fine>";
-    if (la != lb) return "riga stabile " + std::to_string(i + 1) + ": " + la + " | " + lb;
-  }
-  return {};
-}
 
 TEST(Esempi, ShippedFilesAreWhatTheGeneratorBuilds) {
   test::CartellaTemporanea uscita;

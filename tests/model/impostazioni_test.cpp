@@ -112,6 +112,27 @@ TEST_F(Impostazioni, ReadsWhatItCanOfOldOrDamagedFiles) {
   }
 }
 
+TEST_F(Impostazioni, TheSupportAddressIsAnOptionalFifthLine) {
+  ImpostaValori(3, true, 0, false);
+  s().IndirizzoAssistenza = "assistenza@studio.it";
+  ScriviImpostazioni(s());
+  const auto righe = Righe(LeggiByte(File(kFileImpostazioni)));
+  ASSERT_EQ(righe.size(), 5u);
+  EXPECT_EQ(righe[4], "\"Indirizzo per le richieste di Assistenza tecnica\",\"assistenza@studio.it\"");
+  s().IndirizzoAssistenza.clear();
+  LeggiImpostazioni(s());
+  EXPECT_EQ(s().IndirizzoAssistenza, "assistenza@studio.it");
+  AttendiValori(3, true, 0, false);
+
+  // Files of four lines, and files written without an address, have none.
+  s().IndirizzoAssistenza.clear();
+  ScriviImpostazioni(s());
+  EXPECT_EQ(Righe(LeggiByte(File(kFileImpostazioni))).size(), 4u);
+  s().IndirizzoAssistenza = "vecchio";
+  LeggiImpostazioni(s());
+  EXPECT_EQ(s().IndirizzoAssistenza, "");
+}
+
 TEST_F(Impostazioni, SettingsFileInOtherLetterCaseIsReadAndRewritten) {
   ScriviByte(File("IMPOSTAZ.TXT"), "\"a\",4\r\n\"b\",0\r\n\"c\",1\r\n\"d\",1\r\n");
   LeggiImpostazioni(s());

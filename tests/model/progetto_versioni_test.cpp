@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -633,6 +635,23 @@ TEST_F(ProgettoVersioni, AFileWhoseVersionCannotBeReadIsDamagedAndKeepsItsResult
     EXPECT_EQ(LeggiByte(base + ".rsl"), byte);
     EXPECT_TRUE(s().modello == aperto);
   }
+}
+
+TEST_F(ProgettoVersioni, AFileTooLargeToBeAProjectIsRefusedBeforeItIsRead) {
+  CostruisciEdificio(s(), true);
+  ScriviComeVersione(s(), VersioneCorrente, base + ".rsl");
+  ASSERT_TRUE(CaricaProgetto(s()));
+  const Modello aperto = s().modello;
+  // 70 MB of holes: nothing is read, so nothing is written to the disk either.
+  std::filesystem::resize_file(base + ".rsl", 70u << 20);
+  amb.ui.AzzeraEventi();
+  EXPECT_FALSE(CaricaProgetto(s()));
+  const auto messaggi = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+  ASSERT_EQ(messaggi.size(), 1u);
+  EXPECT_NE(messaggi[0].testo.find("(70 MB) è troppo grande per essere un progetto"), std::string::npos) << messaggi[0].testo;
+  EXPECT_NE(messaggi[0].testo.find("non supera i 64 MB"), std::string::npos) << messaggi[0].testo;
+  EXPECT_NE(messaggi[0].testo.find(base + ".rsl"), std::string::npos) << messaggi[0].testo;
+  EXPECT_TRUE(s().modello == aperto);
 }
 
 TEST_F(ProgettoVersioni, AnOldFileThatFailsToReadKeepsItsResults) {

@@ -163,6 +163,14 @@ TEST(ScrittoreTesto, MissingFolderAndReadOnlyFileGiveTheirErrors) {
   EXPECT_EQ(NumeroErroreDi([&] { ScrittoreTesto w(p); }), ErrAccessoPercorso);
   EXPECT_EQ(NumeroErroreDi([&] { LettoreTesto::DaFile(t / "nessuno.txt"); }), ErrFileNonTrovato);
   EXPECT_EQ(NumeroErroreDi([&] { LettoreTesto::DaFile(t / "manca/x.txt"); }), ErrPercorsoNonTrovato);
+  // A name longer than the file system takes is said as such, whether read or written.
+  const std::string lungo = t / (std::string(300, 'a') + ".txt");
+  EXPECT_EQ(NumeroErroreDi([&] { LettoreTesto::DaFile(lungo); }), ErrNomeTroppoLungo);
+  EXPECT_EQ(NumeroErroreDi([&] { ScrittoreTesto w(lungo); }), ErrNomeTroppoLungo);
+  EXPECT_EQ(NumeroErroreDi([&] { SostituisciFile(t / (std::string(252, 'b') + ".txt"), "x", false); }),
+            ErrNomeTroppoLungo)
+      << "the name fits, its temporary copy's does not";
+  EXPECT_GE(LunghezzaMassimaNome(t.Percorso()), 14u);
 }
 
 TEST(ScrittoreTesto, AppendAddsLines) {

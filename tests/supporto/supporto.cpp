@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,5 +54,26 @@ std::vector<std::string> Righe(const std::string& byte) {
 }
 
 std::string DatiTest(const std::string& nome) { return std::string(RASOLT_TEST_DATA) + "/" + nome; }
+
+std::vector<std::string> RigheStabili(const std::string& byte) {
+  std::vector<std::string> righe;
+  std::size_t inizio = 0;
+  for (int n = 1; inizio < byte.size(); ++n) {
+    std::size_t fine = byte.find("\r\n", inizio);
+    if (fine == std::string::npos) fine = byte.size();
+    if (n != 1 && (n < 4 || n > 7)) righe.push_back(byte.substr(inizio, fine - inizio));
+    inizio = fine + 2;
+  }
+  return righe;
+}
+
+std::string PrimaDifferenza(const std::string& a, const std::string& b) {
+  const std::vector<std::string> ra = RigheStabili(a), rb = RigheStabili(b);
+  for (std::size_t i = 0; i < std::max(ra.size(), rb.size()); ++i) {
+    const std::string la = i < ra.size() ? ra[i] : "<fine>", lb = i < rb.size() ? rb[i] : "<fine>";
+    if (la != lb) return "riga stabile " + std::to_string(i + 1) + ": " + la + " | " + lb;
+  }
+  return {};
+}
 
 }  // namespace rasolt::test

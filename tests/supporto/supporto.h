@@ -49,4 +49,11 @@ std::vector<std::string> Righe(const std::string& byte);
 void ScriviByte(const std::string& percorso, const std::string& byte);
 std::string DatiTest(const std::string& nome);  // path of tests/data/<nome>
 
+// The lines of a project file but those that record when and where it was written: line 1 (the
+// archive date) and lines 4 to 7 (the system that wrote it).
+std::vector<std::string> RigheStabili(const std::string& byte);
+// The first of those lines where two project files differ, for a readable failure; empty when
+// none does.
+std::string PrimaDifferenza(const std::string& a, const std::string& b);
+
 }  // namespace rasolt::test
