@@ -68,8 +68,8 @@ float FattoreTorsione(float e, float k, double d, float kt) {
 
 // An eccentricity moved away from the centre of stiffness by the accidental one.
 float ConAccidentale(float e, float ea) {
-  if (e > 0) return e + ea;
-  if (e < 0) return e - ea;
+  if (e > 0) return SommaSingoli(e, ea);
+  if (e < 0) return SommaSingoli(e, -ea);
   return e;
 }
 
@@ -187,8 +187,8 @@ void CalcolaRigidezze(Calcolo& c, bool mensoleAccoppiate) {
       cw.Esclusa = true;
       cw.Stato = cw.StatoLimite = 0;
     }
-    somma[0] += cw.RigidezzaX;
-    somma[1] += cw.RigidezzaY;
+    somma[0] = SommaSingoli(somma[0], cw.RigidezzaX);
+    somma[1] = SommaSingoli(somma[1], cw.RigidezzaY);
   }
 
   if (s.OpzioniCalcolo(16)) {
@@ -245,8 +245,8 @@ void CalcolaRigidezze(Calcolo& c, bool mensoleAccoppiate) {
         CalcoloParete& cw = c.ParetiCalcolo(w);
         const float rx = kxg > 0 ? CSng(K1 * cw.RigidezzaX / kxg) : 0.0f;
         const float ry = kyg > 0 ? CSng(K2 * cw.RigidezzaY / kyg) : 0.0f;
-        somma[0] += rx - cw.RigidezzaX;
-        somma[1] += ry - cw.RigidezzaY;
+        somma[0] = SommaSingoli(somma[0], rx - cw.RigidezzaX);
+        somma[1] = SommaSingoli(somma[1], ry - cw.RigidezzaY);
         cw.RigidezzaX = rx;
         cw.RigidezzaY = ry;
       }
@@ -264,8 +264,8 @@ void CalcolaCentroRigidezze(Calcolo& c) {
   const float kY = st.RigidezzaY;
   st.CentroRigidezzeX = CSng(Dividi(s.kYx, kY));
   st.CentroRigidezzeY = CSng(Dividi(s.kXy, kX));
-  st.EccentricitaX = st.CentroMasseX - st.CentroRigidezzeX;
-  st.EccentricitaY = st.CentroMasseY - st.CentroRigidezzeY;
+  st.EccentricitaX = SommaSingoli(st.CentroMasseX, -st.CentroRigidezzeX);
+  st.EccentricitaY = SommaSingoli(st.CentroMasseY, -st.CentroRigidezzeY);
   const float ea = c.PianiCalcolo(c.PianoCalcolo).EccentricitaAccidentale;
   if (st.AnalisiSismica && ea > 0) {
     st.EccentricitaX = ConAccidentale(st.EccentricitaX, ea);
@@ -273,7 +273,7 @@ void CalcolaCentroRigidezze(Calcolo& c) {
   }
   st.RigidezzaPolareX = CSng(s.kXy2 - kX * Quadrato(st.CentroRigidezzeY));
   st.RigidezzaPolareY = CSng(s.kYx2 - kY * Quadrato(st.CentroRigidezzeX));
-  st.RigidezzaTorsionale = st.RigidezzaPolareX + st.RigidezzaPolareY;
+  st.RigidezzaTorsionale = SommaSingoli(st.RigidezzaPolareX, st.RigidezzaPolareY);
   const float kt = st.RigidezzaTorsionale;
 
   const Modello& m = c.sessione.modello;
@@ -293,11 +293,11 @@ void AggiornaCentroRigidezze(Calcolo& c) {
   const Sommatorie s = Somma(c);
   const float kX = st.RigidezzaX;
   st.CentroRigidezzeY = CSng(Dividi(s.kXy, kX));
-  st.EccentricitaY = st.CentroMasseY - st.CentroRigidezzeY;
+  st.EccentricitaY = SommaSingoli(st.CentroMasseY, -st.CentroRigidezzeY);
   const float ea = c.PianiCalcolo(c.PianoCalcolo).EccentricitaAccidentale;
   if (ea > 0) st.EccentricitaY = ConAccidentale(st.EccentricitaY, ea);
   st.RigidezzaPolareX = CSng(s.kXy2 - kX * Quadrato(st.CentroRigidezzeY));
-  st.RigidezzaTorsionale = st.RigidezzaPolareX + st.RigidezzaPolareY;
+  st.RigidezzaTorsionale = SommaSingoli(st.RigidezzaPolareX, st.RigidezzaPolareY);
   const float kt = st.RigidezzaTorsionale;
 
   const Modello& m = c.sessione.modello;

@@ -26,9 +26,9 @@ struct Carichi {
 
 // What a wall carries down: loads from above, slabs, self weight, beams and strips.
 Carichi Totali(const CalcoloParete& c) {
-  return {c.CaricoGSovrastante + c.CaricoGSolaiLato1 + c.CaricoGSolaiLato2 + c.PesoProprio + c.CaricoGTraviStrisce,
-          c.CaricoQSovrastante + c.CaricoQSolaiLato1 + c.CaricoQSolaiLato2 + c.CaricoQTraviStrisce,
-          c.CaricoQcSovrastante + c.CaricoQcSolaiLato1 + c.CaricoQcSolaiLato2 + c.CaricoQcTraviStrisce};
+  return {CSng(c.CaricoGSovrastante + c.CaricoGSolaiLato1 + c.CaricoGSolaiLato2 + c.PesoProprio + c.CaricoGTraviStrisce),
+          CSng(c.CaricoQSovrastante + c.CaricoQSolaiLato1 + c.CaricoQSolaiLato2 + c.CaricoQTraviStrisce),
+          CSng(c.CaricoQcSovrastante + c.CaricoQcSolaiLato1 + c.CaricoQcSolaiLato2 + c.CaricoQcTraviStrisce)};
 }
 
 void Aggiungi(CalcoloParete& c, const Carichi& q, double quota) {
@@ -88,7 +88,8 @@ void TrasmettiCarichiSovrastanti(Calcolo& c) {
 
     if (!allineati.empty()) {
       for (const QuotaAppoggio& q : RipartisciLungoAllineamento(f, fine, cu.Y, angolo, allineati)) {
-        const Carichi segmento{totali.G * q.frazione, totali.Q * q.frazione, totali.Qc * q.frazione};
+        const Carichi segmento{ProdottoSingoli(totali.G, q.frazione), ProdottoSingoli(totali.Q, q.frazione),
+                               ProdottoSingoli(totali.Qc, q.frazione)};
         Aggiungi(c.ParetiCalcolo(q.indice), segmento, q.parte);
         registrati[q.indice - prima].push_back(
             {{CSng(segmento.G * q.parte), CSng(segmento.Q * q.parte), CSng(segmento.Qc * q.parte)}, q.punto});
@@ -139,7 +140,8 @@ void CalcolaPesiPropri(Calcolo& c) {
     for (int f = 1; f <= m.NumFondazioni(); ++f) {
       const Fondazione& fo = m.Fondazioni(f);
       CalcoloFondazione& cf = c.FondazioniCalcolo(f);
-      cf.PesoProprio = fo.PesoSpecifico * (fo.SpessoreSuola * fo.Lx * fo.Ly + fo.AltezzaAnima * fo.SpessoreAnima * cf.Lunghezza);
+      cf.PesoProprio =
+          CSng(fo.PesoSpecifico * (fo.SpessoreSuola * fo.Lx * fo.Ly + fo.AltezzaAnima * fo.SpessoreAnima * cf.Lunghezza));
     }
     return;
   }
@@ -198,21 +200,21 @@ void PassaCarichiAiMaschi(Calcolo& c, bool strisce) {
     const float l = NomeConX(p.Allineamento) ? p.Lx : p.Ly;
     const float gb = CSng(static_cast<double>(cw.PesoProprio) + p.CaricoGConcentrato + p.CaricoGDistribuito * l);
     const float qb = CSng(static_cast<double>(p.CaricoQConcentrato) + p.CaricoQDistribuito * l);
-    Carichi q{cw.CaricoGSovrastante + cw.CaricoGSolaiLato1 + cw.CaricoGSolaiLato2 + gb,
-              cw.CaricoQSovrastante + cw.CaricoQSolaiLato1 + cw.CaricoQSolaiLato2 + qb,
-              cw.CaricoQcSovrastante + cw.CaricoQcSolaiLato1 + cw.CaricoQcSolaiLato2 + qb};
+    Carichi q{CSng(cw.CaricoGSovrastante + cw.CaricoGSolaiLato1 + cw.CaricoGSolaiLato2 + gb),
+              CSng(cw.CaricoQSovrastante + cw.CaricoQSolaiLato1 + cw.CaricoQSolaiLato2 + qb),
+              CSng(cw.CaricoQcSovrastante + cw.CaricoQcSolaiLato1 + cw.CaricoQcSolaiLato2 + qb)};
     if (strisce) {
-      q.G += cw.CaricoGTraviStrisce;
-      q.Q += cw.CaricoQTraviStrisce;
-      q.Qc += cw.CaricoQcTraviStrisce;
+      q.G = SommaSingoli(q.G, cw.CaricoGTraviStrisce);
+      q.Q = SommaSingoli(q.Q, cw.CaricoQTraviStrisce);
+      q.Qc = SommaSingoli(q.Qc, cw.CaricoQcTraviStrisce);
     }
     const float quota = j > 0 ? 0.5f : 1.0f;
     for (const int16_t maschio : {i, j}) {
       if (maschio == 0) continue;
       CalcoloParete& cm = c.ParetiCalcolo(maschio);
-      cm.CaricoGTraviStrisce += q.G * quota;
-      cm.CaricoQTraviStrisce += q.Q * quota;
-      cm.CaricoQcTraviStrisce += q.Qc * quota;
+      cm.CaricoGTraviStrisce = SommaSingoli(cm.CaricoGTraviStrisce, q.G * quota);
+      cm.CaricoQTraviStrisce = SommaSingoli(cm.CaricoQTraviStrisce, q.Q * quota);
+      cm.CaricoQcTraviStrisce = SommaSingoli(cm.CaricoQcTraviStrisce, q.Qc * quota);
     }
   }
 }
@@ -237,8 +239,8 @@ void ArchiviaCarichiSovrastanti(Calcolo& c) {
     const double eDistr = p.EccentricitaDistribuito / 100;
     const float gt = CSng(static_cast<double>(cw.CaricoGSovrastante) + p.CaricoGConcentrato + p.CaricoGDistribuito * b);
     const float qw = CSng(static_cast<double>(p.CaricoQConcentrato) + p.CaricoQDistribuito * b);
-    const float qt = cw.CaricoQSovrastante + qw;
-    const float qct = cw.CaricoQcSovrastante + qw;
+    const float qt = SommaSingoli(cw.CaricoQSovrastante, qw);
+    const float qct = SommaSingoli(cw.CaricoQcSovrastante, qw);
     // The resultant of the load from above and the wall's own loads, each at its eccentricity.
     const auto applicata = [&](float sovrastante, float eSovrastante, int32_t concentrato, int16_t distribuito,
                                float totale) -> float {
@@ -290,8 +292,8 @@ void ArchiviaCarichiSolai(Calcolo& c) {
       // A plain beam carries slabs that also rest on the walls beside it: half its weight comes off.
       if (Rifila(m.Pareti(w).Tipologia) == "T") {
         const float meta = cw.PesoProprio / 2;
-        if (cw.CaricoGSolaiLato1 > 0) cw.CaricoGSolaiLato1 -= meta;
-        if (cw.CaricoGSolaiLato2 > 0) cw.CaricoGSolaiLato2 -= meta;
+        if (cw.CaricoGSolaiLato1 > 0) cw.CaricoGSolaiLato1 = SommaSingoli(cw.CaricoGSolaiLato1, -meta);
+        if (cw.CaricoGSolaiLato2 > 0) cw.CaricoGSolaiLato2 = SommaSingoli(cw.CaricoGSolaiLato2, -meta);
       }
       g.Intero(w)
           .Singolo(cw.CaricoGSolaiLato1)
@@ -365,8 +367,8 @@ void CalcolaTensioniMedie(Calcolo& c) {
     const float sG = CSng((cw.CaricoGSolaiLato1 + cw.CaricoGSolaiLato2 + cw.CaricoGTraviStrisce) / area);
     const float sQ = CSng((cw.CaricoQSolaiLato1 + cw.CaricoQSolaiLato2 + cw.CaricoQTraviStrisce) / area);
     const float sQc = CSng((cw.CaricoQcSolaiLato1 + cw.CaricoQcSolaiLato2 + cw.CaricoQcTraviStrisce) / area);
-    const float s1 = sGs + sQs + sG + sQ + cw.TensionePesoProprio;
-    const float s2 = sGs + sQcs + sG + sQc + cw.TensionePesoProprio;
+    const float s1 = CSng(sGs + sQs + sG + sQ + cw.TensionePesoProprio);
+    const float s2 = CSng(sGs + sQcs + sG + sQc + cw.TensionePesoProprio);
     const float sigma0 = p.Sigma0 / d;
     if (p.Sigma0 > 0) {
       cw.TensioneMedia = cw.TensioneMediaCombinata = cw.TensionePermanente = sigma0;
@@ -374,11 +376,11 @@ void CalcolaTensioniMedie(Calcolo& c) {
     } else {
       cw.TensioneMedia = s1;
       cw.TensioneMediaCombinata = s2;
-      cw.TensionePermanente = sGs + sG + cw.TensionePesoProprio;
-      cw.TensioneVariabile = sQs + sQ;
+      cw.TensionePermanente = CSng(sGs + sG + cw.TensionePesoProprio);
+      cw.TensioneVariabile = CSng(sQs + sQ);
     }
-    const float t1 = cw.TensioneMedia + p.Spv;
-    const float t2 = cw.TensioneMediaCombinata + p.Spv;
+    const float t1 = SommaSingoli(cw.TensioneMedia, p.Spv);
+    const float t2 = SommaSingoli(cw.TensioneMediaCombinata, p.Spv);
     if (p.Sigma0 != 0) {
       cw.TensioneMassima = cw.TensioneMinima = t2;
     } else {

@@ -33,12 +33,13 @@ void CalcolaPesiPiano(Calcolo& c) {
       const float l = cf.Lunghezza;
       const float qDistribuito = fo.CaricoQDistribuito * l;
       const float sDistribuito = fo.CoeffSDistribuito * fo.CaricoQDistribuito * l;
-      cp.CaricoPermanente += cf.CaricoGSolaiLato1 + cf.CaricoGSolaiLato2 + fo.CaricoGDistribuito * l;
-      cp.CaricoVariabile += cf.CaricoQSolaiLato1 + cf.CaricoQSolaiLato2 + qDistribuito;
-      cp.CaricoVariabileCombinato += cf.CaricoQcSolaiLato1 + cf.CaricoQcSolaiLato2 + qDistribuito;
-      cp.CaricoVariabileRidotto += cf.CaricoSQSolaiLato1 + cf.CaricoSQSolaiLato2 + sDistribuito;
-      cp.CaricoVariabileRidottoCombinato += cf.CaricoSQcSolaiLato1 + cf.CaricoSQcSolaiLato2 + sDistribuito;
-      cp.PesoProprio += cf.PesoProprio;
+      const auto somma = [](float& totale, double termine) { totale = CSng(totale + termine); };
+      somma(cp.CaricoPermanente, cf.CaricoGSolaiLato1 + cf.CaricoGSolaiLato2 + fo.CaricoGDistribuito * l);
+      somma(cp.CaricoVariabile, cf.CaricoQSolaiLato1 + cf.CaricoQSolaiLato2 + qDistribuito);
+      somma(cp.CaricoVariabileCombinato, cf.CaricoQcSolaiLato1 + cf.CaricoQcSolaiLato2 + qDistribuito);
+      somma(cp.CaricoVariabileRidotto, cf.CaricoSQSolaiLato1 + cf.CaricoSQSolaiLato2 + sDistribuito);
+      somma(cp.CaricoVariabileRidottoCombinato, cf.CaricoSQcSolaiLato1 + cf.CaricoSQcSolaiLato2 + sDistribuito);
+      cp.PesoProprio = CSng(cp.PesoProprio + cf.PesoProprio);
     }
   } else if (piano.UltimaParete >= piano.PrimaParete && m.Pareti(piano.PrimaParete).Sigma0 > 0) {
     // Stresses given wall by wall: the floor's permanent load is what they carry less what the
@@ -49,7 +50,7 @@ void CalcolaPesiPiano(Calcolo& c) {
       cp.CaricoPermanente = CSng(cp.CaricoPermanente + p.Sigma0 / d * p.Area * 10000);
     }
     for (int sopra = k + 1; sopra <= m.NumPiani(); ++sopra)
-      cp.CaricoPermanente -= c.PianiCalcolo(sopra).CaricoPermanente;
+      cp.CaricoPermanente = SommaSingoli(cp.CaricoPermanente, -c.PianiCalcolo(sopra).CaricoPermanente);
   } else {
     // Only the floor's own slabs, applied loads and self weights: what comes from above or through
     // beams and strips is counted on its own floor.
@@ -64,17 +65,17 @@ void CalcolaPesiPiano(Calcolo& c) {
                              p.CoeffSDistribuito * p.CaricoQDistribuito * u;
       const float g = CSng(cw.CaricoGSolaiLato1 + cw.CaricoGSolaiLato2 + gPropri);
       const float q = CSng(cw.CaricoQSolaiLato1 + cw.CaricoQSolaiLato2 + qPropri);
-      cp.CaricoPermanente += g;
-      cp.CaricoVariabile += q;
+      cp.CaricoPermanente = CSng(cp.CaricoPermanente + g);
+      cp.CaricoVariabile = CSng(cp.CaricoVariabile + q);
       if (p.Controvento) {
-        cp.CaricoPermanenteControvento += g;
-        cp.CaricoVariabileControvento += q;
+        cp.CaricoPermanenteControvento = CSng(cp.CaricoPermanenteControvento + g);
+        cp.CaricoVariabileControvento = CSng(cp.CaricoVariabileControvento + q);
       }
       cp.CaricoVariabileCombinato = CSng(cp.CaricoVariabileCombinato + cw.CaricoQcSolaiLato1 + cw.CaricoQcSolaiLato2 + qPropri);
       cp.CaricoVariabileRidotto = CSng(cp.CaricoVariabileRidotto + cw.CaricoSQSolaiLato1 + cw.CaricoSQSolaiLato2 + sPropri);
       cp.CaricoVariabileRidottoCombinato =
           CSng(cp.CaricoVariabileRidottoCombinato + cw.CaricoSQcSolaiLato1 + cw.CaricoSQcSolaiLato2 + sPropri);
-      cp.PesoProprio += cw.PesoProprio;
+      cp.PesoProprio = CSng(cp.PesoProprio + cw.PesoProprio);
     }
   }
 
@@ -98,8 +99,8 @@ void CalcolaPesiPiano(Calcolo& c) {
     cp.CaricoVariabileRidottoCombinato = CSng(cp.CaricoVariabileRidottoCombinato + qRidotto);
   }
 
-  cp.PesoTotale = cp.CaricoPermanente + cp.CaricoVariabile + cp.PesoProprio;
-  cp.PesoTotaleCombinato = cp.CaricoPermanente + cp.CaricoVariabileCombinato + cp.PesoProprio;
+  cp.PesoTotale = CSng(cp.CaricoPermanente + cp.CaricoVariabile + cp.PesoProprio);
+  cp.PesoTotaleCombinato = CSng(cp.CaricoPermanente + cp.CaricoVariabileCombinato + cp.PesoProprio);
 
   // The share of the floor's wall load that does not go down to a foundation of its own.
   if (k > 1) {
@@ -154,8 +155,8 @@ void CalcolaPesiTotaliPiano(Calcolo& c) {
   float cumulato = 0, cumulatoCombinato = 0;
   for (int f = n; f >= 0; --f) {
     CalcoloPiano& cp = c.PianiCalcolo(f);
-    cumulato += cp.PesoTotale;
-    cumulatoCombinato += cp.PesoTotaleCombinato;
+    cumulato = SommaSingoli(cumulato, cp.PesoTotale);
+    cumulatoCombinato = SommaSingoli(cumulatoCombinato, cp.PesoTotaleCombinato);
     cp.PesoCumulato = cumulato;
     cp.PesoCumulatoCombinato = cumulatoCombinato;
   }
