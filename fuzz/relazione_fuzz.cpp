@@ -1,10 +1,12 @@
 // The calculation report over the files it takes from outside: the RTF header and trailer and a
-// chapter description of the Files folder, which the user may edit, and a result group it reads
-// (the displacement blocks of group 33, as the displacement appendix reads them). The first byte
-// of an input chooses the file, the rest is its content. Whatever the file holds, the report is
+// chapter description of the Files folder, which the user may edit, a result group it reads (the
+// displacement blocks of group 33, as the displacement appendix reads them) and the seismic
+// summary sheets of the output folder that chapter 44 copies. The first byte of an input chooses
+// the file, the rest is its content. Whatever the file holds, the report is
 // written whole or interrupted with a message, the report on disk passes the RTF check, and
 // nothing outside the project's output and working folders is touched.
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "fuzz/banco_prova.h"
@@ -42,23 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   static Banco& b = [] () -> Banco& {
     Banco& banco = BancoConProgetto();
     CreaCartella(CartellaGruppi(banco.s()));
+    CreaCartella(banco.s().PercorsoOutput + kNomeProgetto);
     banco.FissaPartenza();
     return banco;
   }();
   if (n == 0) return 0;
   Sessione& s = b.s();
   const std::string byte(reinterpret_cast<const char*>(dati) + 1, n - 1);
+  const std::string uscita = s.PercorsoOutput + kNomeProgetto + "/";
   const std::string ingressi[] = {s.PercorsoFiles + kFileIntestazioneRtf, s.PercorsoFiles + kFileChiusuraRtf,
-                                  s.PercorsoFiles + "02rtf.txt", ComponiPercorsoGruppo(s, "33", 1)};
-  b.ScriviIngresso(ingressi[dati[0] % 4], byte);
+                                  s.PercorsoFiles + "02rtf.txt", ComponiPercorsoGruppo(s, "33", 1),
+                                  uscita + "Scheda3.rtf", uscita + "Scheda3C.rtf", uscita + "Scheda4C.rtf"};
+  b.ScriviIngresso(ingressi[dati[0] % std::size(ingressi)], byte);
 
   TabellaCapitoli scrittori = ScrittoriCapitoli();
   scrittori[kCapitoloSpostamenti] = Spostamenti;
-  for (int i = 0; i < kNumCapitoli; ++i) s.OpzioniStampa(i) = i == 1 || i == 2 || i == kCapitoloSpostamenti;
+  for (int i = 0; i < kNumCapitoli; ++i) s.OpzioniStampa(i) = i == 1 || i == 2 || i == kCapitoloSpostamenti || i == 44;
   s.RipetiStampa = true;
   s.NomeFileRelazione = "Fuzz";
   ScriviRelazione(s, false, scrittori);
-  const std::string relazione = s.PercorsoOutput + kNomeProgetto + "/Fuzz.rtf";
+  const std::string relazione = uscita + "Fuzz.rtf";
   if (EsisteFile(relazione)) {
     const std::string difetto = test::DifettoRtf(LeggiTutto(relazione));
     Verifica(difetto.empty(), "relazione non ben formata: " + difetto);

@@ -266,7 +266,7 @@ void CorreggiPesoTufo(Materiale& materiale) {
 Vettore<int16_t> ElencaMaterialiUsati(const Modello& modello) {
   Vettore<int16_t> usati;
   for (const Parete& w : modello.Pareti) {
-    if (w.Materiale < 1 || w.Materiale > modello.NumMateriali()) continue;
+    if (w.Materiale < 0 || w.Materiale > modello.NumMateriali()) continue;
     if (std::find(usati.begin(), usati.end(), w.Materiale) == usati.end()) usati.Aggiungi(w.Materiale);
   }
   return usati;

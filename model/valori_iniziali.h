@@ -46,9 +46,9 @@ float PesoTraveAlMetro(const Parete& trave, float pesoSpecifico);
 // A tuff ("tufo" in the description, any case) of unit weight 2000 or more weighs 1800.
 void CorreggiPesoTufo(Materiale& materiale);
 
-// The material rows used by the walls, each once, in order of first use along Pareti. Only
-// rows of the table are listed: a wall without material (or with a row beyond the table)
-// adds nothing. Its Conteggio() is the number of entries.
+// The material rows used by the walls, each once, in order of first use along Pareti; a wall
+// without material lists 0. A row beyond the table (a damaged project) adds nothing. Its
+// Conteggio() is the number of entries.
 Vettore<int16_t> ElencaMaterialiUsati(const Modello& modello);
 
 }  // namespace rasolt

@@ -1,6 +1,7 @@
 #include "report/capitoli.h"
 
 #include "model/sessione.h"
+#include "report/capitoli/capitoli_dati.h"
 
 namespace rasolt {
 
@@ -60,7 +61,17 @@ constexpr const char* kDidascalie[kNumCapitoli] = {
 }  // namespace
 
 const TabellaCapitoli& ScrittoriCapitoli() {
-  static const TabellaCapitoli tabella{};
+  static const TabellaCapitoli tabella = [] {
+    TabellaCapitoli t{};
+    t[5] = ScriviCapitoloDatiProgetto;
+    t[6] = ScriviCapitoloDatiPareti;
+    t[7] = ScriviCapitoloDatiFondazioni;
+    t[8] = ScriviCapitoloDatiSolai;
+    t[9] = ScriviCapitoloParametri;
+    t[25] = ScriviCapitoloCoefficientiSismici;
+    t[44] = ScriviCapitoloSchede;
+    return t;
+  }();
   return tabella;
 }
 

@@ -79,6 +79,18 @@ std::string FormatoFisso(double valore, int decimali) {
   return Format(valore, decimali <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimali), '0'));
 }
 
+std::string CellaTesto(std::string_view testo, int larghezza) { return TestoRtf(CentraTesto(testo, larghezza)); }
+
+std::string RigaVertici(int numero, const Vettore<Punto>& vertici, const Vettore<float>* quote) {
+  std::string riga = "n° " + TestoIntero(numero);
+  for (int k = 1; k <= vertici.Conteggio(); ++k) {
+    riga += " - " + TestoIntero(k) + "=(" + CellaMaschera(vertici(k).X, " ##.###") + "," + CellaMaschera(vertici(k).Y, " ##.###");
+    if (quote) riga += "," + CellaMaschera((*quote)(k), "##.###");
+    riga += ") ";
+  }
+  return riga;
+}
+
 std::string Evidenziato(const ParoleRtf& P, std::string_view colore, std::string_view testo) {
   return P.Chiudi + GruppoCorpo(P) + P.Grassetto + std::string(colore) + P.Spazio + std::string(testo) + P.Chiudi +
          GruppoCorpo(P) + P.Spazio;

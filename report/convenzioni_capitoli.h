@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/record.h"
+#include "platform/vettore.h"
 #include "report/relazione_rtf.h"
 
 namespace rasolt {
@@ -65,6 +67,11 @@ std::string TestoSingolo(float valore);
 std::string VoceSingolo(float valore);
 // 6. A fixed format with 1, 2 or 3 decimals ("0.0", "0.00", "0.000").
 std::string FormatoFisso(double valore, int decimali);
+// A text of the model centred in its cell (CentraTesto) and made safe for RTF.
+std::string CellaTesto(std::string_view testo, int larghezza);
+// The vertex line of an element that is not a rectangle: "n° " and its number, then per vertex k
+// " - k=(x,y) " or, with the heights, " - k=(x,y,H) " (x and y " ##.###", H "##.###").
+std::string RigaVertici(int numero, const Vettore<Punto>& vertici, const Vettore<float>* quote);
 
 // Highlights. The text stands in a bold group of the colour word, then the plain body group
 // is reopened: }{\f11\fs16\b\cf6 text}{\f11\fs16 .

@@ -195,8 +195,17 @@ void RelazioneRtf::ScriviRigheVuote(int n) {
 
 void RelazioneRtf::CopiaFileInRelazione(const std::string& percorso) {
   LettoreTesto f = LettoreTesto::DaFile(percorso, kLimiteFileCopiato);
+  CopiaRighe(f, {});
+}
+
+void RelazioneRtf::CopiaRighe(LettoreTesto& f, std::string_view fine) {
   const int sezione = InizioSezione();
-  while (!f.FineFile()) Riga(GrezzoSicuro(f.LeggiRiga()));
+  while (true) {
+    if (fine.empty() && f.FineFile()) break;
+    const std::string riga = f.LeggiRiga();
+    if (!fine.empty() && ContieneTitolo(riga, fine)) break;
+    Riga(GrezzoSicuro(riga));
+  }
   FineSezione(sezione);
 }
 

@@ -86,6 +86,9 @@ class RelazioneRtf {
   void ScriviRigheVuote(int n);
   // Copies a text file line by line (an RTF fragment: its braces cannot unbalance the report).
   void CopiaFileInRelazione(const std::string& percorso);
+  // Copies the lines of an RTF fragment from the reader's position up to the first line holding
+  // `fine` (not written; error 62 when the file ends first), or to its end when `fine` is empty.
+  void CopiaRighe(LettoreTesto& f, std::string_view fine);
   // The method description Files/<NN>rtf.txt of chapter n and two blank lines, when the option
   // "Descrizione metodi" is set or n is 2; nothing when the file does not exist.
   void CopiaDescrizioneCapitolo(int n);

@@ -79,15 +79,18 @@ TEST_F(ComandiRelazioneBatch, CapitoliRelazioneWritesOnlyTheWallDataWithoutResul
 // through. Its first start with a new profile takes several seconds.
 TEST_F(ComandiRelazioneBatch, LibreOfficeReadsTheWholeReport) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice (LibreOffice) non disponibile";
-  ASSERT_EQ(Esegui({"1 2", "esempio"}, {"stampa"}), 0) << out.str();
+  ASSERT_EQ(Esegui({"1 2 3 5 6 7 8 9", "esempio"}, {"stampa"}), 0) << out.str();
   const std::string comando = "cd '" + t.Percorso() + "' && soffice -env:UserInstallation=file://" + t.Percorso() +
                               "/profilo --headless --convert-to txt:Text --outdir '" + t.Percorso() + "' '" +
                               Uscita("esempio.rtf") + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(comando.c_str()), 0);
   const std::string testo = LeggiByte(t / "esempio.txt");
   EXPECT_TRUE(Contiene(testo, "Esempio: casa unifamiliare")) << testo;
-  EXPECT_TRUE(Contiene(testo, "Molise 10/2006")) << "the last chapter";
+  EXPECT_TRUE(Contiene(testo, "Molise 10/2006")) << "the standards";
+  EXPECT_TRUE(Contiene(testo, "COMPUTO MATERIALI PER ELEMENTI STRUTTURALI"));
+  EXPECT_TRUE(Contiene(testo, "Riferimento teorico per la valutazione della Resistenza a Taglio")) << "the last chapter";
   EXPECT_TRUE(Contiene(testo, "modalità")) << "accented letters";
+  EXPECT_TRUE(EsisteFile(Uscita("DatiPareti.txt")));
 }
 
 }  // namespace

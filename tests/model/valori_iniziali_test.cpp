@@ -249,8 +249,8 @@ TEST(ValoriInizialiMaterialiUsati, EachRowOnceInOrderOfFirstUse) {
   Vettore<int16_t> usati = conMateriali({3, 3, 5, 3, 2});
   EXPECT_EQ(usati.Conteggio(), 3);
   EXPECT_EQ(usati, Vettore<int16_t>::Di({3, 5, 2}));
-  // Walls without a row of the table add nothing.
-  EXPECT_EQ(conMateriali({0, 4, 6, 4, 1}), Vettore<int16_t>::Di({4, 1}));
+  // A wall without material lists 0; a row beyond the table adds nothing.
+  EXPECT_EQ(conMateriali({0, 4, 6, 4, 1, -2}), Vettore<int16_t>::Di({0, 4, 1}));
   EXPECT_EQ(conMateriali({}).Conteggio(), 0);
 }
 

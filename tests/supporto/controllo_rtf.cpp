@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/codifica.h"
+
 namespace rasolt::test {
 
 namespace {
@@ -23,6 +25,13 @@ class Difetto {
 };
 
 bool NonDefinito1252(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+
+// Printed width: characters, not the bytes of their UTF-8.
+std::size_t Larghezza(const std::string& r) {
+  std::size_t n = 0;
+  for (const char c : r) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
 
 bool Regola(const std::string& r) {
   return r.size() >= 3 && r.front() == '|' && r.back() == '|' && r.find_first_not_of('-', 1) == r.size() - 1;
@@ -121,6 +130,7 @@ std::vector<std::string> TestoStampato(const std::string& byte) {
     }
     i = k - 1;
   }
+  for (std::string& r : righe) r = Utf8DaWindows1252(r);
   return righe;
 }
 
@@ -130,11 +140,11 @@ std::string DifettoTabelle(const std::string& byte, int* tabelle) {
   for (std::size_t r = 0; r < righe.size(); ++r) {
     if (!Regola(righe[r])) continue;
     ++trovate;
-    const std::size_t larghezza = righe[r].size();
+    const std::size_t larghezza = Larghezza(righe[r]);
     std::size_t intestazioni = 0;
     for (std::size_t h = r; h > 0 && !righe[h - 1].empty() && righe[h - 1].front() == '|' && !Regola(righe[h - 1]); --h) {
-      if (righe[h - 1].size() != larghezza)
-        return Difetto() << "heading \"" << righe[h - 1] << "\" is " << righe[h - 1].size()
+      if (Larghezza(righe[h - 1]) != larghezza)
+        return Difetto() << "heading \"" << righe[h - 1] << "\" is " << Larghezza(righe[h - 1])
                                              << " wide, its rule " << larghezza;
       ++intestazioni;
     }
@@ -143,8 +153,8 @@ std::string DifettoTabelle(const std::string& byte, int* tabelle) {
     for (; k < righe.size() && !Bordo(righe[k]); ++k) {
       if (righe[k].empty() || righe[k].front() != '|')
         return Difetto() << "table row \"" << righe[k] << "\" does not start with |";
-      if (righe[k].size() != larghezza)
-        return Difetto() << "row \"" << righe[k] << "\" is " << righe[k].size() << " wide, its rule "
+      if (Larghezza(righe[k]) != larghezza)
+        return Difetto() << "row \"" << righe[k] << "\" is " << Larghezza(righe[k]) << " wide, its rule "
                                              << larghezza;
     }
     if (k == righe.size()) return Difetto() << "table without its closing border: " << righe[r];

@@ -13,8 +13,8 @@ namespace rasolt::test {
 // line ends with CR LF.
 std::string DifettoRtf(const std::string& byte);
 
-// The text a reader prints: one entry per paragraph (\par), control words, groups of the header
-// tables (fonts, colours, information, footer) and braces left out, escapes resolved.
+// The text a reader prints, in UTF-8: one entry per paragraph (\par), control words, groups of
+// the header tables (fonts, colours, information, footer) and braces left out, escapes resolved.
 std::vector<std::string> TestoStampato(const std::string& byte);
 
 // Every table of the printed text: its heading lines, its rule "|---|", its rows and its closing
