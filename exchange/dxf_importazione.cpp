@@ -482,6 +482,9 @@ bool LeggiParetiFondazioniDXF(Sessione& s, bool aggiungi, const RichiestaAltezze
   bool letti = false;
   try {
     letti = LeggiParetiFondazioniDXF(s, aggiungi, altezze, avanzamento);
+    // Floors met only by elements too short to read, or duplicates removed: the project that
+    // takes nothing new stays as it was.
+    if (aggiungi && !letti) copia.Ripristina(s);
   } catch (const ErroreRunTime& e) {
     copia.Ripristina(s);
     MostraImportazioneInterrotta(s, e, "Input da file DXF interrotto: controllare la correttezza del file. ");

@@ -47,8 +47,8 @@ void ImpostaScalaInputDXF(Sessione& s, bool& annullato);
 // Reads the walls and foundations of <PercorsoProgetti><name>.dxf: the drawing NomeFileImportazione
 // into a new project (`aggiungi` false), or the drawing NomeProgetto into the open project. True
 // when elements were read (always in a new project); false when the open project took nothing
-// new, or when the drawing could not be read: its message is then shown, CodiceMessaggio stays set
-// and the project is as it was.
+// new, or when the drawing could not be read (its message is then shown and CodiceMessaggio stays
+// set): either way the project is as it was.
 bool LeggiParetiFondazioniDXF(Sessione& s, bool aggiungi, const RichiestaAltezzeDxf& altezze = ChiediAltezzeDxf);
 // The same step inside an import that shows its own progress frame and reports errors itself:
 // errors are raised, the progress goes to the first third of `avanzamento`.

@@ -31,9 +31,13 @@ declare -A lunghezza=(
   [progetti_recenti]=1024
   [relazione]=8192
   [disegni]=16384
+  [dxf]=65536
+  [yzv]=8192
+  [scambio]=32768
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
-           parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni)
+           parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
+           dxf yzv scambio)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

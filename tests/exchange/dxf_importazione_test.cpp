@@ -241,6 +241,28 @@ TEST_F(ImportazioneDxf, TheHeightsAnswerIsCheckedAndAskedAgain) {
   EXPECT_FLOAT_EQ(m().Pareti(1).HInizio, 2.8f);
 }
 
+TEST_F(ImportazioneDxf, HostileDrawingsEndQuickly) {
+  // Layers up to floor 99: every floor is made.
+  ASSERT_TRUE(Importa(Disegno({Leggera("PARETI99", Rettangolo(0, 0, 250, 30))})));
+  EXPECT_EQ(m().NumPiani(), 99);
+
+  // Hundreds of thousands of empty entities are passed over.
+  CaricaModello();
+  std::string vuote;
+  for (int i = 0; i < 300000; ++i) vuote += "0\nLINE\n";
+  ASSERT_TRUE(Importa(Disegno({vuote, Leggera("PARETI01", Rettangolo(0, 0, 250, 30))})));
+  EXPECT_EQ(m().NumPareti(), 1);
+
+  // An outline of more vertices than an element may have is refused as a whole.
+  CaricaModello();
+  const Modello prima = m();
+  PuntiDxf punti;
+  for (int i = 0; i < 40000; ++i) punti.push_back({i, i % 2});
+  EXPECT_FALSE(Importa(Disegno({Leggera("PARETI01", punti)})));
+  EXPECT_EQ(s().CodiceMessaggio, ErrOverflow);
+  EXPECT_EQ(m(), prima);
+}
+
 class AggiuntaDxf : public ImportazioneDxf {
  protected:
   void SetUp() override {
@@ -278,7 +300,8 @@ TEST_F(AggiuntaDxf, NothingNewIsSaidAndChangesNothing) {
   // Layers without "$" are not read; the others repeat what the project holds.
   ScriviByte(Progetti() + "Casa.dxf", Disegno({Leggera("PARETI01", Rettangolo(0, 500, 250, 30)),
                                                 Leggera("$PARETI01", Rettangolo(0, 0, 250, 30)),
-                                                Leggera("$PARETI00", Rettangolo(0, -40, 250, 80))}));
+                                                Leggera("$PARETI00", Rettangolo(0, -40, 250, 80)),
+                                                Leggera("$PARETI05", {{0, 0}, {0, 30}})}));
   const Modello prima = m();
   s().ProgettoModificato = false;
   EXPECT_FALSE(AggiungiDaDxf(s()));
