@@ -9,10 +9,10 @@
 
 #include "exchange/elementi_importati.h"
 #include "model/allineamenti_calcolo.h"
-#include "model/classificazione_piani.h"
 #include "model/comando_comune.h"
 #include "model/indici_piani.h"
 #include "model/messaggi.h"
+#include "model/progetto_elementi.h"
 #include "model/progetto_formato.h"
 #include "model/sessione.h"
 #include "model/valori.h"
@@ -36,11 +36,6 @@ constexpr int16_t kSelezionato = -1;
 constexpr const char* kTitoloScambioPareti = "ESPORTAZIONE PARETI DI Rasolt (file di servizio)";
 constexpr const char* kTitoloScambioFondazioni = "ESPORTAZIONE FONDAZIONI DI Rasolt (file di servizio)";
 constexpr const char* kDidascaliaInvariata = ">   numerazione invariata per pareti e fondazioni importate";
-
-// The area as the files carry it: to the nearest thousandth.
-double AreaArrotondata(double area) { return Round(area * 1000) / 1000; }
-
-std::string Rifilato(const std::string& testo) { return std::string(Rifila(testo)); }
 
 void MostraCodice(Sessione& s, int16_t codice) {
   s.CodiceMessaggio = codice;
@@ -72,36 +67,6 @@ bool ScriviFileScambio(Sessione& s, const std::string& nome, const std::string& 
   return true;
 }
 
-void ScriviParete(ScrittoreTesto& w, const Parete& p, bool nuovo) {
-  w.Voci({kSelezionato});
-  w.Voci({Rifilato(p.Tipologia), p.Sigla, p.Allineamento, p.Controvento, p.Lx, p.Ly, p.Xg, p.Yg, p.Angolo,
-          p.HInizio, p.HFine, p.HBase, p.Materiale});
-  if (nuovo)
-    w.Voci({p.Fbk, p.FbkPrimo, p.ClasseMalta, p.ResistenzaCompressione, p.ResistenzaTaglio, p.ModuloElastico,
-            p.ModuloTaglio, p.Duttilita, p.PesoSpecifico, p.Sigma0});
-  else
-    w.Voci({p.ResistenzaTaglio, p.ModuloTaglio, p.ModuloElastico, p.Duttilita, p.ResistenzaCompressione,
-            p.ResistenzaTrazione, p.PesoSpecifico, p.Sigma0, p.Spo, p.Spv});
-  w.Voci({p.Portante, p.ConFondazione, p.HCalcolo, p.VincoloFlessionale, p.AzioneOrtogonale,
-          p.InterasseIrrigidimenti, p.SpintaTerreno, p.CaricoGConcentrato, p.CaricoQConcentrato,
-          p.CoeffSConcentrato, p.EccentricitaConcentrato, p.CaricoGDistribuito, p.CaricoQDistribuito,
-          p.CoeffSDistribuito, p.EccentricitaDistribuito, p.CaricoGSuperficiale, p.EccentricitaSuperficiale,
-          p.ForzaPermanenteDistribuita, p.ForzaAccidentaleDistribuita, p.Setto, p.VincolamentoEfficace, p.Tiro});
-  w.Voci({AreaArrotondata(p.Area), p.Perimetro, p.NumVertici});
-  for (int k = 1; k <= p.NumVertici; ++k) w.Voci({p.Vertici(k).X, p.Vertici(k).Y, p.QuoteVertici(k)});
-  w.Voci({p.Rettangolare});
-}
-
-void ScriviFondazione(ScrittoreTesto& w, const Fondazione& f) {
-  w.Voci({kSelezionato});
-  w.Voci({Rifilato(f.Tipologia), f.Piano, f.Allineamento, f.Lx, f.Ly, f.Xg, f.Yg, f.Angolo, f.SpessoreSuola,
-          f.QuotaEstradosso, f.PesoSpecifico, f.AltezzaAnima, f.SpessoreAnima, f.DistanzaAnima,
-          f.CaricoGDistribuito, f.CaricoQDistribuito, f.CoeffSDistribuito});
-  w.Voci({f.TipoMateriale, AreaArrotondata(f.Area), f.Perimetro, f.NumVertici});
-  for (int k = 1; k <= f.NumVertici; ++k) w.Voci({f.Vertici(k).X, f.Vertici(k).Y});
-  w.Voci({f.Sigla, f.Rettangolare});
-}
-
 // An element read from a file, with its place: floor and number within it (foundations: floor 0).
 template <class Elemento>
 struct VoceLetta {
@@ -118,122 +83,9 @@ struct ContenutoScambio {
   bool strisce = false, travi = false;
 };
 
-void LeggiPareteScambio(FileProgetto& file, Parete& p, bool nuovo) {
-  LettoreTesto& f = file.Lettore();
-  p.Tipologia = f.LeggiTesto();
-  p.Sigla = f.LeggiTesto();
-  p.Allineamento = f.LeggiTesto();
-  p.Controvento = f.LeggiFlag();
-  p.Lx = f.LeggiSingolo();
-  p.Ly = f.LeggiSingolo();
-  p.Xg = f.LeggiSingolo();
-  p.Yg = f.LeggiSingolo();
-  p.Angolo = f.LeggiIntero();
-  p.HInizio = f.LeggiSingolo();
-  p.HFine = f.LeggiSingolo();
-  p.HBase = f.LeggiSingolo();
-  p.Materiale = f.LeggiIntero();
-  if (nuovo) {
-    p.Fbk = f.LeggiIntero();
-    p.FbkPrimo = f.LeggiIntero();
-    p.ClasseMalta = f.LeggiIntero();
-    p.ResistenzaCompressione = f.LeggiSingolo();
-    p.ResistenzaTaglio = f.LeggiSingolo();
-    p.ModuloElastico = f.LeggiSingolo();
-    p.ModuloTaglio = f.LeggiSingolo();
-    p.Duttilita = f.LeggiSingolo();
-    p.PesoSpecifico = f.LeggiSingolo();
-    p.Sigma0 = f.LeggiSingolo();
-  } else {
-    p.ResistenzaTaglio = f.LeggiSingolo();
-    p.ModuloTaglio = f.LeggiSingolo();
-    p.ModuloElastico = f.LeggiSingolo();
-    p.Duttilita = f.LeggiSingolo();
-    p.ResistenzaCompressione = f.LeggiSingolo();
-    p.ResistenzaTrazione = f.LeggiSingolo();
-    p.PesoSpecifico = f.LeggiSingolo();
-    p.Sigma0 = f.LeggiSingolo();
-    p.Spo = f.LeggiSingolo();
-    p.Spv = f.LeggiSingolo();
-  }
-  p.Portante = f.LeggiFlag();
-  p.ConFondazione = f.LeggiFlag();
-  p.HCalcolo = f.LeggiSingolo();
-  p.VincoloFlessionale = f.LeggiSingolo();
-  p.AzioneOrtogonale = f.LeggiSingolo();
-  p.InterasseIrrigidimenti = f.LeggiSingolo();
-  p.SpintaTerreno = f.LeggiFlag();
-  p.CaricoGConcentrato = f.LeggiLungo();
-  p.CaricoQConcentrato = f.LeggiLungo();
-  p.CoeffSConcentrato = f.LeggiSingolo();
-  p.EccentricitaConcentrato = f.LeggiSingolo();
-  p.CaricoGDistribuito = f.LeggiIntero();
-  p.CaricoQDistribuito = f.LeggiIntero();
-  p.CoeffSDistribuito = f.LeggiSingolo();
-  p.EccentricitaDistribuito = f.LeggiSingolo();
-  p.CaricoGSuperficiale = f.LeggiIntero();
-  p.EccentricitaSuperficiale = f.LeggiSingolo();
-  p.ForzaPermanenteDistribuita = f.LeggiIntero();
-  p.ForzaAccidentaleDistribuita = f.LeggiIntero();
-  p.Setto = f.LeggiTesto();
-  p.VincolamentoEfficace = f.LeggiFlag();
-  p.Tiro = f.LeggiLungo();
-  p.Area = f.LeggiDoppio();
-  p.Perimetro = f.LeggiSingolo();
-  const int n = file.Conteggio(f.LeggiIntero(), 3, 32767);
-  p.NumVertici = static_cast<int16_t>(n);
-  p.Vertici.Ridimensiona(n);
-  p.QuoteVertici.Ridimensiona(n);
-  for (int k = 1; k <= n; ++k) {
-    p.Vertici(k).X = f.LeggiSingolo();
-    p.Vertici(k).Y = f.LeggiSingolo();
-    p.QuoteVertici(k) = f.LeggiSingolo();
-  }
-  p.Rettangolare = f.LeggiFlag();
-  p.CodiceTipologia = RicavaTipoElemento(p.Tipologia, true);
-  p.Disegnato = true;
-  p.Selezionato = false;
-}
-
-void LeggiFondazioneScambio(FileProgetto& file, Fondazione& fo) {
-  LettoreTesto& f = file.Lettore();
-  fo.Tipologia = f.LeggiTesto();
-  fo.CodiceTipologia = RicavaTipoElemento(fo.Tipologia, false);
-  fo.Piano = f.LeggiIntero();
-  fo.Allineamento = f.LeggiTesto();
-  fo.Lx = f.LeggiSingolo();
-  fo.Ly = f.LeggiSingolo();
-  fo.Xg = f.LeggiSingolo();
-  fo.Yg = f.LeggiSingolo();
-  fo.Angolo = f.LeggiIntero();
-  fo.SpessoreSuola = f.LeggiSingolo();
-  fo.QuotaEstradosso = f.LeggiSingolo();
-  fo.PesoSpecifico = f.LeggiSingolo();
-  fo.AltezzaAnima = f.LeggiSingolo();
-  fo.SpessoreAnima = f.LeggiSingolo();
-  fo.DistanzaAnima = f.LeggiSingolo();
-  fo.CaricoGDistribuito = f.LeggiIntero();
-  fo.CaricoQDistribuito = f.LeggiIntero();
-  fo.CoeffSDistribuito = f.LeggiSingolo();
-  fo.TipoMateriale = f.LeggiIntero();
-  fo.Area = f.LeggiDoppio();
-  fo.Perimetro = f.LeggiSingolo();
-  const int n = file.Conteggio(f.LeggiIntero(), 2, 32767);
-  fo.NumVertici = static_cast<int16_t>(n);
-  fo.Vertici.Ridimensiona(n);
-  for (int k = 1; k <= n; ++k) {
-    fo.Vertici(k).X = f.LeggiSingolo();
-    fo.Vertici(k).Y = f.LeggiSingolo();
-  }
-  fo.Sigla = f.LeggiTesto();
-  fo.Rettangolare = f.LeggiFlag();
-  fo.Disegnato = true;
-  fo.Selezionato = false;
-}
-
 // Reads the whole file. Fields a file does not carry keep what the previous element of the same
 // file left in the working record, as elements read one after the other into one record do.
-ContenutoScambio LeggiFileScambio(const std::string& percorso, bool pareti) {
+ContenutoScambio LeggiFileScambio(Sessione& s, const std::string& percorso, bool pareti) {
   FileProgetto file(percorso);
   LettoreTesto& f = file.Lettore();
   f.LeggiRiga();
@@ -251,7 +103,7 @@ ContenutoScambio LeggiFileScambio(const std::string& percorso, bool pareti) {
     for (int k = 1; k <= c.piani; ++k) {
       for (int j = 1; j <= conteggi[static_cast<std::size_t>(k)]; ++j) {
         if (f.LeggiIntero() != kSelezionato) continue;
-        LeggiPareteScambio(file, lavoro, nuovo);
+        LeggiElemento(s, file, lavoro, nuovo, VersioneCorrente);
         const std::string& t = lavoro.Tipologia;
         c.strisce = c.strisce || t.find_first_of("SF") != std::string::npos;
         c.travi = c.travi || t.find('T') != std::string::npos;
@@ -263,7 +115,7 @@ ContenutoScambio LeggiFileScambio(const std::string& percorso, bool pareti) {
     Fondazione lavoro;
     for (int j = 1; j <= n; ++j) {
       if (f.LeggiIntero() != kSelezionato) continue;
-      LeggiFondazioneScambio(file, lavoro);
+      LeggiElemento(file, lavoro, VersioneCorrente);
       c.fondazioni.push_back({0, j, lavoro});
     }
   }
@@ -308,15 +160,8 @@ void Posiziona(Sessione& s, const ContenutoScambio& c, bool pareti, bool& pianiA
   if (pianiAggiunti) AggiungiPianiPredefiniti(m, c.piani);
   std::map<int, std::vector<const VoceLetta<Parete>*>> perPiano;
   for (const auto& v : c.pareti) perPiano[v.piano].push_back(&v);
-  for (const auto& [piano, voci] : perPiano) {
-    const int primaDopo = invariata ? 0 : m.Piani(piano).NumPareti;
-    PosizionaPiano(m, piano, voci, invariata);
-    const Piano& p = m.Piani(piano);
-    for (std::size_t i = 0; i < voci.size(); ++i) {
-      const int numero = invariata ? voci[i]->numero : primaDopo + 1 + static_cast<int>(i);
-      CalcolaAltezzaCalcolo(m.Pareti(p.PrimaParete + numero - 1));
-    }
-  }
+  // Each wall read has its calculation height already.
+  for (const auto& [piano, voci] : perPiano) PosizionaPiano(m, piano, voci, invariata);
   s.PresenzaStrisce = s.PresenzaStrisce || c.strisce;
   s.PresenzaTravi = s.PresenzaTravi || c.travi;
 }
@@ -338,10 +183,12 @@ bool EsternoPareti(Sessione& s) {
     }
     for (int k = 1; k <= m.NumPiani(); ++k)
       for (int i = m.Piani(k).PrimaParete; i <= m.Piani(k).UltimaParete; ++i) {
-        if (m.Pareti(i).Selezionato)
-          ScriviParete(w, m.Pareti(i), m.Edificio.Nuovo);
-        else
+        if (m.Pareti(i).Selezionato) {
+          w.Voci({kSelezionato});
+          ScriviElemento(w, m.Pareti(i), m.Edificio.Nuovo, std::nullopt);
+        } else {
           w.Voci({int16_t{0}});
+        }
       }
   });
 }
@@ -356,10 +203,12 @@ bool EsternoFondazioni(Sessione& s) {
     w.Riga(kTitoloScambioFondazioni);
     w.Voci({static_cast<int16_t>(m.NumFondazioni())});
     for (const Fondazione& f : m.Fondazioni) {
-      if (f.Selezionato)
-        ScriviFondazione(w, f);
-      else
+      if (f.Selezionato) {
+        w.Voci({kSelezionato});
+        ScriviElemento(w, f, std::nullopt);
+      } else {
         w.Voci({int16_t{0}});
+      }
     }
   });
 }
@@ -388,7 +237,7 @@ bool ImportaDallEsterno(Sessione& s, bool pareti) {
 
   ContenutoScambio contenuto;
   try {
-    contenuto = LeggiFileScambio(percorso, pareti);
+    contenuto = LeggiFileScambio(s, percorso, pareti);
   } catch (const ErroreRunTime& e) {
     return interrompi(e, true);
   }

@@ -12,6 +12,7 @@
 #include "model/messaggi.h"
 #include "model/opzioni_esportazione.h"
 #include "model/parametri_calcolo.h"
+#include "model/progetto_elementi.h"
 #include "model/progetto_formato.h"
 #include "model/progetto_parametri.h"
 #include "model/riferimenti.h"
@@ -34,7 +35,6 @@ constexpr int kVociFondazione = 24;
 constexpr int kVociFondazioneSenzaCodice = 23;
 constexpr int kVociFondazioneVecchia = 18;
 constexpr int kVociSolaio = 15;
-constexpr int kMassimoVertici = 32767;
 constexpr int kMassimoRighe = 32767;
 
 // The older numbering of the masonry types of the new-building materials table.
@@ -167,101 +167,11 @@ class LetturaProgetto {
     RicalcolaIndiciPiani(m());
   }
 
-  void LeggiMaterialeParete(Parete& p) {
-    if (m().Edificio.Nuovo) {
-      p.Fbk = f_.LeggiIntero();
-      p.FbkPrimo = f_.LeggiIntero();
-      p.ClasseMalta = f_.LeggiIntero();
-      p.ResistenzaCompressione = f_.LeggiSingolo();
-      p.ResistenzaTaglio = f_.LeggiSingolo();
-      p.ModuloElastico = f_.LeggiSingolo();
-      p.ModuloTaglio = f_.LeggiSingolo();
-      p.Duttilita = f_.LeggiSingolo();
-      p.PesoSpecifico = f_.LeggiSingolo();
-      p.Sigma0 = f_.LeggiSingolo();
-    } else {
-      p.ResistenzaTaglio = f_.LeggiSingolo();
-      p.ModuloTaglio = f_.LeggiSingolo();
-      p.ModuloElastico = f_.LeggiSingolo();
-      p.Duttilita = f_.LeggiSingolo();
-      p.ResistenzaCompressione = f_.LeggiSingolo();
-      p.ResistenzaTrazione = f_.LeggiSingolo();
-      p.PesoSpecifico = f_.LeggiSingolo();
-      p.Sigma0 = f_.LeggiSingolo();
-      p.Spo = f_.LeggiSingolo();
-      p.Spv = f_.LeggiSingolo();
-    }
-  }
-
-  void LeggiRigaC(Parete& p) {
-    p.Portante = f_.LeggiFlag();
-    p.ConFondazione = f_.LeggiFlag();
-    if (v_ < 400) Salta();
-    p.HCalcolo = f_.LeggiSingolo();
-    p.VincoloFlessionale = f_.LeggiSingolo();
-    p.AzioneOrtogonale = f_.LeggiSingolo();
-    p.InterasseIrrigidimenti = f_.LeggiSingolo();
-    p.SpintaTerreno = f_.LeggiFlag();
-    p.CaricoGConcentrato = f_.LeggiLungo();
-    p.CaricoQConcentrato = f_.LeggiLungo();
-    p.CoeffSConcentrato = f_.LeggiSingolo();
-    p.EccentricitaConcentrato = f_.LeggiSingolo();
-    p.CaricoGDistribuito = f_.LeggiIntero();
-    p.CaricoQDistribuito = f_.LeggiIntero();
-    p.CoeffSDistribuito = f_.LeggiSingolo();
-    p.EccentricitaDistribuito = f_.LeggiSingolo();
-    p.CaricoGSuperficiale = f_.LeggiIntero();
-    p.EccentricitaSuperficiale = f_.LeggiSingolo();
-    p.ForzaPermanenteDistribuita = f_.LeggiIntero();
-    p.ForzaAccidentaleDistribuita = f_.LeggiIntero();
-    p.Setto = f_.LeggiTesto();
-    p.VincolamentoEfficace = f_.LeggiFlag();
-    p.Tiro = f_.LeggiLungo();
-  }
-
-  void LeggiPoligonoParete(Parete& p) {
-    p.Area = f_.LeggiDoppio();
-    p.Perimetro = f_.LeggiSingolo();
-    p.NumVertici = static_cast<int16_t>(file_.Conteggio(f_.LeggiIntero(), 3, kMassimoVertici));
-    p.Vertici.Ridimensiona(p.NumVertici);
-    p.QuoteVertici.Ridimensiona(p.NumVertici);
-    for (int k = 1; k <= p.NumVertici; ++k) {
-      p.Vertici(k).X = f_.LeggiSingolo();
-      p.Vertici(k).Y = f_.LeggiSingolo();
-      p.QuoteVertici(k) = f_.LeggiSingolo();
-    }
-    p.Rettangolare = f_.LeggiFlag();
-  }
-
   void LeggiParete(Parete& p) {
     Salta();
-    p.Tipologia = f_.LeggiTesto();
-    p.CodiceTipologia = RicavaTipoElemento(p.Tipologia, true);
+    LeggiElemento(s_, file_, p, m().Edificio.Nuovo, v_);
     if (p.Tipologia.find_first_of("SF") != std::string::npos) st_.PresenzaStrisce = true;
     if (p.Tipologia.find('T') != std::string::npos) st_.PresenzaTravi = true;
-    p.Sigla = f_.LeggiTesto();
-    p.Allineamento = f_.LeggiTesto();
-    p.Controvento = f_.LeggiFlag();
-    p.Lx = f_.LeggiSingolo();
-    p.Ly = f_.LeggiSingolo();
-    p.Xg = f_.LeggiSingolo();
-    p.Yg = f_.LeggiSingolo();
-    p.Angolo = f_.LeggiIntero();
-    p.HInizio = f_.LeggiSingolo();
-    p.HFine = f_.LeggiSingolo();
-    p.HBase = f_.LeggiSingolo();
-    // A wall without material keeps the values stored with it: the materials table in memory
-    // belongs to another project.
-    p.Materiale = f_.LeggiIntero();
-    LeggiMaterialeParete(p);
-    p.Disegnato = true;
-    p.Selezionato = false;
-    LeggiRigaC(p);
-    if (v_ >= 400)
-      LeggiPoligonoParete(p);
-    else
-      PareteDaRettangolo(s_, p);
-    CalcolaAltezzaCalcolo(p);
   }
 
   void LeggiPareti() {
@@ -279,46 +189,7 @@ class LetturaProgetto {
 
   void LeggiFondazione(Fondazione& f) {
     Salta();
-    f.Tipologia = v_ <= 429 ? std::string("F") : f_.LeggiTesto();
-    f.CodiceTipologia = RicavaTipoElemento(f.Tipologia, false);
-    f.Piano = f_.LeggiIntero();
-    if (v_ < 400) {
-      Salta();
-      if (f.Piano == 0) f.Piano = 1;
-    }
-    f.Allineamento = f_.LeggiTesto();
-    f.Lx = f_.LeggiSingolo();
-    f.Ly = f_.LeggiSingolo();
-    f.Xg = f_.LeggiSingolo();
-    f.Yg = f_.LeggiSingolo();
-    f.Angolo = f_.LeggiIntero();
-    f.SpessoreSuola = f_.LeggiSingolo();
-    f.QuotaEstradosso = f_.LeggiSingolo();
-    f.PesoSpecifico = f_.LeggiSingolo();
-    f.AltezzaAnima = f_.LeggiSingolo();
-    f.SpessoreAnima = f_.LeggiSingolo();
-    f.DistanzaAnima = f_.LeggiSingolo();
-    f.CaricoGDistribuito = f_.LeggiIntero();
-    f.CaricoQDistribuito = f_.LeggiIntero();
-    f.CoeffSDistribuito = f_.LeggiSingolo();
-    if (v_ >= 400) {
-      f.TipoMateriale = f_.LeggiIntero();
-      f.Area = f_.LeggiDoppio();
-      f.Perimetro = f_.LeggiSingolo();
-      f.NumVertici = static_cast<int16_t>(file_.Conteggio(f_.LeggiIntero(), 2, kMassimoVertici));
-      f.Vertici.Ridimensiona(f.NumVertici);
-      for (Punto& v : f.Vertici) {
-        v.X = f_.LeggiSingolo();
-        v.Y = f_.LeggiSingolo();
-      }
-      f.Sigla = f_.LeggiTesto();
-      f.Rettangolare = f_.LeggiFlag();
-    } else {
-      AggiornaGeometriaFondazione(f, true, false);
-      f.Sigla.clear();
-    }
-    f.Disegnato = true;
-    f.Selezionato = false;
+    LeggiElemento(file_, f, v_);
   }
 
   void LeggiFondazioni() {

@@ -9,6 +9,7 @@
 #include "model/librerie.h"
 #include "model/messaggi.h"
 #include "model/progetto_carica.h"
+#include "model/progetto_elementi.h"
 #include "model/progetto_formato.h"
 #include "model/progetto_parametri.h"
 #include "model/riferimenti.h"
@@ -30,9 +31,6 @@ std::string UnaRiga(std::string testo) {
 
 // A count or an index written as an Integer item; error 6 when it does not fit one.
 int16_t Intero(int n) { return CInt(n); }
-
-// An area written with 3 decimals: a thousandth rounded to a whole number, halves to the even one.
-double Area3(double area) { return Round(area * 1000.0) / 1000.0; }
 
 // A one-character scheme written as a text; a control character would not survive a file.
 std::string TestoSchema(char schema) {
@@ -77,47 +75,19 @@ void ScriviPiani(ScrittoreTesto& w, const Modello& m) {
   }
 }
 
-void ScriviParete(ScrittoreTesto& w, int i, const Parete& p, bool nuovo) {
-  w.Voci({Intero(i), TestoSicuroRifilato(p.Tipologia), p.Sigla, p.Allineamento, p.Controvento, p.Lx, p.Ly, p.Xg,
-          p.Yg, p.Angolo, p.HInizio, p.HFine, p.HBase, p.Materiale});
-  if (nuovo) {
-    w.Voci({p.Fbk, p.FbkPrimo, p.ClasseMalta, p.ResistenzaCompressione, p.ResistenzaTaglio, p.ModuloElastico,
-            p.ModuloTaglio, p.Duttilita, p.PesoSpecifico, p.Sigma0});
-  } else {
-    w.Voci({p.ResistenzaTaglio, p.ModuloTaglio, p.ModuloElastico, p.Duttilita, p.ResistenzaCompressione,
-            p.ResistenzaTrazione, p.PesoSpecifico, p.Sigma0, p.Spo, p.Spv});
-  }
-  w.Voci({p.Portante, p.ConFondazione, p.HCalcolo, p.VincoloFlessionale, p.AzioneOrtogonale,
-          p.InterasseIrrigidimenti, p.SpintaTerreno, p.CaricoGConcentrato, p.CaricoQConcentrato,
-          p.CoeffSConcentrato, p.EccentricitaConcentrato, p.CaricoGDistribuito, p.CaricoQDistribuito,
-          p.CoeffSDistribuito, p.EccentricitaDistribuito, p.CaricoGSuperficiale, p.EccentricitaSuperficiale,
-          p.ForzaPermanenteDistribuita, p.ForzaAccidentaleDistribuita, p.Setto, p.VincolamentoEfficace, p.Tiro});
-  w.Voci({Area3(p.Area), p.Perimetro, p.NumVertici});
-  for (int k = 1; k <= p.NumVertici; ++k) w.Voci({p.Vertici(k).X, p.Vertici(k).Y, p.QuoteVertici(k)});
-  w.Voci({p.Rettangolare});
-}
-
 void ScriviPareti(ScrittoreTesto& w, const Modello& m) {
   w.Riga(kTitoloPareti);
   for (int k = 1; k <= m.NumPiani(); ++k) {
     w.Voci({Intero(k)});
     for (int i = m.Piani(k).PrimaParete; i <= m.Piani(k).UltimaParete; ++i)
-      ScriviParete(w, i, m.Pareti(i), m.Edificio.Nuovo);
+      ScriviElemento(w, m.Pareti(i), m.Edificio.Nuovo, Intero(i));
   }
 }
 
 void ScriviFondazioni(ScrittoreTesto& w, const Modello& m) {
   w.Riga(kTitoloFondazioni);
   w.Voci({Intero(m.NumFondazioni())});
-  for (int i = 1; i <= m.NumFondazioni(); ++i) {
-    const Fondazione& f = m.Fondazioni(i);
-    w.Voci({Intero(i), TestoSicuroRifilato(f.Tipologia), f.Piano, f.Allineamento, f.Lx, f.Ly, f.Xg, f.Yg, f.Angolo,
-            f.SpessoreSuola, f.QuotaEstradosso, f.PesoSpecifico, f.AltezzaAnima, f.SpessoreAnima,
-            f.DistanzaAnima, f.CaricoGDistribuito, f.CaricoQDistribuito, f.CoeffSDistribuito});
-    w.Voci({f.TipoMateriale, Area3(f.Area), f.Perimetro, f.NumVertici});
-    for (int k = 1; k <= f.NumVertici; ++k) w.Voci({f.Vertici(k).X, f.Vertici(k).Y});
-    w.Voci({f.Sigla, f.Rettangolare});
-  }
+  for (int i = 1; i <= m.NumFondazioni(); ++i) ScriviElemento(w, m.Fondazioni(i), Intero(i));
 }
 
 void ScriviSolai(ScrittoreTesto& w, const Modello& m) {
