@@ -56,14 +56,12 @@ EsitoConversione EseguiConversioneDxf(Sessione& s, const EsportazioneConversione
   const std::string nomeFile = fs::path(scelto).filename().string();
   const std::size_t punto = nomeFile.rfind('.');
   if (punto == std::string::npos || punto == 0 || !UgualiSenzaMaiuscole(nomeFile.substr(punto + 1), "dxf")) {
-    s.CodiceMessaggio = kTipoNonRiconosciuto;
-    MostraMessaggio(s);
+    MostraCodice(s, kTipoNonRiconosciuto);
     return Chiudi(s, EsitoConversione::Rifiutata);
   }
   std::string sottocartella, file;
   if (!CartellaProgettoAmmessa(s, scelto, sottocartella, file)) {
-    s.CodiceMessaggio = kFuoriCartelle;
-    MostraMessaggio(s);
+    MostraCodice(s, kFuoriCartelle);
     return Chiudi(s, EsitoConversione::Rifiutata);
   }
   const std::string cartella = s.PercorsoProgramma + "/" + sottocartella + "/";

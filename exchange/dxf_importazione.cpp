@@ -415,8 +415,7 @@ void ChiediAltezzeDxf(Sessione& s, AltezzeDxf& a) {
     }
     s.TestoMessaggio = "Altezze dei piani non valide: \"" + *risposta + "\". Indicare per ogni piano tre numeri interi di " +
                        "centimetri (da 1 a 32767), per non più di " + Testo(n) + " piani.";
-    s.CodiceMessaggio = kTestoAvviso;
-    MostraMessaggio(s);
+    MostraCodice(s, kTestoAvviso);
   }
 }
 

@@ -37,11 +37,6 @@ constexpr const char* kTitoloScambioPareti = "ESPORTAZIONE PARETI DI Rasolt (fil
 constexpr const char* kTitoloScambioFondazioni = "ESPORTAZIONE FONDAZIONI DI Rasolt (file di servizio)";
 constexpr const char* kDidascaliaInvariata = ">   numerazione invariata per pareti e fondazioni importate";
 
-void MostraCodice(Sessione& s, int16_t codice) {
-  s.CodiceMessaggio = codice;
-  MostraMessaggio(s);
-}
-
 // Writes one exchange file with the status texts around it; false (the error shown) when the
 // file cannot be written.
 template <class Scrivi>

@@ -65,8 +65,7 @@ void CollegaImportazione(Sessione& s, RichiestaAltezzeDxf altezze) {
 
 bool AggiungiDaDxf(Sessione& s, const RichiestaAltezzeDxf& altezze) {
   if (!NomeSemplice(s.NomeProgetto) || !EsisteFile(PercorsoFileImportato(s, s.NomeProgetto, ".dxf"))) {
-    s.CodiceMessaggio = kDisegnoMancante;
-    MostraMessaggio(s);
+    MostraCodice(s, kDisegnoMancante);
     return false;
   }
   if (!LeggiParetiFondazioniDXF(s, true, altezze)) return false;

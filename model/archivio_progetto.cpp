@@ -172,17 +172,12 @@ void AccodaMembro(const Sessione& s, ScrittoreTesto& contenitore, const std::str
   contenitore.Riga(kFineMembro);
 }
 
-void Mostra(Sessione& s, int16_t codice) {
-  s.CodiceMessaggio = codice;
-  MostraMessaggio(s);
-}
-
 // An archive that cannot be restored is said to be the archive, not a damaged project.
 void MostraArchivioIllegibile(Sessione& s, const std::string& percorsoArchivio) {
   s.TestoMessaggio = "Il file compresso " + percorsoArchivio + Cr +
                      "non può essere ripristinato: l'archivio è danneggiato" + Cr +
                      "o non contiene un progetto di Rasolt. Nessun file è stato scritto.";
-  Mostra(s, kTestoErrore);
+  MostraCodice(s, kTestoErrore);
 }
 
 }  // namespace
@@ -229,7 +224,7 @@ std::string DecomprimiContenitore(std::string_view archivio) {
 bool SalvaProgettoCompresso(Sessione& s) {
   const std::string nome = s.NomeProgetto;
   if (Maiuscolo(nome).find(Maiuscolo(NomeAnonimo)) != std::string::npos) {
-    Mostra(s, kProgettoSenzaNome);
+    MostraCodice(s, kProgettoSenzaNome);
     return false;
   }
   ServiziUI& ui = s.UI();
@@ -263,7 +258,7 @@ bool SalvaProgettoCompresso(Sessione& s) {
   } catch (const ErroreRunTime&) {
     ui.Clessidra(false);
     CancellaFile(contenitore);
-    Mostra(s, kErroreArchiviazione);
+    MostraCodice(s, kErroreArchiviazione);
     return false;
   }
   ui.Clessidra(false);
@@ -308,7 +303,7 @@ bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::s
   // The project held inside may carry another name than the archive: an existing project of
   // that name is never replaced.
   if (EsisteFile(s.PercorsoProgetti + progetto + ".rsl")) {
-    Mostra(s, kProgettoGiaPresente);
+    MostraCodice(s, kProgettoGiaPresente);
     return false;
   }
   try {

@@ -41,11 +41,6 @@ constexpr float kDimensioneSospetta = 200;
 
 enum class Ingresso { Dialogo, Diretto, Esperto };
 
-void MostraCodice(Sessione& s, int16_t codice) {
-  s.CodiceMessaggio = codice;
-  MostraMessaggio(s);
-}
-
 std::string ScegliFileApertura(Sessione& s) {
   RichiestaFile r;
   r.titolo = "Apri";

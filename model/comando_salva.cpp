@@ -125,11 +125,6 @@ bool SalvaConNuovoNome(Sessione& s, const std::string& precedente) {
   return true;
 }
 
-void MostraCodice(Sessione& s, int16_t codice) {
-  s.CodiceMessaggio = codice;
-  MostraMessaggio(s);
-}
-
 // A name too long for the projects folder's file system is said as such, before anything is
 // written; true when it was.
 bool RifiutaNomeTroppoLungo(Sessione& s, const std::string& nome) {

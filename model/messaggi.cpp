@@ -153,6 +153,11 @@ std::string TestoErroreRunTime(const ErroreRunTime& errore) {
   return testo;
 }
 
+void MostraCodice(Sessione& s, int16_t codice) {
+  s.CodiceMessaggio = codice;
+  MostraMessaggio(s);
+}
+
 void MostraErroreRunTime(Sessione& s, const ErroreRunTime& errore, bool azzeraCodice) {
   s.CodiceMessaggio = static_cast<int16_t>(errore.Numero());
   s.TestoMessaggio = TestoErroreRunTime(errore);

@@ -53,6 +53,9 @@ void MostraMessaggio(Sessione& s, bool azzeraCodice = true);
 // long), the file on the line below.
 std::string TestoErroreRunTime(const ErroreRunTime& errore);
 
+// Makes `codice` the pending message and shows it, the code cleared afterwards.
+void MostraCodice(Sessione& s, int16_t codice);
+
 // Shows a run-time error by its number and extra text (CodiceMessaggio = the number,
 // TestoMessaggio = TestoErroreRunTime), as the procedures that catch one do.
 void MostraErroreRunTime(Sessione& s, const ErroreRunTime& errore, bool azzeraCodice = true);
