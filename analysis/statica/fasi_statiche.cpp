@@ -3,6 +3,7 @@
 #include "analysis/calcolo.h"
 #include "analysis/conversione_unita.h"
 #include "analysis/statica/archivio_piani.h"
+#include "analysis/statica/carichi_solai.h"
 #include "analysis/statica/carichi_verticali.h"
 #include "analysis/statica/passate_vento.h"
 #include "analysis/statica/pesi_piano.h"
@@ -97,8 +98,10 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   auto& f = t.fasi;
   // Before the floor loop (progress from 0).
   f.push_back(Riga(P::LetturaParametri, 0, "Lettura Parametri di Calcolo", S::Preparazione, 1));
+  f.back().esegui = [](Sessione& s, Calcolo&, int16_t) { LeggiParametriCalcolo(s, 0); };
   f.push_back(Riga(P::ElaborazioneAllineamenti, FaseElaborazioneAllineamenti, "Elaborazione Allineamenti",
                    S::Preparazione, 2));
+  f.back().esegui = [](Sessione& s, Calcolo&, int16_t) { ElaboraAllineamenti(s.modello); };
   // The floor loop (progress from (N - k)·9 + 2).
   f.push_back(Riga(P::TrasmissioneCarichi, FaseTrasmissioneCarichi, "Trasmissione Carichi Sovrastanti dal Piano",
                    S::CarichiPiano, 1, F::Intermedi));
@@ -106,6 +109,7 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   f.push_back(Riga(P::PesiPropri, FasePesiPropri, "Calcolo Pesi Propri", S::CarichiPiano, 2));
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaPesiPropri(c); };
   f.push_back(Riga(P::CarichiSolai, FaseCarichiSolai, "Calcolo Aree di Influenza e Carichi dai Solai", S::CarichiPiano, 3));
+  f.back().esegui = EseguiCarichiSolai;
   f.push_back(Riga(P::CarichiTravi, FaseCarichiTravi, "Calcolo Carichi da Travi", S::CarichiPiano, 4, F::Superiori));
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaCarichiTravi(c); };
   f.push_back(Riga(P::CarichiStrisce, FaseCarichiStrisce, "Calcolo Carichi da Strisce", S::CarichiPiano, 5, F::Superiori));

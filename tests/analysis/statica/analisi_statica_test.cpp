@@ -10,6 +10,7 @@
 #include "analysis/statica/fasi_statiche.h"
 #include "analysis/statica/passate_vento.h"
 #include "model/file_gruppi.h"
+#include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/servizi_ui.h"
@@ -58,6 +59,15 @@ class AnalisiStatica : public test::ProgettoAnalisi {
   Modello prima;
   std::unique_ptr<Calcolo> calcolo;
 };
+
+TEST(FasiStatiche, TheDriversOwnRowsAreBuilt) {
+  const TabellaFasiStatiche t = TabellaFasiStatichePredefinita();
+  for (PassoStatico p : {PassoStatico::LetturaParametri, PassoStatico::ElaborazioneAllineamenti,
+                         PassoStatico::CarichiSolai, PassoStatico::DimensioniPiano, PassoStatico::ArchivioCarichiPiani, PassoStatico::ConversioneUnita,
+                         PassoStatico::PassateVento, PassoStatico::RicalcoloVento, PassoStatico::ArchivioParametriPiani,
+                         PassoStatico::GenerazioneRisultati})
+    EXPECT_TRUE(t[p].esegui) << t[p].nome;
+}
 
 TEST_F(AnalisiStatica, OneFloorRunsEveryStageInOrder) {
   CaricaPiani("Casa-Nuova", 1);
@@ -121,25 +131,25 @@ TEST_F(AnalisiStatica, AStageNotBuiltStopsTheRunNamingIt) {
 
 TEST_F(AnalisiStatica, ASlabThatCannotBeLoadedStopsTheRunWithItsFloorAndNumber) {
   Carica("Casa-Nuova");
-  TabellaFasiStatiche t;
-  t.fasi = TabellaFasiStatichePredefinita().fasi;
-  // The slab stage works on the letters of the floor's slabs and stops at the third slab.
-  t.Imposta(PassoStatico::CarichiSolai, [](Sessione& s, Calcolo&, int16_t k) {
-    if (k != 2) return;
-    const Piano& p = s.modello.Piani(k);
-    s.modello.Solai(p.PrimoSolaio).Schema = 'Q';
-    s.modello.Solai(p.PrimoSolaio + 1).Schema = 'X';
-    s.modello.Solai(p.PrimoSolaio + 1).AngoloOrditura += 90;
-    s.SolaioErrore = 3;
-    InterrompiFase(s, -552);
-  });
-  Esegui(&t);
+  // On floor 2 a two-way slab, then a vault without its rise.
+  Modello& m = s().modello;
+  Solaio& doppio = m.Solai(m.Piani(2).PrimoSolaio);
+  doppio.Schema = 'D';
+  doppio.PercentualeSchemaD = 30;
+  Solaio& volta = m.Solai(m.Piani(2).PrimoSolaio + 1);
+  volta.Schema = 'P';
+  volta.HImposta = 0;
+  volta.SpintaEliminata = false;
+  s().SismicaRichiesta = true;
+  Esegui();
   ControllaFallimento();
   ASSERT_EQ(Messaggi().size(), 1u);
-  const std::string m = Messaggi()[0];
-  EXPECT_NE(m.find("Calcolo Aree di Influenza e Carichi dai Solai, al piano 2"), std::string::npos) << m;
-  EXPECT_NE(m.find("Solaio n° 3"), std::string::npos) << m;
-  EXPECT_NE(m.find("Non sono state rilevate pareti portanti"), std::string::npos) << m;
+  const std::string m0 = Messaggi()[0];
+  EXPECT_NE(m0.find("Calcolo Aree di Influenza e Carichi dai Solai, al piano 2"), std::string::npos) << m0;
+  EXPECT_NE(m0.find("Solaio n° 2"), std::string::npos) << m0;
+  EXPECT_NE(m0.find("Carico di solaio non applicabile"), std::string::npos) << m0;
+  EXPECT_EQ(s().modello.Solai(s().modello.Piani(2).PrimoSolaio).Schema, 'D');
+  EXPECT_EQ(s().modello.Pareti(1).Lx, prima.Pareti(1).Lx) << "metres";
 }
 
 TEST_F(AnalisiStatica, AFailureWritingTheFloorParametersFailsTheRun) {
@@ -213,7 +223,9 @@ TEST_F(AnalisiStatica, AFailureInAWindPassPutsWallsFlagsAndOptionBack) {
   s().modello.Piani(1).VentoX = true;
   s().modello.Piani(1).VentoY = false;
   s().modello.Piani(1).SenzaMuratura = true;
+  // The run reads its options from Pc.txt.
   s().OpzioniCalcolo(15) = false;
+  ASSERT_TRUE(ScriviParametriCalcolo(s()));
   bool opzione15 = false;
   TabellaFasiStatiche t;
   t.fasi = TabellaFasiStatichePredefinita().fasi;
