@@ -80,9 +80,12 @@ class Calcolo {
   bool Opzione15Salvata = false;
   bool Opzione15 = false;
   StatoConversione Conversione;
-  // Filled by PreparaElementi; empty before it.
+  // Filled by PreparaElementi; empty before it. The alignment table the run rebuilds from the
+  // prepared elements goes back with them.
   Vettore<SezioneElemento> SezioniPareti;
   Vettore<SezioneElemento> SezioniFondazioni;
+  Vettore<Allineamento> AllineamentiSalvati;
+  bool ElementiPreparati = false;
 
   // The model back as the run found it: in its own units when the run converted it, with the
   // fields PreparaElementi overwrote put back. Both drivers call it when a run ends; the

@@ -18,7 +18,7 @@ const std::vector<ComandoBatch>& ComandiBatch() {
   static const std::vector<ComandoBatch> comandi = [] {
     std::vector<ComandoBatch> tutti;
     for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio(), ComandiScambio(), ComandiRelazione(),
-                        ComandiDisegno()})
+                        ComandiDisegno(), ComandiAnalisi()})
       tutti.insert(tutti.end(), elenco.begin(), elenco.end());
     return tutti;
   }();
@@ -29,6 +29,13 @@ namespace {
 
 // An answers file is a few lines; anything larger is not one.
 constexpr std::size_t kLimiteRisposte = 4u << 20;
+
+// A command ended with a message when one is pending or was shown, a notice that confirms what
+// the command did (-1064) excepted.
+bool FinitoConMessaggio(const Sessione& s) {
+  constexpr int16_t kNotifica = -1064;
+  return (s.UltimoCodiceMostrato != 0 && s.UltimoCodiceMostrato != kNotifica) || s.CodiceMessaggio != 0;
+}
 
 void Uso(std::ostream& out) {
   out << "Uso: rasolt-batch [--home CARTELLA] [--answers FILE] [--yes] [--no-pause] PROGETTO COMANDO...\n"
@@ -149,12 +156,12 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     LeggiAvvio(sessione);
     sessione.UltimoCodiceMostrato = 0;
     ApriProgettoBatch(sessione, posizionali[0]);
-    esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;
+    esito = FinitoConMessaggio(sessione) ? 1 : 0;
     for (const ComandoBatch* c : daEseguire) {
       sessione.UltimoCodiceMostrato = 0;
       sessione.CodiceMessaggio = 0;
       c->esegui(sessione);
-      esito = sessione.UltimoCodiceMostrato != 0 || sessione.CodiceMessaggio != 0 ? 1 : 0;
+      esito = FinitoConMessaggio(sessione) ? 1 : 0;
     }
   } catch (const DomandaSenzaRisposta& d) {
     // The command stopped at its question, before acting on it; no later command runs.

@@ -20,5 +20,6 @@ std::vector<ComandoBatch> ComandiArchivio();   // compressed archive and result 
 std::vector<ComandoBatch> ComandiScambio();    // additions from a drawing, exchange files
 std::vector<ComandoBatch> ComandiRelazione();  // calculation report and per-chapter files
 std::vector<ComandoBatch> ComandiDisegno();    // pictures of the drawing windows
+std::vector<ComandoBatch> ComandiAnalisi();    // data check-up and analyses
 
 }  // namespace rasolt

@@ -43,6 +43,7 @@ class OsservatoreDisegno : public OsservatoreProgramma {
   void MostraCommento(std::string_view commento) override { avanti_->MostraCommento(commento); }
   void TipoEdificio() override { avanti_->TipoEdificio(); }
   void RisistemaChild() override { avanti_->RisistemaChild(); }
+  void MostraDisegno2D() override { avanti_->MostraDisegno2D(); }
   bool SalvaImmagineDisegno(const std::string& percorso) override { return avanti_->SalvaImmagineDisegno(percorso); }
 
  private:

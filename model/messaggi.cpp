@@ -127,7 +127,7 @@ MessaggioComposto ComponiMessaggio(Sessione& s) {
       m.stile = Stile::OK;
       m.testo = kTestoErroreGenerico;
     }
-    if (CodiceConTesto(codice)) m.testo += s.TestoMessaggio + Cr;
+    if (CodiceConTesto(codice)) m.testo += s.TestoMessaggio;
     if (CodiceConPiano(codice)) m.testo += std::string(1, Cr) + "L'errore si è verificato al piano " + NomePiano(s.PianoErrore);
   } else {
     m.stile = Stile::Stop;

@@ -30,6 +30,9 @@ class OsservatoreProgramma {
   virtual void TipoEdificio() {}
   virtual void RisistemaChild() {}
   virtual void AggiornaDisegni() {}
+  // Brings the 2D drawing window to the front (opening it when closed), as the commands do after
+  // an analysis or a check-up that found errors.
+  virtual void MostraDisegno2D() {}
 
   // Calculation report: the report window shows the report just written (NomeRelazione).
   virtual void MostraRelazione() {}

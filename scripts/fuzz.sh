@@ -34,10 +34,11 @@ declare -A lunghezza=(
   [dxf]=65536
   [yzv]=8192
   [scambio]=32768
+  [analisi_statica]=65536
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
-           dxf yzv scambio)
+           dxf yzv scambio analisi_statica)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

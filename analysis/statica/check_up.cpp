@@ -389,7 +389,9 @@ void EseguiCheckUpDati(Sessione& s, bool daAnalisi) {
     StatoInCorso(s, TestoStato(s, daAnalisi));
     ControllaErroriDati(s, daAnalisi);
     if (s.CodiceMessaggio != 0) {
+      // The list in the text window is the message of the data errors.
       s.UI().MostraTesto(kTitoloCheckUp, LeggiElenco(s));
+      s.UltimoCodiceMostrato = s.CodiceMessaggio;
       if (daAnalisi) s.SismicaRichiesta = false;
       StatoVuoto(s);
       return;

@@ -66,6 +66,8 @@ void PreparaElementi(Calcolo& c) {
   }
   c.SezioniFondazioni.Ridimensiona(m.NumFondazioni());
   for (int i = 1; i <= m.NumFondazioni(); ++i) c.SezioniFondazioni(i) = Salva(m.Fondazioni(i));
+  c.AllineamentiSalvati = m.Allineamenti;
+  c.ElementiPreparati = true;
 
   for (Parete& p : m.Pareti) {
     CalcolaProprietaSezione(p);
@@ -86,6 +88,7 @@ void PreparaElementi(Calcolo& c) {
 }
 
 void RipristinaElementi(Calcolo& c) {
+  if (!c.ElementiPreparati) return;
   Modello& m = c.sessione.modello;
   if (c.SezioniPareti.Conteggio() == m.NumPareti())
     for (int i = 1; i <= m.NumPareti(); ++i) {
@@ -98,8 +101,11 @@ void RipristinaElementi(Calcolo& c) {
     }
   if (c.SezioniFondazioni.Conteggio() == m.NumFondazioni())
     for (int i = 1; i <= m.NumFondazioni(); ++i) Ripristina(c.SezioniFondazioni(i), m.Fondazioni(i));
+  m.Allineamenti = std::move(c.AllineamentiSalvati);
   c.SezioniPareti.Svuota();
   c.SezioniFondazioni.Svuota();
+  c.AllineamentiSalvati.Svuota();
+  c.ElementiPreparati = false;
 }
 
 }  // namespace rasolt

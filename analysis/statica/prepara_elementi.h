@@ -13,7 +13,8 @@ class Calcolo;
 // Larghezza = Ly, swapped when the alignment holds "Y" and no "X", or neither and Ly > Lx.
 void PreparaElementi(Calcolo& c);
 
-// Puts back the fields PreparaElementi overwrote, in walls and foundations of the same count.
+// Puts back the fields PreparaElementi overwrote, in walls and foundations of the same count,
+// and the alignment table as it was before the run.
 void RipristinaElementi(Calcolo& c);
 
 }  // namespace rasolt

@@ -11,6 +11,7 @@
 #include "model/modello.h"
 #include "model/sessione.h"
 #include "platform/servizi_ui.h"
+#include "supporto/modello_dopo_analisi.h"
 #include "supporto/supporto.h"
 
 namespace rasolt::test {
@@ -28,12 +29,6 @@ class ProgettoAnalisi : public ::testing::Test {
   bool EsisteRisultato(const std::string& estensione) const;
   Ambiente amb;
 };
-
-// `prima` with what a run writes back into the model taken from `dopo`: the floor
-// classification, plan dimensions and their defaults, the elevations, the default floor loads,
-// the elements' calculation heights, the fill weight of "L" steel columns. A run must leave the model
-// equal to it.
-Modello ModelloAttesoDopoAnalisi(const Modello& prima, const Modello& dopo);
 
 // What a recorded run did: one entry per stage in the order run, "k:code" or "k:group n" inside
 // the floor loops and "code" or "group n" outside them, with the code the stage found in
