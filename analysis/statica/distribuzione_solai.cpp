@@ -130,7 +130,7 @@ void Lastra(Calcolo& c, int piano, const SolaioDaDistribuire& sl) {
       costante = 1.0 / 17;
       fY = 0.5;
     }
-    const double r4 = std::pow(Dividi(sl.Ly, sl.Lx), 4);
+    const double r4 = Finito(std::pow(Dividi(sl.Ly, sl.Lx), 4));
     const double quota = Dividi(r4, costante + r4);
     wX = (1 - quota) * fX;
     wY = quota * fY;

@@ -1,38 +1,26 @@
 // The analysis verbs of the batch front end, end to end on the shipped example projects.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/esecuzione_batch.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
 namespace {
 
-struct Esecuzione {
-  int esito = -1;
-  std::string uscita;
-};
+using test::Esecuzione;
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
 class ComandiAnalisiBatch : public ::testing::Test {
  protected:
   Esecuzione Esegui(const std::vector<std::string>& argomenti) {
-    std::string comando = std::string(RASOLT_BATCH_EXE) + " --home '" + home + "' --no-pause";
-    for (const auto& a : argomenti) comando += " '" + a + "'";
-    comando += " 2>&1";
-    Esecuzione e;
-    FILE* p = ::popen(comando.c_str(), "r");
-    if (!p) return e;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) e.uscita.append(buffer, n);
-    const int stato = ::pclose(p);
-    e.esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    return e;
+    std::vector<std::string> tutti = {"--home", home, "--no-pause"};
+    tutti.insert(tutti.end(), argomenti.begin(), argomenti.end());
+    return test::EseguiRasoltBatch(tutti);
   }
   test::CartellaTemporanea t;
   std::string home = t / "R";

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/esecuzione_batch.h"
 #include "platform/cartelle.h"
 #include "supporto/supporto.h"
 
@@ -18,10 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::LeggiByte;
 
-struct Esecuzione {
-  int esito = -1;
-  std::string uscita;
-};
+using test::Esecuzione;
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -38,18 +34,9 @@ class ComandiFileBatch : public ::testing::Test {
     return EseguiConRisposte(t / "risposte.txt", argomenti);
   }
   Esecuzione EseguiConRisposte(const std::string& fileRisposte, const std::vector<std::string>& argomenti) {
-    std::string comando = std::string(RASOLT_BATCH_EXE) + " --home '" + home + "' --answers '" + fileRisposte +
-                          "' --no-pause";
-    for (const auto& a : argomenti) comando += " '" + a + "'";
-    comando += " 2>&1";
-    Esecuzione e;
-    FILE* p = ::popen(comando.c_str(), "r");
-    if (!p) return e;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) e.uscita.append(buffer, n);
-    const int stato = ::pclose(p);
-    e.esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    return e;
+    std::vector<std::string> tutti = {"--home", home, "--answers", fileRisposte, "--no-pause"};
+    tutti.insert(tutti.end(), argomenti.begin(), argomenti.end());
+    return test::EseguiRasoltBatch(tutti);
   }
   // The names of the files of the projects folder.
   std::vector<std::string> FileProgetti() {

@@ -1,0 +1,31 @@
+#pragma once
+// The built rasolt-batch run as a script runs it: its printed lines and its exit status.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace rasolt::test {
+
+struct Esecuzione {
+  int esito = -1;
+  std::string uscita;
+};
+
+// rasolt-batch with these arguments (each quoted), standard error joined to the output.
+inline Esecuzione EseguiRasoltBatch(const std::vector<std::string>& argomenti) {
+  std::string comando = RASOLT_BATCH_EXE;
+  for (const auto& a : argomenti) comando += " '" + a + "'";
+  comando += " 2>&1";
+  Esecuzione e;
+  FILE* p = ::popen(comando.c_str(), "r");
+  if (!p) return e;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) e.uscita.append(buffer, n);
+  const int stato = ::pclose(p);
+  e.esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  return e;
+}
+
+}  // namespace rasolt::test
