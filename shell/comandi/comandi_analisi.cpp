@@ -10,6 +10,7 @@
 #include "model/progetto_carica.h"
 #include "model/sessione.h"
 #include "platform/testo.h"
+#include "report/relazione.h"
 
 namespace rasolt {
 
@@ -22,9 +23,7 @@ constexpr int16_t kAnomalieMostrate = -9999;
 
 bool SenzaNome(const Sessione& s) { return s.NomeProgetto.empty() || Maiuscolo(s.NomeProgetto) == "ANONIMO"; }
 
-// The report chapters of a run and the processing report come with the report writer; until
-// then a run writes none, and CapitoliRelazioneScritti stays as it is.
-bool ScriviCapitoliDopoAnalisi(Sessione&) { return false; }
+// The processing report after a run comes with its own report; until then nothing is shown.
 void MostraRapportoDopoAnalisi(Sessione&) {}
 
 void RidisegnaEMostra(Sessione& s) {
@@ -68,7 +67,8 @@ void EseguiStatica(Sessione& s) {
     if (codice == kAnomalieMostrate) RidisegnaEMostra(s);
     return;
   }
-  if (ScriviCapitoliDopoAnalisi(s)) s.CapitoliRelazioneScritti = true;
+  ScriviCapitoliRelazione(s, -1);
+  s.CapitoliRelazioneScritti = true;
   s.Osservatore().AggiornaDisegni();
   if (s.RapportoAutomatico) MostraRapportoDopoAnalisi(s);
   s.Osservatore().MostraDisegno2D();
