@@ -2,11 +2,17 @@
 
 #include "analysis/calcolo.h"
 #include "analysis/conversione_unita.h"
+#include "analysis/sismica/rigidezze.h"
 #include "analysis/statica/archivio_piani.h"
 #include "analysis/statica/carichi_solai.h"
 #include "analysis/statica/carichi_verticali.h"
+#include "analysis/statica/dimensionamento_semplificato.h"
+#include "analysis/statica/fondazioni_statiche.h"
 #include "analysis/statica/passate_vento.h"
 #include "analysis/statica/pesi_piano.h"
+#include "analysis/statica/spinta_terre.h"
+#include "analysis/statica/vento.h"
+#include "analysis/statica/verifiche_statiche.h"
 #include "analysis/verifiche.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/archivio_risultati.h"
@@ -135,6 +141,10 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   f.push_back(Riga(P::PesiTotali, FasePesiTotali, "Calcolo Pesi Totali di Piano", S::Edificio, 1));
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaPesiTotaliPiano(c); };
   f.push_back(FuoriEsperto(Riga(P::FondazioniStatiche, FaseFondazioniStatiche, "Analisi Statica Fondazioni", S::Edificio, 2)));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) {
+    CalcolaCarichiFondazioni(c);
+    VerificaFondazioni(c);
+  };
   f.push_back(Riga(P::DimensioniPiano, FaseDimensioniPiano, "Calcolo Dimensioni X Y", S::Edificio, 3));
   f.back().esegui = [](Sessione& s, Calcolo&, int16_t) { CalcolaDimensioniPiano(s.modello, 0); };
   f.push_back(Riga(P::ArchivioCarichiPiani, 0, "Archiviazione Carichi Piani", S::Edificio, 4));
@@ -144,7 +154,12 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   f.push_back(ConVerifica(Riga(P::DimensionamentoSemplificato, FaseDimensionamentoSemplificato,
                                "D.M. 20.11.1987: Dimensionamento Semplificato", S::Edificio, 5),
                           5));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaDimensionamentoSemplificato(c); };
   f.push_back(FuoriEsperto(Riga(P::AzioneVento, FaseAzioneVento, "Calcolo Azione Vento sui Piani", S::Edificio, 6)));
+  f.back().esegui = [](Sessione& s, Calcolo& c, int16_t) {
+    CalcolaQuotePiani(s);
+    CalcolaAzioneVento(c);
+  };
   f.back().dopo = SalvaVento;
   // The checks of each floor (progress from 9·N + 5·k + 12); the section is skipped as a whole
   // while the expert system runs.
@@ -155,20 +170,35 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   f.push_back(Nascosta(Riga(P::RicalcoloVento, 0, "Calcolo Azione Vento sui Piani", S::VerifichePiano, 0)));
   f.back().esegui = RicalcolaVentoPiano;
   f.push_back(Riga(P::SpintaTerre, FaseSpintaTerre, "Spinta delle Terre", S::VerifichePiano, 1));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaSpintaTerre(c); };
   f.push_back(Nascosta(Riga(P::ArchivioSpintaTerre, 0, "Archiviazione Spinta delle Terre", S::VerifichePiano, 2)));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { ArchiviaSpinteTerreno(c); };
   f.push_back(ConVerifica(Riga(P::Compressione, FaseCompressione,
                                "D.M. 20.11.1987: Verifiche a Carichi Verticali: Compressione", S::VerifichePiano, 3),
                           6));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaCompressioneStatica(c); };
   f.push_back(ConVerifica(Riga(P::Pressoflessione, FasePressoflessioneVento,
                                "D.M. 20.11.1987: Verifiche a Forze Orizzontali: PressoFlessione", S::VerifichePiano, 4),
                           7));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaPressoFlessioneStatica(c); };
   f.push_back(ConVerifica(Riga(P::Taglio, FaseTaglioVento, "D.M. 20.11.1987: Verifiche a Forze Orizzontali: Taglio",
                                S::VerifichePiano, 5),
                           8));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) {
+    CalcolaBaricentroMasse(c, 1);
+    CalcolaRigidezze(c, true);
+    CalcolaCentroRigidezze(c);
+    VerificaTaglioStatica(c);
+  };
   // One wind pass; they report under the code of the passes (-23).
   f.push_back(Nascosta(Riga(P::RotazionePiano, 0, "Rotazione dei Piani per il Vento", S::PassataVento, 0)));
+  f.back().esegui = [](Sessione& s, Calcolo& c, int16_t) {
+    for (int16_t k = 1; k <= s.modello.NumPiani(); ++k) RuotaPiano(c, k);
+  };
   f.push_back(Nascosta(Riga(P::AzioneVentoPiani, 0, "Calcolo Azione Vento sui Piani", S::PassataVento, 0)));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaAzioneVento(c); };
   f.push_back(Nascosta(Riga(P::DistribuzioneVento, 0, "Distribuzione Azione Vento sulle Pareti", S::PassataVento, 0)));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { DistribuisciVento(c); };
   // The end (progress from 14·N + 17).
   f.push_back(Riga(P::ArchivioParametriPiani, 0, "Archiviazione Parametri Piani", S::Chiusura, 1));
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { ArchiviaParametriPiani(c); };

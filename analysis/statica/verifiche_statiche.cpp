@@ -120,6 +120,11 @@ MomentiSpinta MomentiTerreno(double s, double z, double h) {
   return r;
 }
 
+// The line that opens a wall's block in groups 20 to 22: its index, length, thickness and height.
+void ScriviParete(ScrittoreGruppo& g, int w, const Parete& p, float h) {
+  g.Intero(w).Singolo(p.Lunghezza).Singolo(p.Spessore).Singolo(h).FineRiga();
+}
+
 }  // namespace
 
 const CombinazioneStatica& CombinazioneVerificaStatica(int j) { return kCombinazioni[j]; }
@@ -133,7 +138,7 @@ void VerificaCompressioneStatica(Calcolo& c) {
     const Parete& p = m.Pareti(w);
     const CalcoloParete& cw = c.ParetiCalcolo(w);
     const float h = p.AltezzaCalcolata;
-    g.Intero(w).Singolo(p.Lunghezza).Singolo(p.Spessore).Singolo(h).FineRiga();
+    ScriviParete(g, w, p, h);
     if (!ElementoMuratura(p.CodiceTipologia) || !p.Portante || p.AzioneOrtogonale == 0) {
       g.Intero(0).FineRiga();
       continue;
@@ -242,7 +247,7 @@ void VerificaPressoFlessioneStatica(Calcolo& c) {
     const Parete& p = m.Pareti(w);
     const CalcoloParete& cw = c.ParetiCalcolo(w);
     const float h = p.HCalcolo;
-    g.Intero(w).Singolo(p.Lunghezza).Singolo(p.Spessore).Singolo(h).FineRiga();
+    ScriviParete(g, w, p, h);
     const Rinforzo& r = m.Rinforzi(w);
     const bool esclusa = !ElementoMuratura(p.CodiceTipologia) || !p.Controvento || (r.Effettivo && ConStrisce(r)) ||
                          (s.OpzioniCalcolo(kSoloSnelli) &&
@@ -309,7 +314,7 @@ void VerificaTaglioStatica(Calcolo& c) {
     const Parete& p = m.Pareti(w);
     const CalcoloParete& cw = c.ParetiCalcolo(w);
     const int16_t codice = p.CodiceTipologia;
-    g.Intero(w).Singolo(p.Lunghezza).Singolo(p.Spessore).Singolo(p.HCalcolo).FineRiga();
+    ScriviParete(g, w, p, p.HCalcolo);
     if (!p.Controvento || codice == TipoStriscia || codice == TipoTrave || codice == TipoSottofinestra) {
       g.Intero(0).FineRiga();
       continue;

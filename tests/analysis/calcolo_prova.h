@@ -4,6 +4,7 @@
 // with the working values the run's preparation gives them.
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ inline void PreparaRettangolo(Parete& p) {
   const bool y = p.Allineamento.find('Y') != std::string::npos;
   p.Lunghezza = y ? p.Ly : p.Lx;
   p.Spessore = y ? p.Lx : p.Ly;
+}
+
+// The numbers of a group line.
+inline std::vector<double> NumeriRiga(const std::string& riga) {
+  std::vector<double> v;
+  std::stringstream ss(riga);
+  std::string voce;
+  while (std::getline(ss, voce, ',')) v.push_back(std::stod(voce));
+  return v;
 }
 
 class EdificioCalcolo {

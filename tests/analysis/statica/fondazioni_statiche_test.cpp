@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,14 +17,6 @@ namespace {
 using test::DatiElemento;
 using test::EdificioCalcolo;
 using test::NumeroErroreDi;
-
-std::vector<double> Numeri(const std::string& riga) {
-  std::vector<double> v;
-  std::stringstream ss(riga);
-  std::string voce;
-  while (std::getline(ss, voce, ',')) v.push_back(std::stod(voce));
-  return v;
-}
 
 // A one-floor building in metres, as the run has it before the unit conversion.
 class Fondazioni : public ::testing::Test {
@@ -117,7 +108,7 @@ TEST_F(Fondazioni, FondazioneSingolaACarichiLocali) {
   const auto g = e.Gruppo("17", -1);
   ASSERT_GE(g.size(), 3u);
   EXPECT_EQ(g[0], "GRUPPO 17");
-  EXPECT_EQ(Numeri(g[1])[0], 1);
+  EXPECT_EQ(test::NumeriRiga(g[1])[0], 1);
   const auto nocciolo = std::find(g.begin(), g.end(), "VERTICI NOCCIOLO");
   ASSERT_NE(nocciolo, g.end());
   EXPECT_EQ(*(nocciolo + 1), "1");
@@ -170,7 +161,7 @@ TEST_F(Fondazioni, PianoRigidoConCaricoCentrato) {
   ASSERT_EQ(nocciolo + 2 + n, g.end());
   double xmax = 0, ymax = 0;
   for (int i = 2; i < 2 + n; ++i) {
-    const auto v = Numeri(*(nocciolo + i));
+    const auto v = test::NumeriRiga(*(nocciolo + i));
     xmax = std::max(xmax, std::fabs(v[0] - 2));
     ymax = std::max(ymax, std::fabs(v[1]));
   }

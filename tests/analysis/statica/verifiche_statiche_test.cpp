@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,14 +17,6 @@ namespace {
 using test::DatiElemento;
 using test::EdificioCalcolo;
 using test::NumeroErroreDi;
-
-std::vector<double> Numeri(const std::string& riga) {
-  std::vector<double> v;
-  std::stringstream ss(riga);
-  std::string voce;
-  while (std::getline(ss, voce, ',')) v.push_back(std::stod(voce));
-  return v;
-}
 
 // Floor 1 with a load-bearing, bracing masonry pier 200 × 30 cm, 300 cm high, f,k 50 and
 // f,vko 2 kg/cm², loaded at its top; units of a run.
@@ -57,7 +48,7 @@ class VerificheStatiche : public ::testing::Test {
     std::vector<std::vector<double>> r;
     for (std::size_t k = 0; k < righe.size(); ++k) {
       if (righe[k].rfind(std::to_string(i) + ",", 0) != 0 || k + 1 >= righe.size() || righe[k + 1] != "-1") continue;
-      for (int j = 0; j < combinazioni; ++j) r.push_back(Numeri(righe[k + 2 + j]));
+      for (int j = 0; j < combinazioni; ++j) r.push_back(test::NumeriRiga(righe[k + 2 + j]));
       break;
     }
     return r;
@@ -276,7 +267,7 @@ TEST_F(VerificheStatiche, TaglioDiUnPilastroInCemento) {
     if (g[k].rfind("2,30,30", 0) == 0) righe.assign(g.begin() + static_cast<long>(k) + 2, g.begin() + static_cast<long>(k) + 7);
   ASSERT_EQ(righe.size(), 5u);
   for (int j = 0; j < 5; ++j) {
-    const auto v = Numeri(righe[j]);
+    const auto v = test::NumeriRiga(righe[j]);
     EXPECT_EQ(v[1], 1);
     EXPECT_EQ(v[9], 9999999);
     EXPECT_NE(righe[j].find(",0,0,0,9999999"), std::string::npos) << righe[j];
