@@ -31,6 +31,7 @@ SuperficieDisegno::SuperficieDisegno(int larghezza, int altezza)
 void SuperficieDisegno::Ridimensiona(int larghezza, int altezza) {
   larghezza_ = larghezza < 1 ? 1 : larghezza;
   altezza_ = altezza < 1 ? 1 : altezza;
+  DimensioneCambiata();
   if (modo_ == ModoScala::Twip)
     ScalaFinestra();
   else

@@ -183,6 +183,8 @@ class SuperficieDisegno {
   Riempimento RiempimentoCorrente() const;
 
  protected:
+  // Called by Ridimensiona once the new size is set: a backend that holds pixels resizes them.
+  virtual void DimensioneCambiata() {}
   // What a backend paints, in pixel coordinates (x right, y down, fractional values allowed).
   virtual void DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) = 0;
   virtual void DisegnaRettangolo(double x1, double y1, double x2, double y2, const Penna& penna,

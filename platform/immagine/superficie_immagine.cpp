@@ -152,13 +152,29 @@ std::string TestoSimboli(std::string_view testo) {
   return risultato;
 }
 
+namespace {
+
+// A blank 96-dpi image of that size.
+std::unique_ptr<QImage> NuovaImmagine(int larghezza, int altezza, int32_t sfondo) {
+  auto immagine = std::make_unique<QImage>(larghezza, altezza, QImage::Format_RGB32);
+  immagine->setDotsPerMeterX(3780);
+  immagine->setDotsPerMeterY(3780);
+  immagine->fill(Colore(sfondo));
+  return immagine;
+}
+
+}  // namespace
+
 SuperficieImmagine::SuperficieImmagine(int larghezza, int altezza)
-    : SuperficieDisegno(larghezza, altezza),
-      immagine_(std::make_unique<QImage>(LarghezzaPixel(), AltezzaPixel(), QImage::Format_RGB32)) {
-  // 96 dots per inch.
-  immagine_->setDotsPerMeterX(3780);
-  immagine_->setDotsPerMeterY(3780);
-  immagine_->fill(Colore(BackColor));
+    : SuperficieDisegno(larghezza, altezza), immagine_(NuovaImmagine(LarghezzaPixel(), AltezzaPixel(), BackColor)) {}
+
+void SuperficieImmagine::DimensioneCambiata() {
+  auto nuova = NuovaImmagine(LarghezzaPixel(), AltezzaPixel(), BackColor);
+  if (immagine_) {
+    QPainter p(nuova.get());
+    p.drawImage(QPoint(0, 0), *immagine_);
+  }
+  immagine_ = std::move(nuova);
 }
 
 SuperficieImmagine::~SuperficieImmagine() = default;

@@ -29,6 +29,8 @@ class SuperficieImmagine : public SuperficieDisegno {
   bool SalvaPng(const std::string& percorso) const;
 
  protected:
+  // A new image of the new size in the background colour, with the old picture at its top-left.
+  void DimensioneCambiata() override;
   void DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) override;
   void DisegnaRettangolo(double x1, double y1, double x2, double y2, const Penna& penna,
                          const Riempimento& riempimento) override;

@@ -89,5 +89,26 @@ TEST_F(SuperficieImmagineTest, PoligoniRetiniEPng) {
   EXPECT_FALSE(p.SalvaPng(cartella / "manca/prova.png"));
 }
 
+TEST_F(SuperficieImmagineTest, IlRidimensionamentoRidimensionaLImmagine) {
+  SuperficieImmagine p(100, 80);
+  p.ScalaFinestra();
+  p.ScaleMode(ModoScala::Pixel);
+  p.PSet(10, 10, ColorePalette(12));
+  p.BackColor = ColorePalette(14);
+  p.Ridimensiona(300, 200);
+  EXPECT_EQ(p.Immagine().size(), QSize(300, 200));
+  EXPECT_EQ(p.Immagine().dotsPerMeterX(), 3780);
+  // What was drawn stays; the new part is in the background colour and can be drawn on.
+  EXPECT_EQ(p.LeggiPixel(10, 10), ColorePalette(12));
+  EXPECT_EQ(p.LeggiPixel(250, 150), ColorePalette(14));
+  p.PSet(250, 150, ColorePalette(9));
+  EXPECT_EQ(p.LeggiPixel(250, 150), ColorePalette(9));
+  EXPECT_EQ(p.ScaleWidth(), 300);
+  p.Ridimensiona(50, 40);
+  EXPECT_EQ(p.Immagine().size(), QSize(50, 40));
+  EXPECT_EQ(p.LeggiPixel(10, 10), ColorePalette(12));
+  EXPECT_EQ(p.LeggiPixel(60, 10), -1);
+}
+
 }  // namespace
 }  // namespace rasolt
