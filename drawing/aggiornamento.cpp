@@ -111,7 +111,6 @@ void CaricaRisultati(Sessione& s, StatoDisegno& d, int16_t& tipo) {
 void Disegna(Sessione& s, StatoDisegno& d, int16_t tipo) {
   const Disegnatori& r = RegistroDi(d);
   const int16_t proprio = TipoFinestra(s, d.FinestraGraficaAttiva);
-  const int16_t numPiani = s.modello.NumPiani();
   switch (GruppoDi(proprio)) {
     case GruppoDisegno::DiagrammaForze:
       if (r.DisegnaDiagrammaForze) r.DisegnaDiagrammaForze(s, d, tipo);
@@ -122,16 +121,11 @@ void Disegna(Sessione& s, StatoDisegno& d, int16_t tipo) {
     default: break;
   }
   // Colours are computed for every floor of the building, whichever floor is shown.
+  if (r.ColoraPiani) r.ColoraPiani(s, d, tipo);
   if (d.FinestraGraficaAttiva == kFinestra2D) {
-    for (int16_t piano = 0; piano <= numPiani; ++piano) {
-      if (r.CalcolaColoriPiano) r.CalcolaColoriPiano(s, d, piano, tipo);
-      if (r.EvidenziaAllineamento) r.EvidenziaAllineamento(s, d, piano);
-    }
     if (r.DisegnaPianta2D) r.DisegnaPianta2D(s, d);
-  } else {
-    for (int16_t piano = 0; piano <= numPiani; ++piano)
-      if (r.CalcolaColoriPiano) r.CalcolaColoriPiano(s, d, piano, tipo);
-    if (r.DisegnaVista3D) r.DisegnaVista3D(s, d);
+  } else if (r.DisegnaVista3D) {
+    r.DisegnaVista3D(s, d);
   }
 }
 

@@ -1,11 +1,20 @@
 #include "drawing/registro.h"
 
+#include "drawing/caricatori.h"
+#include "drawing/colori.h"
+#include "drawing/pianta.h"
 #include "drawing/stato_disegno.h"
 
 namespace rasolt {
 
 const Disegnatori& DisegnatoriRegistrati() {
-  static const Disegnatori disegnatori{};
+  static const Disegnatori disegnatori = [] {
+    Disegnatori r;
+    r.CaricaRisultati = CaricaRisultatiTipo;
+    r.ColoraPiani = ColoraPiani;
+    r.DisegnaPianta2D = DisegnaPianta2D;
+    return r;
+  }();
   return disegnatori;
 }
 

@@ -1,5 +1,6 @@
 #include "drawing/stato_disegno.h"
 
+#include "drawing/colori.h"
 #include "model/geometria.h"
 #include "model/sessione.h"
 
@@ -23,7 +24,7 @@ void AzzeraStatoVista(StatoDisegno& d) {
   d.PercentualeZoom = 10;
 }
 
-void InizializzaGrafica(Sessione& /*s*/, StatoDisegno& d) {
+void InizializzaGrafica(Sessione& s, StatoDisegno& d) {
   for (FinestraGrafica* f : {&d.Finestra2D, &d.Finestra3D}) {
     f->ScaleZoom.Ridimensiona(kCapacitaZoom);
     f->ScaleTopZoom.Ridimensiona(kCapacitaZoom);
@@ -48,6 +49,7 @@ void InizializzaGrafica(Sessione& /*s*/, StatoDisegno& d) {
 
   d.LettereDirezione(-1) = "X";
   d.LettereDirezione(0) = "Y";
+  LeggiColoriCad(s, d);
   d.ScalaDxfIngresso = 1;
   d.ScalaDxfUscita = 1;
 

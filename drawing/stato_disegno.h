@@ -7,9 +7,12 @@
 // The drawing options the project stores (types of the windows, representation, limit state,
 // combination, direction, the option flags) stay in Sessione::Disegno; the floors of the
 // windows in Sessione::PianoGrafica2D and PianoGrafica3D.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "drawing/record_disegno.h"
 #include "model/record.h"
 #include "platform/superficie_disegno.h"
 #include "platform/vettore.h"
@@ -61,22 +64,6 @@ struct RiquadroDisegno {
   float MaxY = 0;
   float ScalaX = 0;
   float ScalaY = 0;
-};
-
-// What the loaders leave for each wall, foundation and floor; the result loaders add their
-// values. StatoVerifica: 1 no result, 2 verified, 3 and above not verified.
-struct DisegnoParete {
-  int16_t StatoVerifica = 1;
-  float Valore124 = 0;
-};
-struct DisegnoFondazione {
-  int16_t StatoVerifica = 1;
-};
-struct RisultatoPiano {
-  float Valore0 = 0;
-};
-struct ValoriGlobaliDisegno {
-  float AngoloAssiPrincipali = 0;  // degrees
 };
 
 struct StatoDisegno {
@@ -186,6 +173,44 @@ struct StatoDisegno {
   // The loaders and drawers the pipeline calls; null for those of the program (tests put their own).
   const Disegnatori* Registro = nullptr;
 
+  // ---- What the data windows tell the plan ----
+  // Rows (1-based, within the floor shown) of the current wall, foundation and slab.
+  int16_t PareteCorrente = 0;
+  int16_t FondazioneCorrente = 0;
+  int16_t SolaioCorrente = 0;
+  bool VerticiAperta = false;       // the vertex window is open
+  bool FinestraSolaiAperta = false;  // the slabs window is open
+  bool SoloSelezioneSolai = false;   // its menu "Aree: Solo Selezione" is ticked
+  int16_t AllineamentoAnimato = 0;   // row of Allineamenti the 2D animation shows
+
+  // ---- Colours ----
+  // The CAD palette: the DXF index of each of the 16 palette colours, and 16 entries searched
+  // for the nearest colour.
+  std::array<int16_t, 16> ColoriDxf{};
+  std::array<VocePaletteCad, 16> PaletteCad{};
+  // The range of the colour scale of the current drawing.
+  float ValoreMinimoScala = 0;
+  float ValoreMassimoScala = 0;
+
+  // ---- Plan ----
+  // The picture's fore colour when the plan started; its user scale kept as whole numbers
+  // while the polygons are drawn in pixels, and the units of a pixel.
+  int32_t ColoreTestoIniziale = 0;
+  int32_t ScaleLeftSalvato = 0;
+  int32_t ScaleTopSalvato = 0;
+  int32_t ScaleWidthSalvato = 0;
+  int32_t ScaleHeightSalvato = 0;
+  float UnitaPerPixelX = 1;
+  float UnitaPerPixelY = 1;
+  // The foundation scheme of the foundation results (1 local loads, 2 rigid plane).
+  int16_t SchemaFondazioni = 0;
+  // The information text of each element the plan labelled last, by element index.
+  struct EtichettaElemento {
+    int16_t indice = 0;
+    std::string testo;
+  };
+  std::vector<EtichettaElemento> EtichettePianta;
+
   // ---- Drawing records ----
   Vettore<DisegnoParete> DisegnoPareti;
   Vettore<DisegnoFondazione> DisegnoFondazioni;
@@ -195,7 +220,7 @@ struct StatoDisegno {
 
 // Start-up of the drawing module (called before and after the project window is loaded; a
 // second run gives the same values): zoom histories, view reset, default mouse tools, direction
-// letters, DXF scales, 3D view defaults and toolbar states.
+// letters, the CAD palette of Files/ColorCad.txt, DXF scales, 3D view defaults and toolbar states.
 void InizializzaGrafica(Sessione& s, StatoDisegno& d);
 
 // Reset of the view state when a project is created or opened, when all foundations are

@@ -444,8 +444,8 @@ void ImpostaTitoloDisegno(Sessione& s, StatoDisegno& d, int16_t t) {
       titolo += piu ? " : + Eta" : " : - Eta";
       x = piu ? 270 : 90;
     }
-    const float a = d.ValoriGlobali.AngoloAssiPrincipali;
-    titolo += " [" + DescriviDirezione(s, CInt(Int(static_cast<float>(a + static_cast<float>(x))))) + "]";
+    const double a = d.ValoriGlobali.AngoloAssiPrincipali;
+    titolo += " [" + DescriviDirezione(s, CInt(Int(a + x))) + "]";
   } else if (Tra(t, 15, 28) || Tra(t, 30, 33) || Tra(t, 35, 37) || Tra(t, 45, 57) || Tra(t, 63, 69) ||
              Tra(t, 73, 78) || Tra(t, 80, 85)) {
     const std::string& etichetta = d.EtichetteDirezioni(o.DirezioneSismicaX ? -1 : 0);

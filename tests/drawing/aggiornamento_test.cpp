@@ -25,7 +25,7 @@ class Aggiornamento : public ProvaDisegno {
   }
 };
 
-TEST_F(Aggiornamento, UnTipoSenzaDisegnatoreMostraIlTitolo) {
+TEST_F(Aggiornamento, IlTitoloInAltoASinistraDopoIlDisegno) {
   Aggiorna(40);
   EXPECT_EQ(t.p2.Testi(), std::vector<std::string>{"  Pareti (Tipologia) p.1°"});
   const Primitiva titolo = t.p2.Primitive(Primitiva::Tipo::Testo).front();

@@ -1,13 +1,15 @@
 #pragma once
 // The fixture of the drawing tests: a session with a two-wall floor (a masonry pier 4 × 0.3 m
 // centred at (2, 1) and a concrete column 0.3 × 0.3 m at (6, 1)), the drawing engine started, and
-// recording pictures of 1000 × 600 pixels in both windows.
+// recording pictures of 1000 × 600 pixels in both windows; the calculation parameters in Pc.txt,
+// which every drawing reads.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "drawing/stato_disegno.h"
 #include "model/edificio_prova.h"
+#include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 #include "platform/superficie_registrata.h"
 #include "supporto/supporto.h"
@@ -32,6 +34,7 @@ struct AmbienteDisegno {
     s().PianoGrafica2D = 1;
     s().PianoGrafica3D = 1;
     VerificheSolo({});
+    ScriviParametriCalcolo(s());
   }
   Sessione& s() { return a.s(); }
   ServiziUIScriptati& ui() { return a.ui; }

@@ -35,7 +35,8 @@ TEST_F(Vista, AdattaLaPiantaAlRiquadro) {
   EXPECT_NEAR(d.ScalaCorrente, 2317.07, 0.01);
   EXPECT_FLOAT_EQ(d.DimensioneRiferimento, 6.15f);
   EXPECT_FLOAT_EQ(t.p2.ScaleLeft(), -375);
-  EXPECT_NEAR(t.p2.ScaleTop(), 6817.07, 0.01);
+  // The fitted 6817.07, back in whole units after the plan.
+  EXPECT_FLOAT_EQ(t.p2.ScaleTop(), 6817);
   EXPECT_NEAR(t.p2.PixelX(2 * d.ScalaCorrente), 333.9, 0.05);
   EXPECT_NEAR(t.p2.PixelY(1 * d.ScalaCorrente), 300, 0.01);
   // The first drawing starts the history.
