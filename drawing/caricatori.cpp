@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kNessuno = -99999;
 
-bool Tra(int v, int a, int b) { return v >= a && v <= b; }
-bool Tra(int v, std::initializer_list<int> valori) { return std::find(valori.begin(), valori.end(), v) != valori.end(); }
 
 void Allarga(StatoDisegno& d, float v) {
   d.ValoreMinimoScala = std::min(d.ValoreMinimoScala, v);
@@ -231,19 +229,19 @@ void CaricaRisultatiTipo(Sessione& s, StatoDisegno& d, int16_t& tipo) {
     esegui(c.CaricaOrtogonaliDM87);
   } else if (tipo == 14 || tipo == 62) {
     esegui(c.CaricaOrtogonaliCirc);
-  } else if (Tra(tipo, {15, 51, 56, 63, 73, 80}) || Tra(tipo, {20, 52, 57, 66, 81})) {
-    const bool rigido = Tra(tipo, {15, 51, 56, 63, 73, 80});
+  } else if (In(tipo, {15, 51, 56, 63, 73, 80}) || In(tipo, {20, 52, 57, 66, 81})) {
+    const bool rigido = In(tipo, {15, 51, 56, 63, 73, 80});
     taglioComplanare([&] {
       if (c.CaricaComplanariTaglioDM87) c.CaricaComplanariTaglioDM87(s, d, rigido);
     });
-  } else if (Tra(tipo, {22, 50, 55, 68, 82})) {
+  } else if (In(tipo, {22, 50, 55, 68, 82})) {
     taglioComplanare([&] { esegui(c.CaricaComplanariTaglioCirc); });
-  } else if (Tra(tipo, {16, 64, 21, 67})) {
+  } else if (In(tipo, {16, 64, 21, 67})) {
     if (c.CaricaComplanariPressoflessioneDM87) c.CaricaComplanariPressoflessioneDM87(s, d, tipo == 16 || tipo == 64);
-  } else if (Tra(tipo, {19, 65, 23, 69})) {
+  } else if (In(tipo, {19, 65, 23, 69})) {
     if (c.CaricaComplanariPressoflessioneCirc) c.CaricaComplanariPressoflessioneCirc(s, d, tipo == 19 || tipo == 65);
-  } else if (Tra(tipo, {17, 30, 31, 76, 83}) || Tra(tipo, {18, 35, 36, 77, 84})) {
-    const bool porFlex = Tra(tipo, {18, 35, 36, 77, 84});
+  } else if (In(tipo, {17, 30, 31, 76, 83}) || In(tipo, {18, 35, 36, 77, 84})) {
+    const bool porFlex = In(tipo, {18, 35, 36, 77, 84});
     CaricaRiepilogoPiani(s, d);
     por(porFlex, true);
     if ((tipo == 31 || tipo == 36) && s.Disegno.EffettiAzioniOrtogonali) esegui(c.CaricaOrtogonaliCirc);
@@ -252,16 +250,16 @@ void CaricaRisultatiTipo(Sessione& s, StatoDisegno& d, int16_t& tipo) {
       por(false, false);
     else
       esegui(c.CaricaVerificaVeT);
-  } else if (Tra(tipo, {25, 54, 78, 85})) {
+  } else if (In(tipo, {25, 54, 78, 85})) {
     CaricaRiepilogoPiani(s, d);
     if (senzaMuratura) por(false, false);
     eseguiTipo(c.CaricaMuraturaArmata);
-  } else if (Tra(tipo, {27, 32, 45, 46, 47})) {
+  } else if (In(tipo, {27, 32, 45, 46, 47})) {
     eseguiTipo(c.CaricaForzePiano);
     eseguiTipo(c.CaricaConfrontoStatoAttuale);
   } else if (tipo == 48 || tipo == 49) {
     eseguiTipo(c.CaricaForzePiano);
-  } else if (Tra(tipo, {29, 34, 58, 59, 60})) {
+  } else if (In(tipo, {29, 34, 58, 59, 60})) {
     eseguiTipo(c.CaricaDominioResistenza);
   } else if (tipo == 86) {
     esegui(c.CaricaInterventiEsperto);

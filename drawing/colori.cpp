@@ -6,6 +6,7 @@
 
 #include "drawing/caricatori.h"
 #include "drawing/stato_disegno.h"
+#include "drawing/tipi_disegno.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori.h"
@@ -18,8 +19,6 @@ namespace rasolt {
 namespace {
 
 constexpr int16_t kDxfSfondo = 7;
-
-bool Tra(int v, int a, int b) { return v >= a && v <= b; }
 
 // The colour and DXF index of one element.
 struct Tinta {

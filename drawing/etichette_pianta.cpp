@@ -7,6 +7,7 @@
 
 #include "drawing/pianta.h"
 #include "drawing/primitive.h"
+#include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
 #include "model/geometria.h"
 #include "model/sessione.h"
@@ -18,12 +19,6 @@ namespace rasolt {
 
 namespace {
 
-bool Tra(int v, int a, int b) { return v >= a && v <= b; }
-bool Tra(int v, std::initializer_list<int> valori) {
-  for (int x : valori)
-    if (v == x) return true;
-  return false;
-}
 
 bool NonPortante(int16_t codice) {
   return codice == TipoStriscia || codice == TipoTrave || codice == TipoSottofinestra;
@@ -53,7 +48,7 @@ class Informazioni {
     const int16_t codice = p.CodiceTipologia;
     const bool risultato = r.StatoVerifica >= 2;
     const bool muratura = codice == TipoMaschio || codice == TipoMuraturaArmata;
-    if (Tra(tipo, {38, 39, 40, 41, 43})) {
+    if (In(tipo, {38, 39, 40, 41, 43})) {
       if (Opzione(50) && !p.Tipologia.empty()) Voce(Rifila(p.Tipologia));
       if (Opzione(2) && !p.Sigla.empty()) Voce(p.Sigla);
       if (Opzione(3) && !p.Allineamento.empty()) Voce(p.Allineamento);
@@ -125,7 +120,7 @@ class Informazioni {
           Parentesi(r.Valore116);
         }
       }
-    } else if (Tra(tipo, {8, 15, 20, 22, 72, 73, 80, 81, 82})) {
+    } else if (In(tipo, {8, 15, 20, 22, 72, 73, 80, 81, 82})) {
       if (!risultato) return;
       Se(35, "N", r.SforzoNormale, "0");
       Se(36, "T", r.Taglio, "0");
@@ -136,7 +131,7 @@ class Informazioni {
         Valore("t", r.Valore1, "0.00");
         Parentesi(r.Valore2);
       }
-    } else if (Tra(tipo, {17, 18, 76, 77, 83, 84})) {
+    } else if (In(tipo, {17, 18, 76, 77, 83, 84})) {
       Se(35, "N", r.SforzoNormale, "0");
       Se(36, "F", r.Taglio, "0");
       Se(37, "M", r.Momento, "0");
@@ -261,7 +256,7 @@ void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d) {
   if (piano > 0) {
     const Piano& pn = m.Piani(piano);
     const int modificata = pn.PrimaParete + d.PareteCorrente - 1;
-    const bool senzaNonPortanti = Tra(tipo, {17, 18, 76, 77, 83, 84, 24});
+    const bool senzaNonPortanti = In(tipo, {17, 18, 76, 77, 83, 84, 24});
     for (int w = pn.PrimaParete; w <= pn.UltimaParete; ++w) {
       const Parete& p = m.Pareti(w);
       if (senzaNonPortanti && NonPortante(p.CodiceTipologia)) continue;

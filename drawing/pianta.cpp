@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "drawing/registro.h"
+#include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
@@ -29,11 +30,9 @@ void RipristinaScala(const StatoDisegno& d, SuperficieDisegno& p) {
 
 }  // namespace
 
-bool TipoDominio(int16_t tipo) { return tipo == 29 || tipo == 34 || (tipo >= 58 && tipo <= 60); }
+bool TipoDominio(int16_t tipo) { return In(tipo, {29, 34, 58, 59, 60}); }
 
-bool TipoDeformata(int16_t tipo) {
-  return tipo == 30 || tipo == 35 || tipo == 50 || tipo == 51 || tipo == 52 || tipo == 54;
-}
+bool TipoDeformata(int16_t tipo) { return In(tipo, {30, 35, 50, 51, 52, 54}); }
 
 PuntoPixel PixelPianta(const StatoDisegno& d, const Punto& p) {
   const double x = (static_cast<double>(ConvertiInScala(d, p.X)) - d.ScaleLeftSalvato) / d.UnitaPerPixelX;
@@ -91,12 +90,10 @@ void DisegnaPianta2D(Sessione& s, StatoDisegno& d) {
   if (TipoDominio(tipo)) Esegui(s, d, strati.DominiResistenza);
   p->FillStyle = o(24) && !TipoDeformata(tipo) && !TipoDominio(tipo) ? RiempimentoPieno : RiempimentoTrasparente;
   DisegnaPoligoniPianta(s, d);
-  if (o(5) || o(6)) {
-    Esegui(s, d, strati.PianiAdiacenti);
-    p->ForeColor = fore;
-    p->FillStyle = RiempimentoTrasparente;
-    p->DrawStyle = LineaPiena;
-  }
+  if (o(5) || o(6)) Esegui(s, d, strati.PianiAdiacenti);
+  p->ForeColor = fore;
+  p->FillStyle = RiempimentoTrasparente;
+  p->DrawStyle = LineaPiena;
   if (fondazioni && d.SchemaFondazioni == 2 && o(19)) Esegui(s, d, strati.NoccioloContorno);
   if (piano >= 1 && o(7) && o(9)) Esegui(s, d, strati.AreeSolai);
 

@@ -110,12 +110,6 @@ constexpr VoceTipo kTipi[kNumTipiDisegno + 1] = {
     {"Fondazioni (Tipologia)", 87},
 };
 
-bool In(int t, std::initializer_list<int> valori) {
-  for (int v : valori)
-    if (t == v) return true;
-  return false;
-}
-bool Tra(int t, int a, int b) { return t >= a && t <= b; }
 
 // Sets the group so that only option `v` is on.
 template <class V>

@@ -4,6 +4,7 @@
 // by the drawing options, the default type of a floor, the load-combination range of a type,
 // the limit-state letter and the title line of a drawing.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "drawing/stato_disegno.h"
@@ -13,6 +14,14 @@ namespace rasolt {
 class Sessione;
 
 inline constexpr int16_t kNumTipiDisegno = 87;
+
+// A type (or code) within a..b, both included; one of the values listed.
+inline bool Tra(int t, int a, int b) { return t >= a && t <= b; }
+inline bool In(int t, std::initializer_list<int> valori) {
+  for (int v : valori)
+    if (t == v) return true;
+  return false;
+}
 
 // The name of a type as titles, captions and legends show it ("" for the codes without a
 // name and for codes outside 1..87).

@@ -34,6 +34,7 @@ struct AmbienteDisegno {
     s().PianoGrafica2D = 1;
     s().PianoGrafica3D = 1;
     VerificheSolo({});
+    s().ParametriCalcolo(1) = 2;  // the divisor of the reference stress
     ScriviParametriCalcolo(s());
   }
   Sessione& s() { return a.s(); }
