@@ -178,6 +178,48 @@ std::string Json(std::string_view testo) {
   return j + "\"";
 }
 
+std::string ColoreJson(int32_t colore) {
+  char testo[8];
+  std::snprintf(testo, sizeof testo, "#%02X%02X%02X", RossoDi(colore), VerdeDi(colore), BluDi(colore));
+  return Json(testo);
+}
+
+// The elements of the window's floor (walls, or the foundations on floor 0) as the drawing left
+// them: colour, DXF colour, verdict and the information text the plan printed beside them.
+std::string ElementiJson(Sessione& s, StatoDisegno& d, int16_t piano) {
+  const Modello& m = s.modello;
+  const auto testo = [&](int indice) -> std::string {
+    for (const auto& e : d.EtichettePianta)
+      if (e.indice == indice) return Json(e.testo);
+    return "null";
+  };
+  std::ostringstream j;
+  j << "[";
+  bool primo = true;
+  const auto apri = [&](int indice, int numero, int32_t colore, int16_t dxf) {
+    j << (primo ? "\n" : ",\n") << "    {\"indice\": " << indice << ", \"numero\": " << numero
+      << ", \"Colore\": " << ColoreJson(colore) << ", \"ColoreDXF\": " << dxf;
+    primo = false;
+  };
+  if (piano >= 1 && piano <= m.NumPiani()) {
+    const Piano& pn = m.Piani(piano);
+    for (int w = pn.PrimaParete; w <= pn.UltimaParete && w <= d.DisegnoPareti.Fine(); ++w) {
+      const DisegnoParete& r = d.DisegnoPareti(w);
+      apri(w, w - pn.PrimaParete + 1, r.Colore, r.ColoreDXF);
+      j << ", \"StatoVerifica\": " << r.StatoVerifica << ", \"CodiceStato\": " << r.CodiceStato
+        << ", \"testo\": " << testo(w) << "}";
+    }
+  } else if (piano == 0) {
+    for (int i = 1; i <= m.NumFondazioni() && i <= d.DisegnoFondazioni.Fine(); ++i) {
+      const DisegnoFondazione& r = d.DisegnoFondazioni(i);
+      apri(i, i, r.Colore, r.ColoreDXF);
+      j << ", \"testo\": " << testo(i) << "}";
+    }
+  }
+  j << (primo ? "]" : "\n  ]");
+  return j.str();
+}
+
 std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno& r,
                             const std::vector<std::string>& messaggi) {
   const FinestraGrafica& f = d.Finestra(r.finestra);
@@ -199,7 +241,8 @@ std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno
   j << "  \"ScaleTop\": " << TestoFile(p.ScaleTop()) << ",\n";
   j << "  \"indiceZoom\": " << f.IndiceZoom << ",\n";
   j << "  \"larghezza\": " << p.LarghezzaPixel() << ",\n";
-  j << "  \"altezza\": " << p.AltezzaPixel() << "\n";
+  j << "  \"altezza\": " << p.AltezzaPixel() << ",\n";
+  j << "  \"elementi\": " << ElementiJson(s, d, PianoFinestra(s, r.finestra)) << "\n";
   j << "}\n";
   return j.str();
 }

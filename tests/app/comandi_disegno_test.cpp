@@ -61,6 +61,8 @@ TEST_P(ComandoDisegno, PiantaInPngEJson) {
   EXPECT_TRUE(Contiene(json, "\"titolo\": \"Pareti (Tipologia) p.1°\"")) << json;
   EXPECT_TRUE(Contiene(json, "\"indiceZoom\": 1,")) << json;
   EXPECT_TRUE(Contiene(json, "\"messaggi\": [],")) << json;
+  // The first wall, a masonry pier: yellow, DXF 2.
+  EXPECT_TRUE(Contiene(json, "{\"indice\": 1, \"numero\": 1, \"Colore\": \"#FFFF00\", \"ColoreDXF\": 2, ")) << json;
 }
 
 TEST_P(ComandoDisegno, VistaTridimensionaleSuSfondoNero) {
@@ -72,6 +74,41 @@ TEST_P(ComandoDisegno, VistaTridimensionaleSuSfondoNero) {
   ASSERT_EQ(immagine.size(), QSize(1600, 1200));
   EXPECT_EQ(immagine.pixel(800, 1100), qRgb(0, 0, 0));
   EXPECT_GT(PixelDelTitolo(immagine), 40);
+}
+
+// Every data type of the plan, filled and numbered, in one run: each picture shows its first
+// element in the colour the JSON gives it, with its number beside it.
+TEST_P(ComandoDisegno, TipiDiDatiDellaPianta) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const std::vector<std::pair<int, int>> tipi = {{38, 1}, {39, 1}, {40, 1}, {41, 1}, {43, 1}, {42, 0}, {44, 0}, {87, 0}};
+  std::string risposte;
+  std::vector<std::string> argomenti = {"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause",
+                                        "Es-Progetti/" + progetto + ".rsl"};
+  for (const auto& [tipo, piano] : tipi) {
+    const std::string nome = "t" + std::to_string(tipo);
+    risposte += "finestra=2d tipo=" + std::to_string(tipo) + " piano=" + std::to_string(piano) + " file=" + nome +
+                ".png json=" + nome + ".json dimensioni=600x400 D0=-1 D24=-1\n";
+    argomenti.push_back("disegno");
+  }
+  test::ScriviByte(t / "risposte.txt", risposte);
+  std::ostringstream out, err;
+  ASSERT_EQ(EseguiBatch(argomenti, out, err), 0) << out.str() << err.str();
+  ASSERT_TRUE(AssicuraApplicazioneGrafica());
+  for (const auto& [tipo, piano] : tipi) {
+    const std::string cartella = t / ("Rasolt/Output/" + progetto + "/t" + std::to_string(tipo));
+    const std::string json = LeggiByte(cartella + ".json");
+    EXPECT_TRUE(Contiene(json, "\"messaggi\": [],")) << json;
+    EXPECT_TRUE(Contiene(json, "{\"indice\": 1, \"numero\": 1, \"Colore\": \"#")) << json;
+    EXPECT_TRUE(Contiene(json, "\"testo\": \"1 ")) << json;
+    const std::size_t colore = json.find("\"Colore\": \"#") + 12;
+    const QRgb atteso = std::stoul(json.substr(colore, 6), nullptr, 16) | 0xFF000000u;
+    const QImage immagine(QString::fromStdString(cartella + ".png"));
+    int pixel = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+      for (int x = 0; x < immagine.width(); ++x) pixel += immagine.pixel(x, y) == atteso;
+    EXPECT_GT(pixel, 50) << tipo;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandoDisegno, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
