@@ -8,6 +8,8 @@
 
 #include "model/impostazioni.h"
 #include "model/librerie.h"
+#include "model/messaggi.h"
+#include "platform/blocco_istanza.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
@@ -29,6 +31,7 @@ namespace {
 
 // An answers file is a few lines; anything larger is not one.
 constexpr std::size_t kLimiteRisposte = 4u << 20;
+constexpr int16_t kAltraIstanza = -266;
 
 // A command ended with a message when one is pending or was shown, a notice that confirms what
 // the command did (-1064) excepted.
@@ -150,6 +153,13 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     return 2;
   }
   Sessione sessione(ui, cartelle);
+  // One program at a time works on an installation: another one would empty its working files.
+  const std::optional<BloccoIstanza> blocco = BloccoIstanza::Prendi(sessione.PercorsoFiles + kFileBloccoIstanza);
+  if (!blocco) {
+    sessione.CodiceMessaggio = kAltraIstanza;
+    MostraMessaggio(sessione);
+    return 2;
+  }
   CollegaComandiFile(sessione);
   int esito = 0;
   try {

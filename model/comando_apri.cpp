@@ -105,9 +105,9 @@ bool Importa(Sessione& s, std::string& estensione) {
   return true;
 }
 
-// Step 5 of loading: the saved results come back as group files, and the summaries of the
-// bundles really unpacked fill the check matrix. A summary that cannot be read leaves its
-// results out of date.
+}  // namespace
+
+// Step 5 of loading.
 void LeggiRisultatiArchiviati(Sessione& s) {
   const EsitoEstrazione estratti = EstraiFileRisultati(s);
   RicostruisciMatriceVerifiche(s);
@@ -126,6 +126,8 @@ void LeggiRisultatiArchiviati(Sessione& s) {
   }
   if (danneggiati) MostraCodice(s, kRisultatiDanneggiati);
 }
+
+namespace {
 
 // Steps 7 to 9 of the command for the file chosen in the dialog: its kind, its folder, then
 // the archive's restore or the question before an import replaces a project. False when the

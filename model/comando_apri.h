@@ -37,6 +37,11 @@ void RiapriProgettoEsperto(Sessione& s);
 // then reopens the previous project.
 bool ApriFile(Sessione& s, std::string& estensione);
 
+// The result bundles saved beside the project come back as group files, and the summaries of the
+// bundles really unpacked fill the check matrix. A summary that cannot be read leaves its results
+// out of date and shows -262.
+void LeggiRisultatiArchiviati(Sessione& s);
+
 // Brings the drawing windows' floors and drawing types in step with the project just loaded.
 void ReInizializza(Sessione& s);
 

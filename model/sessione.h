@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "model/finestre.h"
 #include "model/modello.h"
 #include "model/opzioni_disegno.h"
 #include "model/osservatore.h"
@@ -18,6 +19,7 @@ namespace rasolt {
 
 inline constexpr int VersioneAnno = 2012;
 inline constexpr int VersioneRilascio = 4;
+inline constexpr int VersioneRevisione = 1;
 inline constexpr int VersioneCorrente = 201204;
 inline constexpr const char* NomeProgramma = "Rasolt";
 inline constexpr const char* NomeAnonimo = "Anonimo";
@@ -194,6 +196,49 @@ class Sessione {
   int16_t SchedaStampaCorrente = 0;
   bool RipetiStampa = false;
   bool MostraRelazione = false;
+
+  // The desktop program's windows (model/finestre.h): place and open flag by window number, the
+  // work area, the window a navigator command is meant for, a keyboard command left for the
+  // window being opened, the floor of the slabs window. The screen uses small fonts.
+  Vettore<StatoFinestra> StatiFinestre = Vettore<StatoFinestra>(kNumFinestre);
+  AreaFinestre Area;
+  int16_t FinestraComando = 0;
+  std::string ComandoDifferito;
+  int16_t PianoSolai = 1;
+  bool CaratteriPiccoli = true;
+
+  // Values every start of the program begins with: the wall selection criteria, the last DXF and
+  // BMP files written, the slide-show interval, the tabs the parameter windows open on, how
+  // safety coefficients are shown, the bearing-panel dialog, the check-up's switches, the unit
+  // system, the seven masonry improvement options of the walls window, the current column of each
+  // data grid and the navigator's font size.
+  Vettore0<bool> CriteriSelezione = Vettore0<bool>(24);
+  std::string UltimoFileDxf;
+  std::string UltimoFileBmp;
+  int16_t IntervalloSequenza = 3;
+  int16_t SchedaParametriCorrente = 0;
+  int16_t SchedaDisegnoCorrente = 0;
+  int16_t ModalitaCoeffSicurezza = 1;
+  int16_t TipoSezionePannello = 1;
+  bool CoeffCorrettiviRichiesti = true;
+  Vettore<float> DatiPannello = Vettore<float>::Di({5, 5, 100, 100, 80, 300, 900});
+  bool ProseguiAnalisi = true;
+  bool EvidenziaAnomalieAngoli = false;
+  bool EvidenziaAnomalieAllineamenti = false;
+  bool EvidenziaAnomalieStrisce = false;
+  bool SistemaMisuraSI = false;
+  bool OpzioneMaltaBuona = false;
+  bool OpzioneGiuntiSottili = false;
+  bool OpzioneRicorsi = false;
+  bool OpzioneConnessione = false;
+  bool OpzioneNucleoScadente = false;
+  bool OpzioneIniezioni = false;
+  bool OpzioneIntonacoArmato = false;
+  int16_t ColonnaPiani = 1;
+  int16_t ColonnaPareti = 1;
+  int16_t ColonnaFondazioni = 1;
+  int16_t ColonnaSolai = 1;
+  int16_t DimensioneCaratteriNavigatore = 10;
 
  private:
   ServiziUI* ui_;

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "platform/blocco_istanza.h"
+#include "platform/cartelle.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -31,6 +33,20 @@ TEST(Batch, FirstRunPreparesTheInstallation) {
   EseguiBatch({"--home", t / "R", "--no-pause", "Anonimo"}, out, err);
   for (const char* sotto : {"Progetti", "Es-Progetti", "Output", "Servizio", "Files", "Manuali"})
     EXPECT_TRUE(EsisteCartella(t / ("R/" + std::string(sotto)))) << sotto;
+}
+
+TEST(Batch, AnInstallationInUseByAnotherProgramIsLeftAlone) {
+  test::CartellaTemporanea t;
+  std::ostringstream out, err;
+  ASSERT_EQ(EseguiBatch({"--home", t / "R", "--no-pause", "Anonimo"}, out, err), 0);
+  test::ScriviByte(t / "R/Servizio/$0005.rsl", "x");
+  const std::optional<BloccoIstanza> altro = BloccoIstanza::Prendi(t / ("R/Files/" + std::string(kFileBloccoIstanza)));
+  ASSERT_TRUE(altro);
+  out.str("");
+  EXPECT_EQ(EseguiBatch({"--home", t / "R", "--no-pause", "Anonimo", "salva"}, out, err), 2);
+  EXPECT_NE(out.str().find("MESSAGGIO"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("STATO"), std::string::npos) << "nothing opened: " << out.str();
+  EXPECT_TRUE(EsisteFile(t / "R/Servizio/$0005.rsl"));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QLocale>
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/comandi.h"
+#include "shell/avvio_programma.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // QApplication takes the user's locale; numbers are read and written with a point whatever
+  // it is, for this process only.
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
+  QApplication::setApplicationName(QStringLiteral("Rasolt"));
+
+  std::vector<std::string> argomenti;
+  const QStringList lista = QApplication::arguments();
+  for (qsizetype i = 1; i < lista.size(); ++i) argomenti.push_back(lista[i].toStdString());
+  std::string errore;
+  const std::optional<rasolt::ArgomentiAvvio> letti = rasolt::LeggiArgomentiAvvio(argomenti, errore);
+  if (!letti) {
+    std::cerr << "rasolt: " << errore << "\n"
+              << "Uso: rasolt [--home CARTELLA] [--smoke] [PROGETTO.rsl]\n";
+    return 2;
+  }
+  rasolt::CollegamentiProgramma collegamenti;
+  collegamenti.collegaSessione = rasolt::CollegaComandiFile;
+  return rasolt::EseguiProgramma(*letti, collegamenti, std::cout, std::cerr);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Colours of the program (red + 256 green + 65536 blue, or a palette index) as Qt colours.
+#include <QColor>
+#include <cstdint>
+
+namespace rasolt {
+
+QColor ColoreQt(int32_t rgb);
+// Colour n of the 16-colour palette; a number outside 0..15 gives black.
+QColor ColoreTavolozzaQt(int numero);
+
+}  // namespace rasolt

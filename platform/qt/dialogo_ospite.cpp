@@ -1,0 +1,153 @@
+#include "platform/qt/dialogo_ospite.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/twips.h"
+
+namespace rasolt {
+
+namespace {
+
+// The host around its frame, twips: margins beside and below, the buttons.
+constexpr int kMargineLaterale = 240;
+constexpr int kMargineVerticale = 216;
+constexpr int kDistanzaPulsanti = 108;
+constexpr int kLarghezzaPulsante = 1215;
+constexpr int kAltezzaPulsante = 375;
+constexpr int kSinistraPulsanteDestro = 1092;
+constexpr int kSinistraPulsanteSinistro = 2412;
+constexpr int kLarghezzaMinima = 3000;
+
+BarraScorrimento Barra(int contenuto, int finestra, int spessoreAltra, bool altraVisibile) {
+  BarraScorrimento b;
+  b.visibile = contenuto > finestra;
+  if (!b.visibile) return b;
+  b.massimo = contenuto + (altraVisibile ? spessoreAltra : 0);
+  b.minimo = finestra;
+  b.pagina = finestra;
+  b.passo = finestra / 10;
+  b.valore = finestra;
+  return b;
+}
+
+QPushButton* Pulsante(const QString& testo, QWidget* genitore, int sinistra, int sopra, double tpp) {
+  auto* p = new QPushButton(testo, genitore);
+  p->setGeometry(Pixel(sinistra, tpp), Pixel(sopra, tpp), Pixel(kLarghezzaPulsante, tpp), Pixel(kAltezzaPulsante, tpp));
+  return p;
+}
+
+}  // namespace
+
+SchemaScorrimento CalcolaScorrimento(int contenutoW, int contenutoH, int finestraW, int finestraH,
+                                     int spessoreBarraVerticale, int spessoreBarraOrizzontale) {
+  const bool orizzontale = contenutoW > finestraW;
+  const bool verticale = contenutoH > finestraH;
+  return {Barra(contenutoW, finestraW, spessoreBarraVerticale, verticale),
+          Barra(contenutoH, finestraH, spessoreBarraOrizzontale, orizzontale)};
+}
+
+int PosizioneContenuto(const BarraScorrimento& barra, int finestra) {
+  return barra.visibile ? finestra - barra.valore : 0;
+}
+
+DialogoOspite::DialogoOspite(QWidget* principale, QWidget* cornice, const ParametriDialogo& p)
+    : QDialog(principale), principale_(principale), cornice_(cornice), contenuto_(new QWidget), area_(new QScrollArea(this)) {
+  setWindowTitle(p.titolo);
+  if (!p.icona.isNull()) setWindowIcon(p.icona);
+  const double tpp = TwipsPerPixel(this);
+  const bool pulsanti = p.pulsanti != PulsantiDialogo::Nessuno;
+  const int larghezza = p.larghezza + kMargineLaterale;
+  const int altezza = p.altezza + kMargineVerticale + (pulsanti ? kAltezzaPulsante : 0);
+  contenuto_->setFixedSize(Pixel(larghezza, tpp), Pixel(altezza, tpp));
+  cornice_->setParent(contenuto_);
+  cornice_->setGeometry(Pixel(kMargineLaterale / 2, tpp), 0, Pixel(p.larghezza, tpp), Pixel(p.altezza, tpp));
+
+  const int sopraPulsanti = p.altezza + kDistanzaPulsanti;
+  const int destro = p.larghezza - kSinistraPulsanteDestro;
+  const int sinistro = p.larghezza - kSinistraPulsanteSinistro;
+  switch (p.pulsanti) {
+    case PulsantiDialogo::OKAnnulla:
+      ok_ = Pulsante(QStringLiteral("OK"), contenuto_, sinistro, sopraPulsanti, tpp);
+      annulla_ = Pulsante(QStringLiteral("Annulla"), contenuto_, destro, sopraPulsanti, tpp);
+      break;
+    case PulsantiDialogo::OK:
+      ok_ = Pulsante(QStringLiteral("OK"), contenuto_, destro, sopraPulsanti, tpp);
+      break;
+    case PulsantiDialogo::OKCopia:
+      ok_ = Pulsante(QStringLiteral("OK"), contenuto_, destro, sopraPulsanti, tpp);
+      copia_ = Pulsante(QStringLiteral("Copia"), contenuto_, sinistro, sopraPulsanti, tpp);
+      break;
+    case PulsantiDialogo::Nessuno:
+      break;
+  }
+  if (ok_) {
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  }
+  if (annulla_) connect(annulla_, &QPushButton::clicked, this, &QDialog::reject);
+
+  area_->setWidget(contenuto_);
+  area_->setFrameShape(QFrame::NoFrame);
+  auto* disposizione = new QVBoxLayout(this);
+  disposizione->setContentsMargins(0, 0, 0, 0);
+  disposizione->addWidget(area_);
+  chiudibile_ = pulsanti;
+  if (p.ridimensionabile) {
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMinimumSize(Pixel(kLarghezzaMinima, tpp), Pixel(p.altezzaMinima, tpp));
+    resize(contenuto_->size());
+  } else {
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedSize(contenuto_->size());
+  }
+}
+
+bool DialogoOspite::Esegui() { return exec() == QDialog::Accepted; }
+
+void DialogoOspite::showEvent(QShowEvent* evento) {
+  Colloca();
+  QDialog::showEvent(evento);
+}
+
+void DialogoOspite::closeEvent(QCloseEvent* evento) {
+  if (chiudibile_)
+    QDialog::closeEvent(evento);
+  else
+    evento->ignore();
+}
+
+void DialogoOspite::reject() {
+  if (chiudibile_) QDialog::reject();
+}
+
+void DialogoOspite::Colloca() {
+  const QScreen* schermo = principale_ ? principale_->screen() : QGuiApplication::primaryScreen();
+  if (!schermo) return;
+  const QRect s = schermo->availableGeometry();
+  QRect r(QPoint(0, 0), size());
+  r.moveTo(s.left() + (s.width() - r.width()) / 2, s.top() + (s.height() - r.height()) / 3);
+  // A host larger than the main window takes the main window's height (width) and place.
+  if (principale_ && principale_->isVisible()) {
+    const QRect m = principale_->geometry();
+    if (r.height() > m.height()) {
+      r.setTop(m.top());
+      r.setHeight(m.height());
+    }
+    if (r.width() > m.width()) {
+      r.setLeft(m.left());
+      r.setWidth(m.width());
+    }
+  }
+  if (r.size() != size()) resize(r.size().expandedTo(minimumSize()).boundedTo(maximumSize()));
+  move(r.topLeft());
+}
+
+}  // namespace rasolt

@@ -1,0 +1,84 @@
+#pragma once
+// The dialog host: the one window every frame of the program's dialogs is shown in. A caller
+// gives it a frame (a widget of the frame's size in twips), its caption, icon and buttons, and
+// shows it modally (OK and Annulla, or OK alone, or OK and Copia) or, for a progress display,
+// without buttons and without waiting. Closing the host is Annulla; a host without buttons is
+// closed only by its caller. A resizable host smaller than its content scrolls it.
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+class QPushButton;
+class QScrollArea;
+
+namespace rasolt {
+
+enum class PulsantiDialogo { Nessuno, OKAnnulla, OK, OKCopia };
+
+struct ParametriDialogo {
+  QString titolo = QStringLiteral(" Finestra di dialogo");
+  QIcon icona;
+  int larghezza = 0;  // the frame, twips
+  int altezza = 0;
+  bool ridimensionabile = true;
+  PulsantiDialogo pulsanti = PulsantiDialogo::OKAnnulla;
+  int altezzaMinima = 0;  // AltezzaMinimaFinestre, twips
+};
+
+// One scroll bar of the scrolling scheme (in the units of the sizes given).
+struct BarraScorrimento {
+  bool visibile = false;
+  int minimo = 0;
+  int massimo = 0;
+  int pagina = 0;
+  int passo = 0;
+  int valore = 0;
+  bool operator==(const BarraScorrimento&) const = default;
+};
+struct SchemaScorrimento {
+  BarraScorrimento orizzontale;
+  BarraScorrimento verticale;
+};
+// The scroll bars of a window w × h over content W × H: a bar where the content is larger, its
+// value running from the window's size (no offset) to the content's (scrolled to the far edge);
+// the other bar's thickness is added to the range when both show.
+SchemaScorrimento CalcolaScorrimento(int contenutoW, int contenutoH, int finestraW, int finestraH,
+                                     int spessoreBarraVerticale, int spessoreBarraOrizzontale);
+// Where the content starts for a bar's value: window size − value (0 for a hidden bar).
+int PosizioneContenuto(const BarraScorrimento& barra, int finestra);
+
+class DialogoOspite : public QDialog {
+ public:
+  // `cornice` becomes the host's child; `principale` is the main window the host is placed and
+  // clamped against (it may be null).
+  DialogoOspite(QWidget* principale, QWidget* cornice, const ParametriDialogo& parametri);
+
+  // Shows the host modally; true when closed with OK.
+  bool Esegui();
+
+  QWidget* Cornice() const { return cornice_; }
+  QWidget* Contenuto() const { return contenuto_; }
+  QScrollArea* AreaScorrimento() const { return area_; }
+  QPushButton* PulsanteOK() const { return ok_; }
+  QPushButton* PulsanteAnnulla() const { return annulla_; }
+  QPushButton* PulsanteCopia() const { return copia_; }
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  // A host without buttons (a progress display) is closed by its caller only.
+  void closeEvent(QCloseEvent* evento) override;
+  void reject() override;
+
+ private:
+  void Colloca();
+  QWidget* principale_;
+  QWidget* cornice_;
+  QWidget* contenuto_;
+  QScrollArea* area_;
+  QPushButton* ok_ = nullptr;
+  QPushButton* annulla_ = nullptr;
+  QPushButton* copia_ = nullptr;
+  bool chiudibile_ = true;
+};
+
+}  // namespace rasolt

@@ -1,0 +1,64 @@
+#pragma once
+// The UI services of the desktop program: message boxes with the style's buttons, icon and
+// default button, the input box, the file dialogs, the status bar of the main window, the
+// progress frame in the dialog host, the busy pointer and the fixed pauses.
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "platform/qt/barra_stato.h"
+#include "platform/qt/dialogo_ospite.h"
+#include "platform/servizi_ui.h"
+
+namespace rasolt {
+
+class CorniceAvanzamento;
+
+// "Progetti (*.rsl)|*.rsl|Tutti|*.*" as a file dialog's filters: "Progetti (*.rsl)", "Tutti (*.*)".
+std::string FiltriFileDialogo(std::string_view filtro);
+// A text with the program's line breaks (CR, or CR LF) as a box shows it.
+std::string TestoRiquadro(std::string_view testo);
+
+class ServiziUIQt : public ServiziUI {
+ public:
+  // `versione` is the version line's number ("2012.04.1") the status bar shows when empty.
+  explicit ServiziUIQt(std::string versione);
+  ~ServiziUIQt() override;
+
+  // The main window: owner of the boxes, disabled while a progress frame is open.
+  void ImpostaFinestraPrincipale(QWidget* principale) { principale_ = principale; }
+  // The status bar written through these services; it starts on the version line.
+  void ImpostaBarraDiStato(BarraDiStatoQt* barra);
+  // Pauses really wait (on by default; tests switch them off).
+  void ImpostaPauseReali(bool si) { pauseReali_ = si; }
+  // Boxes, input boxes and file dialogs are answered by `sostituto` instead of a window (the
+  // program's smoke run, which must never wait for a user). Null restores the windows.
+  void ImpostaSostituto(ServiziUI* sostituto) { sostituto_ = sostituto; }
+
+  Risposta Messaggio(std::string_view testo, int stile, std::string_view titolo) override;
+  std::optional<std::string> Inserimento(std::string_view domanda, std::string_view titolo,
+                                         std::string_view predefinito) override;
+  std::string ScegliFile(const RichiestaFile& richiesta) override;
+  void BarraDiStato(std::string_view testo, int coloreTesto, int coloreSfondo, bool grassetto) override;
+  void AvanzamentoApri(std::string_view titolo) override;
+  void Avanzamento(std::string_view riga1, std::string_view riga2, int percentuale) override;
+  void AvanzamentoChiudi() override;
+  void Clessidra(bool attiva) override;
+  void Pausa(double secondi) override;
+  void Segnale() override;
+
+  // The open progress frame, or null.
+  CorniceAvanzamento* CorniceAperta() const;
+  DialogoOspite* OspiteAvanzamento() const { return ospiteAvanzamento_; }
+
+ private:
+  std::string versione_;
+  QPointer<QWidget> principale_;
+  QPointer<BarraDiStatoQt> barra_;
+  ServiziUI* sostituto_ = nullptr;
+  bool pauseReali_ = true;
+  QPointer<DialogoOspite> ospiteAvanzamento_;
+  CorniceAvanzamento* cornice_ = nullptr;
+};
+
+}  // namespace rasolt

@@ -1,0 +1,205 @@
+#include "shell/avvio.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "model/comando_apri.h"
+#include "model/comando_comune.h"
+#include "model/comando_salva.h"
+#include "model/librerie.h"
+#include "model/messaggi.h"
+#include "model/progetti_recenti.h"
+#include "model/progetto_carica.h"
+#include "model/progetto_formato.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "platform/file_testo.h"
+#include "platform/numeri.h"
+#include "platform/testo.h"
+
+namespace rasolt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The start-project file holds one short line.
+constexpr std::size_t kLimiteProgettoAvvio = 64u << 10;
+constexpr int kBandeSplash = 64;
+
+// Runs one step of the start; a step that fails is skipped and the next one runs.
+template <class F>
+void Passo(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+std::string CartellaProgettiInstallazione(const Sessione& s) { return PercorsiDi(s.PercorsoProgramma).PercorsoProgetti; }
+
+// The first line of the start-project file, or "" when there is none.
+std::string LeggiProgettoAvvio(const Sessione& s) {
+  const std::string file = s.PercorsoFiles + kFileProgettoAvvio;
+  if (!EsisteFile(file)) return {};
+  try {
+    LettoreTesto f = LettoreTesto::DaFile(file, kLimiteProgettoAvvio);
+    return std::string(Rifila(f.LeggiRiga()));
+  } catch (const ErroreRunTime&) {
+    return {};
+  }
+}
+
+// A .rsl file named on the command line that lies in one of the project folders.
+void ProgettoDaRigaComando(Sessione& s, std::string riga) {
+  if (!riga.empty() && riga.front() == '"') riga.erase(0, 1);
+  if (!riga.empty() && riga.back() == '"') riga.pop_back();
+  if (riga.empty()) return;
+  std::error_code e;
+  const fs::path percorso = fs::absolute(riga, e);
+  if (e) return;
+  std::string sottocartella, file;
+  if (!CartellaProgettoAmmessa(s, percorso.string(), sottocartella, file)) return;
+  if (file.size() <= 4 || Minuscolo(file.substr(file.size() - 4)) != ".rsl" || !EsisteFile(percorso.string())) return;
+  s.PercorsoProgetti = SenzaSeparatoreFinale(s.PercorsoProgramma) + "/" + sottocartella + "/";
+  s.NomeProgetto = file.substr(0, file.size() - 4);
+  AggiornaRecentFileList(s);
+}
+
+bool Carica(Sessione& s) {
+  try {
+    return CaricaProgetto(s);
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e);
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<ArgomentiAvvio> LeggiArgomentiAvvio(const std::vector<std::string>& argomenti, std::string& errore) {
+  ArgomentiAvvio a;
+  for (std::size_t i = 0; i < argomenti.size(); ++i) {
+    const std::string& x = argomenti[i];
+    if (x == "--home") {
+      if (i + 1 >= argomenti.size()) {
+        errore = "manca il valore di --home";
+        return std::nullopt;
+      }
+      a.home = argomenti[++i];
+    } else if (x == "--smoke") {
+      a.smoke = true;
+    } else if (x.rfind("--", 0) == 0) {
+      errore = "opzione sconosciuta " + x;
+      return std::nullopt;
+    } else if (!a.progetto.empty()) {
+      errore = "un solo progetto alla volta: " + x;
+      return std::nullopt;
+    } else {
+      a.progetto = x;
+    }
+  }
+  return a;
+}
+
+std::vector<BandaSplash> BandeSplash(int altezza) {
+  std::vector<BandaSplash> bande;
+  if (altezza <= 0) return bande;
+  const int passo = std::max(1, altezza / kBandeSplash);
+  for (int i = 0; i <= altezza; i += passo)
+    bande.push_back({i - 1, i + passo, 255 - static_cast<int>((static_cast<long>(altezza - i) * 255) / altezza)});
+  return bande;
+}
+
+void ImpostaValoriIniziali(Sessione& s) {
+  s.CriteriSelezione = Vettore0<bool>(24);
+  s.NomeRelazione = "RELAZ";
+  s.EstensioneRelazione = "rtf";
+  s.UltimaRelazione.clear();
+  s.UltimoFileDxf.clear();
+  s.UltimoFileBmp.clear();
+  s.IntervalloSequenza = 3;
+  s.SchedaParametriCorrente = 0;
+  s.SchedaDisegnoCorrente = 0;
+  s.SchedaStampaCorrente = 0;
+  s.ModalitaCoeffSicurezza = 1;
+  Passo([&s] { RicostruisciMatriceVerifiche(s); });
+  s.TipoSezionePannello = 1;
+  s.CoeffCorrettiviRichiesti = true;
+  s.DatiPannello = Vettore<float>::Di({5, 5, 100, 100, 80, 300, 900});
+  s.CorreggiAnomalieAuto = false;
+  s.ProseguiAnalisi = true;
+  s.EvidenziaAnomalieAngoli = false;
+  s.EvidenziaAnomalieAllineamenti = false;
+  s.EvidenziaAnomalieStrisce = false;
+  Passo([&s] { LeggiProdottiFRP(s); });
+  s.SistemaMisuraSI = false;
+  for (bool* opzione : {&s.OpzioneMaltaBuona, &s.OpzioneGiuntiSottili, &s.OpzioneRicorsi, &s.OpzioneConnessione,
+                        &s.OpzioneNucleoScadente, &s.OpzioneIniezioni, &s.OpzioneIntonacoArmato})
+    *opzione = false;
+  s.ColonnaPiani = 1;
+  s.ColonnaPareti = 1;
+  s.ColonnaFondazioni = 1;
+  s.ColonnaSolai = 1;
+  s.DimensioneCaratteriNavigatore = s.CaratteriPiccoli ? 10 : 8;
+}
+
+void CancellazioneIniziale(Sessione& s) {
+  std::error_code e;
+  const fs::path servizio(SenzaSeparatoreFinale(s.PercorsoServizio));
+  std::vector<fs::path> cartelle;
+  for (fs::directory_iterator it(servizio, e), fine; !e && it != fine; it.increment(e)) {
+    // A link is removed as a link: nothing it points to is touched.
+    if (it->is_directory(e) && !it->is_symlink(e))
+      cartelle.push_back(it->path());
+    else
+      fs::remove(it->path(), e);
+  }
+  for (const fs::path& cartella : cartelle) {
+    for (fs::directory_iterator it(cartella, e), fine; !e && it != fine; it.increment(e))
+      if (!it->is_directory(e) || it->is_symlink(e)) fs::remove(it->path(), e);
+    e.clear();
+    fs::remove(cartella, e);  // refused while it still holds a folder
+  }
+}
+
+void ChiudiFinestreAvvio(Sessione& s) {
+  for (int i = 1; i <= kNumFinestre; ++i)
+    if ((i >= FinPiani && i <= FinTabSol) || i == FinGalleria) s.StatiFinestre(i).Aperta = false;
+}
+
+bool ScegliProgettoAvvio(Sessione& s, std::string rigaComando) {
+  s.NomeProgetto = NomeAnonimo;
+  ProgettoDaRigaComando(s, std::move(rigaComando));
+  const std::string avvio = LeggiProgettoAvvio(s);
+  if (Maiuscolo(avvio) == kProgettoAvvioAnonimo) return true;
+  const std::string progetti = CartellaProgettiInstallazione(s);
+  if (NomeSemplice(avvio) && EsisteFile(progetti + avvio + ".rsl")) {
+    s.PercorsoProgetti = progetti;
+    s.NomeProgetto = avvio;
+  }
+  return false;
+}
+
+void CaricaProgettoAvvio(Sessione& s, bool anonimoDaAvvio) {
+  if (!Carica(s) && !ProgettoAnonimo(s)) {
+    // Its message has been shown: the start goes on with the new-project template.
+    s.CodiceMessaggio = 0;
+    s.NomeProgetto = NomeAnonimo;
+    s.PercorsoProgetti = CartellaProgettiInstallazione(s);
+    Carica(s);
+  }
+  s.CodiceMessaggio = 0;
+  OsservatoreProgramma& o = s.Osservatore();
+  // The caption stays " Rasolt" only while the template the start file asked for is open.
+  if (!anonimoDaAvvio || !ProgettoAnonimo(s)) o.AggiornaTitoloProgramma();
+  o.MostraCommento(s.modello.CommentoProgetto);
+  o.TipoEdificio();
+  if (!ProgettoAnonimo(s)) Passo([&s] { LeggiRisultatiArchiviati(s); });
+}
+
+bool ModalitaConversioneDxf(const Sessione& s) { return EsisteFile(s.PercorsoFiles + kFileConversioneDxf); }
+
+}  // namespace rasolt

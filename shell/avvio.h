@@ -1,0 +1,65 @@
+#pragma once
+// The steps of the program's start that need no window: the command line, the splash bands, the
+// start-up defaults, the clean-up of the working folder, the choice and the load of the start
+// project. The desktop program runs them in order around its windows.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rasolt {
+
+class Sessione;
+
+// The start-project file of Files (model/comando_salva.h) may name "ANONIMO": the template.
+inline constexpr const char* kProgettoAvvioAnonimo = "ANONIMO";
+// Its presence in Files starts the program to convert a DXF file for another program.
+inline constexpr const char* kFileConversioneDxf = "Dxf.txt";
+// Created at every start and deleted at exit; nothing reads it.
+inline constexpr const char* kFileMarcatoreAvvio = "Rsl.run";
+
+// rasolt [--home DIR] [--smoke] [PROJECT.rsl]
+struct ArgomentiAvvio {
+  std::optional<std::string> home;
+  bool smoke = false;      // a whole quick start and exit, printing what the windows show
+  std::string progetto;    // the project named on the command line, or ""
+};
+// nullopt with `errore` set for arguments the program does not take.
+std::optional<ArgomentiAvvio> LeggiArgomentiAvvio(const std::vector<std::string>& argomenti, std::string& errore);
+
+// One band of the splash background: a box from row `sopra` to row `sotto` (pixels) in the blue
+// `blu` (0 black to 255 full blue).
+struct BandaSplash {
+  int sopra = 0;
+  int sotto = 0;
+  int blu = 0;
+};
+// About 64 bands from black at the top to full blue at the bottom; a window lower than 64 pixels
+// gets bands one pixel high.
+std::vector<BandaSplash> BandeSplash(int altezza);
+
+// The values every start begins with, each set on its own: a step that fails (a missing FRP
+// catalogue) leaves the others set.
+void ImpostaValoriIniziali(Sessione& s);
+
+// Every file directly in the working folder Servizio is deleted, and every folder in it is emptied
+// of its files and removed; a folder that still holds a folder stays. Errors are ignored.
+void CancellazioneIniziale(Sessione& s);
+
+// The child windows but the navigator start closed; the navigator keeps the flag of the layout file.
+void ChiudiFinestreAvvio(Sessione& s);
+
+// The project to open at start, into NomeProgetto and PercorsoProgetti: "Anonimo", or the
+// command line's .rsl file when it exists in one of the installation's project folders (it then
+// enters the recent list), or, taking precedence, the project the start-project file names in
+// the Progetti folder. True when the start-project file names "ANONIMO".
+bool ScegliProgettoAvvio(Sessione& s, std::string rigaComando);
+
+// Loads the chosen project with its saved results. A project that cannot be loaded shows its
+// message and the new-project template takes its place. The caption is refreshed, except for
+// the template when the start-project file named "ANONIMO" (`anonimoDaAvvio`).
+void CaricaProgettoAvvio(Sessione& s, bool anonimoDaAvvio);
+
+// The program was started to convert a DXF file for another program.
+bool ModalitaConversioneDxf(const Sessione& s);
+
+}  // namespace rasolt

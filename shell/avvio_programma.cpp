@@ -1,0 +1,139 @@
+#include "shell/avvio_programma.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <exception>
+#include <ostream>
+
+#include "model/impostazioni.h"
+#include "model/messaggi.h"
+#include "model/progetto_carica.h"
+#include "model/sessione.h"
+#include "platform/blocco_istanza.h"
+#include "platform/cartelle.h"
+#include "platform/errori.h"
+#include "platform/file_testo.h"
+#include "platform/qt/barra_stato.h"
+#include "platform/qt/finestra_figlia.h"
+#include "platform/qt/puntatore.h"
+#include "platform/qt/servizi_ui_qt.h"
+#include "shell/finestra_principale.h"
+#include "shell/finestra_progetto.h"
+#include "shell/progetto.h"
+#include "shell/splash.h"
+
+namespace rasolt {
+
+namespace {
+
+constexpr int16_t kAltraIstanza = -266;
+// A text taller than this many pixels means the screen uses large fonts.
+constexpr int kAltezzaCaratteriPiccoli = 16;
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+
+// One step of the load: a step that fails is skipped and the next one runs.
+template <class F>
+void Passo(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+// What the smoke run prints once the program has started.
+void StampaStato(FinestraPrincipale& principale, std::ostream& uscita) {
+  QString titolo = principale.windowTitle();
+  titolo.remove(QStringLiteral("[*]"));
+  uscita << "TITOLO " << titolo.toStdString() << "\n";
+  uscita << "STATO " << principale.Stato()->Contenuto().testo << "\n";
+  for (FinestraFiglia* f : principale.FinestreAperte())
+    uscita << "FINESTRA " << f->Numero() << " " << f->windowTitle().toStdString() << "\n";
+  uscita.flush();
+}
+
+}  // namespace
+
+void RegistraFinestreShell(FinestraPrincipale& principale) {
+  principale.RegistraFinestra(FinestraProgetto::kNumero,
+                              [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraProgetto(p); });
+}
+
+int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma& collegamenti, std::ostream& uscita,
+                    std::ostream& errori) {
+  Cartelle cartelle;
+  try {
+    cartelle = PreparaCartelle(CartellaInstallazione(argomenti.home), CartellaDatiInstallati());
+  } catch (const ErroreRunTime& e) {
+    errori << "rasolt: " << e.what() << "\n";
+    return 2;
+  }
+  if (!argomenti.smoke) {
+    FinestraSplash splash(Q(cartelle.PercorsoFiles + "Spl2012.jpg"),
+                          EsisteFile(cartelle.PercorsoFiles + kFileConversioneDxf));
+    splash.Attendi();
+  }
+
+  ServiziUIQt ui(TestoVersione());
+  // The smoke run never waits for a user: boxes take their default answer and are printed.
+  ServiziUIScriptati risposte;
+  if (argomenti.smoke) {
+    ui.ImpostaSostituto(&risposte);
+    ui.ImpostaPauseReali(false);
+    risposte.SuEvento([&uscita](const EventoUI& e) { uscita << e.Riga() << "\n"; });
+  }
+  Sessione s(ui, cartelle);
+  if (collegamenti.collegaSessione) collegamenti.collegaSessione(s);
+  FinestraPrincipale principale(s, ui);
+  RegistraFinestreShell(principale);
+  if (collegamenti.registraFinestre) collegamenti.registraFinestre(principale);
+
+  std::optional<BloccoIstanza> blocco;
+  {
+    PuntatoreOccupato occupato;
+    Passo([&s] { LeggiImpostazioni(s); });
+    if (argomenti.smoke) s.AvvioRapido = true;
+    s.CaratteriPiccoli = QFontMetrics(QApplication::font()).height() <= kAltezzaCaratteriPiccoli;
+    Passo([&s] { LeggiVersioneWindows(s); });
+    if (EsisteFile(s.PercorsoFiles + "Rsl.ico")) principale.setWindowIcon(QIcon(Q(s.PercorsoFiles + "Rsl.ico")));
+    principale.showMaximized();
+    QCoreApplication::processEvents();
+
+    blocco = BloccoIstanza::Prendi(s.PercorsoFiles + kFileBloccoIstanza);
+    if (!blocco) {
+      s.CodiceMessaggio = kAltraIstanza;
+      MostraMessaggio(s);
+      return 1;
+    }
+    Passo([&s] {
+      ScrittoreTesto marcatore(s.PercorsoFiles + kFileMarcatoreAvvio);
+      marcatore.Chiudi();
+    });
+    Passo([&principale] { principale.MisuraAreaLavoro(true); });
+    ChiudiFinestreAvvio(s);
+    s.GrigliaParetiValida = true;
+    s.GrigliaFondazioniValida = true;
+    s.GrigliaSolaiValida = true;
+    s.AnnullaAttivo = true;
+    ImpostaValoriIniziali(s);
+    s.UltimoCodiceMostrato = 0;
+    if (auto* progetto = dynamic_cast<FinestraProgetto*>(principale.MostraFinestra(FinestraProgetto::kNumero)))
+      Passo([&] { progetto->CaricaAllAvvio(argomenti.progetto); });
+    for (int grafica : {FinGrafica3D, FinGrafica2D}) principale.MostraFinestra(grafica);
+    principale.AggiornaBarreStrumenti();
+    principale.MostraFinestra(FinestraProgetto::kNumero);
+  }
+
+  if (!argomenti.smoke) return QApplication::exec();
+  QCoreApplication::processEvents();
+  StampaStato(principale, uscita);
+  const bool senzaMessaggi = s.UltimoCodiceMostrato == 0;
+  // Nothing the user did is lost here: a project modified by the start itself is not saved.
+  if (s.ProgettoModificato) risposte.AggiungiRisposta("No");
+  const bool uscito = principale.Esci(true);
+  uscita << (uscito ? "USCITA" : "USCITA NON ESEGUITA") << "\n";
+  return uscito && senzaMessaggi ? 0 : 1;
+}
+
+}  // namespace rasolt

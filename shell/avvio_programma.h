@@ -1,0 +1,32 @@
+#pragma once
+// The desktop program from its start to its end: the splash, the load of the main window and of
+// the project window in their order (each step that fails is skipped), the event loop, the exit.
+#include <functional>
+#include <iosfwd>
+
+#include "shell/avvio.h"
+
+namespace rasolt {
+
+class FinestraPrincipale;
+class Sessione;
+
+struct CollegamentiProgramma {
+  // Registers the program's child windows on the main window (the project window is the shell's).
+  std::function<void(FinestraPrincipale&)> registraFinestre;
+  // Connects the session to what the project commands call above the model.
+  std::function<void(Sessione&)> collegaSessione;
+};
+
+// Registers the shell's own windows: the project window.
+void RegistraFinestreShell(FinestraPrincipale& principale);
+
+// Runs the program in the QApplication that exists. Exit status: 0; 1 when another program holds
+// the installation (message -266) or, in the smoke run, when a message was shown; 2 when the
+// installation folder cannot be prepared. The smoke run (`argomenti.smoke`) starts as with quick
+// start, prints a line for the caption, the status bar and each open window on `uscita`, and
+// exits without questions.
+int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma& collegamenti, std::ostream& uscita,
+                    std::ostream& errori);
+
+}  // namespace rasolt

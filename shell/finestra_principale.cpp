@@ -1,0 +1,274 @@
+#include "shell/finestra_principale.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "model/sessione.h"
+#include "platform/qt/barra_stato.h"
+#include "platform/qt/finestra_figlia.h"
+#include "platform/qt/servizi_ui_qt.h"
+#include "platform/qt/twips.h"
+#include "shell/finestra_progetto.h"
+#include "shell/progetto.h"
+#include "shell/sotto_finestra.h"
+#include "shell/uscita.h"
+
+namespace rasolt {
+
+namespace {
+
+QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+// The menu bar of the frame when no child window supplies one.
+constexpr const char* kMenuPropri[] = {"&File", "Ese&gui", "&Opzioni", "&Esperto", "Fi&nestra", "Man&uali",
+                                       "Normati&va", "&?"};
+constexpr int kMenuVuoti = 4;
+
+// The windows the project window closes before another project is loaded.
+constexpr int kFinestreDaChiudere[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 15};
+
+}  // namespace
+
+FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
+    : s_(s), ui_(ui), mdi_(new QMdiArea(this)), stato_(new BarraDiStatoQt(this)) {
+  setWindowTitle(QStringLiteral(" Rasolt[*]"));
+  mdi_->setBackground(QBrush(Qt::white));
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+  // The status strip sits below the work area, as the frame's bottom-aligned picture.
+  auto* piede = new QStatusBar(this);
+  piede->setSizeGripEnabled(false);
+  piede->setContentsMargins(0, 0, 0, 0);
+  piede->addWidget(stato_, 1);
+  setStatusBar(piede);
+  for (const char* titolo : kMenuPropri) menuPropri_.push_back(new QMenu(QString::fromUtf8(titolo), this));
+  for (int i = 0; i < kMenuVuoti; ++i) menuPropri_.push_back(new QMenu(QString(), this));
+  MostraMenu(nullptr);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &FinestraPrincipale::SottoFinestraAttivata);
+  ui_.ImpostaFinestraPrincipale(this);
+  ui_.ImpostaBarraDiStato(stato_);
+  s_.ImpostaOsservatore(this);
+}
+
+FinestraPrincipale::~FinestraPrincipale() {
+  s_.ImpostaOsservatore(nullptr);
+  ui_.ImpostaBarraDiStato(nullptr);
+  ui_.ImpostaFinestraPrincipale(nullptr);
+  // The children go first, while the session they store their places in still knows them.
+  for (QMdiSubWindow* w : mdi_->subWindowList()) delete w;
+}
+
+void FinestraPrincipale::RegistraFinestra(int numero, Fabbrica fabbrica) { fabbriche_[numero] = std::move(fabbrica); }
+
+SottoFinestra* FinestraPrincipale::Sotto(FinestraFiglia* f) const {
+  for (QMdiSubWindow* w : mdi_->subWindowList())
+    if (auto* sotto = dynamic_cast<SottoFinestra*>(w); sotto && sotto->Figlia() == f) return sotto;
+  return nullptr;
+}
+
+std::vector<FinestraFiglia*> FinestraPrincipale::FinestreAperte() const {
+  std::vector<FinestraFiglia*> aperte;
+  for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder))
+    if (auto* sotto = dynamic_cast<SottoFinestra*>(w)) aperte.push_back(sotto->Figlia());
+  return aperte;
+}
+
+FinestraFiglia* FinestraPrincipale::Finestra(int numero) const {
+  for (FinestraFiglia* f : FinestreAperte())
+    if (f->Numero() == numero) return f;
+  return nullptr;
+}
+
+FinestraFiglia* FinestraPrincipale::FinestraAttiva() const { return attiva_; }
+
+FinestraFiglia* FinestraPrincipale::MostraFinestra(int numero) {
+  FinestraFiglia* f = Finestra(numero);
+  if (!f) {
+    const auto it = fabbriche_.find(numero);
+    if (it == fabbriche_.end()) return nullptr;
+    f = it->second(*this);
+    if (!f) return nullptr;
+    auto* sotto = new SottoFinestra(f, s_);
+    mdi_->addSubWindow(sotto);
+    s_.StatiFinestre(f->VoceTabella()).Aperta = true;
+    sotto->Colloca();
+    sotto->show();
+  }
+  SottoFinestra* sotto = Sotto(f);
+  if (sotto->isMinimized()) sotto->showNormal();
+  mdi_->setActiveSubWindow(sotto);
+  return f;
+}
+
+void FinestraPrincipale::ChiudiFinestra(int numero) {
+  for (FinestraFiglia* f : FinestreAperte())
+    if (f->Numero() == numero) Sotto(f)->ChiudiForzata();
+}
+
+bool FinestraPrincipale::ChiamaProcedura(int numero, const std::string& procedura, int argomento) {
+  FinestraFiglia* f = Finestra(numero);
+  return f && f->EseguiProcedura(procedura, argomento);
+}
+
+MisureSchermo FinestraPrincipale::Schermo() const {
+  MisureSchermo m;
+  m.TwipsPerPixelX = m.TwipsPerPixelY = TwipsPerPixel(this);
+  m.AltezzaBarraMenu = menuBar()->height();
+  m.AltezzaBarraTitolo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return m;
+}
+
+void FinestraPrincipale::MisuraAreaLavoro(bool leggi) {
+  const MisureSchermo m = Schermo();
+  const QSize area = mdi_->viewport()->size();
+  s_.Area.LarghezzaInternaPrincipale = static_cast<float>(Twips(area.width(), m.TwipsPerPixelX));
+  s_.Area.AltezzaInternaPrincipale = static_cast<float>(Twips(area.height(), m.TwipsPerPixelY));
+  // The toolbars are docked outside the work area, which is measured without them.
+  CalcolaAreaFinestre(s_, leggi, BarreMisura{}, m);
+}
+
+void FinestraPrincipale::Colloca(const std::vector<int>& voci) {
+  for (FinestraFiglia* f : FinestreAperte())
+    if (std::find(voci.begin(), voci.end(), f->VoceTabella()) != voci.end()) Sotto(f)->Colloca();
+}
+
+void FinestraPrincipale::Disponi(int n) {
+  if (n < 1)
+    for (int grafica : {FinGrafica2D, FinGrafica3D})
+      if (!Finestra(grafica)) MostraFinestra(grafica);
+  Colloca(DisponiFinestre(s_, n));
+}
+
+void FinestraPrincipale::DisponiStandard() {
+  FinestraFiglia* attiva = attiva_;
+  s_.Area.BarreMisurate = true;
+  MisuraAreaLavoro(false);
+  for (int i = 1; i <= 17; ++i) ImpostaPosizioneStandard(s_, i);
+  Disponi(0);
+  if (attiva) {
+    const int w = attiva->Numero();
+    if ((w >= 1 && w <= 11) || w == FinRinforzi) mdi_->setActiveSubWindow(Sotto(attiva));
+  }
+}
+
+void FinestraPrincipale::Allunga(int n) { Colloca(AllungaFinestra(s_, n)); }
+
+void FinestraPrincipale::Allarga(int n) { Colloca(AllargaFinestra(s_, n)); }
+
+void FinestraPrincipale::Sovrapponi() { mdi_->cascadeSubWindows(); }
+
+void FinestraPrincipale::Affianca() {
+  std::vector<QMdiSubWindow*> finestre;
+  for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder))
+    if (w->isVisible() && !w->isMinimized()) finestre.push_back(w);
+  if (finestre.empty()) return;
+  const QSize area = mdi_->viewport()->size();
+  const int n = static_cast<int>(finestre.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* w = finestre[static_cast<std::size_t>(i)];
+    if (w->isMaximized()) w->showNormal();
+    const int sopra = area.height() * i / n;
+    w->setGeometry(0, sopra, area.width(), area.height() * (i + 1) / n - sopra);
+  }
+}
+
+bool FinestraPrincipale::EseguiUscita(bool diretta) {
+  if (!Uscita(s_, diretta)) return false;
+  for (FinestraFiglia* f : FinestreAperte()) Sotto(f)->ChiudiForzata();
+  return true;
+}
+
+bool FinestraPrincipale::Esci(bool diretta) {
+  if (uscito_) return true;
+  if (!EseguiUscita(diretta)) return false;
+  uscito_ = true;
+  close();
+  return true;
+}
+
+void FinestraPrincipale::closeEvent(QCloseEvent* evento) {
+  if (uscito_ || EseguiUscita(false)) {
+    uscito_ = true;
+    evento->accept();
+  } else {
+    evento->ignore();
+  }
+}
+
+void FinestraPrincipale::SottoFinestraAttivata(QMdiSubWindow* w) {
+  // Focus leaving the program deactivates every sub-window: the menus stay as they are.
+  auto* sotto = dynamic_cast<SottoFinestra*>(w);
+  if (!sotto) {
+    if (mdi_->subWindowList().isEmpty()) {
+      attiva_ = nullptr;
+      MostraMenu(nullptr);
+    }
+    return;
+  }
+  FinestraFiglia* f = sotto->Figlia();
+  if (f == attiva_) return;
+  if (attiva_) attiva_->Disattivata();
+  attiva_ = f;
+  MostraMenu(f);
+  f->Attivata();
+  if (!s_.ComandoDifferito.empty() && f->HaComandiDifferiti()) {
+    const std::optional<std::string> procedura = f->ProceduraDifferita(s_.ComandoDifferito);
+    s_.ComandoDifferito.clear();
+    if (procedura) f->EseguiProcedura(*procedura);
+  }
+}
+
+void FinestraPrincipale::MostraMenu(FinestraFiglia* f) {
+  QMenuBar* barra = menuBar();
+  barra->clear();
+  if (f && !f->Menu().isEmpty()) {
+    for (QMenu* m : f->Menu()) barra->addMenu(m);
+  } else {
+    for (QMenu* m : menuPropri_) barra->addMenu(m);
+  }
+}
+
+void FinestraPrincipale::AggiornaSegnoModifica() { setWindowModified(s_.ProgettoModificato); }
+
+void FinestraPrincipale::AggiornaTitoloProgramma() {
+  if (const std::optional<std::string> titolo = TitoloProgramma(s_))
+    setWindowTitle(Q(*titolo) + QStringLiteral("[*]"));
+  AggiornaSegnoModifica();
+}
+
+void FinestraPrincipale::AggiornaFinestre() {
+  for (FinestraFiglia* f : FinestreAperte()) f->repaint();
+  stato_->repaint();
+}
+
+void FinestraPrincipale::ChiudiFinestre() {
+  for (int n : kFinestreDaChiudere) ChiudiFinestra(n);
+}
+
+void FinestraPrincipale::AggiornaPulsanteAnalisi() { AggiornaSegnoModifica(); }
+
+void FinestraPrincipale::MostraCommento(std::string_view commento) {
+  if (auto* p = dynamic_cast<FinestraProgetto*>(Finestra(FinestraProgetto::kNumero))) p->MostraCommento(commento);
+}
+
+void FinestraPrincipale::TipoEdificio() { ChiamaProcedura(FinestraProgetto::kNumero, "TipoEdificio"); }
+
+void FinestraPrincipale::RisistemaChild() {
+  ChiudiFinestre();
+  ChiudiFinestra(FinGrafica2D);
+  ChiudiFinestra(FinGrafica3D);
+  LimitaPianiCorrenti(s_);
+}
+
+void FinestraPrincipale::AggiornaDisegni() {
+  ChiamaProcedura(FinGrafica3D, "AggiornaGrafica3D");
+  ChiamaProcedura(FinGrafica2D, "AggiornaGrafica2D");
+}
+
+}  // namespace rasolt

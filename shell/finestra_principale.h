@@ -1,0 +1,107 @@
+#pragma once
+// The main window: the maximised frame whose work area (a QMdiArea) holds the child windows,
+// with the status bar at its foot and the menu bar of the active child window. It keeps the
+// registry of the windows the program can open (number → factory), opens them at their places
+// in the window table, runs the layout commands and the exit, and is the program's observer:
+// the model's refreshes reach the windows through it.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/osservatore.h"
+#include "shell/disposizione.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace rasolt {
+
+class BarraDiStatoQt;
+class FinestraFiglia;
+class ServiziUIQt;
+class Sessione;
+class SottoFinestra;
+
+class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
+ public:
+  using Fabbrica = std::function<FinestraFiglia*(FinestraPrincipale&)>;
+
+  FinestraPrincipale(Sessione& s, ServiziUIQt& ui);
+  ~FinestraPrincipale() override;
+
+  Sessione& S() { return s_; }
+  ServiziUIQt& UI() { return ui_; }
+  QMdiArea* AreaMdi() const { return mdi_; }
+  BarraDiStatoQt* Stato() const { return stato_; }
+
+  // The windows the program can open. A number without a factory has no window yet: its menu
+  // entries and buttons stay disabled.
+  void RegistraFinestra(int numero, Fabbrica fabbrica);
+  bool Registrata(int numero) const { return fabbriche_.count(numero) > 0; }
+
+  // The open window with that number (the first one opened when several share it), or null.
+  FinestraFiglia* Finestra(int numero) const;
+  std::vector<FinestraFiglia*> FinestreAperte() const;
+  FinestraFiglia* FinestraAttiva() const;
+  // Opens the window (at its table place) or brings it forward, and makes it active; null when
+  // no window with that number is registered.
+  FinestraFiglia* MostraFinestra(int numero);
+  // Closes the open windows with that number, as the program unloads them.
+  void ChiudiFinestra(int numero);
+  // Runs a procedure of an open window; false when the window is not open or has no such procedure.
+  bool ChiamaProcedura(int numero, const std::string& procedura, int argomento = 0);
+
+  // The work area from the area's present size (with `leggi`, also the layout file).
+  void MisuraAreaLavoro(bool leggi);
+  MisureSchermo Schermo() const;
+  // Moves the open windows of these table entries to their places.
+  void Colloca(const std::vector<int>& voci);
+  // "Disponi" (every window when n < 1, which first opens the drawing windows), "Disponi tutte le
+  // finestre" (the standard places of all, then every window), "Allunga", "Allarga",
+  // "Sovrapponi" (cascade), "Affianca" (full-width strips, one above the other).
+  void Disponi(int n);
+  void DisponiStandard();
+  void Allunga(int n);
+  void Allarga(int n);
+  void Sovrapponi();
+  void Affianca();
+
+  // The exit command; true when the program ends (its windows are then closed).
+  bool Esci(bool diretta);
+  // The caption's modified mark follows the project.
+  void AggiornaSegnoModifica();
+
+  // What the model asks of the windows.
+  void AggiornaTitoloProgramma() override;
+  void AggiornaFinestre() override;
+  void ChiudiFinestre() override;
+  void AggiornaPulsanteAnalisi() override;
+  void MostraCommento(std::string_view commento) override;
+  void TipoEdificio() override;
+  void RisistemaChild() override;
+  void AggiornaDisegni() override;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  bool EseguiUscita(bool diretta);
+  void SottoFinestraAttivata(QMdiSubWindow* w);
+  void MostraMenu(FinestraFiglia* f);
+  SottoFinestra* Sotto(FinestraFiglia* f) const;
+
+  Sessione& s_;
+  ServiziUIQt& ui_;
+  QMdiArea* mdi_;
+  BarraDiStatoQt* stato_;
+  std::map<int, Fabbrica> fabbriche_;
+  std::vector<QMenu*> menuPropri_;
+  QPointer<FinestraFiglia> attiva_;
+  bool uscito_ = false;
+};
+
+}  // namespace rasolt

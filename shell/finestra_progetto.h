@@ -1,0 +1,67 @@
+#pragma once
+// The project window, window 1: loaded once at start-up, never closed by the user, it carries
+// the project's menus (File with the recent projects, Esegui, Opzioni, Esperto, Finestra,
+// Manuali, Normativa, ?) and the project comment. Its load cleans the working folder, reads the
+// recent list, opens the start project with its saved results and lays out the windows.
+#include <QTimer>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/finestra_figlia.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+namespace rasolt {
+
+class FinestraPrincipale;
+class Sessione;
+
+class FinestraProgetto : public FinestraFiglia {
+ public:
+  static constexpr int kNumero = 1;
+  // The hint the start-up shows once, unless quick start is on.
+  static const char* const kSuggerimento;
+
+  explicit FinestraProgetto(FinestraPrincipale& principale);
+
+  // The load at start: `rigaComando` is the project the command line names ("" for none);
+  // `avvioRapido` shows no hint. Runs inside the main window's start-up.
+  void CaricaAllAvvio(const std::string& rigaComando);
+  void MostraCommento(std::string_view commento);
+  // The recent projects of the File menu as the session lists them.
+  void AggiornaMenuRecenti();
+
+  QPlainTextEdit* Commento() const { return commento_; }
+  // A menu entry by its name ("mnuFileApri", "mnuFinestraSolai"), or null.
+  QAction* Azione(const QString& nome) const;
+  // The entries of the project window's menus that stay disabled because their window or command
+  // is not part of the program yet.
+  QStringList VociDisabilitate() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+
+ private:
+  using Comando = void (*)(Sessione&);
+  QMenu* NuovoMenu(const char* titolo);
+  QAction* Voce(QMenu* menu, const char* nome, const char* testo, QKeySequence tasto = {});
+  QAction* VoceComando(QMenu* menu, const char* nome, const char* testo, Comando comando, QKeySequence tasto = {});
+  QAction* VoceFinestra(QMenu* menu, const char* nome, const char* testo, int finestra, QKeySequence tasto);
+  void CostruisciMenu();
+  // Runs a project command of the menus, then brings the window in step with the project.
+  void Esegui(const std::function<void()>& comando);
+  void MostraSuggerimento();
+
+  FinestraPrincipale& principale_;
+  Sessione& s_;
+  QPlainTextEdit* commento_;
+  QMenu* menuFile_ = nullptr;
+  QAction* separatoreRecenti_ = nullptr;
+  QList<QAction*> recenti_;
+  QAction* esci_ = nullptr;
+  QTimer logo_;
+};
+
+}  // namespace rasolt

@@ -1,0 +1,38 @@
+#include "shell/progetto.h"
+
+#include <cstdio>
+
+#include "model/annulla.h"
+#include "model/comando_comune.h"
+#include "model/sessione.h"
+
+namespace rasolt {
+
+void Cambia(Sessione& s, bool ridisegno, bool comandiUndo) {
+  if (s.AnnullaAttivo && !comandiUndo) SalvaProgettoRecuperabile(s);
+  s.ProgettoModificato = true;
+  s.RisultatiStaticaNonValidi = true;
+  s.RisultatiSismicaNonValidi = true;
+  s.RisultatiEspertoNonValidi = true;
+  s.Osservatore().AggiornaPulsanteAnalisi();
+  if (ridisegno) s.Osservatore().AggiornaDisegni();
+}
+
+std::string TestoVersione() {
+  char testo[32];
+  std::snprintf(testo, sizeof testo, "%d.%02d.%d", VersioneAnno, VersioneRilascio, VersioneRevisione);
+  return testo;
+}
+
+std::optional<std::string> TitoloProgramma(const Sessione& s) {
+  if (s.NomeProgetto == kNomeEsperto) return std::nullopt;
+  return std::string(" ") + NomeProgramma + " " + TestoVersione() + ": " + s.NomeProgetto + "  " + s.DataArchiviazione;
+}
+
+void LimitaPianiCorrenti(Sessione& s) {
+  const int16_t n = s.modello.Edificio.NumPiani;
+  for (int16_t* piano : {&s.PianoPareti, &s.PianoSolai, &s.PianoGrafica2D, &s.PianoGrafica3D})
+    if (*piano > n) *piano = 1;
+}
+
+}  // namespace rasolt

@@ -1,0 +1,75 @@
+#include "shell/sotto_finestra.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <algorithm>
+
+#include "model/sessione.h"
+#include "platform/numeri.h"
+#include "platform/qt/finestra_figlia.h"
+#include "platform/qt/twips.h"
+#include "shell/disposizione.h"
+
+namespace rasolt {
+
+SottoFinestra::SottoFinestra(FinestraFiglia* figlia, Sessione& s) : figlia_(figlia), s_(s) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWidget(figlia);
+  setWindowTitle(figlia->windowTitle());
+  connect(figlia, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+  if (!figlia->PuoChiudere()) {
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint);
+  }
+}
+
+void SottoFinestra::Colloca() {
+  const int voce = figlia_->VoceTabella();
+  ControllaDimensioniFinestra(s_, voce);
+  const StatoFinestra& f = s_.StatiFinestre(voce);
+  const double tpp = TwipsPerPixel(this);
+  collocando_ = true;
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) showNormal();
+  setMinimumSize(Pixel(kLarghezzaMinimaFinestre, tpp), Pixel(std::max<int>(0, s_.Area.AltezzaMinimaFinestre), tpp));
+  setGeometry(Pixel(f.Sinistra, tpp), Pixel(f.Sopra, tpp), Pixel(f.Larghezza, tpp), Pixel(f.Altezza, tpp));
+  collocando_ = false;
+}
+
+void SottoFinestra::ChiudiForzata() {
+  forzata_ = true;
+  close();
+}
+
+void SottoFinestra::moveEvent(QMoveEvent* evento) {
+  QMdiSubWindow::moveEvent(evento);
+  Memorizza();
+}
+
+void SottoFinestra::resizeEvent(QResizeEvent* evento) {
+  QMdiSubWindow::resizeEvent(evento);
+  Memorizza();
+}
+
+void SottoFinestra::closeEvent(QCloseEvent* evento) {
+  if (!forzata_ && !figlia_->PuoChiudere()) {
+    evento->ignore();
+    return;
+  }
+  Memorizza();
+  s_.StatiFinestre(figlia_->VoceTabella()).Aperta = false;
+  QMdiSubWindow::closeEvent(evento);
+}
+
+void SottoFinestra::Memorizza() {
+  if (collocando_ || !isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
+  if (QWidget* principale = window(); principale && principale->isMinimized()) return;
+  const double tpp = TwipsPerPixel(this);
+  const QRect g = geometry();
+  StatoFinestra& f = s_.StatiFinestre(figlia_->VoceTabella());
+  f.Sinistra = CLng(Twips(g.x(), tpp));
+  f.Sopra = CLng(Twips(g.y(), tpp));
+  f.Larghezza = CLng(Twips(g.width(), tpp));
+  f.Altezza = CLng(Twips(g.height(), tpp));
+}
+
+}  // namespace rasolt

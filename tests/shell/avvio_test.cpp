@@ -1,0 +1,197 @@
+#include "shell/avvio.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/comandi_prova.h"
+#include "model/librerie.h"
+#include "model/osservatore.h"
+#include "model/progetti_recenti.h"
+#include "model/sessione.h"
+#include "supporto/supporto.h"
+
+namespace rasolt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ArgomentiAvvio, TheCommandLine) {
+  struct Caso {
+    std::vector<std::string> argomenti;
+    bool valido;
+    std::optional<std::string> home;
+    bool smoke;
+    std::string progetto;
+  } casi[] = {
+      {{}, true, std::nullopt, false, ""},
+      {{"--home", "/h", "--smoke", "P.rsl"}, true, "/h", true, "P.rsl"},
+      {{"P.rsl", "--smoke"}, true, std::nullopt, true, "P.rsl"},
+      {{"--home"}, false, std::nullopt, false, ""},
+      {{"--altro"}, false, std::nullopt, false, ""},
+      {{"A.rsl", "B.rsl"}, false, std::nullopt, false, ""},
+  };
+  for (const Caso& c : casi) {
+    std::string errore;
+    const auto a = LeggiArgomentiAvvio(c.argomenti, errore);
+    ASSERT_EQ(a.has_value(), c.valido) << errore;
+    if (!a) {
+      EXPECT_FALSE(errore.empty());
+      continue;
+    }
+    EXPECT_EQ(a->home, c.home);
+    EXPECT_EQ(a->smoke, c.smoke);
+    EXPECT_EQ(a->progetto, c.progetto);
+  }
+}
+
+TEST(BandeSplash, FromBlackToBlueInAbout64Bands) {
+  const std::vector<BandaSplash> bande = BandeSplash(640);
+  ASSERT_EQ(bande.size(), 65u);
+  EXPECT_EQ(bande.front().sopra, -1);
+  EXPECT_EQ(bande.front().sotto, 10);
+  EXPECT_EQ(bande.front().blu, 0);
+  EXPECT_EQ(bande[32].blu, 255 - (320 * 255) / 640);
+  EXPECT_EQ(bande.back().blu, 255);
+  // Below 64 pixels every band is one pixel high, and the loop ends.
+  const std::vector<BandaSplash> basse = BandeSplash(30);
+  EXPECT_EQ(basse.size(), 31u);
+  EXPECT_EQ(basse[1].sotto - basse[1].sopra, 2);
+  EXPECT_TRUE(BandeSplash(0).empty());
+}
+
+TEST(ValoriIniziali, EachIsSetEvenWhenAnEarlierOneFails) {
+  Ambiente amb;
+  Sessione& s = amb.s();
+  fs::remove(s.PercorsoFiles + kFileProdottiFRP);
+  s.SistemaMisuraSI = true;
+  s.OpzioneNucleoScadente = true;
+  s.ColonnaSolai = 4;
+  s.NomeRelazione = "X";
+  s.DatiPannello(7) = 1;
+  s.CaratteriPiccoli = false;
+  ImpostaValoriIniziali(s);
+  EXPECT_FALSE(s.SistemaMisuraSI);
+  EXPECT_FALSE(s.OpzioneNucleoScadente);
+  EXPECT_EQ(s.ColonnaSolai, 1);
+  EXPECT_EQ(s.NomeRelazione, "RELAZ");
+  EXPECT_EQ(s.DatiPannello(7), 900);
+  EXPECT_EQ(s.DimensioneCaratteriNavigatore, 8);
+}
+
+TEST(CancellazioneIniziale, EmptiesOneLevelOfTheWorkingFolder) {
+  Ambiente amb;
+  Sessione& s = amb.s();
+  const std::string servizio = s.PercorsoServizio;
+  ScriviByte(servizio + "$0001.rsl", "x");
+  fs::create_directories(servizio + "Casa");
+  ScriviByte(servizio + "Casa/Pc.txt", "x");
+  fs::create_directories(servizio + "Altro/Dentro");
+  ScriviByte(servizio + "Altro/a.txt", "x");
+  ScriviByte(servizio + "Altro/Dentro/b.txt", "x");
+  // A link to a folder outside: the link goes, what it points to stays.
+  CartellaTemporanea fuori;
+  ScriviByte(fuori / "mio.txt", "x");
+  fs::create_directory_symlink(fuori.Percorso(), servizio + "Collegamento");
+  CancellazioneIniziale(s);
+  EXPECT_FALSE(fs::exists(servizio + "$0001.rsl"));
+  EXPECT_FALSE(fs::exists(servizio + "Casa"));
+  EXPECT_FALSE(fs::exists(servizio + "Altro/a.txt"));
+  EXPECT_TRUE(fs::exists(servizio + "Altro/Dentro/b.txt")) << "a folder holding a folder stays";
+  EXPECT_FALSE(fs::is_symlink(servizio + "Collegamento"));
+  EXPECT_TRUE(fs::exists(fuori / "mio.txt"));
+}
+
+TEST(ChiudiFinestreAvvio, EveryChildButTheNavigatorStartsClosed) {
+  Ambiente amb;
+  Sessione& s = amb.s();
+  for (StatoFinestra& f : s.StatiFinestre) f.Aperta = true;
+  ChiudiFinestreAvvio(s);
+  for (int i = 2; i <= 11; ++i) EXPECT_FALSE(s.StatiFinestre(i).Aperta) << i;
+  EXPECT_FALSE(s.StatiFinestre(FinGalleria).Aperta);
+  EXPECT_TRUE(s.StatiFinestre(FinNavigatore).Aperta);
+}
+
+// Records what the load asks of the windows.
+struct Osservatore : OsservatoreProgramma {
+  int titoli = 0;
+  std::string commento;
+  void AggiornaTitoloProgramma() override { ++titoli; }
+  void MostraCommento(std::string_view c) override { commento = c; }
+};
+
+class ProgettoAvvio : public ComandiProgetto {
+ protected:
+  void SetUp() override {
+    ComandiProgetto::SetUp();
+    ScriviProgettoProva("Casa");
+    ScriviProgettoProva("Scuola");
+    ScriviProgettoProva("Villa", "Es-Progetti");
+    s().ImpostaOsservatore(&osservatore);
+  }
+  void TearDown() override { s().ImpostaOsservatore(nullptr); }
+  void Avvio(const std::string& testo) { ScriviByte(s().PercorsoFiles + kFileProgettoAvvio, testo); }
+  Osservatore osservatore;
+};
+
+TEST_F(ProgettoAvvio, TheProjectChosenAtStart) {
+  const std::string progetti = Cartella("Progetti"), esempi = Cartella("Es-Progetti");
+  struct Caso {
+    const char* descrizione;
+    std::string riga, avvio;  // the command line; Command.txt ("" for none)
+    std::string nome, cartella;
+    bool anonimo;
+  } casi[] = {
+      {"nothing named", "", "", "Anonimo", progetti, false},
+      {"a quoted path in Progetti", "\"" + progetti + "Casa.rsl\"", "", "Casa", progetti, false},
+      {"the example folder", esempi + "Villa.rsl", "", "Villa", esempi, false},
+      {"outside the project folders", s().PercorsoFiles + "Def-New.rsl", "", "Anonimo", progetti, false},
+      {"a missing file", progetti + "Manca.rsl", "", "Anonimo", progetti, false},
+      {"the start project beats the command line", esempi + "Villa.rsl", "Scuola\r\n", "Scuola", progetti, false},
+      {"a start project that is no plain name", "", "../Progetti/Casa\r\n", "Anonimo", progetti, false},
+      {"anonimo", progetti + "Casa.rsl", "anonimo\r\n", "Casa", progetti, true},
+  };
+  for (const Caso& c : casi) {
+    s().PercorsoProgetti = progetti;
+    fs::remove(s().PercorsoFiles + kFileProgettoAvvio);
+    if (!c.avvio.empty()) Avvio(c.avvio);
+    EXPECT_EQ(ScegliProgettoAvvio(s(), c.riga), c.anonimo) << c.descrizione;
+    EXPECT_EQ(s().NomeProgetto, c.nome) << c.descrizione;
+    EXPECT_EQ(s().PercorsoProgetti, c.cartella) << c.descrizione;
+  }
+}
+
+TEST_F(ProgettoAvvio, AStartProjectThatFailsToLoadShowsItsMessageAndTheTemplateFollows) {
+  ScriviByte(Cartella("Progetti") + "Rotto.rsl", "rotto\r\n");
+  s().NomeProgetto = "Rotto";
+  CaricaProgettoAvvio(s(), false);
+  EXPECT_EQ(s().UltimoCodiceMostrato, -158);
+  EXPECT_EQ(s().NomeProgetto, "Anonimo");
+  EXPECT_GT(s().modello.NumPareti(), 0);
+  EXPECT_EQ(osservatore.titoli, 1) << "the rest of the load runs";
+  EXPECT_EQ(osservatore.commento, "Def-New");
+}
+
+TEST_F(ProgettoAvvio, AnonimoInTheStartFileLeavesTheCaptionOfTheTemplate) {
+  s().NomeProgetto = "Anonimo";
+  CaricaProgettoAvvio(s(), true);
+  EXPECT_EQ(osservatore.titoli, 0);
+  EXPECT_EQ(s().NomeProgetto, "Anonimo");
+  // A project named on the command line is loaded all the same, and its caption shown.
+  s().NomeProgetto = "Casa";
+  CaricaProgettoAvvio(s(), true);
+  EXPECT_EQ(osservatore.titoli, 1);
+}
+
+TEST_F(ProgettoAvvio, ACommandLineProjectEntersTheRecentList) {
+  ScegliProgettoAvvio(s(), Cartella("Progetti") + "Scuola.rsl");
+  CaricaProgettoAvvio(s(), false);
+  EXPECT_EQ(s().NomeProgetto, "Scuola");
+  EXPECT_EQ(s().modello.CommentoProgetto, "Scuola");
+  ASSERT_EQ(s().ProgettiRecenti.Conteggio(), 1);
+  EXPECT_EQ(s().ProgettiRecenti(1), "Scuola");
+  EXPECT_FALSE(s().ProgettoModificato);
+}
+
+}  // namespace
+}  // namespace rasolt::test
