@@ -14,7 +14,6 @@
 #include "model/modello.h"
 #include "model/opzioni_disegno.h"
 #include "platform/file_testo.h"
-#include "platform/tavolozza.h"
 #include "platform/vettore.h"
 
 namespace rasolt {
@@ -80,6 +79,10 @@ class FileProgetto {
   LettoreTesto f_;
   std::size_t dimensione_;
 };
+
+// The RGB colour (red + 256 green + 65536 blue) of an index of the 16-colour palette; error 5
+// for any other index.
+int32_t ColoreTavolozza(int indice);
 
 // "( " + date + " - " + time + " )" for the moment `t`, as the writer stamps a project.
 std::string TimbroArchiviazione(std::time_t t);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <ostream>
 
+#include "drawing/stato_disegno.h"
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
 #include "model/progetto_carica.h"
@@ -116,10 +117,12 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
     s.GrigliaFondazioniValida = true;
     s.GrigliaSolaiValida = true;
     s.AnnullaAttivo = true;
+    Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
     ImpostaValoriIniziali(s);
     s.UltimoCodiceMostrato = 0;
     if (auto* progetto = dynamic_cast<FinestraProgetto*>(principale.MostraFinestra(FinestraProgetto::kNumero)))
       Passo([&] { progetto->CaricaAllAvvio(argomenti.progetto); });
+    Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
     for (int grafica : {FinGrafica3D, FinGrafica2D}) principale.MostraFinestra(grafica);
     principale.AggiornaBarreStrumenti();
     principale.MostraFinestra(FinestraProgetto::kNumero);

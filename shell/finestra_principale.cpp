@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "drawing/osservatore_disegno.h"
+#include "drawing/stato_disegno.h"
 #include "model/sessione.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/finestra_figlia.h"
@@ -35,7 +37,7 @@ constexpr int kFinestreDaChiudere[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 15};
 }  // namespace
 
 FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
-    : s_(s), ui_(ui), mdi_(new QMdiArea(this)), stato_(new BarraDiStatoQt(this)) {
+    : s_(s), ui_(ui), mdi_(new QMdiArea(this)), stato_(new BarraDiStatoQt(this)), disegno_(std::make_unique<StatoDisegno>()) {
   setWindowTitle(QStringLiteral(" Rasolt[*]"));
   mdi_->setBackground(QBrush(Qt::white));
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -53,10 +55,13 @@ FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
   connect(mdi_, &QMdiArea::subWindowActivated, this, &FinestraPrincipale::SottoFinestraAttivata);
   ui_.ImpostaFinestraPrincipale(this);
   ui_.ImpostaBarraDiStato(stato_);
+  // The drawing engine takes the model's drawing calls and passes the others on to this window.
   s_.ImpostaOsservatore(this);
+  osservatoreDisegno_ = std::make_unique<OsservatoreDisegno>(s_, *disegno_, this);
 }
 
 FinestraPrincipale::~FinestraPrincipale() {
+  osservatoreDisegno_.reset();
   s_.ImpostaOsservatore(nullptr);
   ui_.ImpostaBarraDiStato(nullptr);
   ui_.ImpostaFinestraPrincipale(nullptr);
@@ -264,11 +269,6 @@ void FinestraPrincipale::RisistemaChild() {
   ChiudiFinestra(FinGrafica2D);
   ChiudiFinestra(FinGrafica3D);
   LimitaPianiCorrenti(s_);
-}
-
-void FinestraPrincipale::AggiornaDisegni() {
-  ChiamaProcedura(FinGrafica3D, "AggiornaGrafica3D");
-  ChiamaProcedura(FinGrafica2D, "AggiornaGrafica2D");
 }
 
 }  // namespace rasolt

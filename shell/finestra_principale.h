@@ -3,11 +3,12 @@
 // with the status bar at its foot and the menu bar of the active child window. It keeps the
 // registry of the windows the program can open (number → factory), opens them at their places
 // in the window table, runs the layout commands and the exit, and is the program's observer:
-// the model's refreshes reach the windows through it.
+// the model's refreshes reach the windows through it (the drawing engine's through the engine).
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ namespace rasolt {
 
 class BarraDiStatoQt;
 class FinestraFiglia;
+class OsservatoreDisegno;
 class ServiziUIQt;
 class Sessione;
 class SottoFinestra;
+struct StatoDisegno;
 
 class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
  public:
@@ -37,6 +40,8 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   ServiziUIQt& UI() { return ui_; }
   QMdiArea* AreaMdi() const { return mdi_; }
   BarraDiStatoQt* Stato() const { return stato_; }
+  // The drawing engine's state of the program's drawing windows.
+  StatoDisegno& Disegno() { return *disegno_; }
 
   // The windows the program can open. A number without a factory has no window yet: its menu
   // entries and buttons stay disabled.
@@ -83,7 +88,6 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   void MostraCommento(std::string_view commento) override;
   void TipoEdificio() override;
   void RisistemaChild() override;
-  void AggiornaDisegni() override;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -98,6 +102,8 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   ServiziUIQt& ui_;
   QMdiArea* mdi_;
   BarraDiStatoQt* stato_;
+  std::unique_ptr<StatoDisegno> disegno_;
+  std::unique_ptr<OsservatoreDisegno> osservatoreDisegno_;
   std::map<int, Fabbrica> fabbriche_;
   std::vector<QMenu*> menuPropri_;
   QPointer<FinestraFiglia> attiva_;

@@ -1,11 +1,11 @@
 #include "platform/qt/colori.h"
 
-#include "platform/tavolozza.h"
+#include "platform/superficie_disegno.h"
 
 namespace rasolt {
 
-QColor ColoreQt(int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+QColor ColoreQt(int32_t rgb) { return QColor(RossoDi(rgb), VerdeDi(rgb), BluDi(rgb)); }
 
-QColor ColoreTavolozzaQt(int numero) { return numero >= 0 && numero < 16 ? ColoreQt(ColoreTavolozza(numero)) : QColor(Qt::black); }
+QColor ColoreTavolozzaQt(int numero) { return ColoreQt(ColorePalette(numero)); }
 
 }  // namespace rasolt

@@ -1,5 +1,5 @@
 #pragma once
-// Colours of the program (red + 256 green + 65536 blue, or a palette index) as Qt colours.
+// Colours of the program (RGB Longs, or numbers of the 16-colour palette) as Qt colours.
 #include <QColor>
 #include <cstdint>
 
