@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QLocale>
-#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,10 +8,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // QApplication takes the user's locale; numbers are read and written with a point whatever
-  // it is, for this process only.
-  std::setlocale(LC_NUMERIC, "C");
-  QLocale::setDefault(QLocale::c());
+  rasolt::FissaSeparatoriNumerici();
   QApplication::setApplicationName(QStringLiteral("Rasolt"));
 
   std::vector<std::string> argomenti;

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QIcon>
+#include <QLocale>
+#include <clocale>
 #include <exception>
 #include <ostream>
 
@@ -61,6 +62,30 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
                               [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraProgetto(p); });
 }
 
+void FissaSeparatoriNumerici() {
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
+}
+
+void CaricaFinestraPrincipale(FinestraPrincipale& principale, const std::string& progetto) {
+  Sessione& s = principale.S();
+  PuntatoreOccupato occupato;
+  Passo([&principale] { principale.MisuraAreaLavoro(true); });
+  ChiudiFinestreAvvio(s);
+  s.GrigliaParetiValida = true;
+  s.GrigliaFondazioniValida = true;
+  s.GrigliaSolaiValida = true;
+  s.AnnullaAttivo = true;
+  Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
+  ImpostaValoriIniziali(s);
+  if (auto* finestra = dynamic_cast<FinestraProgetto*>(principale.MostraFinestra(FinestraProgetto::kNumero)))
+    Passo([&] { finestra->CaricaAllAvvio(progetto); });
+  Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
+  for (int grafica : {FinGrafica3D, FinGrafica2D}) principale.MostraFinestra(grafica);
+  principale.AggiornaBarreStrumenti();
+  principale.MostraFinestra(FinestraProgetto::kNumero);
+}
+
 int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma& collegamenti, std::ostream& uscita,
                     std::ostream& errori) {
   Cartelle cartelle;
@@ -97,7 +122,6 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
     if (argomenti.smoke) s.AvvioRapido = true;
     s.CaratteriPiccoli = QFontMetrics(QApplication::font()).height() <= kAltezzaCaratteriPiccoli;
     Passo([&s] { LeggiVersioneWindows(s); });
-    if (EsisteFile(s.PercorsoFiles + "Rsl.ico")) principale.setWindowIcon(QIcon(Q(s.PercorsoFiles + "Rsl.ico")));
     principale.showMaximized();
     QCoreApplication::processEvents();
 
@@ -111,21 +135,8 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
       ScrittoreTesto marcatore(s.PercorsoFiles + kFileMarcatoreAvvio);
       marcatore.Chiudi();
     });
-    Passo([&principale] { principale.MisuraAreaLavoro(true); });
-    ChiudiFinestreAvvio(s);
-    s.GrigliaParetiValida = true;
-    s.GrigliaFondazioniValida = true;
-    s.GrigliaSolaiValida = true;
-    s.AnnullaAttivo = true;
-    Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
-    ImpostaValoriIniziali(s);
     s.UltimoCodiceMostrato = 0;
-    if (auto* progetto = dynamic_cast<FinestraProgetto*>(principale.MostraFinestra(FinestraProgetto::kNumero)))
-      Passo([&] { progetto->CaricaAllAvvio(argomenti.progetto); });
-    Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
-    for (int grafica : {FinGrafica3D, FinGrafica2D}) principale.MostraFinestra(grafica);
-    principale.AggiornaBarreStrumenti();
-    principale.MostraFinestra(FinestraProgetto::kNumero);
+    CaricaFinestraPrincipale(principale, argomenti.progetto);
   }
 
   if (!argomenti.smoke) return QApplication::exec();

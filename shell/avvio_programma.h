@@ -21,6 +21,15 @@ struct CollegamentiProgramma {
 // Registers the shell's own windows: the project window.
 void RegistraFinestreShell(FinestraPrincipale& principale);
 
+// Numbers are read and written with a point whatever the user's locale, for this process only:
+// called once the QApplication exists (which takes the user's locale).
+void FissaSeparatoriNumerici();
+
+// The load of the main window once it is shown and the installation is the program's: the work
+// area and the layout file, the start-up defaults, the project window with the project named
+// by `progetto` (or the start project), the drawing windows, the project window in front.
+void CaricaFinestraPrincipale(FinestraPrincipale& principale, const std::string& progetto);
+
 // Runs the program in the QApplication that exists. Exit status: 0; 1 when another program holds
 // the installation (message -266) or, in the smoke run, when a message was shown; 2 when the
 // installation folder cannot be prepared. The smoke run (`argomenti.smoke`) starts as with quick

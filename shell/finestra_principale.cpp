@@ -1,6 +1,9 @@
 #include "shell/finestra_principale.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -11,6 +14,7 @@
 #include "drawing/osservatore_disegno.h"
 #include "drawing/stato_disegno.h"
 #include "model/sessione.h"
+#include "platform/cartelle.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/finestra_figlia.h"
 #include "platform/qt/servizi_ui_qt.h"
@@ -34,11 +38,31 @@ constexpr int kMenuVuoti = 4;
 // The windows the project window closes before another project is loaded.
 constexpr int kFinestreDaChiudere[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 15};
 
+// The installation's icon, or a blue tile with the program's initial.
+QIcon IconaProgramma(const Sessione& s) {
+  if (EsisteFile(s.PercorsoFiles + "Rsl.ico")) return QIcon(QString::fromStdString(s.PercorsoFiles + "Rsl.ico"));
+  QPixmap tessera(32, 32);
+  tessera.fill(Qt::transparent);
+  QPainter p(&tessera);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 0, 160));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(tessera.rect(), 5, 5);
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(24);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(tessera.rect(), Qt::AlignCenter, QStringLiteral("R"));
+  return QIcon(tessera);
+}
+
 }  // namespace
 
 FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
     : s_(s), ui_(ui), mdi_(new QMdiArea(this)), stato_(new BarraDiStatoQt(this)), disegno_(std::make_unique<StatoDisegno>()) {
   setWindowTitle(QStringLiteral(" Rasolt[*]"));
+  QApplication::setWindowIcon(IconaProgramma(s_));
   mdi_->setBackground(QBrush(Qt::white));
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

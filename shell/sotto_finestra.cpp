@@ -1,6 +1,8 @@
 #include "shell/sotto_finestra.h"
 
 #include <QCloseEvent>
+#include <QProxyStyle>
+#include <QStyleOptionTitleBar>
 #include <QMdiArea>
 #include <algorithm>
 
@@ -12,14 +14,36 @@
 
 namespace rasolt {
 
+namespace {
+
+// The title bar of a window the user may not close, drawn without its close button.
+class StileSenzaChiusura : public QProxyStyle {
+ public:
+  void drawComplexControl(ComplexControl controllo, const QStyleOptionComplex* opzione, QPainter* pittore,
+                          const QWidget* widget) const override {
+    if (controllo == CC_TitleBar) {
+      if (const auto* barra = qstyleoption_cast<const QStyleOptionTitleBar*>(opzione)) {
+        QStyleOptionTitleBar senza(*barra);
+        senza.subControls &= ~SC_TitleBarCloseButton;
+        QProxyStyle::drawComplexControl(controllo, &senza, pittore, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawComplexControl(controllo, opzione, pittore, widget);
+  }
+};
+
+}  // namespace
+
 SottoFinestra::SottoFinestra(FinestraFiglia* figlia, Sessione& s) : figlia_(figlia), s_(s) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWidget(figlia);
   setWindowTitle(figlia->windowTitle());
   connect(figlia, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
   if (!figlia->PuoChiudere()) {
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint);
+    auto* stile = new StileSenzaChiusura;
+    stile->setParent(this);
+    setStyle(stile);
   }
 }
 

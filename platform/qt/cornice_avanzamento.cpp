@@ -1,5 +1,6 @@
 #include "platform/qt/cornice_avanzamento.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <algorithm>
 
@@ -32,7 +33,7 @@ CorniceAvanzamento::CorniceAvanzamento(QWidget* genitore)
     : QWidget(genitore),
       riga1_(new QLabel(this)),
       riga2_(new QLabel(this)),
-      traccia_(new QWidget(this)),
+      traccia_(new QFrame(this)),
       barra_(new QWidget(traccia_)),
       percentuale_(new QLabel(this)) {
   const double tpp = TwipsPerPixel(this);
@@ -41,9 +42,11 @@ CorniceAvanzamento::CorniceAvanzamento(QWidget* genitore)
   riga2_->setGeometry(Pixel(kSinistra, tpp), Pixel(kSopraRiga2, tpp), righe, Pixel(kSopraRiga2 - kSopraRiga1, tpp));
   traccia_->setGeometry(Pixel(kSinistra, tpp), Pixel(kSopraTraccia, tpp), Pixel(kLarghezzaTraccia, tpp),
                         Pixel(kAltezzaTraccia, tpp));
+  traccia_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Colora(traccia_, 15);
   Colora(barra_, 9);
-  barra_->setGeometry(0, 0, 0, traccia_->height());
+  const int bordo = traccia_->frameWidth();
+  barra_->setGeometry(bordo, bordo, 0, traccia_->height() - 2 * bordo);
   const int sinistraPercentuale = kSinistra + kLarghezzaTraccia + kDistanzaPercentuale;
   percentuale_->setGeometry(Pixel(sinistraPercentuale, tpp), Pixel(kSopraTraccia, tpp),
                             Pixel(kLarghezza - sinistraPercentuale, tpp), Pixel(kAltezzaTraccia, tpp));
@@ -55,7 +58,7 @@ void CorniceAvanzamento::Mostra(const QString& riga1, const QString& riga2, int 
   const int pieno = std::clamp(percentuale, 0, 100);
   riga1_->setText(riga1);
   riga2_->setText(riga2);
-  barra_->setFixedWidth(traccia_->width() * pieno / 100);
+  barra_->setFixedWidth((traccia_->width() - 2 * traccia_->frameWidth()) * pieno / 100);
   barra_->setVisible(pieno > 0);
   percentuale_->setText(QString::number(percentuale) + QStringLiteral(" %"));
   repaint();

@@ -3,6 +3,7 @@
 // track and the percentage. It has no cancel button: a run cannot be interrupted.
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 
 namespace rasolt {
@@ -26,7 +27,7 @@ class CorniceAvanzamento : public QWidget {
  private:
   QLabel* riga1_;
   QLabel* riga2_;
-  QWidget* traccia_;
+  QFrame* traccia_;
   QWidget* barra_;
   QLabel* percentuale_;
 };

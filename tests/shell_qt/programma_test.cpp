@@ -1,0 +1,67 @@
+// The built program, as CI and the run command start it without a display.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include "platform/blocco_istanza.h"
+#include "prova_qt.h"
+#include "supporto/supporto.h"
+
+namespace rasolt::test {
+
+struct Esecuzione {
+  int esito = -1;
+  QString uscita;
+};
+
+Esecuzione Esegui(const QStringList& argomenti) {
+  QProcess p;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(ambiente);
+  p.start(QStringLiteral(RASOLT_EXE), argomenti);
+  if (!p.waitForFinished(60000)) p.kill();
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+class ProgrammaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void provaDiFumo() {
+    CartellaTemporanea t;
+    const QString home = QString::fromStdString(t / "Rasolt");
+    const Esecuzione vuoto = Esegui({"--home", home, "--smoke"});
+    QCOMPARE(vuoto.esito, 0);
+    QVERIFY2(vuoto.uscita.contains("TITOLO  Rasolt 2012.04.1: Anonimo  "), qPrintable(vuoto.uscita));
+    QVERIFY(vuoto.uscita.contains("STATO  Versione 2012.04.1 \n"));
+    QVERIFY(vuoto.uscita.contains("FINESTRA 1  Dati Progetto\n"));
+    QVERIFY(vuoto.uscita.endsWith("USCITA\n"));
+    const Esecuzione esempio = Esegui({"--home", home, "--smoke", home + "/Es-Progetti/Casa-Nuova.rsl"});
+    QCOMPARE(esempio.esito, 0);
+    QVERIFY2(esempio.uscita.contains("TITOLO  Rasolt 2012.04.1: Casa-Nuova  "), qPrintable(esempio.uscita));
+    // The exit wrote the recent list: the example comes first at the next start.
+    QVERIFY(LeggiByte(t / "Rasolt/Files/Progetti.rfl").rfind("Casa-Nuova\r\n", 0) == 0);
+  }
+
+  void unaSecondaCopiaNonParte() {
+    CartellaTemporanea t;
+    const QString home = QString::fromStdString(t / "Rasolt");
+    QCOMPARE(Esegui({"--home", home, "--smoke"}).esito, 0);
+    const std::optional<BloccoIstanza> primo = BloccoIstanza::Prendi(t / "Rasolt/Files/Rsl.lock");
+    QVERIFY(primo);
+    const Esecuzione seconda = Esegui({"--home", home, "--smoke"});
+    QCOMPARE(seconda.esito, 1);
+    QVERIFY2(seconda.uscita.contains("MESSAGGIO"), qPrintable(seconda.uscita));
+    QVERIFY(seconda.uscita.contains("già in esecuzione"));
+    QVERIFY(!seconda.uscita.contains("TITOLO"));
+  }
+
+  void argomentiSbagliati() { QCOMPARE(Esegui({"--altro"}).esito, 2); }
+};
+
+RASOLT_PROVA_QT(ProgrammaTest);
+
+}  // namespace rasolt::test
+
+#include "programma_test.moc"
