@@ -36,10 +36,11 @@ declare -A lunghezza=(
   [scambio]=32768
   [analisi_statica]=65536
   [colori_cad]=2048
+  [posizioni_finestre]=2048
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
-           dxf yzv scambio analisi_statica colori_cad)
+           dxf yzv scambio analisi_statica colori_cad posizioni_finestre)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

@@ -1,6 +1,8 @@
 #include "shell/avvio_programma.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QFontMetrics>
 #include <QLocale>
 #include <clocale>
@@ -30,6 +32,8 @@ namespace rasolt {
 namespace {
 
 constexpr int16_t kAltraIstanza = -266;
+// How long the start waits for the main window to be shown, ms.
+constexpr int kAttesaFinestra = 2000;
 // A text taller than this many pixels means the screen uses large fonts.
 constexpr int kAltezzaCaratteriPiccoli = 16;
 
@@ -123,6 +127,12 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
     s.CaratteriPiccoli = QFontMetrics(QApplication::font()).height() <= kAltezzaCaratteriPiccoli;
     Passo([&s] { LeggiVersioneWindows(s); });
     principale.showMaximized();
+    // The work area is measured once the window manager has shown the window at its full size.
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < kAttesaFinestra &&
+           !(principale.windowHandle() && principale.windowHandle()->isExposed()))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
 
     blocco = BloccoIstanza::Prendi(s.PercorsoFiles + kFileBloccoIstanza);

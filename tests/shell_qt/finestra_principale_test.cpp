@@ -27,6 +27,7 @@
 #include "shell/avvio_programma.h"
 #include "shell/finestra_progetto.h"
 #include "shell/posizioni_finestre.h"
+#include "shell/splash.h"
 #include "supporto/supporto.h"
 
 namespace rasolt::test {
@@ -275,6 +276,16 @@ class FinestraPrincipaleTest : public QObject {
     QVERIFY(!p.principale->isVisible());
     QVERIFY(fs::exists(p.s.PercorsoFiles + kFilePosizioniFinestre));
     QVERIFY(p.principale->FinestreAperte().empty() || !p.Sotto(1)->isVisible());
+  }
+
+  void loSplashVaDalNeroAlBlu() {
+    FinestraSplash splash(QString(), false);
+    splash.resize(640, 480);
+    const QImage immagine = splash.grab().toImage();
+    immagine.save(QString::fromStdString(CartellaImmagini() + "/splash.png"));
+    QCOMPARE(immagine.pixelColor(5, 2), QColor(0, 0, 0));
+    QVERIFY(immagine.pixelColor(5, 477).blue() > 250);
+    QCOMPARE(immagine.pixelColor(5, 477).red(), 0);
   }
 
   void separatoriNumericiFissi() {

@@ -1,0 +1,58 @@
+// The window layout PosizFin.txt: any bytes give each window its standard place or a stored
+// place inside the work area, never an error; the table written back reads back the same.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/banco_prova.h"
+#include "shell/disposizione.h"
+#include "shell/posizioni_finestre.h"
+
+namespace rasolt::fuzz {
+namespace {
+
+Banco& Prepara() {
+  Banco& b = BancoDelProcesso();
+  Sessione& s = b.s();
+  s.Area.LarghezzaInternaPrincipale = 19200;
+  s.Area.AltezzaInternaPrincipale = 10000;
+  CalcolaAreaFinestre(s, false, {}, {});
+  b.FissaPartenza();
+  return b;
+}
+
+void ControllaTabella(Sessione& s, const Vettore<StatoFinestra>& standard) {
+  const AreaFinestre& a = s.Area;
+  for (int i = 1; i <= kNumFinestre; ++i) {
+    const StatoFinestra& f = s.StatiFinestre(i);
+    const StatoFinestra& d = standard(i);
+    const bool orizzontale = (f.Larghezza == d.Larghezza && f.Sinistra == d.Sinistra) ||
+                             (f.Sinistra >= 0 && f.Larghezza >= 0 && double(f.Sinistra) + f.Larghezza <= a.LarghezzaAreaLavoro);
+    const bool verticale = (f.Altezza == d.Altezza && f.Sopra == d.Sopra) ||
+                           (f.Sopra >= 0 && f.Altezza >= 0 && double(f.Sopra) + f.Altezza <= a.AltezzaAreaLavoro);
+    Verifica(orizzontale && verticale, "un posto fuori dall'area di lavoro");
+  }
+}
+
+}  // namespace
+}  // namespace rasolt::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
+  using namespace rasolt;
+  using namespace rasolt::fuzz;
+  static Banco& b = Prepara();
+  Sessione& s = b.s();
+  static const Vettore<StatoFinestra> standard = [&s] {
+    for (int i = 1; i <= kNumFinestre; ++i) ImpostaPosizioneStandard(s, i);
+    return s.StatiFinestre;
+  }();
+  b.ScriviIngresso(s.PercorsoFiles + kFilePosizioniFinestre, std::string_view(reinterpret_cast<const char*>(dati), n));
+  LeggiPosizioniFinestre(s);
+  ControllaTabella(s, standard);
+  const Vettore<StatoFinestra> letti = s.StatiFinestre;
+  ScriviPosizioniFinestre(s);
+  LeggiPosizioniFinestre(s);
+  Verifica(s.StatiFinestre == letti, "la disposizione riscritta si rilegge diversa");
+  s.StatiFinestre = standard;
+  b.Ripristina({"Files/"});
+  return 0;
+}
