@@ -1,5 +1,6 @@
 #include "shell/avvio.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -16,7 +17,6 @@
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
-#include "platform/numeri.h"
 #include "platform/testo.h"
 
 namespace rasolt {
@@ -114,35 +114,8 @@ std::vector<BandaSplash> BandeSplash(int altezza) {
 }
 
 void ImpostaValoriIniziali(Sessione& s) {
-  s.CriteriSelezione = Vettore0<bool>(24);
-  s.NomeRelazione = "RELAZ";
-  s.EstensioneRelazione = "rtf";
-  s.UltimaRelazione.clear();
-  s.UltimoFileDxf.clear();
-  s.UltimoFileBmp.clear();
-  s.IntervalloSequenza = 3;
-  s.SchedaParametriCorrente = 0;
-  s.SchedaDisegnoCorrente = 0;
-  s.SchedaStampaCorrente = 0;
-  s.ModalitaCoeffSicurezza = 1;
   Passo([&s] { RicostruisciMatriceVerifiche(s); });
-  s.TipoSezionePannello = 1;
-  s.CoeffCorrettiviRichiesti = true;
-  s.DatiPannello = Vettore<float>::Di({5, 5, 100, 100, 80, 300, 900});
-  s.CorreggiAnomalieAuto = false;
-  s.ProseguiAnalisi = true;
-  s.EvidenziaAnomalieAngoli = false;
-  s.EvidenziaAnomalieAllineamenti = false;
-  s.EvidenziaAnomalieStrisce = false;
   Passo([&s] { LeggiProdottiFRP(s); });
-  s.SistemaMisuraSI = false;
-  for (bool* opzione : {&s.OpzioneMaltaBuona, &s.OpzioneGiuntiSottili, &s.OpzioneRicorsi, &s.OpzioneConnessione,
-                        &s.OpzioneNucleoScadente, &s.OpzioneIniezioni, &s.OpzioneIntonacoArmato})
-    *opzione = false;
-  s.ColonnaPiani = 1;
-  s.ColonnaPareti = 1;
-  s.ColonnaFondazioni = 1;
-  s.ColonnaSolai = 1;
   s.DimensioneCaratteriNavigatore = s.CaratteriPiccoli ? 10 : 8;
 }
 

@@ -37,8 +37,9 @@ struct BandaSplash {
 // gets bands one pixel high.
 std::vector<BandaSplash> BandeSplash(int altezza);
 
-// The values every start begins with, each set on its own: a step that fails (a missing FRP
-// catalogue) leaves the others set.
+// What every start sets up beyond the session's own initial values: the check matrix, the FRP
+// catalogue, the navigator's font size. Each step stands on its own: one that fails (a missing
+// FRP catalogue) leaves the others done.
 void ImpostaValoriIniziali(Sessione& s);
 
 // Every file directly in the working folder Servizio is deleted, and every folder in it is emptied

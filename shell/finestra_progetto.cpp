@@ -39,6 +39,125 @@ constexpr int kMargineAltezzaCommento = 860;
 constexpr int kLarghezzaMinimaCommento = 144;
 constexpr int kAltezzaMinimaCommento = 288;
 
+// An entry of the project window's menus: its name, caption and key, and what it runs: a project
+// command, or the window it shows; an entry with neither waits for its command or window and
+// stays disabled. An entry without a caption is a separator.
+enum Spunta { SenzaSpunta, NonSpuntata, Spuntata };
+struct VoceMenu {
+  const char* nome = nullptr;
+  const char* testo = nullptr;
+  int tasto = 0;
+  void (*comando)(Sessione&) = nullptr;
+  int finestra = 0;
+  Spunta spunta = SenzaSpunta;
+};
+struct MenuProgetto {
+  const char* titolo;
+  std::initializer_list<VoceMenu> voci;
+};
+
+constexpr int Ctrl(Qt::Key tasto) { return (Qt::CTRL | tasto).toCombined(); }
+constexpr int Tasto(Qt::Key tasto) { return QKeyCombination(tasto).toCombined(); }
+
+void Salva(Sessione& s) { SalvataggioFile(s); }
+void SalvaCompresso(Sessione& s) { SalvaProgettoCompresso(s); }
+
+// The window shortcuts are the program's own and win over desktop habit: Ctrl+S shows the slabs.
+const MenuProgetto kMenuProgetto[] = {
+    {"&File",
+     {{"mnuFileNuovo", "&Nuovo progetto", 0, NuovoFile},
+      {"mnuFileApri", "&Apri progetto...", 0, AperturaFile},
+      {"mnuFileSalva", "&Salva progetto", (Qt::SHIFT | Qt::Key_F12).toCombined(), Salva},
+      {"mnuFileSalvaConNome", "Salva progetto &con nome...", 0, SalvataggioConNome},
+      {"mnuFileSalvaZip", "Salva progetto in &formato compresso", 0, SalvaCompresso},
+      {"mnuFileRimuovi", "Rimu&ovi progetto", 0, RimuoviProgetto},
+      {"mnuFileImposta", "&Imposta come progetto di Avvio", 0, ImpostaProgettoAvvio},
+      {},
+      {"mnuFileStampa", "S&tampa..."},
+      {"mnuFileRipetiStampa", "Ripeti Stampa", 0, nullptr, 0, NonSpuntata},
+      {"mnuFileMostraStampa", "Mostra Relazione di &Calcolo", 0, nullptr, 0, NonSpuntata},
+      {"mnuFileStampaParametriStandard", "Parametri di Stampa Standard"},
+      {},
+      {"mnuFileElaboraRTF", "Documenti RTF..."},
+      {"mnuFileElaboraBMP", "Immagini BMP..."},
+      {"mnuFileElaboraDXF", "Disegni DXF..."},
+      {"mnuFileArray0"},
+      {"mnuFileFineRecenti"},
+      {"mnuFileEsci", "&Esci", Ctrl(Qt::Key_Q)}}},
+    {"Ese&gui",
+     {{"mnuEseguiCheckUp", "Chec&k-up Dati", Ctrl(Qt::Key_K)},
+      {"mnuEseguiStatica", "Analisi &Statica", Tasto(Qt::Key_F7)},
+      {"mnuEseguiSismica", "&Analisi Sismica", Tasto(Qt::Key_F8)},
+      {"mnuEseguiPausa", ">   pause per visualizzazione fasi di analisi", 0, nullptr, 0, NonSpuntata},
+      {"mnuEseguiNonMessaggi", ">   non mostrare messaggi intermedi", 0, nullptr, 0, NonSpuntata},
+      {},
+      {"mnuEseguiRapporto", "Mostra &Rapporto di Elaborazione"},
+      {"mnuEseguiRapportoAutomatico", ">   automaticamente dopo l'&elaborazione", 0, nullptr, 0, Spuntata},
+      {},
+      {"mnuEseguiParametri", "Parametri di &Calcolo...", Tasto(Qt::Key_F11)},
+      {"mnuEseguiParametriStandard", "Parametri di Calcolo Standar&d"},
+      {"mnuEseguiCambiaSistemaMisura", "Cambia &Sistema di Unità di misura"},
+      {},
+      {"mnuEseguiImportaPareti", "Importa pareti di Rasolt"},
+      {"mnuEseguiImportaFondazioni", "Importa fondazioni di Rasolt"},
+      {"mnuEseguiInvariata", ">   numerazione invariata per pareti e fondazioni importate", 0, nullptr, 0, Spuntata},
+      {"mnuEseguiExportDLV2D", "Esportazione verso Dalvin: &2D (Telai piani)"},
+      {"mnuEseguiExportDLV3D", ">   &3D (Telaio spaziale)"}}},
+    {"&Opzioni",
+     {{"mnuOpzioniStrumenti", "&Barre degli Strumenti..."},
+      {"mnuOpzioniCalcolatrice", "&Calcolatrice..."},
+      {"mnuOpzioniGenerazione", "Genera&zione Automatica Immagini..."},
+      {"mnuOpzioniGalleria", "Finestra &Galleria"},
+      {"mnuOpzioniUndo", "Impostazioni per &Annulla / Ripristina..."},
+      {"mnuOpzioniAvvio", "A&vvio rapido", 0, nullptr, 0, NonSpuntata}}},
+    {"&Esperto",
+     {{"mnuEspertoIntervG", "Proposte di Intervento: Parametri Globali"},
+      {"mnuEspertoIntervP", "Proposte di Intervento: Pareti"},
+      {"mnuEspertoAnalisi", "Esegui Analisi Sistema Esperto"},
+      {"mnuEspertoRisultati", "Risultati Analisi Sistema Esperto"},
+      {"mnuEspertoGrafico", "Grafico Risultati Analisi Sistema Esperto"},
+      {"mnuEspertoDisegno", "Disegno Risultati Analisi Sistema Esperto"},
+      {"mnuEspertoGuida", "Guida al Sistema Esperto"}}},
+    {"Fi&nestra",
+     {{"mnuFinestraPiani", "Pia&ni", Ctrl(Qt::Key_N), nullptr, FinPiani},
+      {"mnuFinestraPareti", "&Pareti", Ctrl(Qt::Key_P), nullptr, FinPareti},
+      {"mnuFinestraFondazioni", "&Fondazioni", Ctrl(Qt::Key_F), nullptr, FinFondazioni},
+      {"mnuFinestraSolai", "&Solai", Ctrl(Qt::Key_S), nullptr, FinSolai},
+      {"mnuFinestraTabellaMateriali", "&Tabella Materiali", Ctrl(Qt::Key_T), nullptr, FinTabMat},
+      {"mnuFinestraTabellaSolai", "Tabella S&olai", Ctrl(Qt::Key_O), nullptr, FinTabSol},
+      {"mnuFinestraGrafica2D", "Grafica &2D", Ctrl(Qt::Key_F2), nullptr, FinGrafica2D},
+      {"mnuFinestraGrafica3D", "Grafica &3D", Ctrl(Qt::Key_F3), nullptr, FinGrafica3D},
+      {"mnuFinestraRelazione", "&Relazione", Ctrl(Qt::Key_R), nullptr, FinRelazione},
+      {},
+      {"mnuFinestraSovrapponi", "Sovrapponi"},
+      {"mnuFinestraAffianca", "Affianca"},
+      {"mnuFinestraDisponi", "Disponi"}}},
+    {"Man&uali",
+     {{"mnuManualiTutorial2011", "Tutorial per Rasolt-Dalvin"},
+      {"mnuManualiProgettazione", ">   Rasolt (La Teoria)"},
+      {"mnuManualiCompleto", ">   Manuale Completo (Manuale d'Uso + Esempi Applicativi)"},
+      {"mnuManualiTutorial", ">   Tutorial per Rasolt e Dalvin", Tasto(Qt::Key_F1)}}},
+    {"Normati&va",
+     {{"mnuNormativaDM14012008", "D.M. 14.1.2008 (completo)"},
+      {"mnuNormativaMuraturaDM", ">   Muratura (estratto)"},
+      {"mnuNormativaSismicaDM", ">   Sismica (estratto)"},
+      {"mnuNormativaCircolare", "Circolare 2.2.2009 (completa)"},
+      {"mnuNormativaMuraturaSismicaCirc", ">   Muratura, Sismica (estratto)"},
+      {"mnuNormativaMonumenti", "Linee Guida Patrimonio Culturale (Circ.26 2.12.2010)"},
+      {"mnuNormativaFRP", "FRP: Linee Guida del 24.7.2009"},
+      {"mnuNormativaAbruzzo", "Indirizzi di esecuzione per OPCM 3790 del 17.7.2009 (Abruzzo)"},
+      {"mnuNormativaEmiliaRomagna", "Normativa Regionale: Emilia Romagna"},
+      {"mnuNormativaDM16011996", "Norme precedenti: D.M. 16.1.1996 (Sismica)"},
+      {"mnuNormativaDM20111987", ">   D.M. 20.11.1987 (Muratura)"},
+      {"mnuNormativaCommentario", ">   Commentario al D.M. 16.1.1996"},
+      {"mnuNormativaCriteriCalcolo", ">   Criteri di Calcolo per la Progettazione degli Interventi (L.61/98)"}}},
+    {"&?",
+     {{"mnuGuidaIniziare", "Per iniziare con Rasolt..."},
+      {"mnuGuidaInfoVANTOR", "Informazioni su VANTOR 2012..."},
+      {"mnuGuidaInformazioniSu", "Informazioni su  Rasolt..."},
+      {"mnuGuidaOS", "Informazioni su Windows..."}}},
+};
+
 }  // namespace
 
 const char* const FinestraProgetto::kSuggerimento =
@@ -73,170 +192,55 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   connect(&logo_, &QTimer::timeout, this, &FinestraProgetto::MostraSuggerimento);
 }
 
-QMenu* FinestraProgetto::NuovoMenu(const char* titolo) {
-  auto* m = new QMenu(QString::fromUtf8(titolo), this);
-  AggiungiMenu(m);
-  return m;
-}
-
-QAction* FinestraProgetto::Voce(QMenu* menu, const char* nome, const char* testo, QKeySequence tasto) {
-  QAction* a = menu->addAction(QString::fromUtf8(testo));
-  a->setObjectName(QString::fromUtf8(nome));
-  if (!tasto.isEmpty()) a->setShortcut(tasto);
-  a->setEnabled(false);
-  return a;
-}
-
-QAction* FinestraProgetto::VoceComando(QMenu* menu, const char* nome, const char* testo, Comando comando,
-                                       QKeySequence tasto) {
-  QAction* a = Voce(menu, nome, testo, tasto);
-  a->setEnabled(true);
-  connect(a, &QAction::triggered, this, [this, comando] { Esegui([this, comando] { comando(s_); }); });
-  return a;
-}
-
-QAction* FinestraProgetto::VoceFinestra(QMenu* menu, const char* nome, const char* testo, int finestra,
-                                        QKeySequence tasto) {
-  QAction* a = Voce(menu, nome, testo, tasto);
-  a->setEnabled(principale_.Registrata(finestra));
-  connect(a, &QAction::triggered, this, [this, finestra] {
-    if (QWidget* sotto = parentWidget(); sotto && sotto->isMinimized()) sotto->showNormal();
-    principale_.MostraFinestra(finestra);
-  });
-  return a;
-}
-
 void FinestraProgetto::CostruisciMenu() {
-  QMenu* file = menuFile_ = NuovoMenu("&File");
-  VoceComando(file, "mnuFileNuovo", "&Nuovo progetto", NuovoFile);
-  VoceComando(file, "mnuFileApri", "&Apri progetto...", AperturaFile);
-  VoceComando(file, "mnuFileSalva", "&Salva progetto", [](Sessione& s) { SalvataggioFile(s); },
-              QKeySequence(Qt::SHIFT | Qt::Key_F12));
-  VoceComando(file, "mnuFileSalvaConNome", "Salva progetto &con nome...", SalvataggioConNome);
-  VoceComando(file, "mnuFileSalvaZip", "Salva progetto in &formato compresso",
-              [](Sessione& s) { SalvaProgettoCompresso(s); });
-  VoceComando(file, "mnuFileRimuovi", "Rimu&ovi progetto", RimuoviProgetto);
-  VoceComando(file, "mnuFileImposta", "&Imposta come progetto di Avvio", ImpostaProgettoAvvio);
-  file->addSeparator();
-  Voce(file, "mnuFileStampa", "S&tampa...");
-  Voce(file, "mnuFileRipetiStampa", "Ripeti Stampa")->setCheckable(true);
-  Voce(file, "mnuFileMostraStampa", "Mostra Relazione di &Calcolo")->setCheckable(true);
-  Voce(file, "mnuFileStampaParametriStandard", "Parametri di Stampa Standard");
-  file->addSeparator();
-  Voce(file, "mnuFileElaboraRTF", "Documenti RTF...");
-  Voce(file, "mnuFileElaboraBMP", "Immagini BMP...");
-  Voce(file, "mnuFileElaboraDXF", "Disegni DXF...");
-  separatoreRecenti_ = file->addSeparator();
-  separatoreRecenti_->setObjectName(QStringLiteral("mnuFileArray0"));
+  for (const MenuProgetto& m : kMenuProgetto) {
+    auto* menu = new QMenu(QString::fromUtf8(m.titolo), this);
+    AggiungiMenu(menu);
+    for (const VoceMenu& v : m.voci) {
+      if (!v.testo) {
+        QAction* separatore = menu->addSeparator();
+        if (v.nome) separatore->setObjectName(QString::fromUtf8(v.nome));
+        continue;
+      }
+      QAction* a = menu->addAction(QString::fromUtf8(v.testo));
+      a->setObjectName(QString::fromUtf8(v.nome));
+      if (v.tasto) a->setShortcut(QKeySequence(v.tasto));
+      a->setCheckable(v.spunta != SenzaSpunta);
+      a->setChecked(v.spunta == Spuntata);
+      a->setEnabled(v.comando || (v.finestra && principale_.Registrata(v.finestra)));
+      if (v.comando) {
+        connect(a, &QAction::triggered, this, [this, comando = v.comando] { Esegui([this, comando] { comando(s_); }); });
+      } else if (v.finestra) {
+        connect(a, &QAction::triggered, this, [this, finestra = v.finestra] {
+          if (QWidget* sotto = parentWidget(); sotto && sotto->isMinimized()) sotto->showNormal();
+          principale_.MostraFinestra(finestra);
+        });
+      }
+    }
+  }
+  menuFile_ = Menu().front();
+  // The recent projects go between their separator (shown while there are some) and the exit.
+  separatoreRecenti_ = Azione(QStringLiteral("mnuFileArray0"));
   separatoreRecenti_->setVisible(false);
-  esci_ = file->addSeparator();
-  QAction* esci = Voce(file, "mnuFileEsci", "&Esci", QKeySequence(Qt::CTRL | Qt::Key_Q));
-  esci->setEnabled(true);
-  connect(esci, &QAction::triggered, this, [this] { Esegui([this] { principale_.Esci(false); }); });
+  fineRecenti_ = Azione(QStringLiteral("mnuFileFineRecenti"));
 
-  QMenu* esegui = NuovoMenu("Ese&gui");
-  Voce(esegui, "mnuEseguiCheckUp", "Chec&k-up Dati", QKeySequence(Qt::CTRL | Qt::Key_K));
-  Voce(esegui, "mnuEseguiStatica", "Analisi &Statica", QKeySequence(Qt::Key_F7));
-  Voce(esegui, "mnuEseguiSismica", "&Analisi Sismica", QKeySequence(Qt::Key_F8));
-  Voce(esegui, "mnuEseguiPausa", ">   pause per visualizzazione fasi di analisi")->setCheckable(true);
-  Voce(esegui, "mnuEseguiNonMessaggi", ">   non mostrare messaggi intermedi")->setCheckable(true);
-  esegui->addSeparator();
-  Voce(esegui, "mnuEseguiRapporto", "Mostra &Rapporto di Elaborazione");
-  QAction* automatico = Voce(esegui, "mnuEseguiRapportoAutomatico", ">   automaticamente dopo l'&elaborazione");
-  automatico->setCheckable(true);
-  automatico->setChecked(true);
-  esegui->addSeparator();
-  Voce(esegui, "mnuEseguiParametri", "Parametri di &Calcolo...", QKeySequence(Qt::Key_F11));
-  Voce(esegui, "mnuEseguiParametriStandard", "Parametri di Calcolo Standar&d");
-  Voce(esegui, "mnuEseguiCambiaSistemaMisura", "Cambia &Sistema di Unità di misura");
-  esegui->addSeparator();
-  Voce(esegui, "mnuEseguiImportaPareti", "Importa pareti di Rasolt");
-  Voce(esegui, "mnuEseguiImportaFondazioni", "Importa fondazioni di Rasolt");
-  QAction* invariata = Voce(esegui, "mnuEseguiInvariata", ">   numerazione invariata per pareti e fondazioni importate");
-  invariata->setCheckable(true);
-  invariata->setChecked(true);
-  Voce(esegui, "mnuEseguiExportDLV2D", "Esportazione verso Dalvin: &2D (Telai piani)");
-  Voce(esegui, "mnuEseguiExportDLV3D", ">   &3D (Telaio spaziale)");
-
-  QMenu* opzioni = NuovoMenu("&Opzioni");
-  Voce(opzioni, "mnuOpzioniStrumenti", "&Barre degli Strumenti...");
-  Voce(opzioni, "mnuOpzioniCalcolatrice", "&Calcolatrice...");
-  Voce(opzioni, "mnuOpzioniGenerazione", "Genera&zione Automatica Immagini...");
-  Voce(opzioni, "mnuOpzioniGalleria", "Finestra &Galleria");
-  Voce(opzioni, "mnuOpzioniUndo", "Impostazioni per &Annulla / Ripristina...");
-  QAction* avvio = Voce(opzioni, "mnuOpzioniAvvio", "A&vvio rapido");
-  avvio->setCheckable(true);
-  avvio->setEnabled(true);
+  const auto collega = [this](const char* nome, std::function<void()> azione) {
+    QAction* a = Azione(QString::fromUtf8(nome));
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, [this, azione = std::move(azione)] { Esegui(azione); });
+  };
+  collega("mnuFileEsci", [this] { principale_.Esci(false); });
   // The start-up hint sends the user here to switch it off: the setting is written at once.
-  connect(avvio, &QAction::triggered, this, [this](bool attivo) {
-    Esegui([this, attivo] {
-      s_.AvvioRapido = attivo;
-      ScriviImpostazioni(s_);
-    });
+  collega("mnuOpzioniAvvio", [this] {
+    s_.AvvioRapido = Azione(QStringLiteral("mnuOpzioniAvvio"))->isChecked();
+    ScriviImpostazioni(s_);
   });
-
-  QMenu* esperto = NuovoMenu("&Esperto");
-  Voce(esperto, "mnuEspertoIntervG", "Proposte di Intervento: Parametri Globali");
-  Voce(esperto, "mnuEspertoIntervP", "Proposte di Intervento: Pareti");
-  Voce(esperto, "mnuEspertoAnalisi", "Esegui Analisi Sistema Esperto");
-  Voce(esperto, "mnuEspertoRisultati", "Risultati Analisi Sistema Esperto");
-  Voce(esperto, "mnuEspertoGrafico", "Grafico Risultati Analisi Sistema Esperto");
-  Voce(esperto, "mnuEspertoDisegno", "Disegno Risultati Analisi Sistema Esperto");
-  Voce(esperto, "mnuEspertoGuida", "Guida al Sistema Esperto");
-
-  // The window shortcuts are the program's own and win over desktop habit: Ctrl+S shows the slabs.
-  QMenu* finestra = NuovoMenu("Fi&nestra");
-  VoceFinestra(finestra, "mnuFinestraPiani", "Pia&ni", FinPiani, QKeySequence(Qt::CTRL | Qt::Key_N));
-  VoceFinestra(finestra, "mnuFinestraPareti", "&Pareti", FinPareti, QKeySequence(Qt::CTRL | Qt::Key_P));
-  VoceFinestra(finestra, "mnuFinestraFondazioni", "&Fondazioni", FinFondazioni, QKeySequence(Qt::CTRL | Qt::Key_F));
-  VoceFinestra(finestra, "mnuFinestraSolai", "&Solai", FinSolai, QKeySequence(Qt::CTRL | Qt::Key_S));
-  VoceFinestra(finestra, "mnuFinestraTabellaMateriali", "&Tabella Materiali", FinTabMat,
-               QKeySequence(Qt::CTRL | Qt::Key_T));
-  VoceFinestra(finestra, "mnuFinestraTabellaSolai", "Tabella S&olai", FinTabSol, QKeySequence(Qt::CTRL | Qt::Key_O));
-  VoceFinestra(finestra, "mnuFinestraGrafica2D", "Grafica &2D", FinGrafica2D, QKeySequence(Qt::CTRL | Qt::Key_F2));
-  VoceFinestra(finestra, "mnuFinestraGrafica3D", "Grafica &3D", FinGrafica3D, QKeySequence(Qt::CTRL | Qt::Key_F3));
-  VoceFinestra(finestra, "mnuFinestraRelazione", "&Relazione", FinRelazione, QKeySequence(Qt::CTRL | Qt::Key_R));
-  finestra->addSeparator();
-  QAction* sovrapponi = Voce(finestra, "mnuFinestraSovrapponi", "Sovrapponi");
-  sovrapponi->setEnabled(true);
-  connect(sovrapponi, &QAction::triggered, this, [this] { principale_.Sovrapponi(); });
-  QAction* affianca = Voce(finestra, "mnuFinestraAffianca", "Affianca");
-  affianca->setEnabled(true);
-  connect(affianca, &QAction::triggered, this, [this] { principale_.Affianca(); });
-  QAction* disponi = Voce(finestra, "mnuFinestraDisponi", "Disponi");
-  disponi->setEnabled(true);
-  connect(disponi, &QAction::triggered, this, [this] {
+  collega("mnuFinestraSovrapponi", [this] { principale_.Sovrapponi(); });
+  collega("mnuFinestraAffianca", [this] { principale_.Affianca(); });
+  collega("mnuFinestraDisponi", [this] {
     principale_.Disponi(kNumero);
-    for (int n : {FinGrafica2D, FinGrafica3D}) principale_.MostraFinestra(n);
-    principale_.MostraFinestra(kNumero);
+    for (int n : {int(FinGrafica2D), int(FinGrafica3D), kNumero}) principale_.MostraFinestra(n);
   });
-
-  QMenu* manuali = NuovoMenu("Man&uali");
-  Voce(manuali, "mnuManualiTutorial2011", "Tutorial per Rasolt-Dalvin");
-  Voce(manuali, "mnuManualiProgettazione", ">   Rasolt (La Teoria)");
-  Voce(manuali, "mnuManualiCompleto", ">   Manuale Completo (Manuale d'Uso + Esempi Applicativi)");
-  Voce(manuali, "mnuManualiTutorial", ">   Tutorial per Rasolt e Dalvin", QKeySequence(Qt::Key_F1));
-
-  QMenu* normativa = NuovoMenu("Normati&va");
-  Voce(normativa, "mnuNormativaDM14012008", "D.M. 14.1.2008 (completo)");
-  Voce(normativa, "mnuNormativaMuraturaDM", ">   Muratura (estratto)");
-  Voce(normativa, "mnuNormativaSismicaDM", ">   Sismica (estratto)");
-  Voce(normativa, "mnuNormativaCircolare", "Circolare 2.2.2009 (completa)");
-  Voce(normativa, "mnuNormativaMuraturaSismicaCirc", ">   Muratura, Sismica (estratto)");
-  Voce(normativa, "mnuNormativaMonumenti", "Linee Guida Patrimonio Culturale (Circ.26 2.12.2010)");
-  Voce(normativa, "mnuNormativaFRP", "FRP: Linee Guida del 24.7.2009");
-  Voce(normativa, "mnuNormativaAbruzzo", "Indirizzi di esecuzione per OPCM 3790 del 17.7.2009 (Abruzzo)");
-  Voce(normativa, "mnuNormativaEmiliaRomagna", "Normativa Regionale: Emilia Romagna");
-  Voce(normativa, "mnuNormativaDM16011996", "Norme precedenti: D.M. 16.1.1996 (Sismica)");
-  Voce(normativa, "mnuNormativaDM20111987", ">   D.M. 20.11.1987 (Muratura)");
-  Voce(normativa, "mnuNormativaCommentario", ">   Commentario al D.M. 16.1.1996");
-  Voce(normativa, "mnuNormativaCriteriCalcolo", ">   Criteri di Calcolo per la Progettazione degli Interventi (L.61/98)");
-
-  QMenu* guida = NuovoMenu("&?");
-  Voce(guida, "mnuGuidaIniziare", "Per iniziare con Rasolt...");
-  Voce(guida, "mnuGuidaInfoVANTOR", "Informazioni su VANTOR 2012...");
-  Voce(guida, "mnuGuidaInformazioniSu", "Informazioni su  Rasolt...");
-  Voce(guida, "mnuGuidaOS", "Informazioni su Windows...");
 }
 
 QAction* FinestraProgetto::Azione(const QString& nome) const {
@@ -279,7 +283,7 @@ void FinestraProgetto::AggiornaMenuRecenti() {
     auto* a = new QAction(QStringLiteral("&%1 %2").arg(i).arg(Q(s_.ProgettiRecenti(i))), menuFile_);
     a->setObjectName(QStringLiteral("mnuFileArray%1").arg(i));
     connect(a, &QAction::triggered, this, [this, i] { Esegui([this, i] { ApriProgettoRecente(s_, i); }); });
-    menuFile_->insertAction(esci_, a);
+    menuFile_->insertAction(fineRecenti_, a);
     recenti_.append(a);
   }
   separatoreRecenti_->setVisible(n > 0);

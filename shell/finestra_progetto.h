@@ -44,11 +44,6 @@ class FinestraProgetto : public FinestraFiglia {
   void resizeEvent(QResizeEvent* evento) override;
 
  private:
-  using Comando = void (*)(Sessione&);
-  QMenu* NuovoMenu(const char* titolo);
-  QAction* Voce(QMenu* menu, const char* nome, const char* testo, QKeySequence tasto = {});
-  QAction* VoceComando(QMenu* menu, const char* nome, const char* testo, Comando comando, QKeySequence tasto = {});
-  QAction* VoceFinestra(QMenu* menu, const char* nome, const char* testo, int finestra, QKeySequence tasto);
   void CostruisciMenu();
   // Runs a project command of the menus, then brings the window in step with the project.
   void Esegui(const std::function<void()>& comando);
@@ -60,7 +55,7 @@ class FinestraProgetto : public FinestraFiglia {
   QMenu* menuFile_ = nullptr;
   QAction* separatoreRecenti_ = nullptr;
   QList<QAction*> recenti_;
-  QAction* esci_ = nullptr;
+  QAction* fineRecenti_ = nullptr;
   QTimer logo_;
 };
 

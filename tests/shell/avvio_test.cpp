@@ -64,19 +64,15 @@ TEST(ValoriIniziali, EachIsSetEvenWhenAnEarlierOneFails) {
   Ambiente amb;
   Sessione& s = amb.s();
   fs::remove(s.PercorsoFiles + kFileProdottiFRP);
-  s.SistemaMisuraSI = true;
-  s.OpzioneNucleoScadente = true;
-  s.ColonnaSolai = 4;
-  s.NomeRelazione = "X";
-  s.DatiPannello(7) = 1;
   s.CaratteriPiccoli = false;
   ImpostaValoriIniziali(s);
-  EXPECT_FALSE(s.SistemaMisuraSI);
-  EXPECT_FALSE(s.OpzioneNucleoScadente);
-  EXPECT_EQ(s.ColonnaSolai, 1);
-  EXPECT_EQ(s.NomeRelazione, "RELAZ");
-  EXPECT_EQ(s.DatiPannello(7), 900);
   EXPECT_EQ(s.DimensioneCaratteriNavigatore, 8);
+  EXPECT_FALSE(s.VerificheAttive.Vuoto()) << "the check matrix is built";
+  ScriviByte(s.PercorsoFiles + kFileProdottiFRP, LeggiByte(std::string(RASOLT_SHIPPED_DATA) + "/Files/Frp.txt"));
+  s.CaratteriPiccoli = true;
+  ImpostaValoriIniziali(s);
+  EXPECT_GT(s.ProdottiFRP.Conteggio(), 0);
+  EXPECT_EQ(s.DimensioneCaratteriNavigatore, 10);
 }
 
 TEST(CancellazioneIniziale, EmptiesOneLevelOfTheWorkingFolder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "area_prova.h"
 #include "supporto/supporto.h"
 
 namespace rasolt::test {
@@ -11,10 +12,7 @@ namespace {
 class Disposizione : public ::testing::Test {
  protected:
   void SetUp() override {
-    s().Area.LarghezzaInternaPrincipale = 19200;
-    s().Area.AltezzaInternaPrincipale = 10000;
-    CalcolaAreaFinestre(s(), false, {}, {});
-    for (int i = 1; i <= kNumFinestre; ++i) ImpostaPosizioneStandard(s(), i);
+    AreaDiProva(s());
   }
   Sessione& s() { return amb.s(); }
   StatoFinestra& F(int n) { return s().StatiFinestre(n); }

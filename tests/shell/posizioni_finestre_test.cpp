@@ -4,6 +4,7 @@
 
 #include "model/sessione.h"
 #include "shell/disposizione.h"
+#include "area_prova.h"
 #include "supporto/supporto.h"
 
 namespace rasolt::test {
@@ -12,10 +13,7 @@ namespace {
 class PosizioniFinestre : public ::testing::Test {
  protected:
   void SetUp() override {
-    s().Area.LarghezzaInternaPrincipale = 19200;
-    s().Area.AltezzaInternaPrincipale = 10000;
-    CalcolaAreaFinestre(s(), false, {}, {});
-    for (int i = 1; i <= kNumFinestre; ++i) ImpostaPosizioneStandard(s(), i);
+    AreaDiProva(s());
     standard_ = s().StatiFinestre;
   }
   Sessione& s() { return amb.s(); }
