@@ -38,8 +38,8 @@ bool ScriviSenzaRichiamo(Sessione& s) {
   return scritto;
 }
 
-void CambiaProgetto(Sessione& s, bool ridisegna) {
-  if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
+void CambiaProgetto(Sessione& s, bool ridisegna, bool comandiUndo) {
+  if (s.AnnullaAttivo && !comandiUndo) SalvaProgettoRecuperabile(s);
   s.ProgettoModificato = true;
   s.RisultatiStaticaNonValidi = true;
   s.RisultatiSismicaNonValidi = true;

@@ -22,9 +22,10 @@ void RicostruisciMatriceVerifiche(Sessione& s);
 // command running reports the failure itself and keeps its own idea of the project's name.
 bool ScriviSenzaRichiamo(Sessione& s);
 
-// The project window's change hook: one undo snapshot (when undo is on), the project modified,
-// every result out of date, the analysis button and, with `ridisegna`, the drawings refreshed.
-void CambiaProgetto(Sessione& s, bool ridisegna = true);
+// The project window's change hook: one undo snapshot (when undo is on and the change is not
+// itself an undo or redo, `comandiUndo`), the project modified, every result out of date, the
+// analysis button and, with `ridisegna`, the drawings refreshed.
+void CambiaProgetto(Sessione& s, bool ridisegna = true, bool comandiUndo = false);
 
 // The status bar as an operation running or failed (black on yellow), done (black on light
 // green), or cleared to the version line.

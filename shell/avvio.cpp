@@ -173,6 +173,4 @@ void CaricaProgettoAvvio(Sessione& s, bool anonimoDaAvvio) {
   if (!ProgettoAnonimo(s)) Passo([&s] { LeggiRisultatiArchiviati(s); });
 }
 
-bool ModalitaConversioneDxf(const Sessione& s) { return EsisteFile(s.PercorsoFiles + kFileConversioneDxf); }
-
 }  // namespace rasolt

@@ -12,8 +12,6 @@ class Sessione;
 
 // The start-project file of Files (model/comando_salva.h) may name "ANONIMO": the template.
 inline constexpr const char* kProgettoAvvioAnonimo = "ANONIMO";
-// Its presence in Files starts the program to convert a DXF file for another program.
-inline constexpr const char* kFileConversioneDxf = "Dxf.txt";
 // Created at every start and deleted at exit; nothing reads it.
 inline constexpr const char* kFileMarcatoreAvvio = "Rsl.run";
 
@@ -59,8 +57,5 @@ bool ScegliProgettoAvvio(Sessione& s, std::string rigaComando);
 // message and the new-project template takes its place. The caption is refreshed, except for
 // the template when the start-project file named "ANONIMO" (`anonimoDaAvvio`).
 void CaricaProgettoAvvio(Sessione& s, bool anonimoDaAvvio);
-
-// The program was started to convert a DXF file for another program.
-bool ModalitaConversioneDxf(const Sessione& s);
 
 }  // namespace rasolt

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "drawing/stato_disegno.h"
+#include "exchange/conversione_dxf.h"
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
 #include "model/progetto_carica.h"
@@ -126,6 +127,7 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
     if (argomenti.smoke) s.AvvioRapido = true;
     s.CaratteriPiccoli = QFontMetrics(QApplication::font()).height() <= kAltezzaCaratteriPiccoli;
     Passo([&s] { LeggiVersioneWindows(s); });
+    ImpostaModalitaConversioneDxf(s);
     principale.showMaximized();
     // The work area is measured once the window manager has shown the window at its full size.
     QElapsedTimer attesa;

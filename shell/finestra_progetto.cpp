@@ -314,7 +314,7 @@ void FinestraProgetto::CaricaAllAvvio(const std::string& rigaComando) {
 }
 
 void FinestraProgetto::MostraSuggerimento() {
-  if (ModalitaConversioneDxf(s_)) {
+  if (s_.ModalitaConversioneDxf) {
     s_.AvvioRapido = true;
     return;
   }

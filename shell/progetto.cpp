@@ -2,21 +2,10 @@
 
 #include <cstdio>
 
-#include "model/annulla.h"
 #include "model/comando_comune.h"
 #include "model/sessione.h"
 
 namespace rasolt {
-
-void Cambia(Sessione& s, bool ridisegno, bool comandiUndo) {
-  if (s.AnnullaAttivo && !comandiUndo) SalvaProgettoRecuperabile(s);
-  s.ProgettoModificato = true;
-  s.RisultatiStaticaNonValidi = true;
-  s.RisultatiSismicaNonValidi = true;
-  s.RisultatiEspertoNonValidi = true;
-  s.Osservatore().AggiornaPulsanteAnalisi();
-  if (ridisegno) s.Osservatore().AggiornaDisegni();
-}
 
 std::string TestoVersione() {
   char testo[32];

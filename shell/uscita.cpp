@@ -9,7 +9,6 @@
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/servizi_ui.h"
-#include "shell/avvio.h"
 #include "shell/posizioni_finestre.h"
 
 namespace rasolt {
@@ -39,7 +38,7 @@ void Scrivi(F&& f) {
 }  // namespace
 
 bool Uscita(Sessione& s, bool diretta) {
-  if (ModalitaConversioneDxf(s)) {
+  if (s.ModalitaConversioneDxf) {
     CancellaTemporanei(s);
     return true;
   }

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -93,6 +95,7 @@ ServiziUIQt::ServiziUIQt(std::string versione) : versione_(std::move(versione)) 
 
 ServiziUIQt::~ServiziUIQt() {
   if (ospiteAvanzamento_) delete ospiteAvanzamento_.data();
+  if (testo_) delete testo_.data();
   PuntatoreOccupato::Clessidra(false);
 }
 
@@ -197,6 +200,38 @@ void ServiziUIQt::AvanzamentoChiudi() {
 CorniceAvanzamento* ServiziUIQt::CorniceAperta() const { return ospiteAvanzamento_ ? cornice_ : nullptr; }
 
 void ServiziUIQt::Clessidra(bool attiva) { PuntatoreOccupato::Clessidra(attiva); }
+
+void ServiziUIQt::ImpostaFinestraTesto(FinestraTesto mostra, std::function<void()> chiudi) {
+  mostraTesto_ = std::move(mostra);
+  chiudiTesto_ = std::move(chiudi);
+}
+
+void ServiziUIQt::MostraTesto(std::string_view titolo, std::string_view testo) {
+  if (mostraTesto_) {
+    mostraTesto_(titolo, testo);
+    return;
+  }
+  if (!testo_) {
+    auto* finestra = new QPlainTextEdit(principale_);
+    finestra->setWindowFlags(Qt::Window);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->setReadOnly(true);
+    finestra->setLineWrapMode(QPlainTextEdit::NoWrap);
+    finestra->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    finestra->resize(640, 480);
+    testo_ = finestra;
+  }
+  auto* finestra = static_cast<QPlainTextEdit*>(testo_.data());
+  finestra->setWindowTitle(Q(titolo));
+  finestra->setPlainText(Q(TestoRiquadro(testo)));
+  finestra->show();
+  finestra->raise();
+}
+
+void ServiziUIQt::ChiudiTesto() {
+  if (chiudiTesto_) chiudiTesto_();
+  if (testo_) testo_->close();
+}
 
 void ServiziUIQt::Pausa(double secondi) {
   if (!pauseReali_ || !(secondi > 0)) return;

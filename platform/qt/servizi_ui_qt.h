@@ -3,6 +3,7 @@
 // default button, the input box, the file dialogs, the status bar of the main window, the
 // progress frame in the dialog host, the busy pointer and the fixed pauses.
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,11 @@ class ServiziUIQt : public ServiziUI {
   void Avanzamento(std::string_view riga1, std::string_view riga2, int percentuale) override;
   void AvanzamentoChiudi() override;
   void Clessidra(bool attiva) override;
+  // The text beside the program: by the window the program sets, else in a plain text window.
+  void MostraTesto(std::string_view titolo, std::string_view testo) override;
+  void ChiudiTesto() override;
+  using FinestraTesto = std::function<void(std::string_view titolo, std::string_view testo)>;
+  void ImpostaFinestraTesto(FinestraTesto mostra, std::function<void()> chiudi);
   void Pausa(double secondi) override;
   void Segnale() override;
 
@@ -58,6 +64,9 @@ class ServiziUIQt : public ServiziUI {
   ServiziUI* sostituto_ = nullptr;
   bool pauseReali_ = true;
   QPointer<DialogoOspite> ospiteAvanzamento_;
+  QPointer<QWidget> testo_;
+  FinestraTesto mostraTesto_;
+  std::function<void()> chiudiTesto_;
   CorniceAvanzamento* cornice_ = nullptr;
 };
 

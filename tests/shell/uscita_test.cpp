@@ -123,7 +123,7 @@ TEST_F(Uscita_, TheRecentListIsWrittenWithItsEmptyPlaces) {
 }
 
 TEST_F(Uscita_, InDxfConversionModeOnlyTheTemporaryFilesGo) {
-  ScriviByte(s().PercorsoFiles + kFileConversioneDxf, "");
+  s().ModalitaConversioneDxf = true;
   s().ProgettoModificato = true;
   s().ProgettiRecenti = Vettore<std::string>::Di({"Casa"});
   fs::remove(s().PercorsoFiles + kFileProgettiRecenti);

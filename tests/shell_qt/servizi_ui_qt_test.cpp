@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -201,6 +202,24 @@ class ServiziUIQtTest : public QObject {
     t.restart();
     ui.Pausa(5);
     QVERIFY(t.elapsed() < 1000);
+  }
+
+  void testoAccantoAlProgramma() {
+    ServiziUIQt ui("2012.04.1");
+    ui.MostraTesto(" Check-up Dati", "prima\r\nseconda");
+    QPointer<QPlainTextEdit> finestra;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->isVisible()) finestra = t;
+    QVERIFY(finestra);
+    QCOMPARE(finestra->windowTitle(), QStringLiteral(" Check-up Dati"));
+    QCOMPARE(finestra->toPlainText(), QStringLiteral("prima\nseconda"));
+    ui.ChiudiTesto();
+    QCoreApplication::processEvents();
+    QVERIFY(!finestra || !finestra->isVisible());
+    std::string mostrato;
+    ui.ImpostaFinestraTesto([&](std::string_view t, std::string_view) { mostrato = t; }, [] {});
+    ui.MostraTesto("Altro", "x");
+    QCOMPARE(mostrato, std::string("Altro"));
   }
 
   void sostitutoSenzaFinestre() {
