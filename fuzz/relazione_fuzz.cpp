@@ -1,13 +1,14 @@
 // The calculation report over the files it takes from outside: the RTF header and trailer and a
-// chapter description of the Files folder, which the user may edit, a result group it reads (the
-// displacement blocks of group 33, as the displacement appendix reads them) and the seismic
-// summary sheets of the output folder that chapter 44 copies. The first byte of an input chooses
-// the file, the rest is its content. Whatever the file holds, the report is
+// chapter description of the Files folder, which the user may edit, the result groups it reads
+// (the displacement blocks of group 33, as the displacement appendix reads them, and the groups of
+// the static result chapters 11 to 22, 26 and 30) and the seismic summary sheets of the output
+// folder that chapter 44 copies. The first byte of an input chooses the file, the rest is its
+// content; the other groups a chapter reads hold zeros. Whatever the file holds, the report is
 // written whole or interrupted with a message, the report on disk passes the RTF check, and
 // nothing outside the project's output and working folders is touched.
 #include <cstdint>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "fuzz/banco_prova.h"
 #include "model/file_gruppi.h"
@@ -23,6 +24,34 @@ namespace {
 using namespace rasolt;
 
 constexpr int kCapitoloSpostamenti = 33;
+
+// A file an input may replace and the chapters printed with it.
+struct Ingresso {
+  std::string percorso;
+  std::vector<int> capitoli;
+};
+
+// The result groups of the static chapters: code, floors (-1 global, 0 from floor 0, 1 from
+// floor 1) and the chapters that read it.
+struct GruppoCapitoli {
+  const char* codice;
+  int piani;
+  std::vector<int> capitoli;
+};
+const GruppoCapitoli kGruppiCapitoli[] = {
+    {"11", 0, {11}},      {"12", 1, {12}}, {"13", -1, {13, 17}}, {"19", -1, {13, 19}}, {"14", 1, {14}},
+    {"15", 1, {15}},      {"17", -1, {17}}, {"18", -1, {18}},    {"30", -1, {30}},     {"26", -1, {26}},
+    {"20", 1, {20}},      {"21", 1, {21}}, {"22", 1, {22}},
+};
+
+// A group that every chapter reads whole: its header and lines of zeros.
+std::string GruppoDiZeri(const char* codice) {
+  std::string riga;
+  for (int i = 0; i < 100; ++i) riga += i ? ",0" : "0";
+  std::string g = std::string("GRUPPO ") + codice + "\r\n";
+  for (int i = 0; i < 100; ++i) g += riga + "\r\n";
+  return g;
+}
 
 // The displacement appendix's reading: every floor, both combinations, both directions.
 void Spostamenti(RelazioneRtf& r) {
@@ -44,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   static Banco& b = [] () -> Banco& {
     Banco& banco = BancoConProgetto();
     CreaCartella(CartellaGruppi(banco.s()));
+    const int piani = banco.s().modello.NumPiani();
+    for (const GruppoCapitoli& g : kGruppiCapitoli) {
+      if (g.piani < 0) ScriviTutto(ComponiPercorsoGruppo(banco.s(), g.codice, -1), GruppoDiZeri(g.codice));
+      else
+        for (int k = g.piani; k <= piani; ++k) ScriviTutto(ComponiPercorsoGruppo(banco.s(), g.codice, k), GruppoDiZeri(g.codice));
+    }
     CreaCartella(banco.s().PercorsoOutput + kNomeProgetto);
     banco.FissaPartenza();
     return banco;
@@ -52,14 +87,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   Sessione& s = b.s();
   const std::string byte(reinterpret_cast<const char*>(dati) + 1, n - 1);
   const std::string uscita = s.PercorsoOutput + kNomeProgetto + "/";
-  const std::string ingressi[] = {s.PercorsoFiles + kFileIntestazioneRtf, s.PercorsoFiles + kFileChiusuraRtf,
-                                  s.PercorsoFiles + "02rtf.txt", ComponiPercorsoGruppo(s, "33", 1),
-                                  uscita + "Scheda3.rtf", uscita + "Scheda3C.rtf", uscita + "Scheda4C.rtf"};
-  b.ScriviIngresso(ingressi[dati[0] % std::size(ingressi)], byte);
+  static const std::vector<Ingresso> ingressi = [&s, &uscita] {
+    const std::vector<int> capitoli = {1, 2, kCapitoloSpostamenti, 44};
+    std::vector<Ingresso> v;
+    for (const std::string& f : {s.PercorsoFiles + kFileIntestazioneRtf, s.PercorsoFiles + kFileChiusuraRtf,
+                                 s.PercorsoFiles + "02rtf.txt", ComponiPercorsoGruppo(s, "33", 1),
+                                 uscita + "Scheda3.rtf", uscita + "Scheda3C.rtf", uscita + "Scheda4C.rtf"})
+      v.push_back({f, capitoli});
+    // The static groups: the global ones and those of floor 1 (and 0 for group 11).
+    for (const GruppoCapitoli& g : kGruppiCapitoli) v.push_back({ComponiPercorsoGruppo(s, g.codice, g.piani < 0 ? -1 : g.piani), g.capitoli});
+    v.push_back({ComponiPercorsoGruppo(s, "11", 1), {11}});
+    return v;
+  }();
+  const Ingresso& ingresso = ingressi[dati[0] % ingressi.size()];
+  b.ScriviIngresso(ingresso.percorso, byte);
 
   TabellaCapitoli scrittori = ScrittoriCapitoli();
   scrittori[kCapitoloSpostamenti] = Spostamenti;
-  for (int i = 0; i < kNumCapitoli; ++i) s.OpzioniStampa(i) = i == 1 || i == 2 || i == kCapitoloSpostamenti || i == 44;
+  for (int i = 0; i < kNumCapitoli; ++i) s.OpzioniStampa(i) = false;
+  for (int i : ingresso.capitoli) s.OpzioniStampa(i) = true;
   s.RipetiStampa = true;
   s.NomeFileRelazione = "Fuzz";
   ScriviRelazione(s, false, scrittori);

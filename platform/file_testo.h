@@ -113,6 +113,9 @@ class LettoreTesto {
   // The end of the file has been reached.
   bool FineFile() const;
   std::size_t Posizione() const { return pos_; }
+  // Goes back (or on) to a position Posizione() gave: a file walked again without reading it
+  // from disk a second time.
+  void Riposiziona(std::size_t posizione) { pos_ = posizione < fine_ ? posizione : fine_; }
 
  private:
   std::string VoceGrezza();

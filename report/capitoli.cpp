@@ -2,6 +2,7 @@
 
 #include "model/sessione.h"
 #include "report/capitoli/capitoli_dati.h"
+#include "report/capitoli/capitoli_statica.h"
 
 namespace rasolt {
 
@@ -68,7 +69,20 @@ const TabellaCapitoli& ScrittoriCapitoli() {
     t[7] = ScriviCapitoloDatiFondazioni;
     t[8] = ScriviCapitoloDatiSolai;
     t[9] = ScriviCapitoloParametri;
+    t[11] = ScriviCapitoloCarichiSolai;
+    t[12] = ScriviCapitoloCarichiSovrastanti;
+    t[13] = ScriviCapitoloCarichiPiani;
+    t[14] = ScriviCapitoloVentoTerreno;
+    t[15] = ScriviCapitoloTensioniMedie;
+    t[17] = ScriviCapitoloFondazioni;
+    t[18] = [](RelazioneRtf& r) { ScriviCapitoloRibaltamento(r, true); };
+    t[19] = [](RelazioneRtf& r) { ScriviCapitoloDimensionamento(r, true); };
+    t[20] = ScriviCapitoloCompressioneStatica;
+    t[21] = ScriviCapitoloPressoFlessioneStatica;
+    t[22] = ScriviCapitoloTaglioStatica;
     t[25] = ScriviCapitoloCoefficientiSismici;
+    t[26] = [](RelazioneRtf& r) { ScriviCapitoloDimensionamento(r, false); };
+    t[30] = [](RelazioneRtf& r) { ScriviCapitoloRibaltamento(r, false); };
     t[44] = ScriviCapitoloSchede;
     return t;
   }();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/verifiche.h"
+#include "model/file_gruppi.h"
 #include "model/formattazione.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
@@ -63,6 +64,13 @@ void RigaTabella::Ultima(std::string_view cella, std::string_view separatore) {
 
 std::string CellaMaschera(float valore, std::string_view maschera) { return FormattaComeModello(valore, maschera); }
 
+std::string CellaMascheraDoppio(double valore, std::string_view maschera) {
+  const auto punto = maschera.find('.');
+  // Masks are plain ASCII: their length is their width.
+  const int decimali = punto == std::string_view::npos ? 0 : static_cast<int>(maschera.size() - punto - 1);
+  return FormattaNumero(valore, static_cast<int>(maschera.size()), decimali, 1, "");
+}
+
 std::string CellaIndice(int elemento, int primo, std::string_view maschera) {
   return FormattaComeModello(static_cast<float>(elemento - primo + 1), maschera);
 }
@@ -111,7 +119,7 @@ std::string CellaSegnata(const ParoleRtf& P, SegnoElemento segno, std::string_vi
 }
 
 std::string CelleCombinazione(const ParoleRtf& P, SegnoElemento segno, std::string_view numero) {
-  if (segno == SegnoElemento::Nessuno) return "   |" + std::string(" ") + std::string(numero) + " |";
+  if (segno == SegnoElemento::Nessuno) return "    |" + std::string(" ") + std::string(numero) + " |";
   const std::string& colore = segno == SegnoElemento::Fallito ? P.Colore6 : P.Colore2;
   const char* marca = segno == SegnoElemento::Fallito ? "*" : "c";
   return "  " + Evidenziato(P, colore, marca) + " |" + " " + Evidenziato(P, colore, numero) + " |";
@@ -141,6 +149,16 @@ std::string LegendaCombinazione(int i) {
 }
 
 int NumeroCombinazione(int combinazione) { return combinazione >= 5 ? combinazione - 4 : combinazione + 1; }
+
+LettoreTesto ApriGruppoCapitolo(const Sessione& s, std::string_view codice, int piano) {
+  LettoreTesto f = ApriFileGruppo(s, codice, piano);
+  f.LeggiRiga();
+  return f;
+}
+
+void ScartaNumeri(LettoreTesto& f, int n) {
+  for (int i = 0; i < n; ++i) f.LeggiSingolo();
+}
 
 std::vector<int> PianiMuratura(const Modello& m) {
   std::vector<int> piani;

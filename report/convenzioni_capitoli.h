@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/record.h"
+#include "platform/file_testo.h"
 #include "platform/vettore.h"
 #include "report/relazione_rtf.h"
 
@@ -54,6 +55,8 @@ class RigaTabella {
 // 1. A number in a mask of "#", blanks and "." (FormattaComeModello): width of the mask,
 //    decimals after its "."; a value that does not fit is a centred "-".
 std::string CellaMaschera(float valore, std::string_view maschera);
+// The same for a value computed in Double, formatted without passing through a Single.
+std::string CellaMascheraDoppio(double valore, std::string_view maschera);
 // 2. The element's position in its floor (elemento - primo + 1) in the mask.
 std::string CellaIndice(int elemento, int primo, std::string_view maschera);
 // 3. An Integer joined into a text: its plain digits.
@@ -108,6 +111,13 @@ int VerificaCapitolo(int capitolo);
 std::string LegendaCombinazione(int i);
 // The printed number of a combination: static 0..4 as 1..5, seismic 5 and 6 as 1 and 2.
 int NumeroCombinazione(int combinazione);
+
+// Result groups. Opens group `codice` of floor `piano` (-1 for a group of the whole building)
+// and reads its "GRUPPO" line; the reader's errors for a missing file.
+LettoreTesto ApriGruppoCapitolo(const Sessione& s, std::string_view codice, int piano);
+// Reads and drops n numbers (a text where a number stands raises error 13, the end of the file
+// error 62).
+void ScartaNumeri(LettoreTesto& f, int n);
 
 // Floors 1..N that have masonry (Piano.SenzaMuratura not set), in ascending order.
 std::vector<int> PianiMuratura(const Modello& m);

@@ -40,7 +40,8 @@ TEST(CelleCapitoli, FailedAndReinforcedConcreteMarks) {
   EXPECT_EQ(CellaSegnata(P, SegnoElemento::Fallito, "  1"), "}{\\f11\\fs16\\b\\cf6 *  1}{\\f11\\fs16 ");
   EXPECT_EQ(CellaSegnata(P, SegnoElemento::CaAcciaio, "  2"), "}{\\f11\\fs16\\b\\cf2 c  2}{\\f11\\fs16 ");
   EXPECT_EQ(CellaSegnata(P, SegnoElemento::Nessuno, "  3"), "   3");
-  EXPECT_EQ(CelleCombinazione(P, SegnoElemento::Nessuno, "1"), "   | 1 |");
+  // The mark column is as wide with a blank as with the mark: "  * " or four blanks.
+  EXPECT_EQ(CelleCombinazione(P, SegnoElemento::Nessuno, "1"), "    | 1 |");
   EXPECT_EQ(CelleCombinazione(P, SegnoElemento::Fallito, "2"),
             "  }{\\f11\\fs16\\b\\cf6 *}{\\f11\\fs16  | }{\\f11\\fs16\\b\\cf6 2}{\\f11\\fs16  |");
 

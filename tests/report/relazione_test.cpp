@@ -245,6 +245,7 @@ TEST_F(Relazione, ChapterFilesFollowValidResultsAndTheChecksThatApply) {
   ArchiviaRiepilogoStatica(s());
   TabellaCapitoli t = Scrittori();
   for (int i = 11; i <= 14; ++i) t[static_cast<std::size_t>(i)] = Capitolo15;
+  t[17] = t[20] = nullptr;
   ScriviCapitoliRelazione(s(), -1, t);
   for (const char* f : {"$REL06.rtf", "$REL15.rtf", "$REL17.rtf", "$REL20.rtf"})
     EXPECT_EQ(test::DifettoRtf(LeggiByte(Servizio(f))), "") << f;

@@ -143,7 +143,8 @@ std::string DifettoTabelle(const std::string& byte, int* tabelle) {
     const std::size_t larghezza = Larghezza(righe[r]);
     std::size_t intestazioni = 0;
     for (std::size_t h = r; h > 0 && !righe[h - 1].empty() && righe[h - 1].front() == '|' && !Regola(righe[h - 1]); --h) {
-      if (Larghezza(righe[h - 1]) != larghezza)
+      // A heading left open on the right is a caption that may run past the table.
+      if (Larghezza(righe[h - 1]) != larghezza && righe[h - 1].back() == '|')
         return Difetto() << "heading \"" << righe[h - 1] << "\" is " << Larghezza(righe[h - 1])
                                              << " wide, its rule " << larghezza;
       ++intestazioni;

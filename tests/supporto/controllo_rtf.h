@@ -18,8 +18,9 @@ std::string DifettoRtf(const std::string& byte);
 std::vector<std::string> TestoStampato(const std::string& byte);
 
 // Every table of the printed text: its heading lines, its rule "|---|", its rows and its closing
-// border of dashes all print the same width (the border two dashes wider than the rule). The
-// number of tables found goes to `tabelle` when given.
+// border of dashes all print the same width (the border two dashes wider than the rule); only a
+// heading left open on the right, a caption, may run past the table. The number of tables found
+// goes to `tabelle` when given.
 std::string DifettoTabelle(const std::string& byte, int* tabelle = nullptr);
 
 }  // namespace rasolt::test
