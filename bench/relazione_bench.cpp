@@ -1,13 +1,15 @@
 // The calculation report of a synthetic 10-floor building of 2000 walls: the interactive report
 // with every chapter ticked, and the per-chapter files an analysis writes after its run. Until the
 // analysis runs in the set-up and every chapter has its writer, both end at the first chapter
-// not yet available, as the program does; the figures then cover the header, the comment, the
-// standards and what the chapters written so far cost.
+// that cannot be written (a missing group or writer), as the program does; the figures then cover
+// the header, the comment, the standards and the data chapters. The static result chapters are
+// timed on their own, over groups written as a run would leave them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "banco_sessione.h"
+#include "model/file_gruppi.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "report/capitoli.h"
@@ -41,5 +43,80 @@ void BM_CapitoliRelazione(benchmark::State& stato) {
   for (auto _ : stato) ScriviCapitoliRelazione(*b.s, -1);
 }
 BENCHMARK(BM_CapitoliRelazione)->Unit(benchmark::kMillisecond);
+
+// A record of n numbers.
+std::string Record(int n, const std::string& numero = "1.5") {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += (i ? "," : "") + numero;
+  return r + "\r\n";
+}
+
+// The groups of the static chapters 11 to 22 as a run of the synthetic building would leave them:
+// every element with its records, every wall of the checks with results in every combination.
+struct BancoStatico : Banco {
+  BancoStatico() {
+    const Modello& m = s->modello;
+    CreaCartella(CartellaGruppi(*s));
+    const auto scrivi = [&](const char* codice, int piano, const std::string& righe) {
+      ScrittoreTesto f(ComponiPercorsoGruppo(*s, codice, piano));
+      f.Riga(std::string("GRUPPO ") + codice);
+      f.Testo(righe);
+      f.Chiudi();
+    };
+    for (int k = 0; k <= m.NumPiani(); ++k) {
+      const Piano& p = m.Piani(k);
+      std::string g11;
+      for (int i = p.PrimoSolaio; i <= p.UltimoSolaio; ++i) g11 += Record(5);
+      if (k == 0)
+        for (int f = 1; f <= m.NumFondazioni(); ++f) g11 += Record(12);
+      else
+        for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) g11 += Record(23);
+      scrivi("11", k, g11);
+      if (k == 0) continue;
+      std::string g12, g14, g15, g20, g21, g22 = Record(4);
+      for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) {
+        g12 += Record(13);
+        g14 += Record(11);
+        g15 += Record(17);
+        const std::string muro = Record(4, "300") + "-1\r\n";
+        g20 += muro;
+        for (int c = 0; c <= 3; ++c) g20 += "0,1," + Record(21);
+        g21 += muro;
+        g22 += muro;
+        for (int c = 0; c <= 4; ++c) {
+          g21 += "0,2," + Record(8);
+          g22 += "0,1," + Record(8);
+        }
+      }
+      scrivi("12", k, g12);
+      scrivi("14", k, g14);
+      scrivi("15", k, g15);
+      scrivi("20", k, g20);
+      scrivi("21", k, g21);
+      scrivi("22", k, g22);
+    }
+    std::string g13 = Record(7), g19;
+    for (int k = 1; k <= m.NumPiani(); ++k) {
+      g13 += Record(14);
+      g19 += Record(18) + "-1,-1,-1,-1,-1\r\n";
+    }
+    std::string g17 = "2," + Record(18);
+    for (int f = 1; f <= m.NumFondazioni(); ++f)
+      g17 += Record(16) + Record(m.NumFondazioni() == 1 ? 3 * m.Fondazioni(f).NumVertici : 12) + Record(5);
+    scrivi("13", -1, g13);
+    scrivi("19", -1, g19);
+    scrivi("17", -1, g17);
+    scrivi("18", -1, "0\r\n");
+    for (int i = 0; i < kNumCapitoli; ++i) s->OpzioniStampa(i) = (i >= 11 && i <= 15) || (i >= 17 && i <= 22);
+  }
+};
+
+// The static chapters 11 to 15 and 17 to 22, each floor's groups read once.
+void BM_CapitoliStatici(benchmark::State& stato) {
+  BancoStatico b;
+  for (auto _ : stato) ScriviRelazione(*b.s, false);
+  if (b.s->UltimoCodiceMostrato != 0) stato.SkipWithError("la relazione si è interrotta");
+}
+BENCHMARK(BM_CapitoliStatici)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,7 +62,9 @@ class CapitoliStatica : public ::testing::Test {
     ScriviRelazione(s(), false);
     const std::string byte = LeggiByte(s().PercorsoOutput + "Prova/r.rtf");
     EXPECT_EQ(test::DifettoRtf(byte), "");
-    if (completa) EXPECT_EQ(test::DifettoTabelle(byte), "");
+    if (completa) {
+      EXPECT_EQ(test::DifettoTabelle(byte), "");
+    }
     return byte;
   }
   std::vector<std::string> Stampato(std::initializer_list<int> capitoli) {
