@@ -19,6 +19,9 @@
 namespace rasolt {
 namespace {
 
+using test::Contiene;
+using test::Ha;
+using test::Inizia;
 using test::LeggiByte;
 using test::ScriviByte;
 
@@ -47,15 +50,6 @@ class CapitoliDati : public ::testing::Test {
     return byte;
   }
   std::vector<std::string> Stampato(std::initializer_list<int> capitoli) { return test::TestoStampato(Relazione(capitoli)); }
-  static bool Ha(const std::vector<std::string>& righe, const std::string& riga) {
-    return std::find(righe.begin(), righe.end(), riga) != righe.end();
-  }
-  static bool Inizia(const std::vector<std::string>& righe, const std::string& inizio) {
-    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.rfind(inizio, 0) == 0; });
-  }
-  static bool Contiene(const std::vector<std::string>& righe, const std::string& parte) {
-    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.find(parte) != std::string::npos; });
-  }
   int NuovaParete(const test::DatiElemento& d, int piano = 1) { return test::AggiungiParete(m(), piano, d); }
   test::Ambiente amb;
 };

@@ -19,6 +19,9 @@
 namespace rasolt {
 namespace {
 
+using test::Contiene;
+using test::Ha;
+using test::Inizia;
 using test::LeggiByte;
 using test::ScriviByte;
 
@@ -71,20 +74,6 @@ class CapitoliStatica : public ::testing::Test {
     auto righe = test::TestoStampato(Relazione(capitoli));
     EXPECT_EQ(s().UltimoCodiceMostrato, 0);
     return righe;
-  }
-  static bool Ha(const std::vector<std::string>& righe, const std::string& riga) {
-    return std::find(righe.begin(), righe.end(), riga) != righe.end();
-  }
-  static bool Inizia(const std::vector<std::string>& righe, const std::string& inizio) {
-    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.rfind(inizio, 0) == 0; });
-  }
-  static bool Contiene(const std::vector<std::string>& righe, const std::string& parte) {
-    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.find(parte) != std::string::npos; });
-  }
-  static long Conta(const std::string& testo, const std::string& parte) {
-    long n = 0;
-    for (std::size_t p = 0; (p = testo.find(parte, p)) != std::string::npos; p += parte.size()) ++n;
-    return n;
   }
   test::Ambiente amb;
 };

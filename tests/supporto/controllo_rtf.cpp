@@ -1,5 +1,6 @@
 #include "supporto/controllo_rtf.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -166,6 +167,18 @@ std::string DifettoTabelle(const std::string& byte, int* tabelle) {
   }
   if (tabelle) *tabelle = trovate;
   return {};
+}
+
+bool Ha(const std::vector<std::string>& righe, const std::string& riga) {
+  return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+bool Inizia(const std::vector<std::string>& righe, const std::string& inizio) {
+  return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.rfind(inizio, 0) == 0; });
+}
+
+bool Contiene(const std::vector<std::string>& righe, const std::string& parte) {
+  return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.find(parte) != std::string::npos; });
 }
 
 }  // namespace rasolt::test

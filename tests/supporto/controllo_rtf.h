@@ -23,4 +23,9 @@ std::vector<std::string> TestoStampato(const std::string& byte);
 // goes to `tabelle` when given.
 std::string DifettoTabelle(const std::string& byte, int* tabelle = nullptr);
 
+// Lines of a printed text: one equal to `riga`, one beginning with `inizio`, one holding `parte`.
+bool Ha(const std::vector<std::string>& righe, const std::string& riga);
+bool Inizia(const std::vector<std::string>& righe, const std::string& inizio);
+bool Contiene(const std::vector<std::string>& righe, const std::string& parte);
+
 }  // namespace rasolt::test
