@@ -21,5 +21,6 @@ std::vector<ComandoBatch> ComandiScambio();    // additions from a drawing, exch
 std::vector<ComandoBatch> ComandiRelazione();  // calculation report and per-chapter files
 std::vector<ComandoBatch> ComandiDisegno();    // pictures of the drawing windows
 std::vector<ComandoBatch> ComandiAnalisi();    // data check-up and analyses
+std::vector<ComandoBatch> ComandiRiepiloghi();  // processing report, summaries, report window text
 
 }  // namespace rasolt

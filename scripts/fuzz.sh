@@ -37,10 +37,12 @@ declare -A lunghezza=(
   [analisi_statica]=65536
   [colori_cad]=2048
   [posizioni_finestre]=2048
+  [rtf]=16384
+  [risultati_esperto]=4096
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
-           dxf yzv scambio analisi_statica colori_cad posizioni_finestre)
+           dxf yzv scambio analisi_statica colori_cad posizioni_finestre rtf risultati_esperto)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro
