@@ -248,7 +248,7 @@ class Lettore {
     altaSurrogata_ = 0;
     if (c > 0x10FFFF || c == 0) return;
     std::string t;
-    AccodaUtf8(t, c < 0x20 && c != '\t' ? U' ' : c);
+    AccodaUtf8(t, (c < 0x20 && c != '\t') || c == 0x7F ? U' ' : c);
     Testo(t);
   }
 
@@ -279,7 +279,7 @@ class Lettore {
         return;
       case Destinazione::Testo: break;
     }
-    if (utf8.size() == 1 && static_cast<unsigned char>(utf8[0]) < 0x20 && utf8[0] != '\t') return;
+    if (utf8.size() == 1 && ((static_cast<unsigned char>(utf8[0]) < 0x20 && utf8[0] != '\t') || utf8[0] == 0x7F)) return;
     ParagrafoRtf& p = d_.Paragrafi.back();
     if (p.Corse.empty() || formati_[p.Corse.size() - 1 + base_] != Chiave()) {
       p.Corse.emplace_back();
@@ -369,7 +369,8 @@ DocumentoRtf LeggiTesto(std::string_view byte) {
     }
     auto& corse = d.Paragrafi.back().Corse;
     if (corse.empty()) corse.emplace_back();
-    corse.back().Testo += (static_cast<unsigned char>(c) < 0x20 && c != '\t') ? std::string(" ") : tabella[static_cast<unsigned char>(c)];
+    const bool controllo = (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+    corse.back().Testo += controllo ? std::string(" ") : tabella[static_cast<unsigned char>(c)];
   }
   return d;
 }
