@@ -10,6 +10,7 @@
 #include "model/progetto_carica.h"
 #include "model/sessione.h"
 #include "platform/testo.h"
+#include "report/rapporto_elaborazione.h"
 #include "report/relazione.h"
 
 namespace rasolt {
@@ -23,8 +24,8 @@ constexpr int16_t kAnomalieMostrate = -9999;
 
 bool SenzaNome(const Sessione& s) { return s.NomeProgetto.empty() || Maiuscolo(s.NomeProgetto) == "ANONIMO"; }
 
-// The processing report after a run comes with its own report; until then nothing is shown.
-void MostraRapportoDopoAnalisi(Sessione&) {}
+// The processing report after a run, from the check summary the run has just filled.
+void MostraRapportoDopoAnalisi(Sessione& s) { MostraRapporto(s, CompilaRapportoElaborazione(s)); }
 
 void RidisegnaEMostra(Sessione& s) {
   s.Osservatore().AggiornaDisegni();

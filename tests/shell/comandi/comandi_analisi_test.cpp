@@ -99,6 +99,8 @@ TEST_F(ComandiAnalisi, StaticAnalysisSavesClassifiesAndRuns) {
   if (riuscita) {
     EXPECT_FALSE(s().RisultatiStaticaNonValidi);
     EXPECT_EQ(finestre.disegno2D, 1);
+    ASSERT_EQ(Eventi(EventoUI::Tipo::Testo).size(), 1u) << "the processing report";
+    EXPECT_EQ(Eventi(EventoUI::Tipo::Testo)[0].titolo, " Rapporto di Elaborazione (Progetto Casa-Nuova: Stato di Progetto)");
   } else {
     const auto m = Eventi(EventoUI::Tipo::Messaggio);
     ASSERT_EQ(m.size(), 1u);
