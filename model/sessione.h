@@ -119,8 +119,6 @@ class Sessione {
   bool PausaFasi = false;
   bool NonMostrareMessaggi = false;
   bool RapportoAutomatico = true;
-  // How the processing report shows the seismic coefficients, 1..5 (report/rapporto_elaborazione.h).
-  int16_t ModalitaCoeffSicurezza = 1;
   // Expert system: running flag, proposal counts, runs planned and started.
   bool EspertoInCorso = false;
   int16_t NumProposteGlobali = 0;
