@@ -56,6 +56,8 @@ std::string Record(int n, const std::string& numero = "1.5") {
 struct BancoStatico : Banco {
   BancoStatico() {
     const Modello& m = s->modello;
+    s->ParametriCalcolo(1) = 5;  // the safety coefficient chapter 15 divides by
+    s->ParametriCalcolo(22) = 3;
     CreaCartella(CartellaGruppi(*s));
     const auto scrivi = [&](const char* codice, int piano, const std::string& righe) {
       ScrittoreTesto f(ComponiPercorsoGruppo(*s, codice, piano));
@@ -115,7 +117,10 @@ struct BancoStatico : Banco {
 void BM_CapitoliStatici(benchmark::State& stato) {
   BancoStatico b;
   for (auto _ : stato) ScriviRelazione(*b.s, false);
-  if (b.s->UltimoCodiceMostrato != 0) stato.SkipWithError("la relazione si è interrotta");
+  if (b.s->UltimoCodiceMostrato != 0)
+    stato.SkipWithError(("la relazione si è interrotta: errore " + std::to_string(b.s->UltimoCodiceMostrato) + " " +
+                         b.s->TestoMessaggio)
+                            .c_str());
 }
 BENCHMARK(BM_CapitoliStatici)->Unit(benchmark::kMillisecond);
 
