@@ -5,7 +5,6 @@
 
 #include "analysis/calcolo.h"
 #include "model/sessione.h"
-#include "platform/errori.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
@@ -14,11 +13,6 @@ namespace {
 
 // A value cut down to three decimals: Int(x · 1000) / 1000.
 float Tronca3(float x) { return CSng(Int(ProdottoSingoli(x, 1000)) / 1000.0); }
-
-ScrittoreGruppo& FileAperto(const std::unique_ptr<ScrittoreGruppo>& f) {
-  if (!f) throw ErroreRunTime(ErrNumeroFile);
-  return *f;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "analysis/conversione_unita.h"
 #include "analysis/statica/prepara_elementi.h"
 #include "model/sessione.h"
+#include "platform/errori.h"
 
 namespace rasolt {
 
@@ -23,6 +24,11 @@ void Chiudi(std::unique_ptr<W>& file, std::exception_ptr& primoErrore) {
 }
 
 }  // namespace
+
+ScrittoreGruppo& FileAperto(const std::unique_ptr<ScrittoreGruppo>& file) {
+  if (!file) throw ErroreRunTime(ErrNumeroFile);
+  return *file;
+}
 
 Calcolo::Calcolo(Sessione& s) : sessione(s), Progresso(s) {
   const Modello& m = s.modello;
@@ -44,6 +50,21 @@ Calcolo::~Calcolo() {
 void Calcolo::RipristinaModello() {
   if (Conversione.Convertito) ConvertiUnitaModello(*this, false);
   RipristinaElementi(*this);
+}
+
+void Calcolo::CopiaParetiPiano(int16_t piano) {
+  const Piano& p = sessione.modello.Piani(piano);
+  CopiaPianoPareti.clear();
+  for (int i = p.PrimaParete; i <= p.UltimaParete; ++i) CopiaPianoPareti.push_back(sessione.modello.Pareti(i));
+  PianoCopiato = piano;
+}
+
+void Calcolo::RipristinaParetiPiano() {
+  const Piano& p = sessione.modello.Piani(PianoCopiato);
+  std::size_t j = 0;
+  for (int i = p.PrimaParete; i <= p.UltimaParete && j < CopiaPianoPareti.size(); ++i, ++j)
+    sessione.modello.Pareti(i) = CopiaPianoPareti[j];
+  PianoSismicoRuotato = false;
 }
 
 void Calcolo::ChiudiFileAperti() {

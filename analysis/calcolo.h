@@ -6,6 +6,7 @@
 // methods keep open. Nothing of it survives the run, so one run never sees another's state.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace rasolt {
 
 class Sessione;
 class TabellaFasiStatiche;
+class TabellaFasiSismiche;
 
 // The unit conversion of a run (analysis/conversione_unita.h): whether the model is in the units
 // of the checks, and every converted field's value before and after the forward conversion, so
@@ -66,8 +68,10 @@ class Calcolo {
 
   Avanzamento Progresso;
 
-  // The stages of the static run being walked (the wind passes run their own rows through it).
+  // The stages of the static run being walked (the wind passes run their own rows through it),
+  // then those of the seismic run.
   const TabellaFasiStatiche* FasiStatiche = nullptr;
+  const TabellaFasiSismiche* FasiSismiche = nullptr;
 
   // What the static driver keeps around its stages and puts back however the run ends: the wind
   // flags of floors 1..N saved before the wind passes, the wall records before a wind pass turns
@@ -87,14 +91,48 @@ class Calcolo {
   Vettore<Allineamento> AllineamentiSalvati;
   bool ElementiPreparati = false;
 
+  // The seismic run. The resistance domain a shear-check pass builds: per direction its angle and
+  // the smallest coefficient the check found for load combinations 5 and 6 (99999 until one is
+  // found); the check updates the last direction, NumDirezioniDominio.
+  int16_t NumDirezioniDominio = 0;
+  Vettore<int16_t> DirezioniDominio;
+  Vettore<float> DominioComb5;
+  Vettore<float> DominioComb6;
+  // The RTF pieces the sheets are written with, set at the start of a seismic run.
+  std::string RtfGraffaAperta;
+  std::string RtfGraffaChiusa;
+  std::string RtfColoreEvidenza;
+  // The setti stage is searching its multiplier (it writes no lines while it does).
+  bool RicercaMoltiplicatoreSetti = false;
+  // The walls of floor PianoCopiato as its seismic turn found them: a directional pass turns
+  // them and puts them back after each direction; PianoSismicoRuotato while they are turned.
+  int16_t PianoCopiato = 0;
+  std::vector<Parete> CopiaPianoPareti;
+  bool PianoSismicoRuotato = false;
+  // The seismic foundation analysis: the pair (C, C') it is called with and leaves for the next
+  // call (-1, -1 at the first), and the governing seismic soil pressure of its first call.
+  float CoefficienteFondazioni = -1;
+  float CoefficienteFondazioniPrecedente = -1;
+  float PressioneSismica = 0;
+  // Steps an incremental storey method may take in one direction before the stage gives up; no
+  // real building comes near it.
+  int32_t MassimoPassiIncrementali = 200000;
+
   // The model back as the run found it: in its own units when the run converted it, with the
   // fields PreparaElementi overwrote put back. Both drivers call it when a run ends; the
   // destructor calls it too, so no run leaves the model in centimetres. It never fails.
   void RipristinaModello();
 
+  // Copies the walls of floor `piano` into CopiaPianoPareti; puts them back into the model.
+  void CopiaParetiPiano(int16_t piano);
+  void RipristinaParetiPiano();
+
   // Closes every result file kept open in StatoCalcolo (end of a pass, or a failing run that
   // closes all its files). All are closed; the first failure is raised afterwards.
   void ChiudiFileAperti();
 };
+
+// A result file the run keeps open (StatoCalcolo.FileRisultati...); error 52 when it is not open.
+ScrittoreGruppo& FileAperto(const std::unique_ptr<ScrittoreGruppo>& file);
 
 }  // namespace rasolt

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/record_calcolo.h"
+#include "model/modello.h"
 #include "model/record.h"
 
 namespace rasolt {
@@ -16,6 +17,14 @@ inline bool ElementoMuratura(int16_t codice) { return codice == TipoMaschio || c
 
 inline bool NomeConX(std::string_view allineamento) { return allineamento.find('X') != std::string_view::npos; }
 inline bool NomeConY(std::string_view allineamento) { return allineamento.find('Y') != std::string_view::npos; }
+
+// The building's first masonry element (pier or reinforced masonry) in wall order, whose
+// compressive strength the simplified rules compare with; none when the building has none.
+inline const Parete* PrimaMuratura(const Modello& m) {
+  for (const Parete& p : m.Pareti)
+    if (ElementoMuratura(p.CodiceTipologia)) return &p;
+  return nullptr;
+}
 
 // The wall's influence length along its alignment: LxInfluenza on an alignment named with X,
 // else LyInfluenza.

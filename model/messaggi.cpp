@@ -24,7 +24,7 @@ bool CodiceConPiano(int16_t codice) {
 }
 
 // The catalogue text of these codes is followed by TestoMessaggio (the name of what stopped).
-bool CodiceConTesto(int16_t codice) { return codice == kCodiceFaseMancante; }
+bool CodiceConTesto(int16_t codice) { return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali; }
 
 bool CodiceCaricoSolai(int16_t codice) { return codice == -13 || (codice <= -550 && codice >= -553); }
 

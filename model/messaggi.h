@@ -14,6 +14,9 @@ namespace rasolt {
 inline constexpr const char* kFileMessaggi = "Errori.txt";
 // An analysis stopped at a stage not built yet; TestoMessaggio names the stage.
 inline constexpr int16_t kCodiceFaseMancante = -90;
+// An incremental storey method reached its step limit in one direction; TestoMessaggio names the
+// method, the floor, the direction and the load combination.
+inline constexpr int16_t kCodicePassiIncrementali = -91;
 
 // The text shown for a code the catalogue lacks (or when the catalogue cannot be read).
 inline constexpr const char* kTestoErroreGenerico = "Errore di elaborazione";

@@ -184,6 +184,9 @@ class Sessione {
   std::function<bool(Sessione&, std::string& estensione)> ImportaDaFile;
   std::function<void(Sessione&)> InizializzaMatriceVerifiche;
   std::function<void(Sessione&, int16_t& piano, int16_t& tipo)> ImpostaTipoDisegnoPiano;
+  // The section checker's export of a floor's sections, called by the seismic analysis after the
+  // passes that give them; nothing is exported until the exchange layer sets it.
+  std::function<void(Sessione&, int16_t piano)> EsportaSezioniQTR;
 
   // Calculation report (report/): the report's name without folder and extension (the next
   // prompt's default), the last report started and the one the report window opens; the print

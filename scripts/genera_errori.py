@@ -168,6 +168,11 @@ VOCI = [
     (-90, "Fase non disponibile", STOP, [
         "Analisi interrotta: la fase seguente non è ancora disponibile",
         "in questa versione del programma:"]),
+    # An incremental storey analysis that reached its step limit: method, floor, direction and
+    # load combination follow the text.
+    (-91, "Analisi Sismica", STOP, [
+        "Analisi Sismica interrotta: l'analisi incrementale del piano",
+        "non ha raggiunto il collasso entro il numero massimo di passi:"]),
     (-99, "Unità di misura", INFO, [
         "Il sistema di unità di misura del progetto non può essere cambiato."]),
     (-110, "Riferimenti S/F/T", ATTENZIONE, [

@@ -1,6 +1,9 @@
 #include "analysis/sismica/direzioni.h"
 
+#include <algorithm>
+
 #include "model/sessione.h"
+#include "platform/errori.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
@@ -30,6 +33,17 @@ std::string DescriviDirezione(float angoloNord, int16_t angolo) {
 
 std::string DescriviDirezione(const Sessione& s, int16_t angolo) {
   return DescriviDirezione(s.ParametriCalcolo(15), angolo);
+}
+
+std::vector<int16_t> CalcolaDirezioniDominio(int16_t principale, int16_t passo) {
+  if (passo < 1) throw ErroreRunTime(ErrChiamataNonValida, "passo del dominio " + std::to_string(passo));
+  std::vector<int16_t> d;
+  for (int g = 0; g <= 180 - passo; g += passo) d.push_back(static_cast<int16_t>(g));
+  for (const int a : {static_cast<int>(principale), principale + 90}) {
+    const auto pos = std::lower_bound(d.begin(), d.end(), a);
+    if (pos == d.end() || *pos != a) d.insert(pos, static_cast<int16_t>(a));
+  }
+  return d;
 }
 
 }  // namespace rasolt

@@ -2,6 +2,7 @@
 // The compass text of a direction of the plan, relative to the north of the project.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rasolt {
 
@@ -14,5 +15,11 @@ class Sessione;
 std::string DescriviDirezione(float angoloNord, int16_t angolo);
 // The same with the north of the session's calculation parameter 15.
 std::string DescriviDirezione(const Sessione& s, int16_t angolo);
+
+// The directions (whole degrees) of a resistance domain with the step `passo`: 0 to 180 - passo on
+// the grid, with the principal direction `principale` (a°) and principale + 90 each in its place
+// when the grid misses it, also past the last grid angle. So a° = 30, passo 45 gives 0, 30, 45,
+// 90, 120, 135, and a° = 50 gives 0, 45, 50, 90, 135, 140. A step below 1 raises error 5.
+std::vector<int16_t> CalcolaDirezioniDominio(int16_t principale, int16_t passo);
 
 }  // namespace rasolt

@@ -33,14 +33,16 @@ double NumeroStrisce(const Rinforzo& r, float lunghezza) {
 
 }  // namespace
 
-float CalcolaTaglioUltimoMuratura(const Calcolo& c, const Parete& parete, float sigma0) {
-  const Sessione& s = c.sessione;
-  const double taud = Dividi(parete.ResistenzaTaglio, c.StatoCalcolo.Divisore);
+float CalcolaTaglioUltimoUnitario(const Calcolo& c, const Parete& parete, float sigma0) {
+  // Single over Integer is a Single; the square root brings in the Double literals.
+  const double taud = QuozienteSingoli(parete.ResistenzaTaglio, c.StatoCalcolo.Divisore);
   const double sigmaPo = parete.Spo;
-  const double tauu =
-      taud * Sqr(1 + Dividi(sigma0 + sigmaPo, 1.5 * taud) + Dividi(sigma0 * sigmaPo, 2.25 * taud * taud));
-  const double coefficiente = s.OpzioniCalcolo(kMoltiplicatoreTaglioUltimo) ? 0.9 : 1.0;
-  return CSng(coefficiente * parete.Area * tauu);
+  return CSng(taud * Sqr(1 + Dividi(sigma0 + sigmaPo, 1.5 * taud) + Dividi(sigma0 * sigmaPo, 2.25 * taud * taud)));
+}
+
+float CalcolaTaglioUltimoMuratura(const Calcolo& c, const Parete& parete, float sigma0) {
+  const double coefficiente = c.sessione.OpzioniCalcolo(kMoltiplicatoreTaglioUltimo) ? 0.9 : 1.0;
+  return CSng(coefficiente * parete.Area * CalcolaTaglioUltimoUnitario(c, parete, sigma0));
 }
 
 float CalcolaTaglioResistente(const Calcolo& c, int16_t parete, float sigma0) {

@@ -10,10 +10,12 @@ namespace rasolt {
 class Calcolo;
 struct Parete;
 
-// The ultimate shear (kg) of an unreinforced masonry panel under the mean normal stress sigma0
-// (kg/cm²) and its horizontal prestress Spo: A·τ,u with τ,u = τ,d·√(1 + (σ0 + σpo)/(1.5·τ,d) +
-// σ0·σpo/(2.25·τ,d²)), τ,d = ResistenzaTaglio / Divisore, times 0.9 with option 11. A Divisore of
-// 0 raises error 11.
+// The ultimate shear stress τ,u (kg/cm²) of an unreinforced masonry panel under the mean normal
+// stress sigma0 (kg/cm²) and its horizontal prestress Spo: τ,u = τ,d·√(1 + (σ0 + σpo)/(1.5·τ,d) +
+// σ0·σpo/(2.25·τ,d²)), τ,d = ResistenzaTaglio / Divisore. A Divisore of 0 raises error 11.
+float CalcolaTaglioUltimoUnitario(const Calcolo& c, const Parete& parete, float sigma0);
+
+// The ultimate shear (kg) of that panel: A·τ,u, times 0.9 with option 11.
 float CalcolaTaglioUltimoMuratura(const Calcolo& c, const Parete& parete, float sigma0);
 
 // The shear resistance (kg) of strengthened pier `parete` under the mean normal stress sigma0

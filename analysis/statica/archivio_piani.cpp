@@ -1,6 +1,7 @@
 #include "analysis/statica/archivio_piani.h"
 
 #include "analysis/calcolo.h"
+#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/sessione.h"
@@ -11,14 +12,6 @@ namespace rasolt {
 namespace {
 
 constexpr int kNessunPiano = -1;
-
-// The compressive strength of the building's first masonry element (pier or reinforced
-// masonry), or nothing when it has none.
-const Parete* PrimaMuratura(const Modello& m) {
-  for (const Parete& p : m.Pareti)
-    if (p.CodiceTipologia == TipoMaschio || p.CodiceTipologia == TipoMuraturaArmata) return &p;
-  return nullptr;
-}
 
 }  // namespace
 

@@ -26,14 +26,6 @@
 
 namespace rasolt {
 
-FaseInterrotta::FaseInterrotta(int16_t codice)
-    : std::runtime_error("fase interrotta con il codice " + std::to_string(codice)), codice_(codice) {}
-
-void InterrompiFase(Sessione& s, int16_t codice) {
-  s.CodiceMessaggio = codice;
-  throw FaseInterrotta(codice);
-}
-
 FaseStatica& TabellaFasiStatiche::operator[](PassoStatico passo) {
   for (FaseStatica& f : fasi)
     if (f.passo == passo) return f;
@@ -244,14 +236,7 @@ std::string Didascalia(const Calcolo& c, const FaseStatica& fase, int16_t piano)
 }  // namespace
 
 void EseguiFase(Sessione& s, Calcolo& c, const FaseStatica& fase, int16_t piano) {
-  if (fase.codice != 0) s.CodiceMessaggio = fase.codice;
-  const std::string didascalia = Didascalia(c, fase, piano);
-  if (fase.mostrata) c.Progresso.MostraFaseElaborazione(didascalia);
-  if (!fase.esegui) {
-    s.TestoMessaggio = didascalia;
-    InterrompiFase(s, kCodiceFaseMancante);
-  }
-  fase.esegui(s, c, piano);
+  EseguiFunzioneFase(s, c, fase.codice, Didascalia(c, fase, piano), fase.mostrata, fase.esegui, piano);
   if (fase.dopo) fase.dopo(s, c, piano);
   if (fase.passoAvanzamento != 0) c.Progresso.AggiornaAvanzamento(c.Progresso.AvanzamentoBase + fase.passoAvanzamento);
 }
