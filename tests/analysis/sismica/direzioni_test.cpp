@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/errori.h"
 
 namespace rasolt {
@@ -35,6 +37,32 @@ TEST(DescriviDirezione, NordFuoriMisuraDaErrore6) {
   } catch (const ErroreRunTime& e) {
     EXPECT_EQ(e.Numero(), ErrOverflow);
   }
+}
+
+TEST(DirezioniDominio, GrigliaConADiGradiEANovanta) {
+  struct Caso {
+    int16_t principale, passo;
+    std::vector<int16_t> attese;
+  };
+  const Caso casi[] = {
+      {0, 45, {0, 45, 90, 135}},
+      {30, 45, {0, 30, 45, 90, 120, 135}},
+      // a° + 90° past the last grid angle goes at the end.
+      {50, 45, {0, 45, 50, 90, 135, 140}},
+      {45, 45, {0, 45, 90, 135}},
+      {10, 90, {0, 10, 90, 100}},
+      {0, 1, {}},
+  };
+  for (const Caso& c : casi) {
+    const std::vector<int16_t> d = CalcolaDirezioniDominio(c.principale, c.passo);
+    if (c.passo == 1) {
+      EXPECT_EQ(d.size(), 180u);
+      EXPECT_EQ(d.back(), 179);
+    } else {
+      EXPECT_EQ(d, c.attese) << c.principale << " " << c.passo;
+    }
+  }
+  EXPECT_THROW(CalcolaDirezioniDominio(0, 0), ErroreRunTime);
 }
 
 }  // namespace

@@ -1,0 +1,324 @@
+#include "analysis/sismica/analisi_sismica.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/calcolo.h"
+#include "analysis/statica/analisi_prova.h"
+#include "analysis/statica/analisi_statica.h"
+#include "analysis/verifiche.h"
+#include "model/file_gruppi.h"
+#include "model/messaggi.h"
+#include "model/sessione.h"
+#include "platform/errori.h"
+#include "platform/servizi_ui.h"
+
+namespace rasolt {
+namespace {
+
+using test::Registro;
+
+// What a seismic run did: per stage call "code" outside the floors, "k:code R|D" in a floor's
+// passes (rigid or deformable), "k:code" after them; repeated calls of one stage in one pass (its
+// directions) are one entry.
+struct RegistroSismico {
+  std::vector<std::string> voci;
+  int32_t totale = 0;
+};
+
+// The program's seismic table with every row recording itself; rows of later issues do nothing.
+TabellaFasiSismiche TabellaSismicaRegistrata(RegistroSismico& r) {
+  TabellaFasiSismiche t = TabellaFasiSismichePredefinita();
+  for (FaseSismica& f : t.fasi) {
+    FunzioneFase originale = f.esegui;
+    const FaseSismica riga = f;
+    f.esegui = [&r, originale, riga](Sessione& s, Calcolo& c, int16_t piano) {
+      r.totale = c.Progresso.AvanzamentoTotale;
+      // The method rows run inside their pass, which is recorded already.
+      if (riga.sezione == SezioneSismica::Metodo) {
+        if (originale) originale(s, c, piano);
+        return;
+      }
+      std::string voce = riga.codice != 0 ? std::to_string(s.CodiceMessaggio) : riga.nome;
+      if (riga.sezione == SezioneSismica::Passata || riga.sezione == SezioneSismica::Metodo)
+        voce = std::to_string(piano) + ":" + voce + (c.StatoCalcolo.PianiRigidi ? " R" : " D");
+      else if (riga.sezione == SezioneSismica::Piano)
+        voce = std::to_string(piano) + ":" + voce;
+      if (r.voci.empty() || r.voci.back() != voce) r.voci.push_back(voce);
+      if (originale) originale(s, c, piano);
+    };
+  }
+  return t;
+}
+
+class AnalisiSismica : public test::ProgettoAnalisi {
+ protected:
+  void SetUp() override { s().NonMostrareMessaggi = true; }
+
+  // The static run with the recording static table, handing its run over.
+  std::unique_ptr<Calcolo> Statica() {
+    prima = s().modello;
+    tabellaStatica = test::TabellaRegistrata(registroStatico);
+    s().SismicaRichiesta = true;
+    std::unique_ptr<Calcolo> c = EseguiAnalisiStatica(s(), tabellaStatica);
+    EXPECT_TRUE(c) << (Messaggi().empty() ? "" : Messaggi()[0]);
+    return c;
+  }
+
+  // The seismic run after the static one, with `cambia` applied to the recording table.
+  void Esegui(const std::function<void(TabellaFasiSismiche&)>& cambia = nullptr,
+              const std::function<void()>& dopoStatica = nullptr) {
+    std::unique_ptr<Calcolo> c = Statica();
+    ASSERT_TRUE(c);
+    AreeDiPiano(*c);
+    if (dopoStatica) dopoStatica();
+    tabella = TabellaSismicaRegistrata(r);
+    if (cambia) cambia(tabella);
+    EseguiAnalisiSismica(s(), std::move(c), tabella);
+  }
+
+  // The floor areas come from the slab stage; where the static run left none (a table without
+  // it), the plan rectangle stands in, so that the simplified rules have an area to work on.
+  void AreeDiPiano(Calcolo& c) {
+    for (int k = 1; k <= s().modello.NumPiani(); ++k) {
+      CalcoloPiano& p = c.PianiCalcolo(k);
+      if (p.AreaPiano == 0) p.AreaPiano = s().modello.Piani(k).DimensioneMaxDef * s().modello.Piani(k).DimensioneMinDef;
+    }
+  }
+
+  void Attiva(std::initializer_list<int> verifiche, bool attiva) {
+    for (const int v : verifiche) s().VerificheAttive(0)(v) = attiva;
+  }
+
+  std::vector<std::string> VociPiano(int k) const {
+    std::vector<std::string> v;
+    const std::string prefisso = std::to_string(k) + ":";
+    for (const std::string& x : r.voci)
+      if (x.rfind(prefisso, 0) == 0) v.push_back(x.substr(prefisso.size()));
+    return v;
+  }
+
+  std::vector<std::string> Gruppo(const std::string& codice, int piano) {
+    return test::Righe(test::LeggiByte(ComponiPercorsoGruppo(s(), codice, piano)));
+  }
+
+  // The limit-state heads of a group ("SLE X"...), in order.
+  std::vector<std::string> StatiLimite(const std::string& codice, int piano) {
+    std::vector<std::string> stati;
+    for (const std::string& riga : Gruppo(codice, piano)) {
+      const auto p = riga.find("\"SL");
+      if (p != std::string::npos) stati.push_back(riga.substr(p + 1, 5));
+    }
+    return stati;
+  }
+
+  // The model as a seismic run must leave it: as the static run leaves it, with the plan sides
+  // the user left at 0 now the computed ones, in metres.
+  bool ModelloRipristinato() {
+    Modello atteso = test::ModelloAttesoDopoAnalisi(prima, s().modello);
+    for (int k = 1; k <= atteso.NumPiani(); ++k) {
+      Piano& p = atteso.Piani(k);
+      if (p.DimensioneMax * p.DimensioneMin == 0) {
+        p.DimensioneMax = s().modello.Piani(k).DimensioneMaxDef;
+        p.DimensioneMin = s().modello.Piani(k).DimensioneMinDef;
+      }
+    }
+    return s().modello == atteso;
+  }
+
+  bool StatoBarra(const std::string& testo) {
+    for (const auto& e : ui().Eventi(EventoUI::Tipo::BarraDiStato))
+      if (e.testo.find(testo) != std::string::npos) return true;
+    return false;
+  }
+
+  Registro registroStatico;
+  TabellaFasiStatiche tabellaStatica;
+  RegistroSismico r;
+  TabellaFasiSismiche tabella;
+  Modello prima;
+};
+
+// Both example projects through the stages built so far: the forces, the simple-building rules,
+// the POR passes with their limit states in every floor; what later issues build does nothing.
+TEST_F(AnalisiSismica, GliEsempiPassanoPerForzeERegoleEMetodoPor) {
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    Carica(nome);
+    r = {};
+    Esegui();
+    ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+    const int n = s().modello.NumPiani();
+    EXPECT_EQ(r.totale, 13 * n + 12);
+    EXPECT_EQ(std::vector<std::string>(r.voci.begin(), r.voci.begin() + 5),
+              (std::vector<std::string>{"-50", "-51", "-52", "-53", "Archiviazione Carichi Sismici Piani"}));
+    const std::vector<std::string> g24 = Gruppo("24", -1);
+    ASSERT_EQ(g24.size(), static_cast<std::size_t>(n) + 2);
+    EXPECT_EQ(Gruppo("26", -1).size(), static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+      SCOPED_TRACE(k);
+      if (s().modello.Piani(k).SenzaMuratura) continue;
+      // Four directions at the default step, two load combinations: X and Y each twice with the
+      // five states.
+      EXPECT_EQ(StatiLimite("35", k).size(), 20u);
+      const std::vector<std::string> hp = Gruppo("HP", k);
+      ASSERT_GT(hp.size(), 4u);
+      EXPECT_EQ(hp[0], "GRUPPO HP");
+      EXPECT_EQ(hp[2], "CDC 5");
+      EXPECT_EQ(hp[3], std::to_string(k) + ",\"X\"");
+      const std::vector<std::string> g43 = Gruppo("43", k);
+      EXPECT_EQ(std::count(g43.begin(), g43.end(), "CDC 6"), 1);
+      const std::vector<std::string> d1 = Gruppo("D1", k);
+      ASSERT_GT(d1.size(), 3u);
+      EXPECT_EQ(d1[0], "DOMINIO DI RESISTENZA");
+      EXPECT_EQ(d1[2], "CDC 5");
+      EXPECT_EQ(d1[3], "0");
+      EXPECT_EQ(d1[4].substr(0, 4), "\"E\",");
+    }
+    EXPECT_TRUE(EsisteRisultato(".asm"));
+    EXPECT_TRUE(EsisteRisultato(".ast"));
+    EXPECT_FALSE(s().RisultatiSismicaNonValidi);
+    EXPECT_TRUE(ModelloRipristinato());
+    EXPECT_TRUE(StatoBarra("E' stata eseguita l'Analisi Sismica."));
+  }
+}
+
+TEST_F(AnalisiSismica, SenzaVerificheDeformabiliUnaSolaPassataRigidaConPor) {
+  CaricaPiani("Casa-Nuova", 2);
+  Esegui(nullptr, [&] {
+    Attiva({20, 21, 22, 23}, false);
+    Attiva({15, 16, 17, 18, 19}, true);
+  });
+  ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+  for (int k = 1; k <= 2; ++k) {
+    const std::vector<std::string> v = VociPiano(k);
+    const std::vector<std::string> attese = {"-54 R", "-56 R", "-59 R", "-61 R", "-62 R"};
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 5), attese) << k;
+    EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const std::string& x) { return x.back() == 'D'; }), 0);
+  }
+  EXPECT_EQ(r.totale, 13 * 2 + 12);
+}
+
+TEST_F(AnalisiSismica, PianiDeformabiliPrimaConPorPoiRigidiConPorFlex) {
+  CaricaPiani("Casa-Nuova", 1);
+  Esegui(nullptr, [&] {
+    Attiva({15, 16, 20, 21}, false);
+    Attiva({17, 18, 19, 22, 23}, true);
+  });
+  ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+  const std::vector<std::string> v = VociPiano(1);
+  const std::vector<std::string> attese = {"-58 D", "-60 D", "-61 D", "-59 R", "-62 R"};
+  EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 5), attese);
+  EXPECT_EQ(std::count(v.begin(), v.end(), "-61 R"), 0) << "Por runs in the first pass only";
+}
+
+TEST_F(AnalisiSismica, FondazioniCheRestituisconoZeroNonSiRipetono) {
+  CaricaPiani("Casa-Nuova", 1);
+  int chiamate = 0;
+  Esegui([&](TabellaFasiSismiche& t) {
+    t.Imposta(PassoSismico::FondazioniSismiche, [&](Sessione&, Calcolo& c, int16_t) {
+      ++chiamate;
+      c.CoefficienteFondazioni = 0;
+      c.PressioneSismica = 1.5f;
+    });
+  });
+  ASSERT_EQ(s().CodiceMessaggio, 0);
+  EXPECT_EQ(chiamate, 1);
+  EXPECT_EQ(s().CoefficientiMinimi(11), 0);
+}
+
+// The search for C,max: calls with the pair left by the previous one until it settles, the smaller
+// cut to three decimals; one that does not settle stops after 5001 steps and says so.
+TEST_F(AnalisiSismica, RicercaDelCoefficienteMassimoDelleFondazioni) {
+  struct Caso {
+    bool converge;
+    int chiamate;
+    float coefficiente;
+  };
+  for (const Caso caso : {Caso{true, 4, 0.123f}, Caso{false, 5002, 0.1f}}) {
+    CaricaPiani("Casa-Nuova", 1);
+    r = {};
+    int chiamate = 0;
+    std::vector<std::pair<float, float>> coppie;
+    Esegui([&](TabellaFasiSismiche& t) {
+      t.Imposta(PassoSismico::FondazioniSismiche, [&](Sessione&, Calcolo& c, int16_t) {
+        coppie.emplace_back(c.CoefficienteFondazioni, c.CoefficienteFondazioniPrecedente);
+        ++chiamate;
+        if (caso.converge) {
+          const float valori[] = {0.2f, 0.15f, 0.1235f, 0.12355f};
+          c.CoefficienteFondazioniPrecedente = c.CoefficienteFondazioni;
+          c.CoefficienteFondazioni = valori[std::min(chiamate - 1, 3)];
+          if (chiamate == 1) c.CoefficienteFondazioniPrecedente = 0.5f;
+        } else {
+          c.CoefficienteFondazioni = chiamate % 2 ? 0.1f : 0.3f;
+          c.CoefficienteFondazioniPrecedente = chiamate % 2 ? 0.3f : 0.1f;
+        }
+        c.PressioneSismica = static_cast<float>(chiamate);
+      });
+    });
+    ASSERT_EQ(s().CodiceMessaggio, 0);
+    EXPECT_EQ(chiamate, caso.chiamate);
+    EXPECT_EQ(coppie[0], std::make_pair(-1.0f, -1.0f));
+    EXPECT_NEAR(s().CoefficientiMinimi(11), caso.coefficiente, 1e-6);
+    EXPECT_EQ(StatoBarra("non convergente"), !caso.converge);
+  }
+}
+
+TEST_F(AnalisiSismica, UnaFaseCheFallisceRimetteTuttoAPostoETieneLaStatica) {
+  Carica("Casa-Nuova");
+  bool ruotato = false;
+  bool opzione15 = true;
+  Esegui([&](TabellaFasiSismiche& t) {
+    // At floor 2, direction 90°, the stage fails with option 15 set as a VeT pass sets it.
+    t.Imposta(PassoSismico::MetodoPor, [&](Sessione& s, Calcolo& c, int16_t k) {
+      if (k == 2 && c.AngoloAnalisi == 90) {
+        const int w = s.modello.Piani(2).PrimaParete;
+        ruotato = s.modello.Pareti(w).Angolo != prima.Pareti(w).Angolo;
+        opzione15 = s.OpzioniCalcolo(15);
+        c.Opzione15 = opzione15;
+        c.Opzione15Salvata = true;
+        s.OpzioniCalcolo(15) = !opzione15;
+        throw ErroreRunTime(ErrDivisioneZero);
+      }
+    });
+  });
+  EXPECT_TRUE(ruotato);
+  ASSERT_EQ(Messaggi().size(), 1u);
+  EXPECT_NE(Messaggi()[0].find("Metodi VeT e Por"), std::string::npos) << Messaggi()[0];
+  EXPECT_NE(Messaggi()[0].find("piano 2"), std::string::npos) << Messaggi()[0];
+  EXPECT_EQ(s().UltimoCodiceMostrato, -61);
+  for (int v = 9; v <= 26; ++v) {
+    EXPECT_FALSE(s().VerificheEseguite(v)) << v;
+    EXPECT_EQ(s().CoefficientiMinimi(v), 0) << v;
+  }
+  EXPECT_EQ(s().OpzioniCalcolo(15), opzione15);
+  EXPECT_TRUE(ModelloRipristinato());
+  EXPECT_TRUE(EsisteRisultato(".ast"));
+  EXPECT_FALSE(EsisteRisultato(".asm"));
+  EXPECT_TRUE(s().RisultatiSismicaNonValidi);
+  EXPECT_FALSE(s().RisultatiStaticaNonValidi);
+  EXPECT_TRUE(StatoBarra("Analisi Sismica interrotta: controllare la correttezza dei dati."));
+  EXPECT_EQ(ui().Eventi(EventoUI::Tipo::AvanzamentoChiudi).size(), 1u);
+}
+
+TEST_F(AnalisiSismica, UnaFaseNonAncoraDisponibileFermaLAnalisiNominandola) {
+  CaricaPiani("Casa-Nuova", 1);
+  std::unique_ptr<Calcolo> c = Statica();
+  ASSERT_TRUE(c);
+  AreeDiPiano(*c);
+  Attiva({15}, true);
+  EseguiAnalisiSismica(s(), std::move(c));
+  ASSERT_EQ(Messaggi().size(), 1u);
+  EXPECT_EQ(s().UltimoCodiceMostrato, kCodiceFaseMancante);
+  EXPECT_NE(Messaggi()[0].find("Piano 1: Piani Rigidi: D.M. 20.11.1987: Taglio ( a° ) [ 0° ]"), std::string::npos)
+      << Messaggi()[0];
+  EXPECT_FALSE(EsisteRisultato(".asm"));
+  EXPECT_TRUE(ModelloRipristinato());
+}
+
+}  // namespace
+}  // namespace rasolt
