@@ -10,6 +10,8 @@ std::vector<ComandoBatch> ComandiAnalisi() {
       {"controllo", "check-up dei dati: errori in Files/Check.txt, elementi coincidenti rimossi, perimetri creati",
        EseguiCheckUp},
       {"statica", "analisi statica (il progetto senza nome si salva prima con nome)", EseguiStatica},
+      {"sismica", "analisi statica e sismica (prima la domanda sui coefficienti beta quando non sono quelli dell'edificio)",
+       EseguiSismica},
   };
 }
 

@@ -29,6 +29,15 @@ void ClassificaPiani(Modello& modello) {
   }
 }
 
+void DeterminaTipoEdificio(Modello& modello) {
+  DatiEdificio& e = modello.Edificio;
+  e.MuraturaOrdinaria = !e.Nuovo;
+  for (const Parete& p : modello.Pareti)
+    e.MuraturaOrdinaria = e.MuraturaOrdinaria || (p.CodiceTipologia == TipoMaschio && (p.Portante || p.Controvento));
+  ClassificaPiani(modello);
+  if (e.PannelliPortanti) e.MuraturaOrdinaria = false;
+}
+
 void CalcolaDimensioniPiano(Modello& modello, int modo) {
   float massimaX = 0;
   float massimaY = 0;

@@ -9,6 +9,11 @@ namespace rasolt {
 // building's PannelliPortanti and PianiCaAcciaio flags.
 void ClassificaPiani(Modello& modello);
 
+// The building's kind as the project window shows it: an existing building is in ordinary
+// masonry, a new one when some masonry pier bears or braces; the floors are classified, and a
+// building of load-bearing panels is not in ordinary masonry.
+void DeterminaTipoEdificio(Modello& modello);
+
 // Bounding box of the elements of each floor 1..N into Piano.DimensioneX/Y and the building's
 // largest ones into DatiEdificio.DimensioneX/Y. A modo other than -1 also sets the default
 // plan dimensions DimensioneMaxDef >= DimensioneMinDef.

@@ -20,4 +20,12 @@ void EseguiCheckUp(Sessione& s);
 // CodiceMessaggio is 0 afterwards (the analysis has shown any failure).
 void EseguiStatica(Sessione& s);
 
+// "Analisi Sismica": named project, floor classification, the question on the structure
+// coefficients β1 and β2 when they differ from those of the building's kind (Cancel ends the
+// command, Yes corrects them in the parameter file), save (not while the expert system runs),
+// then the static analysis with the seismic checks and, when it hands its run over, the seismic
+// analysis; the analysis button; after success the per-chapter report files, the drawings
+// redrawn and the 2D drawing forward. CodiceMessaggio is 0 afterwards.
+void EseguiSismica(Sessione& s);
+
 }  // namespace rasolt

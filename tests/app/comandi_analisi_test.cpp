@@ -55,5 +55,30 @@ TEST_F(ComandiAnalisiBatch, StaticAnalysisRunsAsFarAsItIsBuilt) {
   }
 }
 
+// The seismic verb on both examples: no question on β (the examples take their own), then the
+// static and the seismic run. Until every stage of both is built the run stops at the first one
+// missing (a static row or a seismic check of a later issue) with its message; then it writes
+// both bundles.
+TEST_F(ComandiAnalisiBatch, SeismicAnalysisRunsAsFarAsItIsBuilt) {
+  for (const char* esempio : {"Es-Progetti/Casa-Nuova", "Es-Progetti/Casa-Esistente"}) {
+    SCOPED_TRACE(esempio);
+    const Esecuzione e = Esegui({esempio, "sismica"});
+    EXPECT_FALSE(Contiene(e.uscita, "(beta)")) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "AVANZAMENTO  Analisi Sismica: fase Statica\n")) << e.uscita;
+    if (std::filesystem::exists(home + "/" + esempio + ".asm")) {
+      EXPECT_EQ(e.esito, 0) << e.uscita;
+      EXPECT_TRUE(Contiene(e.uscita, "STATO E' stata eseguita l'Analisi Sismica.\n")) << e.uscita;
+    } else {
+      EXPECT_EQ(e.esito, 1) << e.uscita;
+      EXPECT_TRUE(Contiene(e.uscita, "la fase seguente non è ancora disponibile")) << e.uscita;
+    }
+    // Once the static half is through, the seismic forces and the POR passes run.
+    if (Contiene(e.uscita, "Analisi Sismica in esecuzione.")) {
+      EXPECT_TRUE(Contiene(e.uscita, "FASE Calcolo Forze Sismiche")) << e.uscita;
+      EXPECT_TRUE(Contiene(e.uscita, "Metodi VeT e Por ( a° ) [ 0° ] - Comb.Car.1")) << e.uscita;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rasolt

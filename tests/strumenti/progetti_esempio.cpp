@@ -440,7 +440,12 @@ class CartellaLavoro {
 
 void CostruisciModelloNuovo(Sessione& s) { CostruisciModello(s, true); }
 void CostruisciModelloEsistente(Sessione& s) { CostruisciModello(s, false); }
-void CostruisciCasaNuova(Sessione& s) { CostruisciCasa(s, CasaNuova()); }
+// A new building in ordinary masonry takes β1 = 2 and β2 = 1, as the seismic command expects.
+void CostruisciCasaNuova(Sessione& s) {
+  CostruisciCasa(s, CasaNuova());
+  s.ParametriCalcolo(8) = 2;
+  s.ParametriCalcolo(9) = 1;
+}
 void CostruisciCasaEsistente(Sessione& s) { CostruisciCasa(s, CasaEsistente()); }
 
 const std::vector<ProgettoGenerato>& ProgettiGenerati() {

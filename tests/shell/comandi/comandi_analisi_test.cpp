@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/osservatore.h"
+#include "model/parametri_calcolo.h"
 #include "model/progetto_carica.h"
+#include "model/valori_iniziali.h"
 #include "model/sessione.h"
 #include "platform/servizi_ui.h"
 #include "supporto/supporto.h"
@@ -119,6 +122,112 @@ TEST_F(ComandiAnalisi, DataErrorsStopTheStaticAnalysisWithoutRedrawing) {
   EXPECT_TRUE(Eventi(EventoUI::Tipo::AvanzamentoApri).empty());
   EXPECT_EQ(finestre.disegno2D, 0);
   EXPECT_EQ(finestre.ridisegni, 0);
+}
+
+// The seismic command: the static then the seismic run, as far as their stages are built.
+TEST_F(ComandiAnalisi, SeismicAnalysisRunsTheStaticThenTheSeismicRun) {
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    Carica(nome);
+    EseguiSismica(s());
+    EXPECT_EQ(s().CodiceMessaggio, 0);
+    EXPECT_TRUE(Stato("E' stato archiviato il file " + s().PercorsoProgetti + nome + ".rsl"));
+    EXPECT_EQ(finestre.pulsante, 1);
+    const auto avvii = Eventi(EventoUI::Tipo::AvanzamentoApri);
+    ASSERT_FALSE(avvii.empty());
+    EXPECT_EQ(avvii[0].testo, " Analisi Sismica: fase Statica");
+    const auto m = Eventi(EventoUI::Tipo::Messaggio);
+    for (const auto& e : m) EXPECT_EQ(e.testo.find("(beta)"), std::string::npos) << "the examples take their β";
+    // The run ends at the first stage not built yet (static or seismic), or goes through.
+    if (std::filesystem::exists(s().PercorsoProgetti + nome + std::string(".asm"))) {
+      EXPECT_FALSE(s().RisultatiSismicaNonValidi);
+      EXPECT_EQ(finestre.disegno2D, 1);
+    } else {
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_NE(m[0].testo.find("non è ancora disponibile"), std::string::npos) << m[0].testo;
+      EXPECT_TRUE(s().RisultatiSismicaNonValidi);
+      EXPECT_EQ(finestre.disegno2D, 0);
+    }
+  }
+}
+
+// The question on β1 and β2, with the coefficients the building's kind expects; Cancel starts and
+// saves nothing, Yes corrects them before the run, No keeps them.
+TEST_F(ComandiAnalisi, StructureCoefficientsOfTheBuildingKind) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Sessione&)> prepara;
+    float beta1, beta2;
+    const char* descrizione;
+  };
+  // A building of panels: no masonry wall bears or braces; the first walls become bracing
+  // elements of the kinds given.
+  const auto pannelli = [](std::vector<std::string> tipi) {
+    return [tipi](Sessione& s) {
+      for (Parete& p : s.modello.Pareti) p.Controvento = p.Portante = false;
+      int i = 1;
+      for (const std::string& t : tipi) {
+        Parete& p = s.modello.Pareti(i++);
+        p.Tipologia = t;
+        p.CodiceTipologia = RicavaTipoElemento(t, true);
+        p.Controvento = true;
+      }
+    };
+  };
+  // Reinforced masonry: every masonry pier becomes reinforced masonry.
+  const auto armata = [](Sessione& s) {
+    for (Parete& p : s.modello.Pareti)
+      if (p.CodiceTipologia == TipoMaschio) p.CodiceTipologia = TipoMuraturaArmata;
+  };
+  const Caso casi[] = {
+      {"Casa-Esistente", [](Sessione& s) { s.ParametriCalcolo(9) = 1; }, 2, 2,
+       "Esistente: (beta),1 = 2 , e: (beta),2 = 2. "},
+      {"Casa-Nuova", [](Sessione& s) { s.ParametriCalcolo(9) = 2; }, 2, 1,
+       "Nuovo in Muratura Ordinaria: (beta),1 = 2.00 , e: (beta),2 = 1.00. "},
+      {"Casa-Nuova", pannelli({"R"}), 1, 1, "Nuovo con Pilastri in c.a.: (beta) = 1 [(beta),1 = 1 , e: (beta),2 = 1]. "},
+      {"Casa-Nuova", pannelli({"C", "H"}), 1.2f, 1,
+       "Nuovo con Pilastri in c.a. e Pareti irrigidenti: (beta) = 1.2 [(beta),1 = 1.2 , e: (beta),2 = 1]. "},
+      {"Casa-Nuova", pannelli({"C"}), 1.4f, 1, "Nuovo a Pannelli Portanti: (beta) = 1.4 [(beta),1 = 1.4 , e: (beta),2 = 1]. "},
+      {"Casa-Nuova", armata, 1.5f, 1,
+       "Nuovo in Muratura Armata (senza arm.diffusa): (beta) = 1.5 [(beta),1 = 1.5 , e: (beta),2 = 1]. "},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.descrizione);
+    Carica(caso.nome);
+    caso.prepara(s());
+    const float p8 = s().ParametriCalcolo(8), p9 = s().ParametriCalcolo(9);
+    const std::string progetto = s().PercorsoProgetti + caso.nome + ".rsl";
+    const auto scritto = std::filesystem::last_write_time(progetto);
+    amb.ui.AggiungiRisposta("Annulla");
+    EseguiSismica(s());
+    auto m = Eventi(EventoUI::Tipo::Messaggio);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].testo,
+              std::string(" Nell'Analisi Sismica che sta per essere eseguita, sono stati riscontrati \r") +
+                  " valori anomali per i coefficienti (beta). Normalmente, per un Edificio \r" + caso.descrizione +
+                  "\r\r Prima di proseguire con l'Analisi, si desidera correggere i coefficienti (beta) ? ");
+    EXPECT_EQ(m[0].stile, Stile::SiNoAnnulla + Stile::Esclamativo);
+    EXPECT_TRUE(Eventi(EventoUI::Tipo::AvanzamentoApri).empty());
+    EXPECT_EQ(std::filesystem::last_write_time(progetto), scritto) << "nothing saved";
+    EXPECT_EQ(s().ParametriCalcolo(8), p8);
+    EXPECT_EQ(s().ParametriCalcolo(9), p9);
+    EXPECT_EQ(finestre.pulsante, 0);
+  }
+  // Yes corrects the parameters and writes them before the run; No runs with them as they are.
+  Carica("Casa-Esistente");
+  s().ParametriCalcolo(9) = 1;
+  amb.ui.AggiungiRisposta("Si");
+  EseguiSismica(s());
+  EXPECT_EQ(s().ParametriCalcolo(9), 2);
+  EXPECT_FALSE(Eventi(EventoUI::Tipo::AvanzamentoApri).empty());
+  // The parameter window writes the working parameter file, which the run reads.
+  Carica("Casa-Esistente");
+  s().ParametriCalcolo(9) = 1;
+  ScriviParametriCalcolo(s());
+  amb.ui.AggiungiRisposta("No");
+  EseguiSismica(s());
+  EXPECT_EQ(s().ParametriCalcolo(9), 1);
+  EXPECT_FALSE(Eventi(EventoUI::Tipo::AvanzamentoApri).empty());
 }
 
 }  // namespace
