@@ -159,6 +159,7 @@ struct StatoDisegno {
   float DistanzaVista3D = 100;
   float Esploso3D = 0;
   bool VistaGlobale3D = true;
+  int16_t Prospettiva3D = 0;  // 1 perspective, 0 axonometry
   bool VistaProspetto = false;
   // DXF output and input.
   bool QuoteDxf = false;

@@ -1,9 +1,13 @@
 // The window layout PosizFin.txt: any bytes give each window its standard place or a stored
-// place inside the work area, never an error; the table written back reads back the same.
+// place inside the work area, never an error; the table written back reads back the same. The
+// same bytes as the toolbar settings Toolbar.txt (read, or deleted for the defaults; settings
+// read write back the same) and as a button file (its bar's table keeps its size).
 #include <cstdint>
 #include <string>
 
 #include "fuzz/banco_prova.h"
+#include "platform/cartelle.h"
+#include "shell/barre.h"
 #include "shell/disposizione.h"
 #include "shell/posizioni_finestre.h"
 
@@ -53,6 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   LeggiPosizioniFinestre(s);
   Verifica(s.StatiFinestre == letti, "la disposizione riscritta si rilegge diversa");
   s.StatiFinestre = standard;
+
+  const std::string_view ingresso(reinterpret_cast<const char*>(dati), n);
+  b.ScriviIngresso(s.PercorsoFiles + kFileImpostazioniBarre, ingresso);
+  const ImpostazioniBarre impostazioni = LeggiImpostazioniBarre(s.PercorsoFiles);
+  if (EsisteFile(s.PercorsoFiles + kFileImpostazioniBarre)) {
+    ScriviImpostazioniBarre(s.PercorsoFiles, impostazioni);
+    Verifica(LeggiImpostazioniBarre(s.PercorsoFiles) == impostazioni, "le impostazioni delle barre riscritte si rileggono diverse");
+  } else {
+    Verifica(impostazioni == ImpostazioniBarre{}, "un file delle barre rifiutato senza le impostazioni predefinite");
+  }
+  b.ScriviIngresso(s.PercorsoFiles + kFileBarre[BarraModifica], ingresso);
+  BarreStrumenti barre;
+  LeggiFileBarre(s.PercorsoFiles, barre);
+  for (int barra = 1; barra <= kNumBarre; ++barra)
+    Verifica(barre.Tabelle[barra].Fine() == kRigheTabellaBarra[barra], "una tabella delle barre di misura diversa");
+  ImpostaPulsantiBarre(barre, BarreCostruite());
   b.Ripristina({"Files/"});
   return 0;
 }

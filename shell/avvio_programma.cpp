@@ -23,6 +23,7 @@
 #include "platform/qt/finestra_figlia.h"
 #include "platform/qt/puntatore.h"
 #include "platform/qt/servizi_ui_qt.h"
+#include "shell/barre.h"
 #include "shell/finestra_principale.h"
 #include "shell/finestra_progetto.h"
 #include "shell/progetto.h"
@@ -63,8 +64,9 @@ void StampaStato(FinestraPrincipale& principale, std::ostream& uscita) {
 }  // namespace
 
 void RegistraFinestreShell(FinestraPrincipale& principale) {
-  principale.RegistraFinestra(FinestraProgetto::kNumero,
-                              [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraProgetto(p); });
+  principale.RegistraFinestra(
+      FinestraProgetto::kNumero, [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraProgetto(p); },
+      FinestraProgetto::Procedure());
 }
 
 void FissaSeparatoriNumerici() {
@@ -83,6 +85,7 @@ void CaricaFinestraPrincipale(FinestraPrincipale& principale, const std::string&
   s.AnnullaAttivo = true;
   Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
   ImpostaValoriIniziali(s);
+  LeggiFileBarre(s.PercorsoFiles, principale.StatoBarre());
   if (auto* finestra = dynamic_cast<FinestraProgetto*>(principale.MostraFinestra(FinestraProgetto::kNumero)))
     Passo([&] { finestra->CaricaAllAvvio(progetto); });
   Passo([&] { InizializzaGrafica(s, principale.Disegno()); });
@@ -124,6 +127,8 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
   {
     PuntatoreOccupato occupato;
     Passo([&s] { LeggiImpostazioni(s); });
+    principale.LeggiImpostazioniBarre();
+    principale.PosizionaBarreStrumenti();
     if (argomenti.smoke) s.AvvioRapido = true;
     s.CaratteriPiccoli = QFontMetrics(QApplication::font()).height() <= kAltezzaCaratteriPiccoli;
     Passo([&s] { LeggiVersioneWindows(s); });

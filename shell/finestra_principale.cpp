@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
+#include <exception>
 
 #include "drawing/osservatore_disegno.h"
 #include "drawing/stato_disegno.h"
@@ -76,6 +77,7 @@ FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
   for (const char* titolo : kMenuPropri) menuPropri_.push_back(new QMenu(QString::fromUtf8(titolo), this));
   for (int i = 0; i < kMenuVuoti; ++i) menuPropri_.push_back(new QMenu(QString(), this));
   MostraMenu(nullptr);
+  CostruisciBarre();
   connect(mdi_, &QMdiArea::subWindowActivated, this, &FinestraPrincipale::SottoFinestraAttivata);
   ui_.ImpostaFinestraPrincipale(this);
   ui_.ImpostaBarraDiStato(stato_);
@@ -93,7 +95,10 @@ FinestraPrincipale::~FinestraPrincipale() {
   for (QMdiSubWindow* w : mdi_->subWindowList()) delete w;
 }
 
-void FinestraPrincipale::RegistraFinestra(int numero, Fabbrica fabbrica) { fabbriche_[numero] = std::move(fabbrica); }
+void FinestraPrincipale::RegistraFinestra(int numero, Fabbrica fabbrica, std::vector<std::string> procedure) {
+  fabbriche_[numero] = std::move(fabbrica);
+  procedure_[numero] = std::move(procedure);
+}
 
 SottoFinestra* FinestraPrincipale::Sotto(FinestraFiglia* f) const {
   for (QMdiSubWindow* w : mdi_->subWindowList())
@@ -209,6 +214,13 @@ void FinestraPrincipale::Affianca() {
 
 bool FinestraPrincipale::EseguiUscita(bool diretta) {
   if (!Uscita(s_, diretta)) return false;
+  // The bars' settings go with the window layout; a conversion run writes neither.
+  if (!s_.ModalitaConversioneDxf) {
+    try {
+      ScriviImpostazioniBarre(s_.PercorsoFiles, statoBarre_.Impostazioni);
+    } catch (const std::exception&) {
+    }
+  }
   for (FinestraFiglia* f : FinestreAperte()) Sotto(f)->ChiudiForzata();
   return true;
 }
@@ -230,6 +242,11 @@ void FinestraPrincipale::closeEvent(QCloseEvent* evento) {
   }
 }
 
+void FinestraPrincipale::changeEvent(QEvent* evento) {
+  QMainWindow::changeEvent(evento);
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) SeguiFinestraDatiAttiva();
+}
+
 void FinestraPrincipale::SottoFinestraAttivata(QMdiSubWindow* w) {
   // Focus leaving the program deactivates every sub-window: the menus stay as they are.
   auto* sotto = dynamic_cast<SottoFinestra*>(w);
@@ -245,7 +262,11 @@ void FinestraPrincipale::SottoFinestraAttivata(QMdiSubWindow* w) {
   if (attiva_) attiva_->Disattivata();
   attiva_ = f;
   MostraMenu(f);
+  // The window states the buttons that apply to it, then the bars follow.
+  RiempiTabelleAbilitati(*f);
   f->Attivata();
+  AggiornaBarreStrumenti();
+  AggiornaNavigatore();
   if (!s_.ComandoDifferito.empty() && f->HaComandiDifferiti()) {
     const std::optional<std::string> procedura = f->ProceduraDifferita(s_.ComandoDifferito);
     s_.ComandoDifferito.clear();
@@ -280,7 +301,6 @@ void FinestraPrincipale::ChiudiFinestre() {
   for (int n : kFinestreDaChiudere) ChiudiFinestra(n);
 }
 
-void FinestraPrincipale::AggiornaPulsanteAnalisi() { AggiornaSegnoModifica(); }
 
 void FinestraPrincipale::MostraCommento(std::string_view commento) {
   if (auto* p = dynamic_cast<FinestraProgetto*>(Finestra(FinestraProgetto::kNumero))) p->MostraCommento(commento);

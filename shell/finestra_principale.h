@@ -10,9 +10,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/osservatore.h"
+#include "shell/barre.h"
 #include "shell/disposizione.h"
 
 class QMdiArea;
@@ -22,11 +24,13 @@ class QMenu;
 namespace rasolt {
 
 class BarraDiStatoQt;
+class BarreQt;
 class FinestraFiglia;
 class OsservatoreDisegno;
 class ServiziUIQt;
 class Sessione;
 class SottoFinestra;
+struct Comando;
 struct StatoDisegno;
 
 class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
@@ -43,10 +47,12 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   // The drawing engine's state of the program's drawing windows.
   StatoDisegno& Disegno() { return *disegno_; }
 
-  // The windows the program can open. A number without a factory has no window yet: its menu
-  // entries and buttons stay disabled.
-  void RegistraFinestra(int numero, Fabbrica fabbrica);
+  // The windows the program can open, with the procedures each offers the toolbars. A number
+  // without a factory has no window yet: its menu entries and buttons stay disabled, as do the
+  // buttons whose procedure no window offers.
+  void RegistraFinestra(int numero, Fabbrica fabbrica, std::vector<std::string> procedure = {});
   bool Registrata(int numero) const { return fabbriche_.count(numero) > 0; }
+  bool ProceduraDisponibile(int numero, const std::string& procedura) const;
 
   // The open window with that number (the first one opened when several share it), or null.
   FinestraFiglia* Finestra(int numero) const;
@@ -75,6 +81,25 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   void Sovrapponi();
   void Affianca();
 
+  // The seven toolbars: their settings read and applied, a button pressed as the user or the
+  // navigator presses it, every button in step with the active window and the program.
+  BarreQt* Barre() const { return barre_; }
+  void LeggiImpostazioniBarre();
+  void PosizionaBarreStrumenti();
+  void PremiPulsante(int barra, int pulsante);
+  bool PulsanteDisponibile(int barra, int pulsante, int attiva) const;
+  void AbilitaBarreStrumenti(bool abilita);
+  // The number of the active child window, 0 for none.
+  int NumeroAttiva() const;
+  // The bars' settings, enable tables and button files.
+  BarreStrumenti& StatoBarre() { return statoBarre_; }
+  // A button was pressed for a window it does not apply to (the navigator clears and reads it).
+  bool ComandoNonEseguibile() const { return comandoNonEseguibile_; }
+  void AzzeraComandoNonEseguibile() { comandoNonEseguibile_ = false; }
+  // The data window the navigator shows the tree of.
+  int FinestraDatiAttiva() const { return finestraDatiAttiva_; }
+  void ImpostaFinestraDatiAttiva(int n) { finestraDatiAttiva_ = n; }
+
   // The exit command; true when the program ends (its windows are then closed).
   bool Esci(bool diretta);
   // The caption's modified mark follows the project.
@@ -84,19 +109,30 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   void AggiornaTitoloProgramma() override;
   void AggiornaFinestre() override;
   void ChiudiFinestre() override;
+  void AggiornaBarreStrumenti() override;
   void AggiornaPulsanteAnalisi() override;
+  void AggiornaBarraElaborazioni() override;
+  void AggiornaBarraVisualizzazione2() override;
+  void AggiornaNavigatore() override;
+  void RicaricaDopoAnnulla() override;
   void MostraCommento(std::string_view commento) override;
   void TipoEdificio() override;
   void RisistemaChild() override;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
 
  private:
   bool EseguiUscita(bool diretta);
   void SottoFinestraAttivata(QMdiSubWindow* w);
   void MostraMenu(FinestraFiglia* f);
   SottoFinestra* Sotto(FinestraFiglia* f) const;
+  void CostruisciBarre();
+  void EseguiAzione(const Comando& c, int barra, int w);
+  void RiempiTabelleAbilitati(const FinestraFiglia& f);
+  // The drawing windows follow the floor of the data window that is active.
+  void SeguiFinestraDatiAttiva();
 
   Sessione& s_;
   ServiziUIQt& ui_;
@@ -105,6 +141,13 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   std::unique_ptr<StatoDisegno> disegno_;
   std::unique_ptr<OsservatoreDisegno> osservatoreDisegno_;
   std::map<int, Fabbrica> fabbriche_;
+  std::map<int, std::vector<std::string>> procedure_;
+  BarreQt* barre_ = nullptr;
+  BarreStrumenti statoBarre_;
+  bool comandoNonEseguibile_ = false;
+  int finestraDatiAttiva_ = 0;
+  // While undo or redo runs: the window and procedure that reload the snapshot.
+  std::pair<int, std::string> ricaricaAnnulla_;
   std::vector<QMenu*> menuPropri_;
   QPointer<FinestraFiglia> attiva_;
   bool uscito_ = false;

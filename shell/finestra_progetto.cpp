@@ -5,12 +5,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <exception>
 #include <new>
 
 #include "model/archivio_progetto.h"
 #include "model/comando_apri.h"
+#include "model/comando_comune.h"
 #include "model/comando_nuovo.h"
 #include "model/comando_salva.h"
 #include "model/impostazioni.h"
@@ -24,6 +27,8 @@
 #include "shell/avvio.h"
 #include "shell/disposizione.h"
 #include "shell/finestra_principale.h"
+#include "shell/immagini_barre.h"
+#include "shell/progetto.h"
 
 namespace rasolt {
 
@@ -158,6 +163,36 @@ const MenuProgetto kMenuProgetto[] = {
       {"mnuGuidaOS", "Informazioni su Windows..."}}},
 };
 
+// The window's own bar: index, image and tooltip; index 0 is a gap. Only the exit works here;
+// the others wait for their commands.
+struct PulsanteProprio {
+  int indice;
+  int16_t immagine;
+  const char* suggerimento;
+};
+constexpr PulsanteProprio kBarraPropria[] = {
+    {2, 180, "Esci"},
+    {0, 0, nullptr},
+    {4, 177, "Barre degli Strumenti"},
+    {0, 0, nullptr},
+    {6, 181, "Elaborazione files RTF"},
+    {7, 182, "Elaborazione files BMP"},
+    {8, 183, "Elaborazione files DXF"},
+    {9, 184, "Calcolatrice"},
+    {0, 0, nullptr},
+    {11, 185, "Generazione Automatica Immagini"},
+    {12, 186, "Finestra Galleria"},
+    {0, 0, nullptr},
+    {14, 202, "Esportazione 2D per Dalvin (Singoli allineamenti evidenziati)"},
+    {15, 203, "Esportazione 3D per Dalvin: modello spaziale"},
+    {0, 0, nullptr},
+    {17, 187, "Analisi Cinematica"},
+};
+
+// The deferred commands the navigator and the main window leave for this window (exact text).
+constexpr std::pair<const char*, const char*> kComandiDifferiti[] = {
+    {"%FF", "SalvaProgettoCompresso"}, {"%FO", "RimuoviProgetto"}, {"%FI", "ImpostaProgettoAvvio"}, {"%FE", "Esci"}};
+
 }  // namespace
 
 const char* const FinestraProgetto::kSuggerimento =
@@ -187,6 +222,17 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
     principale_.AggiornaSegnoModifica();
   });
   CostruisciMenu();
+  CostruisciBarra();
+  const auto comando = [this](void (*c)(Sessione&)) { return [this, c](int) { Esegui([this, c] { c(s_); }); }; };
+  RegistraProcedura("mnuFileNuovo_Click", comando(NuovoFile));
+  RegistraProcedura("AperturaFile", comando(AperturaFile));
+  RegistraProcedura("SalvataggioFile", comando(Salva));
+  RegistraProcedura("SalvaProgettoCompresso", comando(SalvaCompresso));
+  RegistraProcedura("RimuoviProgetto", comando(RimuoviProgetto));
+  RegistraProcedura("ImpostaProgettoAvvio", comando(ImpostaProgettoAvvio));
+  RegistraProcedura("Esci", [this](int) { principale_.Esci(false); });
+  RegistraProcedura("AnnullaRipristinaEdificio", [this](int) { AnnullaRipristinaEdificio(); });
+  for (const auto& [testo, procedura] : kComandiDifferiti) RegistraComandoDifferito(testo, procedura);
   logo_.setSingleShot(true);
   logo_.setInterval(1);
   connect(&logo_, &QTimer::timeout, this, &FinestraProgetto::MostraSuggerimento);
@@ -241,6 +287,78 @@ void FinestraProgetto::CostruisciMenu() {
     principale_.Disponi(kNumero);
     for (int n : {int(FinGrafica2D), int(FinGrafica3D), kNumero}) principale_.MostraFinestra(n);
   });
+}
+
+std::vector<std::string> FinestraProgetto::Procedure() {
+  return {"mnuFileNuovo_Click",   "AperturaFile",          "SalvataggioFile", "SalvaProgettoCompresso",
+          "RimuoviProgetto",      "ImpostaProgettoAvvio",  "Esci",            "AnnullaRipristinaEdificio"};
+}
+
+void FinestraProgetto::CostruisciBarra() {
+  barra_ = new QToolBar(this);
+  barra_->setObjectName(QStringLiteral("ToolbarTop"));
+  barra_->setIconSize(QSize(22, 22));
+  for (const PulsanteProprio& p : kBarraPropria) {
+    if (p.indice == 0) {
+      barra_->addSeparator();
+      continue;
+    }
+    QAction* a = barra_->addAction(IconaImmagine(p.immagine), QString::fromUtf8(p.suggerimento));
+    a->setObjectName(QStringLiteral("ToolbarTop%1").arg(p.indice));
+    a->setEnabled(p.indice == 2);
+    if (QWidget* w = barra_->widgetForAction(a)) {
+      w->setProperty("rasolt_suggerimento", QString::fromUtf8(p.suggerimento));
+      w->installEventFilter(this);
+    }
+  }
+  // The exit of the window's own bar asks no confirmation for an unchanged project.
+  connect(barra_->actions().front(), &QAction::triggered, this, [this] { principale_.Esci(true); });
+}
+
+bool FinestraProgetto::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::Enter) {
+    const QString testo = oggetto->property("rasolt_suggerimento").toString();
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (testo.isEmpty() || (w && !w->isEnabled())) s_.UI().BarraDiStato(" ", 0, 15, false);
+    else if (!testo.isEmpty()) s_.UI().BarraDiStato(" " + testo.toStdString() + " ", 0, 15, false);
+  }
+  return FinestraFiglia::eventFilter(oggetto, evento);
+}
+
+InsiemiAbilitati FinestraProgetto::Abilitati() const {
+  InsiemiAbilitati a;
+  const auto da = [](std::vector<int>& v, int primo, int ultimo) {
+    for (int i = primo; i <= ultimo; ++i) v.push_back(i);
+  };
+  da(a.Standard, 5, 14);
+  da(a.Standard, 18, 22);
+  a.Standard.push_back(24);
+  da(a.Standard, 31, 40);
+  a.Modifica = {4, 6, 7};
+  da(a.GestioneFinestre, 2, 3);
+  da(a.GestioneFinestre, 5, 11);
+  da(a.GestioneFinestre, 13, 19);
+  a.Varie = {11, 12, 13};
+  return a;
+}
+
+void FinestraProgetto::Attivata() {
+  principale_.ImpostaFinestraDatiAttiva(kNumero);
+  MostraCommento(s_.modello.CommentoProgetto);
+  for (int n : {FinPiani, FinPareti, FinFondazioni, FinSolai, FinTabMat, FinTabSol}) principale_.ChiudiFinestra(n);
+}
+
+void FinestraProgetto::AnnullaRipristinaEdificio() {
+  s_.GrigliaParetiValida = false;
+  s_.GrigliaFondazioniValida = false;
+  s_.GrigliaSolaiValida = false;
+  principale_.RisistemaChild();
+  s_.PianoGrafica2D = 1;
+  s_.PianoGrafica3D = 1;
+  for (int n : {int(FinGrafica3D), int(FinGrafica2D)}) principale_.MostraFinestra(n);
+  ControllaDisegnoEdificio(s_);
+  CambiaProgetto(s_, true, true);
+  principale_.MostraFinestra(kNumero);
 }
 
 QAction* FinestraProgetto::Azione(const QString& nome) const {
@@ -328,7 +446,11 @@ void FinestraProgetto::resizeEvent(QResizeEvent* evento) {
   const QSize esterno = parentWidget() ? parentWidget()->size() : size();
   const int larghezza = std::max(Pixel(kLarghezzaMinimaCommento, tpp), esterno.width() - Pixel(kMargineLarghezzaCommento, tpp));
   const int altezza = std::max(Pixel(kAltezzaMinimaCommento, tpp), esterno.height() - Pixel(kMargineAltezzaCommento, tpp));
-  commento_->setGeometry(Pixel(kSinistraCommento, tpp), Pixel(kSopraCommento, tpp), larghezza, altezza);
+  // The window's own bar runs along its top; the box starts below it.
+  const int sopra = barra_ ? barra_->sizeHint().height() : 0;
+  if (barra_) barra_->setGeometry(0, 0, width(), sopra);
+  commento_->setGeometry(Pixel(kSinistraCommento, tpp), sopra + Pixel(kSopraCommento, tpp), larghezza,
+                         std::max(Pixel(kAltezzaMinimaCommento, tpp), altezza - sopra));
 }
 
 }  // namespace rasolt

@@ -6,12 +6,14 @@
 #include <QTimer>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/qt/finestra_figlia.h"
 
 class QAction;
 class QMenu;
 class QPlainTextEdit;
+class QToolBar;
 
 namespace rasolt {
 
@@ -25,6 +27,15 @@ class FinestraProgetto : public FinestraFiglia {
   static const char* const kSuggerimento;
 
   explicit FinestraProgetto(FinestraPrincipale& principale);
+
+  // The procedures the toolbars and the deferred commands reach in this window.
+  static std::vector<std::string> Procedure();
+  InsiemiAbilitati Abilitati() const override;
+  // Activation: the data windows close, the deferred command (run by the main window) follows.
+  void Attivata() override;
+  // Undo and redo of the building, after the snapshot has been reloaded.
+  void AnnullaRipristinaEdificio();
+  QToolBar* BarraPropria() const { return barra_; }
 
   // The load at start: `rigaComando` is the project the command line names ("" for none);
   // `avvioRapido` shows no hint. Runs inside the main window's start-up.
@@ -42,9 +53,11 @@ class FinestraProgetto : public FinestraFiglia {
 
  protected:
   void resizeEvent(QResizeEvent* evento) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   void CostruisciMenu();
+  void CostruisciBarra();
   // Runs a project command of the menus, then brings the window in step with the project.
   void Esegui(const std::function<void()>& comando);
   void MostraSuggerimento();
@@ -52,6 +65,7 @@ class FinestraProgetto : public FinestraFiglia {
   FinestraPrincipale& principale_;
   Sessione& s_;
   QPlainTextEdit* commento_;
+  QToolBar* barra_ = nullptr;
   QMenu* menuFile_ = nullptr;
   QAction* separatoreRecenti_ = nullptr;
   QList<QAction*> recenti_;

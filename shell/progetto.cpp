@@ -18,6 +18,11 @@ std::optional<std::string> TitoloProgramma(const Sessione& s) {
   return std::string(" ") + NomeProgramma + " " + TestoVersione() + ": " + s.NomeProgetto + "  " + s.DataArchiviazione;
 }
 
+void ControllaDisegnoEdificio(Sessione& s) {
+  for (int16_t* tipo : {&s.Disegno.TipoDisegno2D, &s.Disegno.TipoDisegno3D})
+    if (*tipo != 38 && *tipo != 39 && *tipo != 40 && *tipo != 41 && *tipo != 43) *tipo = 41;
+}
+
 void LimitaPianiCorrenti(Sessione& s) {
   const int16_t n = s.modello.Edificio.NumPiani;
   for (int16_t* piano : {&s.PianoPareti, &s.PianoSolai, &s.PianoGrafica2D, &s.PianoGrafica3D})

@@ -15,6 +15,10 @@ std::optional<std::string> TitoloProgramma(const Sessione& s);
 // "2012.04.1".
 std::string TestoVersione();
 
+// After undo or redo of the building, each drawing window that shows something else than a wall
+// data picture (38, 39, 40, 41, 43) shows the walls' materials (41).
+void ControllaDisegnoEdificio(Sessione& s);
+
 // The current floors of the walls and slabs windows and of the two drawing windows that lie above
 // the building's last floor go back to floor 1.
 void LimitaPianiCorrenti(Sessione& s);

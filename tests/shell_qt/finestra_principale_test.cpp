@@ -23,6 +23,7 @@
 #include "platform/qt/finestra_figlia.h"
 #include "platform/qt/servizi_ui_qt.h"
 #include "platform/qt/twips.h"
+#include "programma_prova.h"
 #include "prova_qt.h"
 #include "shell/avvio_programma.h"
 #include "shell/finestra_progetto.h"
@@ -46,49 +47,6 @@ class FinestraFinta : public FinestraFiglia {
     RegistraComandoDifferito("%FX", "Conta");
   }
   int chiamate = 0;
-};
-
-// The desktop program over a temporary installation: the main window at a fixed size, loaded on
-// a project, quick start on, no real pauses.
-struct Programma {
-  explicit Programma(const std::string& progetto = "", std::function<void(FinestraPrincipale&)> registra = {},
-                     std::function<void(Sessione&)> prepara = {})
-      : cartelle(PreparaCartelle(home / "Rasolt", RASOLT_SHIPPED_DATA)), ui("2012.04.1"), s(ui, cartelle) {
-    ui.ImpostaPauseReali(false);
-    CollegaComandiFile(s);
-    if (prepara) prepara(s);
-    s.AvvioRapido = true;
-    principale = std::make_unique<FinestraPrincipale>(s, ui);
-    RegistraFinestreShell(*principale);
-    if (registra) registra(*principale);
-    principale->resize(1280, 800);
-    principale->show();
-    QVERIFY(QTest::qWaitForWindowExposed(principale.get()));
-    CaricaFinestraPrincipale(*principale, progetto.empty() ? "" : s.PercorsoProgramma + "/" + progetto);
-    QCoreApplication::processEvents();
-  }
-  FinestraProgetto* Progetto() { return dynamic_cast<FinestraProgetto*>(principale->Finestra(1)); }
-  QStringList MenuBarra() {
-    QStringList titoli;
-    for (QAction* a : principale->menuBar()->actions()) titoli << a->text();
-    return titoli;
-  }
-  QStringList Recenti() {
-    QStringList voci;
-    for (QAction* a : Progetto()->Menu().front()->actions())
-      if (a->objectName().startsWith("mnuFileArray") && a->isVisible() && !a->isSeparator()) voci << a->text();
-    return voci;
-  }
-  QMdiSubWindow* Sotto(int n) {
-    for (QMdiSubWindow* w : principale->AreaMdi()->subWindowList())
-      if (w->widget() == principale->Finestra(n)) return w;
-    return nullptr;
-  }
-  CartellaTemporanea home;
-  Cartelle cartelle;
-  ServiziUIQt ui;
-  Sessione s;
-  std::unique_ptr<FinestraPrincipale> principale;
 };
 
 class FinestraPrincipaleTest : public QObject {
@@ -202,13 +160,15 @@ class FinestraPrincipaleTest : public QObject {
     QVERIFY(p.s.StatiFinestre(FinSolai).Aperta);
     QCOMPARE(solai->chiamate, 1);
     QVERIFY(p.s.ComandoDifferito.empty());
-    // Back to the project window and again to the slabs: the command ran once.
+    // Back to the project window, which closes the data windows, and again to the slabs: the
+    // command ran once.
     p.principale->MostraFinestra(1);
     QCOMPARE(p.MenuBarra().front(), QStringLiteral("&File"));
+    QVERIFY(!p.s.StatiFinestre(FinSolai).Aperta);
     p.principale->MostraFinestra(FinSolai);
-    QCOMPARE(solai->chiamate, 1);
+    QCOMPARE(solai->chiamate, 0);
     QVERIFY(p.principale->ChiamaProcedura(FinSolai, "Somma", 5));
-    QCOMPARE(solai->chiamate, 6);
+    QCOMPARE(solai->chiamate, 5);
     QVERIFY(!p.principale->ChiamaProcedura(FinSolai, "Nessuna"));
     // Closed by the user: the table entry says so.
     p.Sotto(FinSolai)->close();
@@ -248,14 +208,19 @@ class FinestraPrincipaleTest : public QObject {
     p.principale->MostraFinestra(FinSolai);
     p.principale->Affianca();
     const QSize area = p.principale->AreaMdi()->viewport()->size();
-    QList<int> cime;
+    // Three strips one above the other fill the area (a height not divisible by three leaves a
+    // pixel to one of them).
+    QList<QPair<int, int>> strisce;
     for (int n : {int(FinProgetto), int(FinPiani), int(FinSolai)}) {
       QCOMPARE(p.Sotto(n)->width(), area.width());
-      QCOMPARE(p.Sotto(n)->height(), area.height() / 3);
-      cime << p.Sotto(n)->y();
+      QVERIFY(std::abs(p.Sotto(n)->height() - area.height() / 3) <= 1);
+      strisce << qMakePair(p.Sotto(n)->y(), p.Sotto(n)->height());
     }
-    std::sort(cime.begin(), cime.end());
-    QCOMPARE(cime, (QList<int>{0, area.height() / 3, 2 * area.height() / 3}));
+    std::sort(strisce.begin(), strisce.end());
+    QCOMPARE(strisce[0].first, 0);
+    QCOMPARE(strisce[1].first, strisce[0].second);
+    QCOMPARE(strisce[2].first, strisce[1].first + strisce[1].second);
+    QCOMPARE(strisce[2].first + strisce[2].second, area.height());
   }
 
   void esciDalMenuChiedeConferma() {

@@ -1,0 +1,265 @@
+#include "shell/immagini_barre.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
+
+#include "shell/barre.h"
+
+namespace rasolt {
+
+namespace {
+
+constexpr int kLato = 22;
+
+// Image number → the theme's icon, and the label of the tile drawn when the theme lacks it.
+struct Immagine {
+  int16_t numero;
+  const char* icona;
+  const char* sigla;
+};
+
+constexpr Immagine kImmagini[] = {
+    // Standard
+    {1, "document-new", "N"},
+    {2, "document-open", "A"},
+    {3, "document-save", "S"},
+    {4, "document-import", "IP"},
+    {5, "document-import-ocal", "IF"},
+    {6, "image-x-generic", "BMP"},
+    {7, "document-export", "DXF"},
+    {8, "configure", "PC"},
+    {9, "format-list-unordered", "EA"},
+    {10, "go-up", "P+"},
+    {11, "go-down", "P-"},
+    {12, "go-top", "PU"},
+    {13, nullptr, "P1"},
+    {14, "go-bottom", "F"},
+    {15, "help-contents", "?"},
+    {16, "help-hint", "?E"},
+    {17, "document-open-data", "DXF"},
+    {20, "media-playback-start", "AS"},
+    {21, "system-run", "ST"},
+    {53, "office-report", "RE"},
+    {58, "document-print", "ST"},
+    {110, "run-build", "SE"},
+    {111, nullptr, "IP"},
+    {112, nullptr, "IG"},
+    {113, "view-statistics", "RSE"},
+    {114, "office-chart-area", "DSE"},
+    {117, "office-chart-bar", "GSE"},
+    {166, "tools-check-spelling", "CK"},
+    {191, "emblem-error", "NO"},
+    {193, nullptr, "kg"},
+    {194, "emblem-success", "OK"},
+    {195, nullptr, "SI"},
+    {196, nullptr, "DV"},
+    // Modifica
+    {22, "view-list-tree", "Nav"},
+    {23, "edit-undo", "<"},
+    {24, "edit-redo", ">"},
+    {72, "edit-select", "Sel"},
+    {25, "edit-select-none", "Des"},
+    {26, "object-group", "U+"},
+    {27, "object-columns", "US"},
+    {28, "transform-move", "Sp"},
+    {29, "transform-scale", "St"},
+    {30, "edit-copy", "Cp"},
+    {31, nullptr, "Un"},
+    {32, nullptr, "Di"},
+    {33, "distribute-horizontal", "AT"},
+    {34, "list-add", "+1"},
+    {35, "edit-table-insert-row-below", "+n"},
+    {36, "edit-table-insert-row-above", "Ins"},
+    {37, "edit-table-delete-row", "-1"},
+    {38, "edit-delete", "ES"},
+    {39, "document-import", "+DXF"},
+    {40, "document-export", "Exp"},
+    {41, "edit-cut", "Ta"},
+    {42, "edit-copy", "Cp"},
+    {43, "edit-paste", "In"},
+    // Visualizzazione I
+    {60, "zoom-select", "ZF"},
+    {61, "zoom-previous", "Z<"},
+    {62, "zoom-next", "Z>"},
+    {63, "zoom-in", "Z+"},
+    {64, "zoom-out", "Z-"},
+    {65, "zoom-fit-best", "ZT"},
+    {66, "transform-browse", "Pan"},
+    {67, nullptr, "PO"},
+    {68, "hand", "PT"},
+    {69, nullptr, "PA"},
+    {70, "measure", "d"},
+    {71, "snap-nodes-center", "dG"},
+    {73, nullptr, "d\u22a5"},
+    {74, "draw-rectangle", "AR"},
+    {75, "draw-polygon", "AP"},
+    {47, "view-choose", "TD"},
+    {48, "configure", "PD"},
+    {76, nullptr, "RSt"},
+    {77, nullptr, "RSi"},
+    {78, "object-rotate-right", "X/Y"},
+    {79, nullptr, "Por"},
+    {80, "view-filter", "Cmb"},
+    {81, "view-refresh", "AC"},
+    {82, nullptr, "Cin"},
+    {83, "view-grid", "Tel"},
+    {84, "color-mode-black-white", "Gr"},
+    // Visualizzazione II
+    {85, nullptr, "Ty"},
+    {86, nullptr, "Ma"},
+    {87, nullptr, "\u03c4"},
+    {88, nullptr, "Al"},
+    {89, nullptr, "\u03bb"},
+    {90, "format-list-ordered", "N\u00b0"},
+    {91, "crosshairs", "G"},
+    {92, nullptr, "Tp"},
+    {93, "tag", "Sg"},
+    {94, nullptr, "All"},
+    {95, nullptr, "Se"},
+    {96, nullptr, "H/L"},
+    {97, nullptr, "P\u2193"},
+    {98, nullptr, "P\u2191"},
+    {99, nullptr, "Or"},
+    {100, nullptr, "S#"},
+    {101, nullptr, "SA"},
+    {102, "draw-polygon", "Per"},
+    {103, "draw-highlight", "Ev"},
+    {104, nullptr, "Sc"},
+    {105, nullptr, "Ax"},
+    {106, nullptr, "Pr"},
+    {107, "go-home", "PV"},
+    // Elaborazioni
+    {120, nullptr, "BG"},
+    {121, nullptr, "CP"},
+    {122, nullptr, "CR"},
+    {123, nullptr, "Noc"},
+    {124, "fill-color", "CC"},
+    {125, nullptr, "N"},
+    {126, nullptr, "T"},
+    {127, nullptr, "M"},
+    {128, nullptr, "\u03c3"},
+    {129, nullptr, "\u03c3v"},
+    {130, nullptr, "K"},
+    {131, nullptr, "\u03b4"},
+    {132, nullptr, "F/C"},
+    {133, nullptr, "Pl"},
+    {134, nullptr, "Sp"},
+    {135, nullptr, "Les"},
+    {136, "labplot-xy-curve", "F-\u03b4"},
+    {137, nullptr, "Dom"},
+    {138, nullptr, "C"},
+    {139, nullptr, "Cv"},
+    // Gestione Finestre
+    {140, "document-properties", "Pr"},
+    {141, nullptr, "Pi"},
+    {142, nullptr, "Pa"},
+    {143, nullptr, "Ri"},
+    {144, nullptr, "Fo"},
+    {145, nullptr, "So"},
+    {146, "document-edit", "Re"},
+    {147, nullptr, "TM"},
+    {148, nullptr, "TS"},
+    {149, nullptr, "2D"},
+    {150, nullptr, "3D"},
+    {151, nullptr, "Leg"},
+    {152, "window-duplicate", "Sv"},
+    {153, "view-split-top-bottom", "Af"},
+    {154, "view-split-left-right", "DT"},
+    {155, "window", "DS"},
+    {156, "align-vertical-center", "\u2195"},
+    {157, "distribute-horizontal", "\u2194"},
+    {158, "labplot-matrix", "CT"},
+    // Varie
+    {160, "draw-circle", "O"},
+    {161, "draw-rectangle", "\u25a1"},
+    {162, nullptr, "PP"},
+    {163, nullptr, "Tir"},
+    {164, "anchor", "Anc"},
+    {165, nullptr, "IA"},
+    {167, nullptr, "IC"},
+    {168, nullptr, "Tut"},
+    {169, "select-rectangular", "Sel"},
+    {170, nullptr, "Pro"},
+    {171, nullptr, "MB"},
+    {172, nullptr, "GS"},
+    {173, nullptr, "Ric"},
+    {174, nullptr, "CT"},
+    {175, nullptr, "NS"},
+    {176, nullptr, "Inj"},
+    {178, nullptr, "IA"},
+    {179, "dialog-ok-apply", "App"},
+    // The project window's own bar
+    {177, "configure-toolbars", "Bar"},
+    {180, "application-exit", "Esc"},
+    {181, nullptr, "RTF"},
+    {182, "image-x-generic", "BMP"},
+    {183, nullptr, "DXF"},
+    {184, "accessories-calculator", "Calc"},
+    {185, "folder-images", "GI"},
+    {186, "view-preview", "Gal"},
+    {187, nullptr, "Cin"},
+    {202, nullptr, "2D"},
+    {203, nullptr, "3D"},
+};
+
+const Immagine* Cerca(int16_t numero) {
+  for (const Immagine& i : kImmagini)
+    if (i.numero == numero) return &i;
+  return nullptr;
+}
+
+// A tile: the label on a light panel, in the blue of the program's captions.
+QIcon Tessera(const QString& sigla) {
+  QPixmap p(kLato * 2, kLato * 2);
+  p.setDevicePixelRatio(2);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QColor(0, 0, 128));
+  g.setBrush(QColor(232, 238, 250));
+  g.drawRoundedRect(QRectF(1.5, 1.5, kLato - 3, kLato - 3), 3, 3);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setBold(true);
+  f.setPixelSize(sigla.size() <= 1 ? 12 : sigla.size() == 2 ? 10 : sigla.size() == 3 ? 7 : 6);
+  g.setFont(f);
+  g.drawText(QRectF(0, 0, kLato, kLato), Qt::AlignCenter, sigla);
+  return QIcon(p);
+}
+
+QIcon Vuota() {
+  QPixmap p(kLato, kLato);
+  p.fill(Qt::transparent);
+  return QIcon(p);
+}
+
+}  // namespace
+
+void ImpostaTemaIcone() {
+  // Without a desktop (the offscreen platform, a bare window manager) Qt knows no icon folder.
+  QStringList percorsi = QIcon::themeSearchPaths();
+  for (const QString& cartella :
+       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+    if (!percorsi.contains(cartella)) percorsi << cartella;
+  QIcon::setThemeSearchPaths(percorsi);
+  if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+    QIcon::setThemeName(QStringLiteral("breeze"));
+}
+
+QString NomeIconaTema(int16_t numero) {
+  const Immagine* i = Cerca(numero);
+  return i && i->icona ? QString::fromLatin1(i->icona) : QString();
+}
+
+QIcon IconaImmagine(int16_t numero) {
+  if (numero == kImmagineVuota) return Vuota();
+  const Immagine* i = Cerca(numero);
+  if (!i) return {};
+  QIcon icona;
+  if (i->icona) icona = QIcon::fromTheme(QString::fromLatin1(i->icona));
+  if (icona.isNull()) icona = Tessera(QString::fromUtf8(i->sigla));
+  return icona;
+}
+
+}  // namespace rasolt

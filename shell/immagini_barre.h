@@ -1,0 +1,19 @@
+#pragma once
+// The pictures of the toolbar buttons, by the image numbers the button files use: an icon of
+// the freedesktop theme installed with the program (Breeze) where one fits, else a small tile
+// drawn with the button's short label. Image 231 is the blank tile.
+#include <QIcon>
+#include <QString>
+#include <cstdint>
+
+namespace rasolt {
+
+// The theme the icons come from (set once, before the bars are built).
+void ImpostaTemaIcone();
+// The picture of image `numero` at the bars' size; a null icon for 0 (no image) and numbers the
+// program does not know.
+QIcon IconaImmagine(int16_t numero);
+// The freedesktop name of image `numero` ("" when it is drawn).
+QString NomeIconaTema(int16_t numero);
+
+}  // namespace rasolt
