@@ -10,6 +10,7 @@
 #include "analysis/statica/fondazioni_statiche.h"
 #include "analysis/statica/passate_vento.h"
 #include "analysis/statica/pesi_piano.h"
+#include "analysis/statica/setti.h"
 #include "analysis/statica/spinta_terre.h"
 #include "analysis/statica/vento.h"
 #include "analysis/statica/verifiche_statiche.h"
@@ -196,6 +197,7 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { ArchiviaParametriPiani(c); };
   f.push_back(FuoriEsperto(
       Riga(P::RibaltamentoSetti, FaseRibaltamentoSetti, "Verifiche dei Setti a Ribaltamento", S::Chiusura, 2)));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaAzioniOrtogonaliSetti(c, SettiStatici); };
   f.push_back(Riga(P::GenerazioneRisultati, 0, "Generazione file risultati", S::Risultati, 3));
   f.back().esegui = [](Sessione& s, Calcolo&, int16_t) {
     ArchiviaRiepilogoStatica(s);

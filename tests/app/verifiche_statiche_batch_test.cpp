@@ -1,9 +1,9 @@
-// The static verb on the shipped example projects through the foundations, the wind, the earth
-// thrust and the D.M. 20.11.1987 checks: their groups for every floor, up to the overturning stage
-// of the setti.
+// The static verb on the shipped example projects: the whole analysis, its groups for every floor,
+// the summary RV and the result bundle beside the project.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,32 +15,39 @@ namespace {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
-TEST(VerificheStaticheBatch, GruppiDegliEsempiFinoAiSetti) {
+TEST(VerificheStaticheBatch, AnalisiStaticaCompletaDegliEsempi) {
   test::CartellaTemporanea t;
   const std::string home = t / "R";
   for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
     SCOPED_TRACE(nome);
     const test::Esecuzione e = test::EseguiRasoltBatch({"--home", home, "--no-pause", std::string("Es-Progetti/") + nome, "statica"});
-    if (std::filesystem::exists(home + "/Progetti/Es-Progetti/" + nome + ".ast")) {
-      EXPECT_EQ(e.esito, 0) << e.uscita;
-    } else {
-      EXPECT_EQ(e.esito, 1) << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "FASE Verifiche dei Setti a Ribaltamento")) << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "non è ancora disponibile | in questa versione del programma: | Verifiche dei Setti a Ribaltamento"))
-          << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "E' stata eseguita l'Analisi Statica.")) << e.uscita;
+    EXPECT_TRUE(std::filesystem::exists(home + "/Es-Progetti/" + nome + ".ast"));
+    // The analysis shows no message; the report's chapters written after it may still say that
+    // they are not available in this version, which alone makes the exit status 1.
+    std::size_t messaggi = 0, capitoli = 0;
+    std::istringstream righe(e.uscita);
+    for (std::string riga; std::getline(righe, riga);) {
+      if (riga.rfind("MESSAGGIO", 0) != 0) continue;
+      ++messaggi;
+      if (Contiene(riga, "della relazione non è ancora disponibile")) ++capitoli;
     }
+    EXPECT_EQ(messaggi, capitoli) << e.uscita;
+    EXPECT_EQ(e.esito, capitoli == 0 ? 0 : 1) << e.uscita;
     const std::string cartella = home + "/Servizio/" + nome + "/";
     const auto pieno = [&](const std::string& file) {
       const std::vector<std::string> righe = test::Righe(test::LeggiByte(cartella + file));
       return righe.size() >= 2 && righe[0].rfind("GRUPPO ", 0) == 0 && righe[1] != "-9999";
     };
-    for (const char* g : {"13.txt", "17.txt", "19.txt"}) EXPECT_TRUE(pieno(g)) << g;
+    for (const char* g : {"13.txt", "17.txt", "19.txt", "RV.txt"}) EXPECT_TRUE(pieno(g)) << g;
+    // The examples have no setti: their group is empty.
+    EXPECT_EQ(test::Righe(test::LeggiByte(cartella + "18.txt")), (std::vector<std::string>{"GRUPPO 18", "-9999"}));
     int piani = 0;
     while (std::filesystem::exists(cartella + "14" + (piani + 1 < 10 ? "0" : "") + std::to_string(piani + 1) + ".txt"))
       ++piani;
     EXPECT_GE(piani, 2);
     for (int k = 1; k <= piani; ++k)
-      for (const char* g : {"14", "20", "21", "22"}) {
+      for (const char* g : {"11", "12", "14", "15", "20", "21", "22"}) {
         const std::string file = g + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".txt";
         EXPECT_TRUE(pieno(file)) << file;
       }

@@ -1,6 +1,6 @@
-// The static run of the example projects through the foundations, the wind, the earth thrust and
-// the D.M. 20.11.1987 checks: groups 13, 14, 17 and 19 to 22 for every floor, the run stopping at
-// the overturning stage of the setti, and the same files from a second run.
+// The whole static run of the example projects: groups 11 to 22 and RV for every floor, the result
+// bundle beside the project, the same files from a second run, and the bundle read back when the
+// project is opened again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +10,9 @@
 
 #include "analysis/statica/analisi_prova.h"
 #include "analysis/statica/analisi_statica.h"
-#include "analysis/statica/fasi_statiche.h"
+#include "model/archivio_risultati.h"
 #include "model/file_gruppi.h"
-#include "model/messaggi.h"
+#include "model/riepiloghi_risultati.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -21,31 +21,36 @@ namespace {
 class VerificheEsempi : public test::ProgettoAnalisi, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override { s().NonMostrareMessaggi = true; }
-  std::string Leggi(const char* codice, int piano) { return test::LeggiByte(ComponiPercorsoGruppo(s(), codice, piano)); }
-  // Every group of the checks, by code and floor.
+  std::string Leggi(const std::string& codice, int piano) { return test::LeggiByte(ComponiPercorsoGruppo(s(), codice, piano)); }
+  // Every group of the run, by code and floor.
   std::map<std::string, std::string> Gruppi() {
     std::map<std::string, std::string> g;
-    for (const char* codice : {"13", "17", "19"}) g[codice] = Leggi(codice, -1);
+    for (const char* codice : {"13", "17", "18", "19", "RV"}) g[codice] = Leggi(codice, -1);
     for (int k = 1; k <= s().modello.NumPiani(); ++k)
-      for (const char* codice : {"14", "20", "21", "22"}) g[codice + std::to_string(k)] = Leggi(codice, k);
+      for (const char* codice : {"11", "12", "14", "15", "20", "21", "22"}) g[codice + std::to_string(k)] = Leggi(codice, k);
     return g;
   }
-  // The run as the program runs it: it goes as far as the stage not built yet.
+  std::string Bundle() { return test::LeggiByte(PercorsoRisultati(s(), s().NomeProgetto, ".ast")); }
+  // The run as the program runs it, to its end.
   void Esegui() {
     ui().AzzeraEventi();
     EseguiAnalisiStatica(s());
-    ASSERT_EQ(s().CodiceMessaggio, kCodiceFaseMancante) << (Messaggi().empty() ? "" : Messaggi()[0]);
-    ASSERT_EQ(Messaggi().size(), 1u);
-    EXPECT_NE(Messaggi()[0].find("Verifiche dei Setti a Ribaltamento"), std::string::npos) << Messaggi()[0];
+    ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+    EXPECT_TRUE(Messaggi().empty());
+    bool eseguita = false;
+    for (const auto& e : ui().Eventi(EventoUI::Tipo::BarraDiStato)) eseguita |= e.testo == "E' stata eseguita l'Analisi Statica.";
+    EXPECT_TRUE(eseguita);
+    EXPECT_TRUE(EsisteRisultato(".ast"));
   }
 };
 
-TEST_P(VerificheEsempi, GruppiDelleVerificheDiOgniPianoEGliStessiFileAUnSecondoCalcolo) {
+TEST_P(VerificheEsempi, AnalisiCompletaStessiFileAUnSecondoCalcoloERiletturaDelRisultato) {
   Carica(GetParam());
   const Modello prima = s().modello;
   Esegui();
   EXPECT_TRUE(s().modello == test::ModelloAttesoDopoAnalisi(prima, s().modello));
   const std::map<std::string, std::string> primi = Gruppi();
+  const std::string bundle = Bundle();
   const Modello& m = s().modello;
   const int n = m.NumPiani();
   // The floor elevations, worked out in centimetres, are back in metres.
@@ -57,6 +62,9 @@ TEST_P(VerificheEsempi, GruppiDelleVerificheDiOgniPianoEGliStessiFileAUnSecondoC
   const std::vector<std::string> g17 = test::Righe(primi.at("17"));
   EXPECT_EQ(g17[0], "GRUPPO 17");
   EXPECT_NE(std::find(g17.begin(), g17.end(), "VERTICI NOCCIOLO"), g17.end());
+  const std::vector<std::string> g18 = test::Righe(primi.at("18"));
+  ASSERT_GE(g18.size(), 2u);
+  EXPECT_EQ(g18[0], "GRUPPO 18");
   for (int k = 1; k <= n; ++k) {
     SCOPED_TRACE(k);
     const std::size_t pareti = static_cast<std::size_t>(m.Piani(k).UltimaParete - m.Piani(k).PrimaParete + 1);
@@ -71,8 +79,24 @@ TEST_P(VerificheEsempi, GruppiDelleVerificheDiOgniPianoEGliStessiFileAUnSecondoC
       EXPECT_GT(verificate, 0) << codice;
     }
   }
+  for (const auto& [codice, testo] : primi) EXPECT_NE(bundle.find(test::Righe(testo)[0]), std::string::npos) << codice;
+
+  const Vettore<bool> eseguite = s().VerificheEseguite;
+  const Vettore<float> coefficienti = s().CoefficientiMinimi;
   Esegui();
   EXPECT_EQ(Gruppi(), primi);
+  EXPECT_EQ(Bundle(), bundle);
+
+  // Opened again with an empty working folder, the project gets its groups and summaries back.
+  InizializzaFileGruppi(s());
+  Carica(GetParam());
+  ASSERT_TRUE(EstraiFileRisultati(s()).statica);
+  EXPECT_EQ(Gruppi(), primi);
+  LeggiRiepiloghi(s());
+  for (int c = 1; c <= 8; ++c) {
+    EXPECT_EQ(s().VerificheEseguite(c), eseguite(c)) << c;
+    EXPECT_NEAR(s().CoefficientiMinimi(c), coefficienti(c), 1e-4) << c;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, VerificheEsempi, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
