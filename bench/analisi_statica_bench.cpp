@@ -12,9 +12,7 @@
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/statica/fasi_statiche.h"
 #include "banco_sessione.h"
-#include "model/indici_piani.h"
 #include "model/parametri_calcolo.h"
-#include "model/valori_iniziali.h"
 #include "model/sessione.h"
 
 namespace {
@@ -23,20 +21,8 @@ using namespace rasolt;
 
 struct Banco : bench::BancoSessione {
   Banco() {
-    bench::OpzioniEdificio o;
-    o.piani = 10;
-    o.paretiPerPiano = 252;
-    bench::CostruisciEdificioSintetico(s->modello, o);
+    bench::CostruisciGrigliaCompleta(s->modello);
     Sessione& v = *s;
-    // Each floor's perimeter, which gives its area to the simplified dimensioning.
-    Modello& m = v.modello;
-    for (int k = 1; k <= m.NumPiani(); ++k) {
-      const int sl = m.Piani(k).UltimoSolaio + 1;
-      InserisciSolaio(m, k, sl);
-      InizializzaSolaio(m, sl, k);
-      m.Solai(sl).Schema = 'E';
-      m.Solai(sl).Maglia = "1Y 7X 7Y 1X";
-    }
     v.NonMostrareMessaggi = true;
     v.ParametriCalcolo(1) = 5;
     v.ParametriCalcolo(2) = 50;

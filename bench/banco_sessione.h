@@ -9,7 +9,9 @@
 #include <string>
 
 #include "edificio_sintetico.h"
+#include "model/indici_piani.h"
 #include "model/sessione.h"
+#include "model/valori_iniziali.h"
 #include "platform/cartelle.h"
 #include "platform/servizi_ui.h"
 
@@ -36,5 +38,22 @@ struct BancoSessione {
   ServiziUIScriptati ui;
   std::unique_ptr<Sessione> s;
 };
+
+// The building of the static-run benchmarks: 10 floors on a full grid of 6 × 6 bays (252 walls
+// and strips a floor, every slab bounded by walls), each floor with its perimeter slab, which
+// gives the floor its area.
+inline void CostruisciGrigliaCompleta(Modello& m) {
+  OpzioniEdificio o;
+  o.piani = 10;
+  o.paretiPerPiano = 252;
+  CostruisciEdificioSintetico(m, o);
+  for (int k = 1; k <= m.NumPiani(); ++k) {
+    const int sl = m.Piani(k).UltimoSolaio + 1;
+    InserisciSolaio(m, k, sl);
+    InizializzaSolaio(m, sl, k);
+    m.Solai(sl).Schema = 'E';
+    m.Solai(sl).Maglia = "1Y 7X 7Y 1X";
+  }
+}
 
 }  // namespace rasolt::bench

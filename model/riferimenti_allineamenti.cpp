@@ -23,23 +23,7 @@ bool Contiene(const std::string& testo, char c) { return testo.find(c) != std::s
 template <class T>
 std::string PiuVicino(const Modello& m, const T& e, int piano) {
   const bool y = e.Allineamento == "Y";
-  const double angolo = ConvertiInRadianti(e.Angolo + (y ? 90.0 : 0.0));
-  const double meta = (y ? e.Ly : e.Lx) / 2.0;
-  const Punto p1{static_cast<float>(e.Xg + meta * std::cos(angolo)), static_cast<float>(e.Yg + meta * std::sin(angolo))};
-  const Punto p2{static_cast<float>(e.Xg - meta * std::cos(angolo)), static_cast<float>(e.Yg - meta * std::sin(angolo))};
-  float minima = 999999;
-  const std::string* scelto = nullptr;
-  for (const Allineamento& a : m.Allineamenti) {
-    if (!Contiene(a.Nome, y ? 'Y' : 'X') || a.Linee.Fine() < piano) continue;
-    const Linea& linea = a.Linee(piano);
-    const float somma = static_cast<float>(static_cast<double>(CalcolaDistanzaPuntoRetta(p1, linea)) +
-                                           CalcolaDistanzaPuntoRetta(p2, linea));
-    if (somma < minima) {
-      minima = somma;
-      scelto = &a.Nome;
-    }
-  }
-  return scelto ? *scelto : std::string();
+  return AllineamentoPiuVicino(m, Punto{e.Xg, e.Yg}, e.Angolo + (y ? 90.0 : 0.0), y ? e.Ly : e.Lx, e.Allineamento, piano);
 }
 
 template <class T>
@@ -121,6 +105,28 @@ bool RiferisciPassata(Sessione& s, int piano, int16_t tipo, const std::string& l
 }
 
 }  // namespace
+
+std::string AllineamentoPiuVicino(const Modello& m, const Punto& centro, double angolo, double lunghezza,
+                                  std::string_view nome, int piano) {
+  const double a = ConvertiInRadianti(angolo);
+  const double meta = lunghezza / 2.0;
+  const Punto p1{static_cast<float>(centro.X + meta * std::cos(a)), static_cast<float>(centro.Y + meta * std::sin(a))};
+  const Punto p2{static_cast<float>(centro.X - meta * std::cos(a)), static_cast<float>(centro.Y - meta * std::sin(a))};
+  const bool x = nome.find('X') != std::string_view::npos, y = nome.find('Y') != std::string_view::npos;
+  float minima = 999999;
+  const std::string* scelto = nullptr;
+  for (const Allineamento& al : m.Allineamenti) {
+    if (!((x && Contiene(al.Nome, 'X')) || (y && Contiene(al.Nome, 'Y'))) || al.Linee.Fine() < piano) continue;
+    const Linea& linea = al.Linee(piano);
+    const float somma = static_cast<float>(static_cast<double>(CalcolaDistanzaPuntoRetta(p1, linea)) +
+                                           CalcolaDistanzaPuntoRetta(p2, linea));
+    if (somma < minima) {
+      minima = somma;
+      scelto = &al.Nome;
+    }
+  }
+  return scelto ? *scelto : std::string();
+}
 
 bool AssegnaAllineamenti(Modello& modello, int piano) {
   bool cambiato = false;

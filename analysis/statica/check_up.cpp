@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/statica/anomalie_dati.h"
 #include "analysis/statica/poligono_solaio.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/annulla.h"
@@ -27,6 +28,8 @@ namespace rasolt {
 namespace {
 
 constexpr int16_t kNotifica = -1064;
+// The command's check-up found anomalies and showed them.
+constexpr int16_t kAnomalieTrovate = -9999;
 constexpr const char* kNessunErrore = "Nessun errore rilevato";
 
 // Material rows of the table: 1 reinforced concrete, 2 steel, 3 and above masonry.
@@ -270,12 +273,12 @@ std::string LeggiElenco(const Sessione& s) {
   return testo;
 }
 
+}  // namespace
+
 void SalvaDopoModifiche(Sessione& s) {
   if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
   ArchiviaProgetto(s);
 }
-
-}  // namespace
 
 bool CreaPerimetroPiano(Sessione& s, int piano) {
   Modello& m = s.modello;
@@ -410,6 +413,7 @@ void EseguiCheckUpDati(Sessione& s, bool daAnalisi) {
       MostraMessaggio(s, false);
       SalvaDopoModifiche(s);
     }
+    if (CercaAnomalieDati(s, false).Trovate()) s.CodiceMessaggio = kAnomalieTrovate;
     StatoVuoto(s);
   } catch (const ErroreRunTime& errore) {
     s.UI().Clessidra(false);

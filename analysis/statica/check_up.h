@@ -17,7 +17,8 @@ inline constexpr const char* kTitoloCheckUp = "Check-up Dati";
 // The check-up: from the command (daAnalisi false) or before an analysis (true). Leaves
 // CodiceMessaggio non-zero when the data have errors (the list is shown in the text window and,
 // from an analysis, SismicaRichiesta is cleared), -1064 when the command removed coincident
-// elements, or a run-time error number after its message. Coincident elements and perimeter
+// elements, -9999 when the command's search of anomalies found some (analysis/statica/
+// anomalie_dati.h), or a run-time error number after its message. Coincident elements and perimeter
 // slabs built are followed by an undo snapshot (when undo is on) and a save, except a removal
 // during an analysis, which is silent.
 void EseguiCheckUpDati(Sessione& s, bool daAnalisi);
@@ -32,5 +33,8 @@ void ControllaErroriDati(Sessione& s, bool daAnalisi);
 // "E"). False, with nothing inserted, when the floor has no wall or the hull names fewer than
 // three alignments.
 bool CreaPerimetroPiano(Sessione& s, int piano);
+
+// After the check-up changed the project: an undo snapshot when undo is on, then the save.
+void SalvaDopoModifiche(Sessione& s);
 
 }  // namespace rasolt

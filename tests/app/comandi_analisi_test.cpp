@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,19 +41,38 @@ TEST_F(ComandiAnalisiBatch, CheckUpOfTheExamples) {
   }
 }
 
-TEST_F(ComandiAnalisiBatch, StaticAnalysisRunsAsFarAsItIsBuilt) {
+TEST_F(ComandiAnalisiBatch, StaticAnalysisRunsToItsEnd) {
   const Esecuzione e = Esegui({"Es-Progetti/Casa-Nuova", "statica"});
   EXPECT_TRUE(Contiene(e.uscita, "STATO Analisi Statica: Controllo dati.\n")) << e.uscita;
   EXPECT_TRUE(Contiene(e.uscita, "AVANZAMENTO  Analisi Statica\n")) << e.uscita;
-  EXPECT_TRUE(Contiene(e.uscita, "FASE Elaborazione Allineamenti")) << e.uscita;
-  if (std::filesystem::exists(home + "/Es-Progetti/Casa-Nuova.ast")) {
-    EXPECT_EQ(e.esito, 0) << e.uscita;
-  } else {
-    EXPECT_EQ(e.esito, 1) << e.uscita;
-    EXPECT_TRUE(Contiene(e.uscita, "la fase seguente non è ancora disponibile")) << e.uscita;
-    EXPECT_TRUE(Contiene(e.uscita, "STATO Analisi Statica interrotta: controllare la correttezza dei dati. \n"))
-        << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "FASE Verifiche dei Setti a Ribaltamento")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "STATO E' stata eseguita l'Analisi Statica.\n")) << e.uscita;
+  EXPECT_TRUE(std::filesystem::exists(home + "/Es-Progetti/Casa-Nuova.ast"));
+}
+
+// A wall turned against its alignment: the check-up prints the anomaly report and asks what to
+// highlight and whether to correct; with the default answers nothing changes.
+TEST_F(ComandiAnalisiBatch, CheckUpPrintsTheAnomalies) {
+  ASSERT_EQ(Esegui({"Es-Progetti/Casa-Nuova", "controllo"}).esito, 0);
+  std::string progetto = test::LeggiByte(home + "/Es-Progetti/Casa-Nuova.rsl");
+  const std::string parete = "1,\"M\",\"1X\",\"1X\",-1,1.55,0.3,0.625,0,0,";
+  const std::size_t i = progetto.find(parete);
+  ASSERT_NE(i, std::string::npos);
+  progetto.replace(i, parete.size(), "1,\"M\",\"1X\",\"1X\",-1,1.55,0.3,0.625,0,45,");
+  {
+    std::ofstream f(home + "/Es-Progetti/Anomala.rsl", std::ios::binary);
+    f << progetto;
   }
+  const Esecuzione e = Esegui({"--yes", "Es-Progetti/Anomala", "controllo"});
+  EXPECT_EQ(e.esito, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Check-up Dati: Anomalie rilevate")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "n°   1: angolo diverso dall'allineamento")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Correggere automaticamente gli elementi")) << e.uscita;
+  EXPECT_FALSE(Contiene(e.uscita, "Check-up Dati eseguito: nessun errore")) << e.uscita;
+  EXPECT_EQ(test::LeggiByte(home + "/Es-Progetti/Anomala.rsl"), progetto);
+  const auto registro = test::Righe(test::LeggiByte(home + "/Files/ErrAllin.txt"));
+  ASSERT_FALSE(registro.empty());
+  EXPECT_EQ(registro[0].rfind("1,1,1,", 0), 0u) << registro[0];
 }
 
 // The seismic verb on both examples: no question on β (the examples take their own), then the
