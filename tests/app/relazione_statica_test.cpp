@@ -108,7 +108,7 @@ TEST(RelazioneStaticaEsempi, BatchStaticThenPrint) {
   const test::Esecuzione e = test::EseguiRasoltBatch(
       {"--home", home, "--no-pause", "--answers", t / "risposte.txt", "Es-Progetti/Casa-Nuova", "statica", "stampa"});
   const std::string rtf = home + "/Output/Casa-Nuova/statica.rtf";
-  if (!std::filesystem::exists(home + "/Progetti/Es-Progetti/Casa-Nuova.ast")) {
+  if (!std::filesystem::exists(home + "/Es-Progetti/Casa-Nuova.ast")) {
     EXPECT_TRUE(Contiene(e.uscita, "la casella \"10\" non è tra quelle abilitate")) << e.uscita;
     EXPECT_FALSE(std::filesystem::exists(rtf));
     GTEST_SKIP() << "the static run does not reach its end yet";

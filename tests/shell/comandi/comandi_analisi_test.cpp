@@ -95,7 +95,8 @@ TEST_F(ComandiAnalisi, StaticAnalysisSavesClassifiesAndRuns) {
   EXPECT_FALSE(s().modello.Piani(1).SenzaMuratura) << "floors classified before the run";
   EXPECT_TRUE(Stato("E' stato archiviato il file " + s().PercorsoProgetti + "Casa-Nuova.rsl"));
   EXPECT_EQ(finestre.pulsante, 1);
-  ASSERT_EQ(Eventi(EventoUI::Tipo::AvanzamentoApri).size(), 1u);
+  // The run's progress frame; the report's chapters written after a run that succeeded open their own.
+  ASSERT_GE(Eventi(EventoUI::Tipo::AvanzamentoApri).size(), 1u);
   EXPECT_EQ(Eventi(EventoUI::Tipo::AvanzamentoApri)[0].testo, " Analisi Statica");
   // The run ends at the first stage not built yet, or goes through when every stage is.
   const bool riuscita = std::filesystem::exists(s().PercorsoProgetti + "Casa-Nuova.ast");
@@ -103,7 +104,9 @@ TEST_F(ComandiAnalisi, StaticAnalysisSavesClassifiesAndRuns) {
     EXPECT_FALSE(s().RisultatiStaticaNonValidi);
     EXPECT_EQ(finestre.disegno2D, 1);
     ASSERT_EQ(Eventi(EventoUI::Tipo::Testo).size(), 1u) << "the processing report";
-    EXPECT_EQ(Eventi(EventoUI::Tipo::Testo)[0].titolo, " Rapporto di Elaborazione (Progetto Casa-Nuova: Stato di Progetto)");
+    // The example's parameters decide the state the report names (option 13: the present state).
+    const std::string stato = s().OpzioniCalcolo(13) ? "Stato Attuale" : "Stato di Progetto";
+    EXPECT_EQ(Eventi(EventoUI::Tipo::Testo)[0].titolo, " Rapporto di Elaborazione (Progetto Casa-Nuova: " + stato + ")");
   } else {
     const auto m = Eventi(EventoUI::Tipo::Messaggio);
     ASSERT_EQ(m.size(), 1u);
