@@ -92,10 +92,11 @@ TEST_F(ComandiAnalisiBatch, SeismicAnalysisRunsAsFarAsItIsBuilt) {
       EXPECT_EQ(e.esito, 1) << e.uscita;
       EXPECT_TRUE(Contiene(e.uscita, "la fase seguente non è ancora disponibile")) << e.uscita;
     }
-    // Once the static half is through, the seismic forces and the POR passes run.
+    // Once the static half is through, the seismic masses and forces run and are stored per floor
+    // before the first seismic check.
     if (Contiene(e.uscita, "Analisi Sismica in esecuzione.")) {
       EXPECT_TRUE(Contiene(e.uscita, "FASE Calcolo Forze Sismiche")) << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "Metodi VeT e Por ( a° ) [ 0° ] - Comb.Car.1")) << e.uscita;
+      EXPECT_TRUE(Contiene(e.uscita, "FASE Archiviazione Carichi Sismici Piani (")) << e.uscita;
     }
   }
 }
