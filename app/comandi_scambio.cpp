@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/comandi.h"
+#include "exchange/esportazione_dlv.h"
 #include "exchange/file_scambio.h"
 #include "exchange/importazione.h"
 #include "model/messaggi.h"
@@ -95,6 +97,117 @@ bool SelezionaFondazioni(Sessione& s) {
   return true;
 }
 
+// The export options window of the batch front end: one answer of changes separated by blanks,
+// O<n>=-1 or 0 for the boxes 1, 3-7 and 9-11 (4 and 5 exclude each other) and D=<mm> for the
+// node distance; an empty answer confirms the options as they are, "<annulla>" cancels. A change
+// that is refused leaves every option as it was.
+void FinestraEsportazioneBatch(Sessione& s, SchedaEsportazione& scheda) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(
+      std::string("Opzioni di esportazione ") + (scheda.Esportazione2D ? "2D" : "3D") +
+          ", separate da spazi: O<n>=-1 o 0 (opzioni 1, 3-7, 9-11), D=distanza di unificazione dei nodi in mm "
+          "(1-1000); nessuna modifica per confermare le opzioni attuali",
+      std::string(" Parametri di Esportazione ") + (scheda.Esportazione2D ? "2D" : "3D") + " verso Dalvin", "");
+  if (!risposta) return;
+  const SchedaEsportazione aperta = scheda;
+  std::istringstream voci(*risposta);
+  for (std::string voce; voci >> voce;) {
+    const std::size_t uguale = voce.find('=');
+    const std::string chiave = uguale == std::string::npos ? voce : voce.substr(0, uguale);
+    const std::string valore = uguale == std::string::npos ? std::string() : voce.substr(uguale + 1);
+    double n = 0, v = 0;
+    bool valida = false;
+    if (chiave.size() >= 2 && (chiave[0] == 'O' || chiave[0] == 'o') && InterpretaNumero(chiave.substr(1), n) &&
+        (valore == "-1" || valore == "0")) {
+      const int i = static_cast<int>(n);
+      valida = n == i && i >= 1 && i <= 11 && i != 2 && i != 8 && !(i == 10 && scheda.Esportazione2D);
+      if (valida) {
+        scheda.Caselle(i) = valore == "-1";
+        if (valore == "-1" && (i == 4 || i == 5)) scheda.Caselle(i == 4 ? 5 : 4) = false;
+      }
+    } else if ((chiave == "D" || chiave == "d") && valore.size() <= 5 && !valore.empty() &&
+               valore.find_first_not_of("0123456789") == std::string::npos && InterpretaNumero(valore, v)) {
+      valida = true;
+      scheda.Distanza = LimitaDistanzaUnificazione(static_cast<float>(v));
+    }
+    if (!valida) {
+      scheda = aperta;
+      s.TestoMessaggio = "Opzioni di esportazione: \"" + voce + "\" non riconosciuta; nessuna opzione è stata cambiata.";
+      s.CodiceMessaggio = kTestoAvviso;
+      MostraMessaggio(s, false);
+      return;
+    }
+  }
+  scheda.Confermata = true;
+}
+
+// The plan window's selection tools from one answer: criteria separated by blanks, all of them
+// to be met: piano=<n>, allineamento=<name>, tipo=<letters of the kinds, e.g. MC>, numeri=<numbers
+// within the floor, e.g. 1,3-5> (with piano=); "tutte" selects every wall, an empty answer none.
+void SelezioneBatch(Sessione& s) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(
+      "Pareti da selezionare: criteri separati da spazi (piano=<n> allineamento=<nome> tipo=<lettere, es. MC> "
+      "numeri=<es. 1,3-5>), \"tutte\", oppure nessuna risposta per annullare la selezione",
+      " Selezione ", "");
+  if (!risposta) return;
+  Modello& m = s.modello;
+  const std::string testo(Rifila(*risposta));
+  int piano = 0;
+  std::optional<std::string> allineamento, tipi;
+  std::vector<int> numeri;
+  bool conNumeri = false;
+  const bool tutte = UgualiSenzaMaiuscole(testo, "tutte");
+  std::istringstream voci(tutte ? std::string() : testo);
+  for (std::string voce; voci >> voce;) {
+    const std::size_t uguale = voce.find('=');
+    const std::string chiave = Minuscolo(uguale == std::string::npos ? voce : voce.substr(0, uguale));
+    const std::string valore = uguale == std::string::npos ? std::string() : voce.substr(uguale + 1);
+    double n = 0;
+    bool valida = !valore.empty();
+    if (chiave == "piano") {
+      valida = valida && InterpretaNumero(valore, n) && n == Int(n) && n >= 1 && n <= m.NumPiani();
+      piano = static_cast<int>(n);
+    } else if (chiave == "allineamento") {
+      allineamento = Maiuscolo(valore);
+    } else if (chiave == "tipo") {
+      tipi = Maiuscolo(valore);
+    } else if (chiave == "numeri") {
+      conNumeri = true;
+    } else {
+      valida = false;
+    }
+    if (!valida) {
+      SelezioneNonValida(s, *risposta);
+      return;
+    }
+  }
+  if (conNumeri) {
+    std::istringstream di(testo);
+    std::string elenco;
+    for (std::string voce; di >> voce;)
+      if (Minuscolo(voce).rfind("numeri=", 0) == 0) elenco = voce.substr(7);
+    if (piano == 0 || !LeggiNumeri(elenco, m.Piani(piano).NumPareti, numeri)) {
+      SelezioneNonValida(s, *risposta);
+      return;
+    }
+  }
+  int selezionate = 0;
+  for (int k = 1; k <= m.NumPiani(); ++k) {
+    const Piano& p = m.Piani(k);
+    for (int w = p.PrimaParete; p.NumPareti > 0 && w <= p.UltimaParete; ++w) {
+      Parete& pw = m.Pareti(w);
+      const std::string lettera = Maiuscolo(std::string(Rifila(pw.Tipologia)).substr(0, 1));
+      bool si = !testo.empty();
+      if (piano != 0 && k != piano) si = false;
+      if (allineamento && Maiuscolo(std::string(Rifila(pw.Allineamento))) != *allineamento) si = false;
+      if (tipi && (lettera.empty() || tipi->find(lettera) == std::string::npos)) si = false;
+      if (conNumeri && std::find(numeri.begin(), numeri.end(), w - p.PrimaParete + 1) == numeri.end()) si = false;
+      pw.Selezionato = si;
+      selezionate += si ? 1 : 0;
+    }
+  }
+  s.UI().BarraDiStato("Pareti selezionate: " + std::to_string(selezionate), Colore::Nero, Colore::VerdeChiaro, false);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiScambio() {
@@ -120,6 +233,13 @@ std::vector<ComandoBatch> ComandiScambio() {
                                  (s.NumerazioneInvariata ? "attiva" : "non attiva"),
                              Colore::Nero, Colore::VerdeChiaro, false);
        }},
+      {"seleziona", "seleziona le pareti con i criteri dati tra le risposte (piano, allineamento, tipo, numeri)",
+       SelezioneBatch},
+      {"esporta-2d",
+       "esporta verso Dalvin un telaio piano per allineamento (quelli con pareti selezionate) in Dlv/Progetti",
+       [](Sessione& s) { EsportazioneVersoDalvin(s, true, FinestraEsportazioneBatch); }},
+      {"esporta-3d", "esporta verso Dalvin il telaio spaziale dell'edificio in Dlv/Progetti",
+       [](Sessione& s) { EsportazioneVersoDalvin(s, false, FinestraEsportazioneBatch); }},
   };
 }
 

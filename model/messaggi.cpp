@@ -23,8 +23,11 @@ bool CodiceConPiano(int16_t codice) {
   return codice == -11 || codice == -12 || (codice <= -14 && codice >= -17) || (codice <= -54 && codice >= -65);
 }
 
-// The catalogue text of these codes is followed by TestoMessaggio (the name of what stopped).
-bool CodiceConTesto(int16_t codice) { return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali; }
+// The catalogue text of these codes is followed by TestoMessaggio (the name of what stopped;
+// the folder and the files of an export when its program is not installed).
+bool CodiceConTesto(int16_t codice) {
+  return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali || codice == -353;
+}
 
 bool CodiceCaricoSolai(int16_t codice) { return codice == -13 || (codice <= -550 && codice >= -553); }
 

@@ -12,6 +12,7 @@
 #include "model/opzioni_disegno.h"
 #include "model/osservatore.h"
 #include "platform/cartelle.h"
+#include "platform/processi.h"
 #include "platform/servizi_ui.h"
 #include "platform/vettore.h"
 
@@ -184,6 +185,8 @@ class Sessione {
   std::function<bool(Sessione&, std::string& estensione)> ImportaDaFile;
   std::function<void(Sessione&)> InizializzaMatriceVerifiche;
   std::function<void(Sessione&, int16_t& piano, int16_t& tipo)> ImpostaTipoDisegnoPiano;
+  // The reinforced-concrete program started last by the export (exchange/).
+  std::shared_ptr<ProcessoAvviato> ProcessoDlv;
   // The section checker's export of a floor's sections, called by the seismic analysis after the
   // passes that give them; nothing is exported until the exchange layer sets it.
   std::function<void(Sessione&, int16_t piano)> EsportaSezioniQTR;

@@ -378,8 +378,9 @@ VOCI = [
     (-351, "Esportazione", STOP, [
         "Esportazione verso Dalvin interrotta:",
         "controllare la correttezza dei dati."]),
-    (-353, "Esportazione", ATTENZIONE, [
-        "Il programma Dalvin non è installato: esportazione non eseguita."]),
+    (-353, "Esportazione", INFO, [
+        "Il programma Dalvin non è installato e non viene avviato:",
+        "i file esportati sono nella cartella"]),
     (-354, "Esportazione", ATTENZIONE, [
         "Sono state esportate pareti a sezione non rettangolare:",
         "nel modello a telaio sono rappresentate dalla sezione rettangolare equivalente."]),
