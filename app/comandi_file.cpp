@@ -5,6 +5,7 @@
 #include "analysis/verifiche.h"
 #include "app/comandi.h"
 #include "exchange/importazione.h"
+#include "exchange/sezioni_qtr.h"
 #include "model/comando_apri.h"
 #include "model/comando_nuovo.h"
 #include "model/comando_parametri.h"
@@ -85,6 +86,7 @@ void CollegaComandiFile(Sessione& s) {
   CollegaSalvataggioConNome(s);
   s.InizializzaMatriceVerifiche = [](Sessione& x) { InizializzaMatriceVerifiche(x); };
   CollegaImportazione(s);
+  CollegaSezioniQTR(s);
 }
 
 std::vector<ComandoBatch> ComandiFile() {

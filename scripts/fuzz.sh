@@ -39,10 +39,11 @@ declare -A lunghezza=(
   [posizioni_finestre]=2048
   [rtf]=16384
   [risultati_esperto]=4096
+  [esportazione]=65536
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
-           dxf yzv scambio analisi_statica colori_cad posizioni_finestre rtf risultati_esperto)
+           dxf yzv scambio analisi_statica colori_cad posizioni_finestre rtf risultati_esperto esportazione)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro
