@@ -554,8 +554,31 @@ void CollegamentiAllineamento(Stato& st, int al, int k, int f) {
   }
 }
 
-// The vertex rounded to three decimals.
-Punto Vertice3(const Parete& p, int v) { return P(Arr3(p.Vertici(v).X), Arr3(p.Vertici(v).Y)); }
+// An outline with its vertices rounded to three decimals, and its box.
+struct Contorno {
+  std::vector<Punto> v;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+Contorno ContornoArrotondato(const Parete& p) {
+  Contorno c;
+  for (int k = 1; k <= p.NumVertici && k <= p.Vertici.Fine(); ++k) {
+    const Punto q = P(Arr3(p.Vertici(k).X), Arr3(p.Vertici(k).Y));
+    if (c.v.empty() || q.X < c.xmin) c.xmin = q.X;
+    if (c.v.empty() || q.X > c.xmax) c.xmax = q.X;
+    if (c.v.empty() || q.Y < c.ymin) c.ymin = q.Y;
+    if (c.v.empty() || q.Y > c.ymax) c.ymax = q.Y;
+    c.v.push_back(q);
+  }
+  return c;
+}
+
+// Outlines whose boxes are apart cannot cross.
+bool Separati(const Contorno& a, const Contorno& b) {
+  constexpr float margine = 0.01f;
+  return a.xmax + margine < b.xmin || b.xmax + margine < a.xmin || a.ymax + margine < b.ymin ||
+         b.ymax + margine < a.ymin;
+}
 
 // Rigid links at the corners and crossings of the alignments, floor k (3D, option 10).
 void CollegamentiAngoli(Stato& st, int k, int f) {
@@ -571,20 +594,26 @@ void CollegamentiAngoli(Stato& st, int k, int f) {
     const Punto pn = P(t.Nodi(n).X, t.Nodi(n).Y);
     return CalcolaDistanza(P(t.Nodi(a).X, t.Nodi(a).Y), pn) <= CalcolaDistanza(P(t.Nodi(b).X, t.Nodi(b).Y), pn) ? a : b;
   };
+  std::vector<Contorno> contorni;
+  for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) contorni.push_back(ContornoArrotondato(m.Pareti(w)));
+  auto contorno = [&](int w) -> const Contorno& { return contorni[static_cast<std::size_t>(w - piano.PrimaParete)]; };
   for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i) {
     for (int j = i + 1; j <= piano.UltimaParete; ++j) {
       const Parete& pi = m.Pareti(i);
       const Parete& pj = m.Pareti(j);
       if (pi.CodiceTipologia == TipoSottofinestra || pj.CodiceTipologia == TipoSottofinestra) continue;
       if (pi.Allineamento == pj.Allineamento || Rifila(pj.Allineamento).empty()) continue;
-      if (pi.NumVertici < 2 || pj.NumVertici < 2) continue;
+      const Contorno& ci = contorno(i);
+      const Contorno& cj = contorno(j);
+      if (ci.v.size() < 2 || cj.v.size() < 2 || Separati(ci, cj)) continue;
       // The first crossing of the two outlines; the first wall's nearest corner gives the level.
       bool incrocio = false;
       Punto x;
-      for (int a = 1; a <= pi.NumVertici && !incrocio; ++a) {
-        const Punto a1 = Vertice3(pi, a), a2 = Vertice3(pi, a % pi.NumVertici + 1);
-        for (int b = 1; b <= pj.NumVertici && !incrocio; ++b) {
-          const Punto b1 = Vertice3(pj, b), b2 = Vertice3(pj, b % pj.NumVertici + 1);
+      const std::size_t ni = ci.v.size(), nj = cj.v.size();
+      for (std::size_t a = 0; a < ni && !incrocio; ++a) {
+        const Punto a1 = ci.v[a], a2 = ci.v[(a + 1) % ni];
+        for (std::size_t b = 0; b < nj && !incrocio; ++b) {
+          const Punto b1 = cj.v[b], b2 = cj.v[(b + 1) % nj];
           bool trovato = false, collineari = false;
           Punto r;
           IntersecaSegmenti(a1, a2, b1, b2, trovato, collineari, r);
@@ -597,11 +626,11 @@ void CollegamentiAngoli(Stato& st, int k, int f) {
       if (!incrocio) continue;
       int angolo = 1;
       float migliore = 0;
-      for (int v = 1; v <= pi.NumVertici; ++v) {
-        const float d = CalcolaDistanza(Vertice3(pi, v), x);
-        if (v == 1 || d < migliore) {
+      for (std::size_t v = 0; v < ni; ++v) {
+        const float d = CalcolaDistanza(ci.v[v], x);
+        if (v == 0 || d < migliore) {
           migliore = d;
-          angolo = v;
+          angolo = static_cast<int>(v) + 1;
         }
       }
       t.W = i;
@@ -664,6 +693,7 @@ void OrdinaNodi(TelaioDLV& t) {
     if (r > 0 && r <= n) r = nuovo[static_cast<std::size_t>(r)];
   };
   t.Nodi = std::move(nodi);
+  t.IndicizzaNodi();
   for (int w = 1; w <= t.PrimoNodoParete.Conteggio(); ++w) {
     mappa(t.PrimoNodoParete(w));
     mappa(t.SecondoNodoParete(w));
@@ -759,6 +789,7 @@ void ControlliCollegamenti(TelaioDLV& t) {
         nuovo[static_cast<std::size_t>(i)] = nodi.Conteggio();
       }
     t.Nodi = std::move(nodi);
+    t.IndicizzaNodi();
     auto mappa = [&](int32_t& r) {
       if (r > 0 && r <= nn) r = nuovo[static_cast<std::size_t>(r)];
     };
@@ -1119,5 +1150,7 @@ void EsportazioneVersoDalvin(Sessione& s, bool esportazione2D, const FinestraEsp
   }
   LanciaDLV(s, esito.NomeProgettoEsportato);
 }
+
+bool EsportazioneConversioneDxf(Sessione& s) { return !EseguiEsportazioneDLV(s, false).Annullata; }
 
 }  // namespace rasolt

@@ -60,6 +60,10 @@ EsitoEsportazioneDLV EseguiEsportazioneDLV(Sessione& s, bool esportazione2D);
 // is not installed, a notice names the folder and the files written).
 void EsportazioneVersoDalvin(Sessione& s, bool esportazione2D, const FinestraEsportazione& finestra);
 
+// The DXF-conversion mode's export of the project just imported (EseguiConversioneDxf's
+// callback): the space frame, true unless it was cancelled.
+bool EsportazioneConversioneDxf(Sessione& s);
+
 // The warning of `codice` from the message catalogue appended to the export report.
 void LeggiAvvisoEsportazione(Sessione& s, int16_t codice, std::string& rapporto);
 

@@ -74,9 +74,32 @@ std::string TelaioDLV::NomeElemento() const {
   return Lettera(p) + "." + std::to_string(W - m.Piani(F).PrimaParete + 1) + "." + std::to_string(F);
 }
 
+namespace {
+
+constexpr double kCella = 0.02;
+
+int64_t Cella(double v) { return static_cast<int64_t>(std::floor(v / kCella)); }
+
+int64_t ChiaveCella(int64_t x, int64_t y, int64_t z) {
+  return ((x & 0x1FFFFF) << 42) | ((y & 0x1FFFFF) << 21) | (z & 0x1FFFFF);
+}
+
+}  // namespace
+
+void TelaioDLV::IndicizzaNodo(int32_t k) {
+  const Nodo& n = Nodi(k);
+  celle_[ChiaveCella(Cella(n.X), Cella(n.Y), Cella(n.Z))].push_back(k);
+}
+
+void TelaioDLV::IndicizzaNodi() {
+  celle_.clear();
+  for (int k = 1; k <= Nodi.Conteggio(); ++k) IndicizzaNodo(k);
+}
+
 int32_t TelaioDLV::NuovoNodo(const Nodo& n) {
   if (Nodi.Conteggio() >= kMassimoElementiTelaio) throw ErroreRunTime(ErrOverflow);
   Nodi.Aggiungi(n);
+  IndicizzaNodo(Nodi.Conteggio());
   return Nodi.Conteggio();
 }
 
@@ -93,14 +116,25 @@ int32_t TelaioDLV::NuovaSezione(const Sezione& z) {
 }
 
 int32_t TelaioDLV::AggiungiNodo(float x, float y, float z, bool& trovato) {
+  // The first node in index order within 0.01 m: the lowest index among the neighbouring cells'.
   const Punto p = P(x, y);
-  for (int k = 1; k <= Nodi.Conteggio(); ++k) {
-    const Nodo& n = Nodi(k);
-    if (!Esportazione2D && !n.Nome.empty() && n.Nome[0] == 'G') continue;
-    if (static_cast<double>(CalcolaDistanza3D(p, P(n.X, n.Y), z, n.Z)) <= 0.01) {
-      trovato = true;
-      return k;
-    }
+  const int64_t cx = Cella(x), cy = Cella(y), cz = Cella(z);
+  int32_t primo = 0;
+  for (int64_t dx = -1; dx <= 1; ++dx)
+    for (int64_t dy = -1; dy <= 1; ++dy)
+      for (int64_t dz = -1; dz <= 1; ++dz) {
+        const auto c = celle_.find(ChiaveCella(cx + dx, cy + dy, cz + dz));
+        if (c == celle_.end()) continue;
+        for (int32_t k : c->second) {
+          if (primo != 0 && k >= primo) continue;
+          const Nodo& n = Nodi(k);
+          if (!Esportazione2D && !n.Nome.empty() && n.Nome[0] == 'G') continue;
+          if (static_cast<double>(CalcolaDistanza3D(p, P(n.X, n.Y), z, n.Z)) <= 0.01) primo = k;
+        }
+      }
+  if (primo != 0) {
+    trovato = true;
+    return primo;
   }
   trovato = false;
   Nodo n;
@@ -209,6 +243,21 @@ void TelaioDLV::ConvertiParete() {
   bool arrotonda = false;
   bool conFormulaI = false, conFormulaJ = false;  // pier-side offset at that end
   bool soloX = false;
+  // One own pier: a new node at the other end.
+  auto PierAllaFine = [&](int16_t k) {
+    asta.NodoI = AggiungiNodoElemento(p1.X, p1.Y, z1);
+    asta.NodoJ = nodo(k);
+    b2 = CentroParete(k);
+    pierJ = k;
+    conFormulaJ = true;
+  };
+  auto PierAllInizio = [&](int16_t k) {
+    asta.NodoI = nodo(k);
+    asta.NodoJ = AggiungiNodoElemento(p2.X, p2.Y, z2);
+    b1 = CentroParete(k);
+    pierI = k;
+    conFormulaI = true;
+  };
   if (mi != 0 && mj != 0 && proprio(mi) && proprio(mj)) {  // 1
     if (posizione(mi) > posizione(mj)) std::swap(mi, mj);
     pierI = mi;
@@ -226,33 +275,11 @@ void TelaioDLV::ConvertiParete() {
     const int16_t mio = proprio(mi) ? mi : mj;
     const int16_t altro = mio == mi ? mj : mi;
     arrotonda = true;
-    if (posizione(mio) > posizione(altro) || (posizione(mio) == posizione(altro) && mio == mj)) {
-      asta.NodoI = AggiungiNodoElemento(p1.X, p1.Y, z1);
-      asta.NodoJ = nodo(mio);
-      b2 = CentroParete(mio);
-      pierJ = mio;
-      conFormulaJ = true;
-    } else {
-      asta.NodoI = nodo(mio);
-      asta.NodoJ = AggiungiNodoElemento(p2.X, p2.Y, z2);
-      b1 = CentroParete(mio);
-      pierI = mio;
-      conFormulaI = true;
-    }
+    if (posizione(mio) > posizione(altro) || (posizione(mio) == posizione(altro) && mio == mj)) PierAllaFine(mio);
+    else PierAllInizio(mio);
   } else if (mi != 0 && proprio(mi)) {  // 4
-    if (posizione(mi) > posizione(W)) {
-      asta.NodoI = AggiungiNodoElemento(p1.X, p1.Y, z1);
-      asta.NodoJ = nodo(mi);
-      b2 = CentroParete(mi);
-      pierJ = mi;
-      conFormulaJ = true;
-    } else {
-      asta.NodoI = nodo(mi);
-      asta.NodoJ = AggiungiNodoElemento(p2.X, p2.Y, z2);
-      b1 = CentroParete(mi);
-      pierI = mi;
-      conFormulaI = true;
-    }
+    if (posizione(mi) > posizione(W)) PierAllaFine(mi);
+    else PierAllInizio(mi);
   } else {  // 5
     asta.NodoI = AggiungiNodoElemento(p1.X, p1.Y, z1);
     asta.NodoJ = AggiungiNodoElemento(p2.X, p2.Y, z2);

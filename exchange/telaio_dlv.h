@@ -4,6 +4,8 @@
 // lives for one export and is built anew by each.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/record.h"
 #include "platform/vettore.h"
@@ -117,6 +119,9 @@ class TelaioDLV {
   int W = 0;
   int F = 0;
 
+  // The node index of AggiungiNodo, rebuilt after the nodes are reordered or dropped.
+  void IndicizzaNodi();
+
   // ---- Builder operations ----
   // The node within 0.01 m of P (3D: master nodes skipped), or a new one named after the
   // current element; `trovato` tells which.
@@ -156,6 +161,9 @@ class TelaioDLV {
 
  private:
   Punto CentroParete(int p) const;
+  void IndicizzaNodo(int32_t k);
+  // Nodes by cell of 2 cm: a point within 1 cm of a node lies in the node's cell or a neighbour.
+  std::unordered_map<int64_t, std::vector<int32_t>> celle_;
 };
 
 // Rounding to three decimals, stored as a Single.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/disegni_prova.h"
+#include "exchange/esportazione_dlv.h"
 #include "exchange/importazione.h"
 #include "exchange/importazione_prova.h"
 #include "platform/cartelle.h"
@@ -67,6 +68,14 @@ TEST_F(ConversioneDxf, ADrawingWhoseProjectExistsIsRefused) { AttendiRifiuto(Pro
 TEST_F(ConversioneDxf, ADrawingAlreadyExportedIsRefused) {
   CreaCartella(CartellaProgettiDlv(s()));
   AttendiRifiuto(Dlv("Pianta"));
+}
+
+TEST_F(ConversioneDxf, TheProjectImportedIsExportedAsASpaceFrame) {
+  ScriviByte(Progetti() + "Pianta.dxf", Disegno({Leggera("PARETI01", Rettangolo(0, 0, 250, 30))}));
+  Risposte({Progetti() + "Pianta.dxf", "100"});
+  EXPECT_EQ(EseguiConversioneDxf(s(), EsportazioneConversioneDxf), EsitoConversione::Eseguita);
+  EXPECT_TRUE(fs::exists(Dlv("Pianta")));
+  EXPECT_EQ(LeggiByte(Marcatore()), "Pianta\r\n");
 }
 
 TEST_F(ConversioneDxf, NothingConvertedLeavesNoMarker) {

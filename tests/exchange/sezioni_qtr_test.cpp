@@ -9,9 +9,8 @@
 
 #include "model/file_gruppi.h"
 #include "model/geometria_elemento.h"
-#include "model/indici_piani.h"
-#include "model/valori_iniziali.h"
 #include "platform/cartelle.h"
+#include "exchange/modello_prova.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -25,29 +24,9 @@ class SezioniQtr : public ::testing::Test {
  protected:
   void SetUp() override {
     Modello& m = s().modello;
-    m = Modello();
-    m.Materiali.Ridimensiona(3);
-    for (int r = 1; r <= 3; ++r) InizializzaMateriale(m, r);
-    ImpostaNumeroPiani(m, 1);
-    for (int k = 0; k <= 1; ++k) {
-      InizializzaPiano(m, k);
-      m.Piani(k).NumPareti = 0;
-      m.Piani(k).NumSolai = 0;
-    }
-    RicalcolaIndiciPiani(m);
+    test::ModelloVuoto(m, 1);
     m.Piani(1).SenzaMuratura = true;
-    InserisciParete(m, 1, 1);
-    InizializzaParete(m, 1, 1);
-    Parete& p = m.Pareti(1);
-    p.Tipologia = "C";
-    p.CodiceTipologia = TipoSettoCA;
-    p.Controvento = true;
-    p.Allineamento = "1X";
-    p.Xg = 200;
-    p.Yg = 0;
-    p.Lx = 200;
-    p.Ly = 30;
-    AggiornaGeometriaParete(p, true, false, false);
+    m.Pareti(test::AggiungiParete(m, 1, "C", "1X", 200, 0, 200, 30)).Controvento = true;
     s().NomeProgetto = "Casa";
     for (const std::string& f : {ProgrammaQtr(s()), ModelloQtr(s()), ParametriQtr(s())}) {
       CreaCartella(f.substr(0, f.rfind('/')));

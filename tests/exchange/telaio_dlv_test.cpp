@@ -5,8 +5,7 @@
 #include <string>
 
 #include "model/geometria_elemento.h"
-#include "model/indici_piani.h"
-#include "model/valori_iniziali.h"
+#include "exchange/modello_prova.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -15,37 +14,11 @@ namespace {
 // A session whose model has `piani` floors and, on floor 1, the walls the test adds.
 class TelaioProva : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Modello& m = amb.s().modello;
-    m = Modello();
-    m.Materiali.Ridimensiona(3);
-    for (int r = 1; r <= 3; ++r) InizializzaMateriale(m, r);
-    ImpostaNumeroPiani(m, 2);
-    for (int k = 0; k <= 2; ++k) {
-      InizializzaPiano(m, k);
-      m.Piani(k).NumPareti = 0;
-      m.Piani(k).NumSolai = 0;
-    }
-    RicalcolaIndiciPiani(m);
-  }
+  void SetUp() override { test::ModelloVuoto(m(), 2); }
   Modello& m() { return amb.s().modello; }
   Sessione& s() { return amb.s(); }
-
-  // A rectangular wall on floor `piano`: kind letter, alignment, centre and sizes.
   int Parete(int piano, const std::string& tipo, const std::string& allineamento, float x, float y, float lx, float ly) {
-    const int i = m().Piani(piano).UltimaParete + 1;
-    InserisciParete(m(), piano, i);
-    InizializzaParete(m(), i, piano);
-    rasolt::Parete& p = m().Pareti(i);
-    p.Tipologia = tipo;
-    p.CodiceTipologia = RicavaTipoElemento(tipo, true);
-    p.Allineamento = allineamento;
-    p.Xg = x;
-    p.Yg = y;
-    p.Lx = lx;
-    p.Ly = ly;
-    AggiornaGeometriaParete(p, true, false, false);
-    return i;
+    return test::AggiungiParete(m(), piano, tipo, allineamento, x, y, lx, ly);
   }
   int NodoA(TelaioDLV& t, float x, float y, float z, const std::string& vincolo = kNodoLibero) {
     Nodo n;
