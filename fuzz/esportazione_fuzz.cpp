@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/conversione_dxf.h"
 #include "exchange/esportazione_dlv.h"
 #include "fuzz/banco_prova.h"
 #include "model/progetto_carica.h"
+#include "platform/cartelle.h"
 
 namespace {
 
@@ -21,7 +23,14 @@ rasolt::Vettore<rasolt::Parete> SenzaSelezione(rasolt::Vettore<rasolt::Parete> p
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt::fuzz;
-  static Banco& b = BancoConProgetto();
+  // The other program's projects folder exists before the first input, as on an installation
+  // that holds it: the export writes only inside it.
+  static Banco& b = [] () -> Banco& {
+    Banco& banco = BancoConProgetto();
+    rasolt::CreaCartella(rasolt::CartellaProgettiDlv(banco.s()));
+    banco.FissaPartenza();
+    return banco;
+  }();
   rasolt::Sessione& s = b.s();
   b.ScriviIngresso(PercorsoProgetto(b), std::string_view(reinterpret_cast<const char*>(dati), n));
   if (rasolt::CaricaProgetto(s)) {
