@@ -111,6 +111,8 @@ struct CalcoloParete {
   float RapportoReagenteLimite = 0;
   float TensioneTaglioStrisciaLimite = 0;
   float TensioneFlessioneStrisciaLimite = 0;
+  // k,X as the stiffness stage of a PorFlex pass left it: the cracking of each step scales it.
+  float RigidezzaInizialeX = 0;
   // Wind
   float CaricoVento = 0;
   float MomentoVento = 0;

@@ -4,6 +4,8 @@
 #include "analysis/calcolo.h"
 #include "analysis/sismica/forze_sismiche.h"
 #include "analysis/sismica/metodo_por.h"
+#include "analysis/sismica/metodo_porflex.h"
+#include "analysis/sismica/metodo_vet.h"
 #include "analysis/statica/dimensionamento_semplificato.h"
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
@@ -132,7 +134,9 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.push_back(Riga(P::MetodoPor, 0, "Metodo Por", S::Metodo, 0));
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { EseguiMetodoPor(c); };
   f.push_back(Riga(P::MetodoPorFlex, 0, "Metodo PorFlex", S::Metodo, 0));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { EseguiMetodoPorFlex(c); };
   f.push_back(Riga(P::MetodoVeT, 0, "Metodo VeT", S::Metodo, 0));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { EseguiMetodoVeT(c); };
 
   // After the passes of each floor.
   f.push_back(Riga(P::OrtogonaliDM87, FaseOrtogonaliDM87, "Az.Ortogonali: D.M. 20.11.1987: PressoFlessione Pareti (vincolate)",

@@ -28,18 +28,9 @@ constexpr int kOpzioneFattore1005 = 36;
 constexpr float kDuttilitaPlastica = 1.2f;
 // δ before the first elastic limit is found.
 constexpr float kSpostamentoIniziale = 1000000;
-// Steps without a new maximum of the total shear that end the curve once an element has failed.
-constexpr int kPassiSenzaMassimo = 49;
 
 bool CaOAcciaio(int16_t codice) {
   return codice == TipoSettoCA || codice == TipoPilastroCA || codice == TipoPilastroAcciaio;
-}
-
-// The ductility an element may reach: its own, or the final one of an effective reinforcement.
-float DuttilitaLimite(const Modello& m, int i) {
-  const Parete& p = m.Pareti(i);
-  if (p.CodiceTipologia == TipoMaschio && m.Rinforzi(i).Effettivo) return m.Rinforzi(i).DuttilitaFinale;
-  return p.Duttilita;
 }
 
 // The ultimate shear of a reinforced-concrete wall or column: the bending resistance of its section
@@ -105,11 +96,8 @@ class PassataPor {
 
  private:
   void Prepara();
-  void ScriviTesta();
-  void ScriviElementi();
   void LimiteElastico();
   void LimiteDomanda();
-  bool MuraturaPartecipa() const;
   void Passo();
   // The floor and every element take the current step as the limit state.
   void RegistraPasso(float taglio, float spostamento, bool conStato);
@@ -141,50 +129,6 @@ void PassataPor::Prepara() {
   CalcolaBaricentroMasse(c_, 0);
   CalcolaRigidezze(c_, false);
   CalcolaCentroRigidezze(c_);
-}
-
-// Group 35's floor lines: the centres back in the building's axes, in metres.
-void PassataPor::ScriviTesta() {
-  const int16_t k = c_.PianoCalcolo;
-  ScrittoreGruppo& g = FileAperto(st_.FileRisultati);
-  const double indietro = -ConvertiInRadianti(c_.AngoloAnalisi);
-  Punto masse{st_.CentroMasseX, st_.CentroMasseY};
-  Punto rigidezze{st_.CentroRigidezzeX, st_.CentroRigidezzeY};
-  RuotaCoordinate(masse, indietro);
-  RuotaCoordinate(rigidezze, indietro);
-  g.Intero(k).Testo(std::string(1, st_.Direzione)).FineRiga();
-  g.Singolo(c_.PianiCalcolo(k).PesoCumulato)
-      .Singolo(QuozienteSingoli(masse.X, 100))
-      .Singolo(QuozienteSingoli(masse.Y, 100))
-      .Singolo(QuozienteSingoli(rigidezze.X, 100))
-      .Singolo(QuozienteSingoli(rigidezze.Y, 100))
-      .Singolo(QuozienteSingoli(st_.EccentricitaX, 100))
-      .Singolo(QuozienteSingoli(st_.EccentricitaY, 100))
-      .Singolo(st_.RigidezzaTorsionale)
-      .Singolo(s_.modello.Piani(k).Quota)
-      .FineRiga();
-}
-
-// Group 43's direction lines, then the element lines of groups 35 and 43.
-void PassataPor::ScriviElementi() {
-  const Modello& m = s_.modello;
-  ScrittoreGruppo& r = FileAperto(st_.FileRisultati);
-  ScrittoreGruppo& d = FileAperto(st_.FileDirezioni);
-  float somma = 0;
-  for (int i = prima_; i <= ultima_; ++i) somma += c_.ParetiCalcolo(i).TaglioUltimo;
-  d.Intero(c_.PianoCalcolo).Testo(std::string("DIR. ") + st_.Direzione).Singolo(domanda_).FineRiga();
-  d.Singolo(st_.RigidezzaX).Singolo(somma).Singolo(QuozienteSingoli(somma, domanda_)).FineRiga();
-  for (int i = prima_; i <= ultima_; ++i) {
-    const CalcoloParete& e = c_.ParetiCalcolo(i);
-    for (ScrittoreGruppo* g : {&r, &d})
-      g->Intero(i)
-          .Singolo(m.Pareti(i).Area)
-          .Singolo(e.RigidezzaX)
-          .Singolo(e.TaglioUltimoUnitario)
-          .Singolo(e.TaglioUltimo)
-          .Singolo(e.SpostamentoElastico)
-          .FineRiga();
-  }
 }
 
 void PassataPor::PuntoCurva(float spostamento, float taglio) {
@@ -238,13 +182,6 @@ void PassataPor::LimiteDomanda() {
   Registra("SLV", true);
 }
 
-bool PassataPor::MuraturaPartecipa() const {
-  const Modello& m = s_.modello;
-  for (int i = prima_; i <= ultima_; ++i)
-    if (ElementoMuratura(m.Pareti(i).CodiceTipologia) && !c_.ParetiCalcolo(i).Esclusa) return true;
-  return false;
-}
-
 // The next step, within the step limit and with a δ that still grows.
 void PassataPor::Passo() {
   const float prima = st_.SpostamentoImposto;
@@ -263,15 +200,15 @@ void PassataPor::RegistraPasso(float taglio, float spostamento, bool conStato) {
 
 void PassataPor::Esegui() {
   Prepara();
-  if (diretta_) ScriviTesta();
+  if (diretta_) ScriviTestaPianoPor(c_);
   CalcolaTaglioUltimo(c_);
-  if (diretta_) ScriviElementi();
+  if (diretta_) ScriviElementiPor(c_, domanda_);
   LimiteElastico();
   if (st_.TaglioTotale >= domanda_) LimiteDomanda();
 
   st_.DuttilitaRichiesta = 0;
   st_.NumeroCollassi = 0;
-  if (!MuraturaPartecipa()) {
+  if (!MuraturaPartecipa(c_)) {
     // No pier can go past its elastic limit: the curve stops there, and the states beyond it are
     // not reached.
     Registra("SLF", false);
@@ -341,6 +278,68 @@ void PassataPor::Esegui() {
 }
 
 }  // namespace
+
+void ScriviTestaPianoPor(Calcolo& c) {
+  const DatiStatoCalcolo& st = c.StatoCalcolo;
+  const int16_t k = c.PianoCalcolo;
+  ScrittoreGruppo& g = FileAperto(st.FileRisultati);
+  const double indietro = -ConvertiInRadianti(c.AngoloAnalisi);
+  Punto masse{st.CentroMasseX, st.CentroMasseY};
+  Punto rigidezze{st.CentroRigidezzeX, st.CentroRigidezzeY};
+  RuotaCoordinate(masse, indietro);
+  RuotaCoordinate(rigidezze, indietro);
+  g.Intero(k).Testo(std::string(1, st.Direzione)).FineRiga();
+  g.Singolo(c.PianiCalcolo(k).PesoCumulato)
+      .Singolo(QuozienteSingoli(masse.X, 100))
+      .Singolo(QuozienteSingoli(masse.Y, 100))
+      .Singolo(QuozienteSingoli(rigidezze.X, 100))
+      .Singolo(QuozienteSingoli(rigidezze.Y, 100))
+      .Singolo(QuozienteSingoli(st.EccentricitaX, 100))
+      .Singolo(QuozienteSingoli(st.EccentricitaY, 100))
+      .Singolo(st.RigidezzaTorsionale)
+      .Singolo(c.sessione.modello.Piani(k).Quota)
+      .FineRiga();
+}
+
+void ScriviElementiPor(Calcolo& c, float taglio) {
+  const Modello& m = c.sessione.modello;
+  const DatiStatoCalcolo& st = c.StatoCalcolo;
+  const Piano& piano = m.Piani(c.PianoCalcolo);
+  ScrittoreGruppo& r = FileAperto(st.FileRisultati);
+  ScrittoreGruppo* d = st.FileDirezioni ? st.FileDirezioni.get() : nullptr;
+  if (d) {
+    float somma = 0;
+    for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i) somma += c.ParetiCalcolo(i).TaglioUltimo;
+    d->Intero(c.PianoCalcolo).Testo(std::string("DIR. ") + st.Direzione).Singolo(taglio).FineRiga();
+    d->Singolo(st.RigidezzaX).Singolo(somma).Singolo(QuozienteSingoli(somma, taglio)).FineRiga();
+  }
+  for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i) {
+    const CalcoloParete& e = c.ParetiCalcolo(i);
+    for (ScrittoreGruppo* g : {&r, d})
+      if (g)
+        g->Intero(i)
+            .Singolo(m.Pareti(i).Area)
+            .Singolo(e.RigidezzaX)
+            .Singolo(e.TaglioUltimoUnitario)
+            .Singolo(e.TaglioUltimo)
+            .Singolo(e.SpostamentoElastico)
+            .FineRiga();
+  }
+}
+
+float DuttilitaAmmessa(const Modello& m, int i) {
+  const Parete& p = m.Pareti(i);
+  if (p.CodiceTipologia == TipoMaschio && m.Rinforzi(i).Effettivo) return m.Rinforzi(i).DuttilitaFinale;
+  return p.Duttilita;
+}
+
+bool MuraturaPartecipa(const Calcolo& c) {
+  const Modello& m = c.sessione.modello;
+  const Piano& piano = m.Piani(c.PianoCalcolo);
+  for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i)
+    if (ElementoMuratura(m.Pareti(i).CodiceTipologia) && !c.ParetiCalcolo(i).Esclusa) return true;
+  return false;
+}
 
 void CalcolaTaglioUltimo(Calcolo& c) {
   Sessione& s = c.sessione;
@@ -415,7 +414,7 @@ void EseguiPassoPor(Calcolo& c) {
     e.Duttilita = QuozienteSingoli(e.Spostamento, e.SpostamentoElastico);
     if (ElementoMuratura(codice)) {
       st.DuttilitaRichiesta = std::max(st.DuttilitaRichiesta, e.Duttilita);
-      if (e.Collassata || (e.Duttilita > 1 && e.Duttilita > DuttilitaLimite(m, i))) {
+      if (e.Collassata || (e.Duttilita > 1 && e.Duttilita > DuttilitaAmmessa(m, i))) {
         // Failed in shear, and failed for the rest of the pass.
         if (!e.Collassata) {
           e.Collassata = true;

@@ -16,11 +16,33 @@
 namespace rasolt {
 
 class Calcolo;
+struct Modello;
+
+// Steps without a new maximum of the total shear that end the curve once an element has failed.
+inline constexpr int kPassiSenzaMassimo = 49;
+
+// The ductility element i may reach: its own, or the final one of an effective reinforcement of
+// a masonry pier.
+float DuttilitaAmmessa(const Modello& m, int i);
 
 // The ultimate shear V,u, its unit value τ,u (masonry) and the elastic displacement d,el of every
 // element of the floor, and the starting δ: the imposed displacement at which the first element
 // reaches its elastic limit (1 000 000 when none has a limit).
 void CalcolaTaglioUltimo(Calcolo& c);
+
+// The floor lines of the open results group (35, or 36 in the PorFlex pass) in the current
+// direction: floor and letter; the cumulated weight, the centres of masses and of stiffness (m,
+// turned back into the building's axes), the eccentricities (m), K,t and the floor level.
+void ScriviTestaPianoPor(Calcolo& c);
+
+// The element lines of the floor (index, Area, k,X, τ,u, V,u, d,el) into the open results group.
+// When the direction group (43) is open it receives first the floor, "DIR. " and the letter,
+// `taglio`, then K,X, ΣV,u and ΣV,u / `taglio`, then the same element lines.
+void ScriviElementiPor(Calcolo& c, float taglio);
+
+// Some masonry element (pier, reinforced masonry) of the floor takes part in the pass: without
+// one an incremental method has nothing that can fail and would never end.
+bool MuraturaPartecipa(const Calcolo& c);
 
 // The next δ by the iteration criterion of options 33 to 36 (+0.005 cm, +0.0005 cm, ×1.05, ×1.005).
 void IncrementaSpostamento(Calcolo& c);

@@ -214,6 +214,14 @@ TEST_F(AnalisiSismica, PianiDeformabiliPrimaConPorPoiRigidiConPorFlex) {
   const std::vector<std::string> attese = {"-58 D", "-60 D", "-61 D", "-59 R", "-62 R"};
   EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 5), attese);
   EXPECT_EQ(std::count(v.begin(), v.end(), "-61 R"), 0) << "Por runs in the first pass only";
+  // PorFlex: per combination and direction X or Y the states SLC, SLU, SLV in some order, with the
+  // curve HF and the domain D2 beside them.
+  const std::vector<std::string> stati = StatiLimite("36", 1);
+  EXPECT_EQ(stati.size(), 12u);
+  for (const std::string& x : stati) EXPECT_TRUE(x.rfind("SLC", 0) == 0 || x.rfind("SLU", 0) == 0 || x.rfind("SLV", 0) == 0) << x;
+  EXPECT_EQ(std::count(stati.begin(), stati.end(), "SLU Y"), 2);
+  EXPECT_GT(Gruppo("HF", 1).size(), 10u);
+  EXPECT_EQ(Gruppo("D2", 1)[0], "DOMINIO DI RESISTENZA");
 }
 
 TEST_F(AnalisiSismica, FondazioniCheRestituisconoZeroNonSiRipetono) {

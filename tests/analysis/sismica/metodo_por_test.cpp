@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/calcolo_prova.h"
+#include "analysis/sismica/piano_por_prova.h"
 #include "analysis/fasi.h"
 #include "analysis/sismica/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
@@ -20,64 +21,7 @@ namespace {
 using test::DatiElemento;
 using test::EdificioCalcolo;
 
-// One floor in centimetres with piers along X placed symmetrically (no torsion), a new building
-// (τ,d = τ,k / 3), the result files of a POR pass open in direction X, combination 5.
-class MetodoPor : public ::testing::Test {
- protected:
-  // Two piers along Y give the floor its stiffness across the direction.
-  MetodoPor() : e(1) {
-    for (const float x : {-500.0f, 500.0f}) Parametri(e.Elemento(1, DatiElemento{"1Y", x, 0, 30, 200}), 2);
-  }
-
-  void Parametri(int w, float duttilita) {
-    Parete& p = e.m().Pareti(w);
-    p.HCalcolo = 300;
-    p.ModuloElastico = 15000;
-    p.ModuloTaglio = 2500;
-    p.ResistenzaTaglio = 3;
-    p.Duttilita = duttilita;
-    p.VincoloFlessionale = 12;
-  }
-
-  // A pier 200 × 30 × 300 at (0, y) with τ,k = 3: V,u = 6000 kg at σ,0 = 0.
-  int Maschio(float y, float duttilita = 2, const std::string& tipologia = "M") {
-    const int w = e.Elemento(1, DatiElemento{"1X", 0, y, 200, 30, 0, tipologia});
-    Parametri(w, duttilita);
-    return w;
-  }
-
-  Calcolo& Avvia(float domanda) {
-    Calcolo& c = e.Avvia();
-    c.PianoCalcolo = 1;
-    c.StatoCalcolo.Divisore = 3;
-    c.StatoCalcolo.Direzione = 'X';
-    c.MetodoCorrente = "POR";
-    c.CombinazioneCorrente = 5;
-    CalcoloPiano& p = c.PianiCalcolo(1);
-    p.TaglioPianoCombinato = domanda;
-    p.PesoSismicoCombinatoSovrastante = 100000;
-    p.CoeffSismicoPiano = 0.1f;
-    p.PesoCumulato = 100000;
-    for (int i = 1; i <= e.m().NumPareti(); ++i) c.ParetiCalcolo(i).TensioneMediaCombinata = 1;
-    DatiStatoCalcolo& st = c.StatoCalcolo;
-    st.FileRisultati = std::make_unique<ScrittoreGruppo>(e.s(), "35", 1);
-    st.FileDirezioni = std::make_unique<ScrittoreGruppo>(e.s(), "43", 1);
-    st.FileCurva = std::make_unique<ScrittoreGruppo>(e.s(), "HP", 1);
-    st.FileDominio = std::make_unique<ScrittoreGruppo>(e.s(), "D1", 1, AperturaGruppo::SenzaTitolo);
-    return c;
-  }
-
-  // The limit-state lines of group 35 in the order written ("SLE X,-1"...).
-  std::vector<std::string> Stati() {
-    e.calcolo->ChiudiFileAperti();
-    std::vector<std::string> stati;
-    for (const std::string& r : e.Gruppo("35", 1))
-      if (r.rfind("1,\"SL", 0) == 0) stati.push_back(r.substr(3, 5) + r.substr(9));
-    return stati;
-  }
-
-  EdificioCalcolo e;
-};
+class MetodoPor : public ::testing::Test, public test::PianoPor {};
 
 TEST_F(MetodoPor, LaDomandaGiaRaggiuntaAlLimiteElastico) {
   Maschio(-500);
