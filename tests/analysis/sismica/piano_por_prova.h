@@ -17,14 +17,14 @@ class PianoPor {
     for (const float x : {-500.0f, 500.0f}) Parametri(e.Elemento(1, DatiElemento{"1Y", x, 0, 30, 200}), 2);
   }
 
-  // Height 300, E = 6·G, τ,k = 3, fixed at both ends.
+  // Height 300, E = 6·G, τ,k = 3, fixed at both ends; a masonry compressive strength of 1000.
   void Parametri(int w, float duttilita) {
     Parete& p = e.m().Pareti(w);
     p.HCalcolo = 300;
     p.ModuloElastico = 15000;
     p.ModuloTaglio = 2500;
     p.ResistenzaTaglio = 3;
-    p.ResistenzaCompressione = 1000;
+    if (p.CodiceTipologia == TipoMaschio) p.ResistenzaCompressione = 1000;
     p.Duttilita = duttilita;
     p.VincoloFlessionale = 12;
   }
