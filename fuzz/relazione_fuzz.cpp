@@ -1,7 +1,8 @@
 // The calculation report over the files it takes from outside: the RTF header and trailer and a
 // chapter description of the Files folder, which the user may edit, the result groups it reads
-// (the displacement blocks of group 33, as the displacement appendix reads them, and the groups of
-// the static result chapters 11 to 22, 26 and 30) and the seismic summary sheets of the output
+// (the displacement blocks of group 33, as the displacement appendix reads them, the groups of
+// the static result chapters 11 to 22, 26 and 30 and of the seismic chapters 24, 28, 29 and 31 to
+// 42) and the seismic summary sheets of the output
 // folder that chapter 44 copies. The first byte of an input chooses the file, the rest is its
 // content; the other groups a chapter reads hold zeros. Whatever the file holds, the report is
 // written whole or interrupted with a message, the report on disk passes the RTF check, and
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/verifiche.h"
 #include "fuzz/banco_prova.h"
 #include "model/file_gruppi.h"
 #include "platform/cartelle.h"
@@ -25,10 +27,12 @@ using namespace rasolt;
 
 constexpr int kCapitoloSpostamenti = 33;
 
-// A file an input may replace and the chapters printed with it.
+// A file an input may replace and the chapters printed with it; `spostamenti`: chapter 33 is the
+// displacement appendix's reading rather than the chapter itself.
 struct Ingresso {
   std::string percorso;
   std::vector<int> capitoli;
+  bool spostamenti = true;
 };
 
 // The result groups of the static chapters: code, floors (-1 global, 0 from floor 0, 1 from
@@ -42,6 +46,9 @@ const GruppoCapitoli kGruppiCapitoli[] = {
     {"11", 0, {11}},      {"12", 1, {12}}, {"13", -1, {13, 17}}, {"19", -1, {13, 19}}, {"14", 1, {14}},
     {"15", 1, {15}},      {"17", -1, {17}}, {"18", -1, {18}},    {"30", -1, {30}},     {"26", -1, {26}},
     {"20", 1, {20}},      {"21", 1, {21}}, {"22", 1, {22}},
+    {"24", -1, {24}},     {"28", -1, {28}}, {"RE", -1, {29}},    {"31", 1, {31}},     {"32", 1, {32}},
+    {"45", -1, {31}},     {"46", -1, {32}}, {"34", 1, {34}},     {"37", 1, {37}},     {"39", 1, {39}},
+    {"40", 1, {40}},      {"41", 1, {41}}, {"42", 1, {42}},
 };
 
 // A group that every chapter reads whole: its header and lines of zeros.
@@ -79,6 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
       else
         for (int k = g.piani; k <= piani; ++k) ScriviTutto(ComponiPercorsoGruppo(banco.s(), g.codice, k), GruppoDiZeri(g.codice));
     }
+    ScriviTutto(ComponiPercorsoGruppo(banco.s(), "33", 1), GruppoDiZeri("33"));
+    // Every check applies on every floor; the out-of-plane chapters write both their parts.
+    InizializzaMatriceVerifiche(banco.s());
+    for (int k = 0; k <= banco.s().VerificheAttive.Fine(); ++k)
+      for (int c = 1; c <= kNumVerifiche; ++c) banco.s().VerificheAttive(k)(c) = true;
+    for (int o : {22, 24}) banco.s().OpzioniCalcolo(o) = true;
     CreaCartella(banco.s().PercorsoOutput + kNomeProgetto);
     banco.FissaPartenza();
     return banco;
@@ -97,13 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     // The static groups: the global ones and those of floor 1 (and 0 for group 11).
     for (const GruppoCapitoli& g : kGruppiCapitoli) v.push_back({ComponiPercorsoGruppo(s, g.codice, g.piani < 0 ? -1 : g.piani), g.capitoli});
     v.push_back({ComponiPercorsoGruppo(s, "11", 1), {11}});
+    v.push_back({ComponiPercorsoGruppo(s, "33", 1), {33}, false});
     return v;
   }();
   const Ingresso& ingresso = ingressi[dati[0] % ingressi.size()];
   b.ScriviIngresso(ingresso.percorso, byte);
 
   TabellaCapitoli scrittori = ScrittoriCapitoli();
-  scrittori[kCapitoloSpostamenti] = Spostamenti;
+  if (ingresso.spostamenti) scrittori[kCapitoloSpostamenti] = Spostamenti;
   for (int i = 0; i < kNumCapitoli; ++i) s.OpzioniStampa(i) = false;
   for (int i : ingresso.capitoli) s.OpzioniStampa(i) = true;
   s.RipetiStampa = true;

@@ -2,7 +2,9 @@
 
 #include "model/sessione.h"
 #include "report/capitoli/capitoli_dati.h"
+#include "report/capitoli/capitoli_sismica.h"
 #include "report/capitoli/capitoli_statica.h"
+#include "report/relazione_rtf.h"
 
 namespace rasolt {
 
@@ -80,9 +82,30 @@ const TabellaCapitoli& ScrittoriCapitoli() {
     t[20] = ScriviCapitoloCompressioneStatica;
     t[21] = ScriviCapitoloPressoFlessioneStatica;
     t[22] = ScriviCapitoloTaglioStatica;
+    t[24] = ScriviCapitoloForzeSismiche;
     t[25] = ScriviCapitoloCoefficientiSismici;
     t[26] = [](RelazioneRtf& r) { ScriviCapitoloDimensionamento(r, false); };
+    t[28] = ScriviCapitoloFondazioniSismica;
+    t[29] = ScriviCapitoloCaratteristicheEdificio;
     t[30] = [](RelazioneRtf& r) { ScriviCapitoloRibaltamento(r, false); };
+    t[31] = [](RelazioneRtf& r) { ScriviCapitoloOrtogonali(r, true); };
+    t[32] = [](RelazioneRtf& r) { ScriviCapitoloOrtogonali(r, false); };
+    t[33] = [](RelazioneRtf& r) {
+      ScriviCapitoloTaglioSismicaDM87(r, true);
+      ScriviAppendiceSpostamenti(r, 33);
+    };
+    t[34] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneSismicaDM87(r, true); };
+    t[37] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneCirc21745(r, true); };
+    t[39] = [](RelazioneRtf& r) {
+      ScriviCapitoloTaglioSismicaDM87(r, false);
+      ScriviAppendiceSpostamenti(r, 39);
+    };
+    t[40] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneSismicaDM87(r, false); };
+    t[41] = [](RelazioneRtf& r) {
+      ScriviCapitoloTaglioCirc21745(r);
+      ScriviAppendiceSpostamenti(r, 41);
+    };
+    t[42] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneCirc21745(r, false); };
     t[44] = ScriviCapitoloSchede;
     return t;
   }();

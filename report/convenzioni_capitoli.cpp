@@ -167,6 +167,11 @@ std::vector<int> PianiMuratura(const Modello& m) {
   return piani;
 }
 
+int FondazioneDelPalo(const Modello& m, const Fondazione& palo) {
+  const double n = palo.Tipologia.size() > 1 ? Val(std::string_view(palo.Tipologia).substr(1)) : 0;
+  return n >= 1 && n <= m.NumFondazioni() ? static_cast<int>(n) : 0;
+}
+
 std::vector<int> PianiMuraturaVerifica(const Sessione& s, int verifica) {
   std::vector<int> piani;
   for (int k : PianiMuratura(s.modello))

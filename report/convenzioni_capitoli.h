@@ -121,6 +121,10 @@ void ScartaNumeri(LettoreTesto& f, int n);
 
 // Floors 1..N that have masonry (Piano.SenzaMuratura not set), in ascending order.
 std::vector<int> PianiMuratura(const Modello& m);
+// The foundation a pile stands under: the number after the letter of its type ("P3" is under
+// foundation 3), or 0 when it names no foundation of the building.
+int FondazioneDelPalo(const Modello& m, const Fondazione& palo);
+
 // Masonry floors where check c applies (VerificheAttive of the floor): the floors of the
 // in-plane seismic chapters.
 std::vector<int> PianiMuraturaVerifica(const Sessione& s, int verifica);

@@ -266,8 +266,14 @@ std::string FormattaParametro(const Sessione& s, int i) {
 }
 
 void LeggiSpostamenti(RelazioneRtf& r, int piano, int codice, std::string_view direzione, int combinazione) {
-  const Modello& m = r.s.modello;
   LettoreTesto f = ApriFileGruppo(r.s, std::to_string(codice), piano);
+  LeggiSpostamenti(r, f, piano, codice, direzione, combinazione);
+}
+
+void LeggiSpostamenti(RelazioneRtf& r, LettoreTesto& f, int piano, int codice, std::string_view direzione,
+                      int combinazione) {
+  const Modello& m = r.s.modello;
+  f.Riposiziona(0);
   if (!CercaTitolo(f, "SPOSTAMENTI") || !CercaTitolo(f, "CDC " + std::to_string(combinazione)) ||
       !CercaTitolo(f, direzione))
     throw ErroreRunTime(ErrOltreFineFile, ComponiPercorsoGruppo(r.s, std::to_string(codice), piano));

@@ -132,5 +132,9 @@ std::string FormattaParametro(const Sessione& s, int i);
 // SpostamentiPareti of the floor's walls. Error 62 when a marker is missing, the reader's
 // errors for a missing or short file.
 void LeggiSpostamenti(RelazioneRtf& r, int piano, int codice, std::string_view direzione, int combinazione);
+// The same from the floor's group already read into memory: the search starts again from its
+// beginning.
+void LeggiSpostamenti(RelazioneRtf& r, LettoreTesto& f, int piano, int codice, std::string_view direzione,
+                      int combinazione);
 
 }  // namespace rasolt

@@ -8,6 +8,7 @@
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "report/capitoli/capitoli_statica.h"
+#include "report/capitoli/verifiche_pareti.h"
 #include "report/convenzioni_capitoli.h"
 #include "report/relazione_rtf.h"
 
@@ -20,14 +21,6 @@ constexpr int kTensioneAmmissibileTerreno = 22;  // parameter: limit soil stress
 
 // Bold line closed on itself, as a title without colour.
 void RigaGrassetto(RelazioneRtf& r, const std::string& testo) { ScriviTitolo(r, testo); }
-
-// The number after the letter of a pile's type ("P3" is under foundation 3), or 0 when it names
-// no foundation of the building.
-int FondazioneDelPalo(const Modello& m, const Fondazione& palo) {
-  const double n = palo.Tipologia.size() > 1 ? Val(std::string_view(palo.Tipologia).substr(1)) : 0;
-  if (!(n >= 1 && n <= m.NumFondazioni())) return 0;
-  return static_cast<int>(n);
-}
 
 }  // namespace
 
@@ -146,17 +139,13 @@ void ScriviCapitoloFondazioni(RelazioneRtf& r) {
 
 void ScriviCapitoloRibaltamento(RelazioneRtf& r, bool statica) {
   const Sessione& s = r.s;
-  const Modello& m = s.modello;
   const ParoleRtf& P = r.P;
   const int capitolo = statica ? 18 : 30;
   ScriviTitolo(r, std::string("VERIFICHE ") + (statica ? "STATICHE" : "SISMICHE") + " A RIBALTAMENTO ",
                ColoreTitolo(s, VerificaCapitolo(capitolo)));
   r.ScriviRigheVuote(1);
   LettoreTesto f = ApriGruppoCapitolo(s, statica ? "18" : "30", -1);
-  // A building without setti has a negative count (the empty group's -9999).
-  const int setti = std::max<int>(f.LeggiIntero(), 0);
-  ScriviRigaAperta(r, "Numero totale di setti analizzati = " + TestoIntero(setti) + P.Chiudi);
-  r.ScriviRigheVuote(1);
+  const int setti = ScriviNumeroSetti(r, f);
   const int prima = statica ? 0 : 5;
   const int ultima = statica ? 3 : 6;
   const std::string apriGrassetto = P.Apri + P.Font11 + P.Corpo16 + P.Grassetto + P.Spazio;
@@ -164,18 +153,7 @@ void ScriviCapitoloRibaltamento(RelazioneRtf& r, bool statica) {
   const auto voce = [&](const std::string& testo, double valore) { ScriviRigaSemplice(r, testo + VoceLungo(valore)); };
 
   for (int i = 1; i <= setti; ++i) {
-    f.LeggiSingolo();
-    const std::string sigla = f.LeggiTesto();
-    ScriviRigaSemplice(r, apriGrassetto + "SETTO n° " + TestoIntero(i) + " - SIGLA IDENTIFICATIVA: " + TestoRtf(sigla) +
-                              P.Chiudi + apriCorpo);
-    for (int k = 1; k <= m.NumPiani(); ++k) {
-      f.LeggiSingolo();
-      const int32_t parete = f.LeggiLungo();
-      if (parete != 0)
-        ScriviRigaSemplice(r, "  piano " + TestoIntero(k) + " - parete n." +
-                                  Testo(static_cast<int64_t>(parete) - m.Piani(k).PrimaParete + 1));
-    }
-    ScriviFine(r);
+    ScriviSetto(r, f, i);
 
     for (int c = prima; c <= ultima; ++c) {
       f.LeggiTesto();

@@ -15,6 +15,7 @@
 #include "report/relazione.h"
 #include "supporto/controllo_rtf.h"
 #include "supporto/supporto.h"
+#include "report/capitoli_prova.h"
 
 namespace rasolt {
 namespace {
@@ -25,58 +26,11 @@ using test::Inizia;
 using test::LeggiByte;
 using test::ScriviByte;
 
-// A record of a group file: the numbers joined by commas.
-std::string Record(std::initializer_list<double> numeri) {
-  std::string r;
-  for (double x : numeri) r += (r.empty() ? "" : ",") + TestoFile(x);
-  return r + "\r\n";
-}
-std::string Zeri(int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += i ? ",0" : "0";
-  return r + "\r\n";
-}
+using test::Record;
+using test::Zeri;
 
 // The result chapters of a small building over group files written by the test.
-class CapitoliStatica : public ::testing::Test {
- protected:
-  void SetUp() override {
-    s().NomeProgetto = "Prova";
-    s().RipetiStampa = true;
-    test::PreparaEdificio(m(), 1);
-    CreaCartella(CartellaGruppi(s()));
-    for (int c = 1; c <= kNumVerifiche; ++c) s().VerificheEseguite(c) = true;
-  }
-  Sessione& s() { return amb.s(); }
-  Modello& m() { return amb.s().modello; }
-  int Parete(const std::string& tipologia = "M", int piano = 1) {
-    return test::AggiungiParete(m(), piano, {"X", 1, 1, 2, 0.3f, 0, tipologia});
-  }
-  void Gruppo(const std::string& codice, int piano, const std::string& righe) {
-    ScriviByte(ComponiPercorsoGruppo(s(), codice, piano), "GRUPPO " + codice + "\r\n" + righe);
-  }
-
-  // The report of the chapters, checked as every report is; its bytes.
-  std::string Relazione(std::initializer_list<int> capitoli, bool completa = true) {
-    for (int i = 0; i < kNumCapitoli; ++i) s().OpzioniStampa(i) = false;
-    for (int c : capitoli) s().OpzioniStampa(c) = true;
-    s().NomeFileRelazione = "r";
-    s().UltimoCodiceMostrato = 0;
-    ScriviRelazione(s(), false);
-    const std::string byte = LeggiByte(s().PercorsoOutput + "Prova/r.rtf");
-    EXPECT_EQ(test::DifettoRtf(byte), "");
-    if (completa) {
-      EXPECT_EQ(test::DifettoTabelle(byte), "");
-    }
-    return byte;
-  }
-  std::vector<std::string> Stampato(std::initializer_list<int> capitoli) {
-    auto righe = test::TestoStampato(Relazione(capitoli));
-    EXPECT_EQ(s().UltimoCodiceMostrato, 0);
-    return righe;
-  }
-  test::Ambiente amb;
-};
+using CapitoliStatica = test::CapitoliProva;
 
 TEST_F(CapitoliStatica, LoadsFromAboveOfAOneStoreyBuildingWithoutThem) {
   Parete();

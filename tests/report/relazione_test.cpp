@@ -171,8 +171,10 @@ TEST_F(Relazione, AMissingGroupInterruptsWithAWellFormedPartialReport) {
 
 TEST_F(Relazione, AChapterNotYetAvailableInterruptsNamingIt) {
   s().OpzioniStampa(1) = s().OpzioniStampa(34) = true;
+  TabellaCapitoli t = ScrittoriCapitoli();
+  t[34] = nullptr;
   amb.ui.AggiungiRisposta("r");
-  ScriviRelazione(s(), false);
+  ScriviRelazione(s(), false, t);
   EXPECT_TRUE(Mostrato("Il capitolo 34 \"Verifica a PressoFlessione\" della relazione non è ancora disponibile"));
   EXPECT_EQ(test::DifettoRtf(LeggiByte(Uscita("r.rtf"))), "");
 }

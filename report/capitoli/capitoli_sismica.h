@@ -1,0 +1,31 @@
+#pragma once
+// The chapters of the seismic analysis's results: the floor forces (24), the seismic foundation
+// analysis (28) and the building's seismic characteristics (29), each from its global group, and
+// the checks of the walls out of their plane (31, 32) and in their plane (33, 34, 37, 39 to 42).
+namespace rasolt {
+
+class RelazioneRtf;
+
+// Also makes the seismic coefficient the group holds the session's CoefficienteK.
+void ScriviCapitoloForzeSismiche(RelazioneRtf& r);
+void ScriviCapitoloFondazioniSismica(RelazioneRtf& r);
+void ScriviCapitoloCaratteristicheEdificio(RelazioneRtf& r);
+
+// Chapters 31 (D.M. 20.11.1987) and 32 (Circ. 21745): the single walls floor by floor when
+// option 22 or 23 is set, then the setti as continuous beams when option 24 is.
+void ScriviCapitoloOrtogonali(RelazioneRtf& r, bool dm87);
+void ScriviCapitoloOrtogonaliDM87(RelazioneRtf& r);
+void ScriviCapitoloOrtogonaliCirc21745(RelazioneRtf& r);
+void ScriviCapitoloSetti(RelazioneRtf& r, bool dm87);
+
+// Rigid floors (33, 34, 37) or deformable ones (39, 40, 42).
+void ScriviCapitoloTaglioSismicaDM87(RelazioneRtf& r, bool rigidi);
+void ScriviCapitoloPressoFlessioneSismicaDM87(RelazioneRtf& r, bool rigidi);
+void ScriviCapitoloPressoFlessioneCirc21745(RelazioneRtf& r, bool rigidi);
+void ScriviCapitoloTaglioCirc21745(RelazioneRtf& r);
+
+// The displacements of the floors and walls after chapter 33, 35, 36, 39, 41 (their groups) or 45
+// (group 44), on the floors where the chapter's check applies.
+void ScriviAppendiceSpostamenti(RelazioneRtf& r, int codice);
+
+}  // namespace rasolt
