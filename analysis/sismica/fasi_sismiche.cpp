@@ -6,6 +6,7 @@
 #include "analysis/sismica/metodo_por.h"
 #include "analysis/sismica/metodo_porflex.h"
 #include "analysis/sismica/metodo_vet.h"
+#include "analysis/sismica/muratura_armata.h"
 #include "analysis/statica/dimensionamento_semplificato.h"
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
@@ -153,6 +154,7 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.back().verifiche = {25, 26};
   f.back().giro = G::MuraturaArmata;
   f.back().gruppo = "44";
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaMuraturaArmata(c); };
 
   // The whole building (progress from 13·N + 5).
   f.push_back(Riga(P::Spostamenti, FaseSpostamenti, "Calcolo Spostamenti per Analisi Globali a Taglio", S::Finale, 1));

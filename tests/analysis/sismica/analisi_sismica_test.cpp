@@ -224,6 +224,70 @@ TEST_F(AnalisiSismica, PianiDeformabiliPrimaConPorPoiRigidiConPorFlex) {
   EXPECT_EQ(Gruppo("D2", 1)[0], "DOMINIO DI RESISTENZA");
 }
 
+// A floor without masonry: VeT in the Por pass with option 15 set for the call, then the checks of
+// group 44 (no RC or steel element braces it: "0"), after which its sections go to the section
+// checker.
+TEST_F(AnalisiSismica, PianoSenzaMuraturaConVeTEVerificheDelGruppo44) {
+  CaricaPiani("Casa-Nuova", 1);
+  std::vector<int16_t> esportati;
+  bool opzione15NelVeT = false;
+  Esegui(
+      [&](TabellaFasiSismiche& t) {
+        FunzioneFase vet = t[PassoSismico::MetodoVeT].esegui;
+        t.Imposta(PassoSismico::MetodoVeT, [&, vet](Sessione& x, Calcolo& c, int16_t k) {
+          opzione15NelVeT = x.OpzioniCalcolo(15);
+          vet(x, c, k);
+        });
+      },
+      [&] {
+        s().modello.Piani(1).SenzaMuratura = true;
+        s().OpzioniCalcolo(15) = false;
+        Attiva({25, 26}, true);
+        s().EsportaSezioniQTR = [&](Sessione&, int16_t k) { esportati.push_back(k); };
+      });
+  ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+  EXPECT_TRUE(opzione15NelVeT);
+  EXPECT_FALSE(s().OpzioniCalcolo(15));
+  EXPECT_EQ(StatiLimite("35", 1),
+            (std::vector<std::string>{"SLE X", "SLF X", "SLC X", "SLU X", "SLV X", "SLE Y", "SLF Y", "SLC Y", "SLU Y",
+                                      "SLV Y", "SLE X", "SLF X", "SLC X", "SLU X", "SLV X", "SLE Y", "SLF Y", "SLC Y",
+                                      "SLU Y", "SLV Y"}));
+  EXPECT_EQ(Gruppo("44", 1), (std::vector<std::string>{"GRUPPO 44", "CDC 5", "1,\"X\"", "0", "1,\"Y\"", "0", "CDC 6",
+                                                       "1,\"X\"", "0", "1,\"Y\"", "0"}));
+  EXPECT_EQ(esportati, std::vector<int16_t>{1});
+  EXPECT_TRUE(std::find(r.voci.begin(), r.voci.end(), "1:-65") != r.voci.end());
+}
+
+// PorFlex and the checks of group 44 on both examples: every floor has its lines, and a second run
+// in the same process writes the same bytes.
+TEST_F(AnalisiSismica, GliEsempiConPorFlexEGruppo44DueVolteUguali) {
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    std::vector<std::vector<std::string>> prima;
+    for (int giro = 0; giro < 2; ++giro) {
+      Carica(nome);
+      r = {};
+      Esegui(nullptr, [&] { Attiva({17, 18, 25, 26}, true); });
+      ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+      std::vector<std::vector<std::string>> file;
+      for (int k = 1; k <= s().modello.NumPiani(); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<std::string> g44 = Gruppo("44", k);
+        EXPECT_EQ(std::count(g44.begin(), g44.end(), "CDC 6"), 1);
+        EXPECT_EQ(std::count(g44.begin(), g44.end(), std::to_string(k) + ",\"Y\""), 2);
+        if (!s().modello.Piani(k).SenzaMuratura && s().modello.Piani(k).PianoRigido) {
+          EXPECT_FALSE(StatiLimite("36", k).empty());
+        }
+        for (const char* g : {"36", "HF", "D2", "44"}) file.push_back(Gruppo(g, k));
+      }
+      if (giro == 0)
+        prima = file;
+      else
+        EXPECT_TRUE(file == prima);
+    }
+  }
+}
+
 TEST_F(AnalisiSismica, FondazioniCheRestituisconoZeroNonSiRipetono) {
   CaricaPiani("Casa-Nuova", 1);
   int chiamate = 0;

@@ -1,0 +1,67 @@
+#pragma once
+// The seismic benchmarks' bench: the synthetic 10-floor building on a full grid of 6 × 6 bays
+// (252 walls and strips a floor) with the parameters of a seismic run, and the timing of every
+// row of a stage table.
+#include <chrono>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "analysis/calcolo.h"
+#include "banco_sessione.h"
+#include "model/indici_piani.h"
+#include "model/parametri_calcolo.h"
+#include "model/sessione.h"
+#include "model/valori_iniziali.h"
+
+namespace rasolt::bench {
+
+// Domain step `passo` (parameter 13).
+struct BancoSismico : BancoSessione {
+  explicit BancoSismico(float passo) {
+    OpzioniEdificio o;
+    o.piani = 10;
+    o.paretiPerPiano = 252;
+    CostruisciEdificioSintetico(s->modello, o);
+    Sessione& v = *s;
+    Modello& m = v.modello;
+    // Each floor's perimeter, which gives its area to the simplified dimensioning.
+    for (int k = 1; k <= m.NumPiani(); ++k) {
+      const int sl = m.Piani(k).UltimoSolaio + 1;
+      InserisciSolaio(m, k, sl);
+      InizializzaSolaio(m, sl, k);
+      m.Solai(sl).Schema = 'E';
+      m.Solai(sl).Maglia = "1Y 7X 7Y 1X";
+    }
+    v.NonMostrareMessaggi = true;
+    v.ParametriCalcolo(1) = 5;
+    v.ParametriCalcolo(2) = 50;
+    v.ParametriCalcolo(3) = 25;
+    v.ParametriCalcolo(22) = 3;
+    // Seismicity grade S = 9, coefficients R, ε, i of 1, β1 = 2, β2 = 1: K = 0.14.
+    for (auto [i, valore] : {std::pair{4, 9.0f}, {5, 1.0f}, {6, 1.0f}, {7, 1.0f}, {8, 2.0f}, {9, 1.0f}, {10, 1.0f}})
+      v.ParametriCalcolo(i) = valore;
+    v.ParametriCalcolo(13) = passo;
+    v.OpzioniCalcolo(10) = true;
+    v.OpzioniCalcolo(40) = true;
+    CalcolaCoefficientiSismici(v);
+    ScriviParametriCalcolo(v);
+  }
+};
+
+// Every row timed into `tempi` under its name; the rows not built do nothing.
+template <typename Tabella, typename Fase>
+void Cronometra(Tabella& t, std::map<std::string, double>& tempi, const char* prefisso) {
+  for (Fase& f : t.fasi) {
+    FunzioneFase originale = f.esegui;
+    if (!originale) originale = [](Sessione&, Calcolo&, int16_t) {};
+    const std::string nome = prefisso + f.nome;
+    f.esegui = [&tempi, originale, nome](Sessione& s, Calcolo& c, int16_t piano) {
+      const auto inizio = std::chrono::steady_clock::now();
+      originale(s, c, piano);
+      tempi[nome] += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    };
+  }
+}
+
+}  // namespace rasolt::bench
