@@ -10,6 +10,7 @@
 #include "report/comando_stampa.h"
 #include "report/relazione.h"
 #include "report/relazione_rtf.h"
+#include "shell/comandi/comandi_stampa.h"
 
 namespace rasolt {
 
@@ -61,7 +62,7 @@ void FinestraStampaBatch(Sessione& s, SchedaStampa& scheda) {
 void RipetiStampa(Sessione& s) {
   const bool spuntata = s.RipetiStampa;
   s.RipetiStampa = true;
-  StampaSuFile(s, FinestraStampaBatch);
+  Stampa(s, FinestraStampaBatch);
   s.RipetiStampa = spuntata;
 }
 
@@ -71,12 +72,13 @@ std::vector<ComandoBatch> ComandiRelazione() {
   return {
       {"stampa",
        "scrive la relazione di calcolo in Output/<progetto>/: capitoli, nome del file e sostituzione tra le risposte",
-       [](Sessione& s) { StampaSuFile(s, FinestraStampaBatch); }},
+       [](Sessione& s) { Stampa(s, FinestraStampaBatch); }},
       {"ripeti-stampa", "riscrive la relazione con i capitoli e il nome della stampa precedente, senza domande",
        RipetiStampa},
       {"capitoli-relazione",
        "scrive in Servizio/<progetto>/ i file $REL<nn>.rtf dei capitoli che hanno dati e risultati",
        [](Sessione& s) { ScriviCapitoliRelazione(s, -1); }},
+      {"parametri-stampa-standard", "capitoli della relazione standard (Files/ParamStp.txt)", ParametriStampaStandard},
   };
 }
 

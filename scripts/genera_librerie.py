@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the standard tables and default-parameter files of data/Files from the rows below:
-Mat-New.std, Mat-Old.std, Sol.std, Frp.txt, ParamCal.txt, ParamStp.txt, ParamDis.txt.
+Mat-New.std, Mat-Old.std, Sol.std, Frp.txt, ParamCal.txt, ParamStp.txt, ParamDis.txt, and the user
+tables Mat-New.tab and Mat-Old.tab as first installed (equal to the standard ones).
 
 Files are Windows-1252 with CR LF. Numbers are written as the program writes them: plain
 decimal notation, the shortest text that reads back as the same Single.
@@ -333,6 +334,8 @@ def main():
     cartella = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "Files")
     scrivi(cartella, "Mat-New.std", materiali_nuovi())
     scrivi(cartella, "Mat-Old.std", materiali_esistenti())
+    scrivi(cartella, "Mat-New.tab", materiali_nuovi())
+    scrivi(cartella, "Mat-Old.tab", materiali_esistenti())
     scrivi(cartella, "Sol.std", tipi_solaio())
     scrivi(cartella, "Frp.txt", prodotti_frp())
     scrivi(cartella, "ParamCal.txt", parametri_calcolo())

@@ -12,9 +12,11 @@
 #include "analysis/statica/check_up.h"
 #include "model/classificazione_piani.h"
 #include "model/comando_salva.h"
+#include "model/impostazioni.h"
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_carica.h"
+#include "platform/errori.h"
 #include "model/sessione.h"
 #include "platform/servizi_ui.h"
 #include "platform/testo.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int16_t kProgettoSenzaNome = -157;
 constexpr int16_t kNotifica = -1064;
+constexpr int16_t kSistemaMisuraFisso = -99;
 // The check-up found anomalies, showed them, and the user chose not to go on.
 constexpr int16_t kAnomalieMostrate = -9999;
 // Reinforced masonry with additional diffuse reinforcement.
@@ -158,6 +161,26 @@ void EseguiSismica(Sessione& s) {
   s.Osservatore().AggiornaDisegni();
   if (s.RapportoAutomatico) MostraRapportoDopoAnalisi(s);
   s.Osservatore().MostraDisegno2D();
+}
+
+void ParametriCalcoloStandard(Sessione& s) {
+  try {
+    LeggiParametriCalcoloPredefiniti(s);
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e);
+    return;
+  }
+  s.ProgettoModificato = true;
+  s.RisultatiStaticaNonValidi = true;
+  s.RisultatiSismicaNonValidi = true;
+  s.RisultatiEspertoNonValidi = true;
+  s.Osservatore().AggiornaPulsanteAnalisi();
+  ScriviParametriCalcolo(s);
+}
+
+void CambiaSistemaMisura(Sessione& s) {
+  s.CodiceMessaggio = kSistemaMisuraFisso;
+  MostraMessaggio(s, true);
 }
 
 }  // namespace rasolt

@@ -28,4 +28,11 @@ void EseguiStatica(Sessione& s);
 // redrawn and the 2D drawing forward. CodiceMessaggio is 0 afterwards.
 void EseguiSismica(Sessione& s);
 
+// "Parametri di Calcolo Standar&d": the default parameters and options of ParamCal.txt, every
+// result out of date, the working parameter file rewritten.
+void ParametriCalcoloStandard(Sessione& s);
+
+// "Cambia &Sistema di Unità di misura": message -99 only; the units cannot be changed.
+void CambiaSistemaMisura(Sessione& s);
+
 }  // namespace rasolt

@@ -103,3 +103,31 @@ TEST_F(ComandiAnalisiBatch, SeismicAnalysisRunsAsFarAsItIsBuilt) {
 
 }  // namespace
 }  // namespace rasolt
+
+namespace rasolt {
+namespace {
+
+// The building data from the answers, then saved: the kind, the floors and the comment reach the
+// project file; a refused entry changes nothing.
+TEST_F(ComandiAnalisiBatch, BuildingDataFromTheAnswers) {
+  {
+    std::ofstream f(t / "risposte.txt");
+    f << "edificio=nuovo piani=1 commento=Prova|seconda riga\n";
+  }
+  Esecuzione e = Esegui({"--answers", t / "risposte.txt", "Es-Progetti/Casa-Esistente", "dati-edificio", "salva"});
+  ASSERT_EQ(e.esito, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "STATO  Edificio in Muratura")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, ", 1 piani ")) << e.uscita;
+  const std::string progetto = test::LeggiByte(home + "/Es-Progetti/Casa-Esistente.rsl");
+  EXPECT_TRUE(Contiene(progetto, "COMMENTO\r\nProva\r\nseconda riga\r\n")) << progetto.substr(0, 400);
+  {
+    std::ofstream f(t / "risposte.txt");
+    f << "piani=0\n";
+  }
+  e = Esegui({"--answers", t / "risposte.txt", "Es-Progetti/Casa-Esistente", "dati-edificio"});
+  EXPECT_EQ(e.esito, 1) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "il numero di piani deve essere almeno 1")) << e.uscita;
+}
+
+}  // namespace
+}  // namespace rasolt
