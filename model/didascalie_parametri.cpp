@@ -196,11 +196,19 @@ std::string DidascaliaParametri(std::string_view nome, int elemento) {
 }
 
 std::string EtichettaParametri(const Sessione& s, int k) {
-  const auto p = [&s](int i) { return s.ParametriCalcolo(i); };
+  return EtichettaParametriValori(k, s.ParametriCalcolo, s.CoefficienteCRif, s.CoefficienteCCalc, s.CoefficienteK,
+                                  false);
+}
+
+std::string EtichettaParametriValori(int k, const Vettore<float>& parametri, float cRif, float cCalc, float k21,
+                                     bool modificata) {
+  const auto p = [&parametri](int i) { return parametri(i); };
   switch (k) {
-    case 8: return "C,rif = ( S - 2 ) / 100 = " + Format(s.CoefficienteCRif, "0.00");
-    case 13: return "Risulta: C,calc = C,Sic * C,rif = C,V = " + Format(s.CoefficienteCCalc, "0.000");
-    case 21: return "K = C*R*(eps)*(beta),1*(beta),2* i = " + Format(s.CoefficienteK, "0.000");
+    case 8: return "C,rif = ( S - 2 ) / 100 = " + Format(cRif, "0.00");
+    case 13: return "Risulta: C,calc = C,Sic * C,rif = C,V = " + Format(cCalc, "0.000");
+    case 21:
+      return (modificata ? "K = C,calc*R*(eps)*(beta),1*(beta),2* i = " : "K = C*R*(eps)*(beta),1*(beta),2* i = ") +
+             Format(k21, "0.000");
     // The window's arithmetic is in Singles.
     case 69:
       return "Densità Superficiale D,s = " + FormattaNumero(QuozienteSingoli(ProdottoSingoli(p(31), p(32)), 1000), 5, 3, 1, " ") +

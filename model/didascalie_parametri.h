@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vettore.h"
+
 namespace rasolt {
 
 class Sessione;
@@ -36,6 +38,11 @@ std::string DidascaliaParametri(std::string_view nome, int elemento = -1);
 // values: the computed labels 8 (C,rif), 13 (C,calc), 21 (K), 68, 69 and 71 (the FRP product's
 // modulus, surface density and strength) from the session, the others from the table.
 std::string EtichettaParametri(const Sessione& s, int k);
+// The same for parameters the window holds but the session does not have yet: `parametri`
+// 1..35 with the coefficients derived from them; `modificata` gives label 21 the wording the
+// window uses after an edit ("K = C,calc*..."). Label 24 is the window's own (the directions).
+std::string EtichettaParametriValori(int k, const Vettore<float>& parametri, float cRif, float cCalc, float k21,
+                                     bool modificata);
 // The parameter a label's tag names (labels 6, 9, 14..18, 32..36, 56), else 0.
 int ParametroEtichetta(int k);
 

@@ -18,21 +18,6 @@ constexpr const char* kTitoloPc = "PARAMETRI DI CALCOLO";
 // Far above the 81 short lines of the file: anything larger is no parameter file.
 constexpr std::size_t kLimitePc = 1u << 20;
 
-struct Coefficienti {
-  float CRif = 0;
-  float CCalc = 0;
-  float K = 0;
-};
-
-Coefficienti DerivaCoefficienti(const Vettore<float>& p) {
-  Coefficienti c;
-  c.CRif = CSng(CSng(static_cast<double>(p(4)) - 2.0) / 100.0);
-  c.CCalc = ProdottoSingoli(c.CRif, p(5));
-  c.K = c.CCalc;
-  for (int i = 6; i <= 10; ++i) c.K = ProdottoSingoli(c.K, p(i));
-  return c;
-}
-
 std::string PercorsoLettura(const Sessione& s, int modo) {
   if (modo == 0) return ComponiPercorsoGruppo(s, "Pc", -1);
   return s.PercorsoServizio + s.NomeProgetto + ".Pc";
@@ -65,6 +50,15 @@ void ControllaParametriCalcolo(const Modello& m, const Vettore<float>& parametri
   ParetiConArmatura(m, parametri);
 }
 
+CoefficientiSismici DerivaCoefficienti(const Vettore<float>& p) {
+  CoefficientiSismici c;
+  c.CRif = CSng(CSng(static_cast<double>(p(4)) - 2.0) / 100.0);
+  c.CCalc = ProdottoSingoli(c.CRif, p(5));
+  c.K = c.CCalc;
+  for (int i = 6; i <= 10; ++i) c.K = ProdottoSingoli(c.K, p(i));
+  return c;
+}
+
 bool NomeStatoAttualeValido(std::string_view nome) {
   if (nome.empty()) return true;
   if (!NomeSemplice(nome)) return false;
@@ -95,7 +89,7 @@ bool ScriviParametriCalcolo(Sessione& s) {
 }
 
 void CalcolaCoefficientiSismici(Sessione& s) {
-  const Coefficienti c = DerivaCoefficienti(s.ParametriCalcolo);
+  const CoefficientiSismici c = DerivaCoefficienti(s.ParametriCalcolo);
   s.CoefficienteCRif = c.CRif;
   s.CoefficienteCCalc = c.CCalc;
   s.CoefficienteK = c.K;
@@ -119,7 +113,7 @@ void LeggiParametriCalcolo(Sessione& s, int modo) {
   const int numFrp = s.ProdottiFRP.Conteggio();
   if (parametri(30) > numFrp || parametri(30) < 1) parametri(30) = 1;
   if (!NomeStatoAttualeValido(nome)) nome.clear();
-  const Coefficienti c = DerivaCoefficienti(parametri);
+  const CoefficientiSismici c = DerivaCoefficienti(parametri);
   Vettore<Parete> pareti = ParetiConArmatura(s.modello, parametri);
 
   s.ParametriCalcolo = std::move(parametri);

@@ -36,6 +36,13 @@ void ControllaParametriCalcolo(const Modello& m, const Vettore<float>& parametri
 // C,rif = (S - 2) / 100, C,calc = C,rif · C,Sic, K = C,calc · R · ε · β1 · β2 · I, from
 // parameters 4 to 10, as Singles; error 6 when a product leaves the Single range.
 void CalcolaCoefficientiSismici(Sessione& s);
+// The same three from parameters not (yet) in the session, as the parameter window shows them.
+struct CoefficientiSismici {
+  float CRif = 0;
+  float CCalc = 0;
+  float K = 0;
+};
+CoefficientiSismici DerivaCoefficienti(const Vettore<float>& parametri);
 
 // The initial-state name is joined to the projects folder later, so only a plain project name
 // (or none) is accepted: no folder separators, no "." or "..", no double quote, no control
