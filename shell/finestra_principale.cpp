@@ -315,4 +315,12 @@ void FinestraPrincipale::RisistemaChild() {
   LimitaPianiCorrenti(s_);
 }
 
+void FinestraPrincipale::MostraDisegno2D() { MostraFinestra(FinGrafica2D); }
+
+void FinestraPrincipale::MostraRelazione() {
+  if (QWidget* progetto = Finestra(FinestraProgetto::kNumero); progetto && progetto->parentWidget())
+    progetto->parentWidget()->showNormal();
+  MostraFinestra(FinRelazione);
+}
+
 }  // namespace rasolt

@@ -118,6 +118,8 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   void MostraCommento(std::string_view commento) override;
   void TipoEdificio() override;
   void RisistemaChild() override;
+  void MostraDisegno2D() override;
+  void MostraRelazione() override;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;

@@ -1,6 +1,11 @@
 #include "shell/finestra_progetto.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,6 +20,8 @@
 #include "model/comando_apri.h"
 #include "model/comando_comune.h"
 #include "model/comando_nuovo.h"
+#include "model/comando_parametri.h"
+#include "model/elenco_allineamenti.h"
 #include "model/comando_salva.h"
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
@@ -24,8 +31,15 @@
 #include "platform/qt/puntatore.h"
 #include "platform/qt/twips.h"
 #include "platform/servizi_ui.h"
+#include "report/rapporto_elaborazione.h"
+#include "report/rtf_documento.h"
+#include "report/ui/finestra_stampa.h"
 #include "shell/avvio.h"
+#include "shell/comandi/comandi_analisi.h"
+#include "shell/comandi/comandi_stampa.h"
+#include "shell/comandi/dati_edificio.h"
 #include "shell/disposizione.h"
+#include "shell/finestra_parametri.h"
 #include "shell/finestra_principale.h"
 #include "shell/immagini_barre.h"
 #include "shell/progetto.h"
@@ -191,7 +205,12 @@ constexpr PulsanteProprio kBarraPropria[] = {
 
 // The deferred commands the navigator and the main window leave for this window (exact text).
 constexpr std::pair<const char*, const char*> kComandiDifferiti[] = {
-    {"%FF", "SalvaProgettoCompresso"}, {"%FO", "RimuoviProgetto"}, {"%FI", "ImpostaProgettoAvvio"}, {"%FE", "Esci"}};
+    {"%FF", "SalvaProgettoCompresso"}, {"%FO", "RimuoviProgetto"}, {"%FI", "ImpostaProgettoAvvio"}, {"%FE", "Esci"},
+    {"%FT", "StampaSuFile"}};
+
+// The building data left of the comment box (twips).
+constexpr int kMargineDati = 120;
+constexpr int kLarghezzaDati = 3720;
 
 }  // namespace
 
@@ -223,6 +242,8 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   });
   CostruisciMenu();
   CostruisciBarra();
+  CostruisciDatiEdificio();
+  CollegaComandi();
   const auto comando = [this](void (*c)(Sessione&)) { return [this, c](int) { Esegui([this, c] { c(s_); }); }; };
   RegistraProcedura("mnuFileNuovo_Click", comando(NuovoFile));
   RegistraProcedura("AperturaFile", comando(AperturaFile));
@@ -290,8 +311,10 @@ void FinestraProgetto::CostruisciMenu() {
 }
 
 std::vector<std::string> FinestraProgetto::Procedure() {
-  return {"mnuFileNuovo_Click",   "AperturaFile",          "SalvataggioFile", "SalvaProgettoCompresso",
-          "RimuoviProgetto",      "ImpostaProgettoAvvio",  "Esci",            "AnnullaRipristinaEdificio"};
+  return {"mnuFileNuovo_Click",       "AperturaFile",          "SalvataggioFile",  "SalvaProgettoCompresso",
+          "RimuoviProgetto",          "ImpostaProgettoAvvio",  "Esci",             "AnnullaRipristinaEdificio",
+          "EseguiCheckUp",            "EseguiStatica",         "EseguiSismica",    "StampaSuFile",
+          "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
@@ -316,6 +339,29 @@ void FinestraProgetto::CostruisciBarra() {
 }
 
 bool FinestraProgetto::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == piani_) {
+    if (evento->type() == QEvent::FocusIn) {
+      QTimer::singleShot(0, piani_, [this] { piani_->selectAll(); });
+    } else if (evento->type() == QEvent::FocusOut) {
+      // Leaving the box without Enter discards what was typed.
+      piani_->setText(QString::number(s_.modello.Edificio.NumPiani));
+    } else if (evento->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        ApplicaNumeroPiani();
+        return true;
+      }
+      if (k->key() == Qt::Key_Escape) {
+        piani_->setText(QString::fromStdString(testoPiani_));
+        piani_->selectAll();
+        return true;
+      }
+      const QString testo = k->text();
+      if (testo.size() == 1 && testo[0].isPrint())
+        return !testo[0].isDigit() || testo[0].unicode() > 127 || (piani_->text().size() >= 2 && !piani_->hasSelectedText());
+    }
+    return FinestraFiglia::eventFilter(oggetto, evento);
+  }
   if (evento->type() == QEvent::Enter) {
     const QString testo = oggetto->property("rasolt_suggerimento").toString();
     auto* w = qobject_cast<QWidget*>(oggetto);
@@ -345,6 +391,7 @@ InsiemiAbilitati FinestraProgetto::Abilitati() const {
 void FinestraProgetto::Attivata() {
   principale_.ImpostaFinestraDatiAttiva(kNumero);
   MostraCommento(s_.modello.CommentoProgetto);
+  MostraDatiEdificio();
   for (int n : {FinPiani, FinPareti, FinFondazioni, FinSolai, FinTabMat, FinTabSol}) principale_.ChiudiFinestra(n);
 }
 
@@ -387,6 +434,7 @@ void FinestraProgetto::Esegui(const std::function<void()>& comando) {
     MostraErroreRunTime(s_, ErroreRunTime(ErrChiamataNonValida, e.what()));
   }
   AggiornaMenuRecenti();
+  MostraDatiEdificio();
   principale_.AggiornaSegnoModifica();
 }
 
@@ -423,6 +471,7 @@ void FinestraProgetto::CaricaAllAvvio(const std::string& rigaComando) {
   const bool anonimo = ScegliProgettoAvvio(s_, rigaComando);
   CaricaProgettoAvvio(s_, anonimo);
   AggiornaMenuRecenti();
+  MostraDatiEdificio();
   principale_.AggiornaSegnoModifica();
   logo_.start();
   s_.Area.BarreMisurate = true;
@@ -449,8 +498,142 @@ void FinestraProgetto::resizeEvent(QResizeEvent* evento) {
   // The window's own bar runs along its top; the box starts below it.
   const int sopra = barra_ ? barra_->sizeHint().height() : 0;
   if (barra_) barra_->setGeometry(0, 0, width(), sopra);
+  // The building data in the band left of the comment box.
+  const int x = Pixel(kMargineDati, tpp);
+  const int l = Pixel(kLarghezzaDati, tpp);
+  int y = sopra + Pixel(kSopraCommento, tpp);
+  const int riga = std::max(nuovo_->sizeHint().height(), piani_->sizeHint().height());
+  esistente_->setGeometry(x, y, l / 2, riga);
+  nuovo_->setGeometry(x + l / 2, y, l / 2, riga);
+  y += riga + 2;
+  const int casella = piani_->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16;
+  etichettaPiani_->setGeometry(x, y, l - casella - 4, riga);
+  piani_->setGeometry(x + l - casella, y, casella, riga);
+  y += riga;
+  confermaPiani_->setGeometry(x, y, l, riga - 4);
+  y += riga;
+  tipo_->setGeometry(x, y, l, riga + 4);
   commento_->setGeometry(Pixel(kSinistraCommento, tpp), sopra + Pixel(kSopraCommento, tpp), larghezza,
                          std::max(Pixel(kAltezzaMinimaCommento, tpp), altezza - sopra));
+}
+
+void FinestraProgetto::CostruisciDatiEdificio() {
+  esistente_ = new QRadioButton(QStringLiteral("Esistente"), this);
+  esistente_->setObjectName(QStringLiteral("optEdificio0"));
+  nuovo_ = new QRadioButton(QStringLiteral("Nuovo"), this);
+  nuovo_->setObjectName(QStringLiteral("optEdificio1"));
+  esistente_->setChecked(true);
+  etichettaPiani_ = new QLabel(QStringLiteral("N° di piani ="), this);
+  etichettaPiani_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  piani_ = new QLineEdit(this);
+  piani_->setObjectName(QStringLiteral("txtNpiani"));
+  piani_->setAlignment(Qt::AlignRight);
+  piani_->installEventFilter(this);
+  confermaPiani_ = new QLabel(QStringLiteral("( confermare con INVIO )"), this);
+  confermaPiani_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  tipo_ = new QLabel(this);
+  tipo_->setObjectName(QStringLiteral("lblTipoEdificio"));
+  tipo_->setAlignment(Qt::AlignCenter);
+  tipo_->setWordWrap(true);
+  tipo_->setAutoFillBackground(true);
+  tipo_->setFrameShape(QFrame::Panel);
+  tipo_->setFrameShadow(QFrame::Sunken);
+  const auto scelta = [this](bool nuovo) {
+    return [this, nuovo](bool acceso) {
+      if (!acceso || s_.modello.Edificio.Nuovo == nuovo) return;
+      Esegui([this, nuovo] {
+        if (CambiaTipoEdificio(s_, nuovo)) MostraFinestreGrafiche();
+      });
+    };
+  };
+  connect(nuovo_, &QRadioButton::toggled, this, scelta(true));
+  connect(esistente_, &QRadioButton::toggled, this, scelta(false));
+}
+
+void FinestraProgetto::MostraDatiEdificio() {
+  {
+    const QSignalBlocker a(nuovo_), b(esistente_);
+    (s_.modello.Edificio.Nuovo ? nuovo_ : esistente_)->setChecked(true);
+  }
+  testoPiani_ = std::to_string(s_.modello.Edificio.NumPiani);
+  piani_->setText(QString::fromStdString(testoPiani_));
+  TipoEdificio();
+}
+
+void FinestraProgetto::TipoEdificio() {
+  const EtichettaTipoEdificio e = rasolt::TipoEdificio(s_);
+  tipo_->setText(QString::fromStdString(e.Testo));
+  QPalette p = tipo_->palette();
+  p.setColor(QPalette::Window, QColor(e.Colore & 0xFF, (e.Colore >> 8) & 0xFF, (e.Colore >> 16) & 0xFF));
+  tipo_->setPalette(p);
+}
+
+void FinestraProgetto::ApplicaNumeroPiani() {
+  Esegui([this] {
+    if (rasolt::ApplicaNumeroPiani(s_, piani_->text().toStdString()) == EsitoNumeroPiani::Applicato) {
+      testoPiani_ = std::to_string(s_.modello.Edificio.NumPiani);
+      MostraFinestreGrafiche();
+      TipoEdificio();
+    }
+  });
+  piani_->setText(QString::fromStdString(testoPiani_));
+  piani_->setFocus();
+  piani_->selectAll();
+}
+
+void FinestraProgetto::MostraFinestreGrafiche() {
+  for (int n : {int(FinGrafica3D), int(FinGrafica2D)}) principale_.MostraFinestra(n);
+  principale_.MostraFinestra(kNumero);
+}
+
+void FinestraProgetto::CollegaComandi() {
+  const auto stampa = [this] { Stampa(s_, FinestraStampaQt::Finestra(&principale_)); };
+  const auto parametri = [this] { ImpostaParametriCalcolo(s_, FinestraParametriQt::Finestra(&principale_)); };
+  const auto elenco = [this] {
+    const std::string percorso = MostraElencoAllineamenti(s_);
+    if (!percorso.empty()) MostraFileNelVisore(s_, percorso, kTitoloElencoAllineamenti);
+  };
+  const std::pair<const char*, std::function<void()>> comandi[] = {
+      {"EseguiCheckUp", [this] { EseguiCheckUp(s_); }},
+      {"EseguiStatica", [this] { EseguiStatica(s_); }},
+      {"EseguiSismica", [this] { EseguiSismica(s_); }},
+      {"StampaSuFile", stampa},
+      {"MostraRapportoElaborazione", [this] { MostraRapportoElaborazione(s_); }},
+      {"ImpostaParametriCalcolo", parametri},
+      {"MostraElencoAllineamenti", elenco},
+  };
+  for (const auto& [nome, comando] : comandi) RegistraProcedura(nome, [this, comando](int) { Esegui(comando); });
+  RegistraProcedura("TipoEdificio", [this](int) { TipoEdificio(); });
+
+  const auto collega = [this](const char* nome, std::function<void()> azione) {
+    QAction* a = Azione(QString::fromUtf8(nome));
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, [this, azione = std::move(azione)] { Esegui(azione); });
+  };
+  collega("mnuEseguiCheckUp", [this] { EseguiCheckUp(s_); });
+  collega("mnuEseguiStatica", [this] { EseguiStatica(s_); });
+  collega("mnuEseguiSismica", [this] { EseguiSismica(s_); });
+  collega("mnuEseguiRapporto", [this] { MostraRapportoElaborazione(s_); });
+  collega("mnuEseguiParametri", parametri);
+  collega("mnuEseguiParametriStandard", [this] { ParametriCalcoloStandard(s_); });
+  collega("mnuEseguiCambiaSistemaMisura", [this] { CambiaSistemaMisura(s_); });
+  collega("mnuFileStampa", stampa);
+  collega("mnuFileStampaParametriStandard", [this] { ParametriStampaStandard(s_); });
+
+  // The run switches: a tick each, not saved, each program start as the window starts.
+  const std::pair<const char*, bool Sessione::*> interruttori[] = {
+      {"mnuEseguiPausa", &Sessione::PausaFasi},
+      {"mnuEseguiNonMessaggi", &Sessione::NonMostrareMessaggi},
+      {"mnuEseguiRapportoAutomatico", &Sessione::RapportoAutomatico},
+      {"mnuFileRipetiStampa", &Sessione::RipetiStampa},
+      {"mnuFileMostraStampa", &Sessione::MostraRelazione},
+  };
+  for (const auto& [nome, campo] : interruttori) {
+    QAction* a = Azione(QString::fromUtf8(nome));
+    a->setEnabled(true);
+    s_.*campo = a->isChecked();
+    connect(a, &QAction::toggled, this, [this, campo = campo](bool spuntata) { s_.*campo = spuntata; });
+  }
 }
 
 }  // namespace rasolt

@@ -11,8 +11,11 @@
 #include "platform/qt/finestra_figlia.h"
 
 class QAction;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QRadioButton;
 class QToolBar;
 
 namespace rasolt {
@@ -45,6 +48,14 @@ class FinestraProgetto : public FinestraFiglia {
   void AggiornaMenuRecenti();
 
   QPlainTextEdit* Commento() const { return commento_; }
+  // The building data: the kind, the number of floors (applied by Enter), the kind label.
+  QRadioButton* OpzioneNuovo() const { return nuovo_; }
+  QRadioButton* OpzioneEsistente() const { return esistente_; }
+  QLineEdit* NumeroPiani() const { return piani_; }
+  QLabel* EtichettaTipo() const { return tipo_; }
+  // The fields from the building record, as on every activation and after a load.
+  void MostraDatiEdificio();
+  void TipoEdificio();
   // A menu entry by its name ("mnuFileApri", "mnuFinestraSolai"), or null.
   QAction* Azione(const QString& nome) const;
   // The entries of the project window's menus that stay disabled because their window or command
@@ -61,10 +72,22 @@ class FinestraProgetto : public FinestraFiglia {
   // Runs a project command of the menus, then brings the window in step with the project.
   void Esegui(const std::function<void()>& comando);
   void MostraSuggerimento();
+  void CostruisciDatiEdificio();
+  void CollegaComandi();
+  void ApplicaNumeroPiani();
+  void MostraFinestreGrafiche();
 
   FinestraPrincipale& principale_;
   Sessione& s_;
   QPlainTextEdit* commento_;
+  QRadioButton* nuovo_ = nullptr;
+  QRadioButton* esistente_ = nullptr;
+  QLineEdit* piani_ = nullptr;
+  QLabel* tipo_ = nullptr;
+  QLabel* etichettaPiani_ = nullptr;
+  QLabel* confermaPiani_ = nullptr;
+  // The number of floors last accepted, as the box shows it.
+  std::string testoPiani_;
   QToolBar* barra_ = nullptr;
   QMenu* menuFile_ = nullptr;
   QAction* separatoreRecenti_ = nullptr;

@@ -66,7 +66,7 @@ class BarreQtTest : public QObject {
     // What the project window offers is enabled; what waits for its window or command is not.
     QVERIFY(Pulsante(p, BarraStandard, 7)->isEnabled());
     QVERIFY(Pulsante(p, BarraModifica, 6)->isEnabled());
-    QVERIFY(!Pulsante(p, BarraStandard, 13)->isEnabled());
+    QVERIFY(Pulsante(p, BarraStandard, 13)->isEnabled());
     QVERIFY(!Pulsante(p, BarraStandard, 25)->isEnabled());
     QVERIFY(!Pulsante(p, BarraGestioneFinestre, 3)->isEnabled());
     QVERIFY(Pulsante(p, BarraGestioneFinestre, 16)->isEnabled());
@@ -207,14 +207,7 @@ class BarreQtTest : public QObject {
     }
     // Each later part of the program removes the names it registers.
     const std::set<std::string> attese = {
-        // the analysis, report and calculation-parameter commands, the building data
-        "1 EseguiCheckUp",
-        "1 EseguiSismica",
-        "1 EseguiStatica",
-        "1 ImpostaParametriCalcolo",
-        "1 MostraElencoAllineamenti",
-        "1 MostraRapportoElaborazione",
-        "1 StampaSuFile",
+        // the report windows
         "8 LegendaRelazione",
         "8 mnuOpzioniCopia_Click",
         "9 mnuOpzioniCopia_Click",

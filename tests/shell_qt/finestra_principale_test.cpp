@@ -121,12 +121,7 @@ class FinestraPrincipaleTest : public QObject {
   void vociInAttesaDellaLoroFinestraOComando() {
     Programma p;
     QCOMPARE(p.Progetto()->VociDisabilitate(),
-             (QStringList{"mnuFileStampa", "mnuFileRipetiStampa", "mnuFileMostraStampa",
-                          "mnuFileStampaParametriStandard", "mnuFileElaboraRTF", "mnuFileElaboraBMP",
-                          "mnuFileElaboraDXF", "mnuEseguiCheckUp", "mnuEseguiStatica", "mnuEseguiSismica",
-                          "mnuEseguiPausa", "mnuEseguiNonMessaggi", "mnuEseguiRapporto",
-                          "mnuEseguiRapportoAutomatico", "mnuEseguiParametri", "mnuEseguiParametriStandard",
-                          "mnuEseguiCambiaSistemaMisura", "mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni",
+             (QStringList{"mnuFileElaboraRTF", "mnuFileElaboraBMP", "mnuFileElaboraDXF", "mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni",
                           "mnuEseguiInvariata", "mnuEseguiExportDLV2D", "mnuEseguiExportDLV3D",
                           "mnuOpzioniStrumenti", "mnuOpzioniCalcolatrice", "mnuOpzioniGenerazione",
                           "mnuOpzioniGalleria", "mnuOpzioniUndo", "mnuEspertoIntervG", "mnuEspertoIntervP",
