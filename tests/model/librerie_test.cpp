@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -156,6 +158,8 @@ TEST_F(Librerie, ShorterSlabTypeLibraryDropsSlabReferencesAboveItsCount) {
 }
 
 TEST_F(Librerie, LibraryNamesMatchInAnyLetterCase) {
+  // The installation's own table would be a second spelling of the same file.
+  std::filesystem::remove(File("Mat-New.tab"));
   ScriviByte(File("MAT-NEW.TAB"), TestoMateriali(true, {RigaMateriale("Maiuscole", 1600)}));
   LeggiTabellaMateriali(s(), "tab");
   EXPECT_EQ(s().modello.Materiali(1).Descrizione, "Maiuscole");

@@ -823,6 +823,7 @@ TEST_F(ProgettoVersioni300, DamagedFileOrMissingLibraryLeavesThePreviousProject)
   // A file that ends after its slabs takes the user libraries, and Files holds none: the message
   // names the library, not a damaged project.
   const std::string libreria = " " + s().PercorsoFiles + "Mat-New.tab ";
+  std::filesystem::remove(s().PercorsoFiles + "Mat-New.tab");
   const Caso casi[] = {
       {testo.substr(0, testo.size() / 2), -158, "il file potrebbe essere danneggiato."},
       {testo.substr(0, testo.find("DATI SOLAI")), -158, "il file potrebbe essere danneggiato."},
