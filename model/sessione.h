@@ -12,6 +12,7 @@
 #include "model/opzioni_disegno.h"
 #include "model/osservatore.h"
 #include "platform/cartelle.h"
+#include "platform/griglia.h"
 #include "platform/processi.h"
 #include "platform/servizi_ui.h"
 #include "platform/vettore.h"
@@ -140,6 +141,14 @@ class Sessione {
   bool GrigliaFondazioniValida = true;
   // Cleared when the slabs window must rebuild its grid before it is next shown.
   bool GrigliaSolaiValida = true;
+  // Cleared when the floors window must rebuild its grid (it shows the walls' counts).
+  bool GrigliaPianiValida = true;
+  // Where the floors, walls, foundations and slabs windows stand in their grids, kept while they
+  // are closed and shared with the navigator.
+  PosizioneGriglia PosizionePiani, PosizionePareti, PosizioneFondazioni, PosizioneSolai;
+  // The vertex window is open (the plan numbers the vertices) on a wall (else a foundation).
+  bool VerticiAperta = false;
+  bool VerticiDiParete = true;
 
   // Project file (model/progetto_*.h): the version of the file being read, the system
   // description of the header, the undo position a load resets, and the save-as command the

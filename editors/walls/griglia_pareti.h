@@ -1,0 +1,114 @@
+#pragma once
+// The wall window without its widgets: the row cache of the walls of the floor PianoPareti, the
+// commit of a typed cell with each column's rule, the pick lists and AggiornaList, the cell
+// styles, the redraw decision and the change hook. The Qt window shows it through the grid.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editors/walls/colonne_pareti.h"
+#include "platform/griglia.h"
+
+namespace rasolt {
+
+class Sessione;
+struct StatoDisegno;
+struct Parete;
+
+// The menu switches of the window that steer derived values (all ticked at load).
+struct OpzioniPareti {
+  bool HfUgualeHi = true;                  // "H f = H i"
+  std::array<bool, 3> Mat{true, true, true};  // "Mat 1".."Mat 3"
+};
+
+// The captions of the three material switches by building kind.
+std::array<const char*, 3> DidascalieMat(bool nuovo);
+
+// The rectangle question: may a non-rectangular wall (`diParete`) or foundation become its
+// representative rectangle; the box's answer.
+int ChiediTrasformazioneRettangolare(Sessione& s, bool diParete);
+
+// Every vertex height of the wall becomes h, or grows by h when `parziale`.
+void AggiornaAltezze(Parete& parete, float h, bool parziale);
+
+// The items of the element-type list, and the letters of the types in the same order.
+const std::vector<std::string>& VociTipologia();
+inline constexpr const char* kLettereTipologia = "MCRTHLSFA";
+// The items of the reduction-coefficient list.
+const std::vector<std::string>& VociRiduzione();
+
+class GrigliaPareti : public AdattatoreGriglia {
+ public:
+  // `disegno` may be null (no drawing windows).
+  GrigliaPareti(Sessione& s, StatoDisegno* disegno);
+
+  Sessione& S() { return s_; }
+  bool Nuovo() const { return nuovo_; }
+  OpzioniPareti& Opzioni() { return opzioni_; }
+  // "H calc automatica", kept in the session (the geometry refresh reads it too).
+  bool HCalcoloAutomatica() const;
+  void ImpostaHCalcoloAutomatica(bool si);
+  // The menu checks "Aggiorna 2D" and "Aggiorna 3D", and the current change's redraw flags.
+  bool Aggiorna2D = true;
+  bool Aggiorna3D = true;
+  bool Ridisegna2D = true;
+  bool Ridisegna3D = true;
+
+  // The index in Pareti of grid row `riga` of the floor shown.
+  int IndiceParete(int32_t riga) const;
+  // The floor's wall count is recomputed, the caption is " Dati Pareti p.<floor>° (<count>)".
+  std::string Didascalia() const;
+  // Row j of the cache from its wall; the whole cache from the floor.
+  void RigaGriglia(int32_t j);
+  void GrigliaDaPareti();
+  // ShowPareti without the widget: a grid no longer valid goes back to row 1, column 4, and
+  // clears every wall's selection; then the cache is rebuilt.
+  void ShowPareti();
+  // The first selected wall of the floor (0-based row), or -1.
+  int32_t PrimaSelezionata() const;
+
+  // Applies a value of column 4, 19, 35 or 39 to the wall of row `riga`.
+  void AggiornaList(int32_t riga, int colonna, const std::string& valore);
+  // Sets the redraw flags for an edit of the column.
+  void ControlloUpdate(int colonna);
+  // The window's change hook and its redraw (EseguiOttimizza refits a "Scala variabile" view).
+  void Cambia(bool comandiUndo, bool daRicalcolare);
+  void AggiornaDisegni(bool eseguiOttimizza);
+  // What the vertex button does once it may open the vertex window for the row's wall.
+  std::function<void(int32_t riga)> ApriVertici;
+
+  // The grid's adapter.
+  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
+  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
+  ValoreCella Cella(int32_t riga, int colonna) const override;
+  StileCella Stile(int32_t riga, int colonna) const override;
+  EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
+  std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
+  void Scelto(int32_t riga, int colonna, int indice, const std::string& voce) override;
+  void Pulsante(int32_t riga, int colonna) override;
+  bool Selezionata(int32_t riga) const override;
+  void InvertiSelezione(const std::vector<int32_t>& righe) override;
+
+  // Sets a cell of the cache as the list button does before the list opens.
+  void ImpostaCella(int32_t riga, int colonna, ValoreCella v);
+
+ private:
+  // The rule of a column applied to wall w (a value already read); false when refused, with the
+  // accepted range in `ammessi`.
+  bool ApplicaRegola(int w, int colonna, const std::string& testo, double v, std::string& ammessi);
+  bool RegolaMateriale(Parete& p, int colonna, double v, std::string& ammessi);
+  void Rifiuta(int colonna, const std::string& ammessi);
+  bool Invariato(int32_t riga, int colonna, const std::string& testo) const;
+
+  Sessione& s_;
+  StatoDisegno* disegno_;
+  bool nuovo_;
+  OpzioniPareti opzioni_;
+  std::vector<ColonnaGriglia> colonne_;
+  std::vector<std::vector<ValoreCella>> celle_;
+  std::vector<std::string> vociMateriali_;
+};
+
+}  // namespace rasolt
