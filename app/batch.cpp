@@ -20,7 +20,7 @@ const std::vector<ComandoBatch>& ComandiBatch() {
   static const std::vector<ComandoBatch> comandi = [] {
     std::vector<ComandoBatch> tutti;
     for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio(), ComandiScambio(), ComandiRelazione(),
-                        ComandiDisegno(), ComandiAnalisi(), ComandiRiepiloghi()})
+                        ComandiDisegno(), ComandiPareti(), ComandiAnalisi(), ComandiRiepiloghi()})
       tutti.insert(tutti.end(), elenco.begin(), elenco.end());
     return tutti;
   }();

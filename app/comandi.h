@@ -20,6 +20,7 @@ std::vector<ComandoBatch> ComandiArchivio();   // compressed archive and result 
 std::vector<ComandoBatch> ComandiScambio();    // additions from a drawing, exchange files
 std::vector<ComandoBatch> ComandiRelazione();  // calculation report and per-chapter files
 std::vector<ComandoBatch> ComandiDisegno();    // pictures of the drawing windows
+std::vector<ComandoBatch> ComandiPareti();     // cells of the wall window, vertices
 std::vector<ComandoBatch> ComandiAnalisi();    // data check-up and analyses
 std::vector<ComandoBatch> ComandiRiepiloghi();  // processing report, summaries, report window text
 

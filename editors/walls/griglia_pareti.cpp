@@ -301,6 +301,11 @@ void GrigliaPareti::ControlloUpdate(int c) {
                   (c == ColAllineamento && opz(17));
 }
 
+void GrigliaPareti::ControllaDisegnoPareti() {
+  for (int16_t* tipo : {&s_.Disegno.TipoDisegno2D, &s_.Disegno.TipoDisegno3D})
+    if (!((*tipo >= 38 && *tipo <= 41) || *tipo == 43)) *tipo = 41;
+}
+
 void GrigliaPareti::Cambia(bool comandiUndo, bool daRicalcolare) {
   rasolt::Cambia(s_, kCambiaPareti, comandiUndo, daRicalcolare, [this] { AggiornaDisegni(false); });
 }

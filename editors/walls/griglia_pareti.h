@@ -76,6 +76,13 @@ class GrigliaPareti : public AdattatoreGriglia {
   // The window's change hook and its redraw (EseguiOttimizza refits a "Scala variabile" view).
   void Cambia(bool comandiUndo, bool daRicalcolare);
   void AggiornaDisegni(bool eseguiOttimizza);
+  // A drawing type that is not a wall view (38 to 41, 43) becomes 41, in both windows.
+  void ControllaDisegnoPareti();
+  // A cell edit starts or ends (the window switches its menus and the toolbars off and on).
+  std::function<void(bool inModifica)> SuModifica;
+  void InModifica(bool si) override {
+    if (SuModifica) SuModifica(si);
+  }
   // What the vertex button does once it may open the vertex window for the row's wall.
   std::function<void(int32_t riga)> ApriVertici;
 

@@ -1,0 +1,168 @@
+// The batch verbs "pareti" and "vertici": a value typed into a cell of the wall window, or a
+// polygon edited in the vertex window, through the windows' own rules, questions and change
+// hook; the status line says what the cell holds afterwards.
+#include <charconv>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/comandi.h"
+#include "editors/walls/griglia_pareti.h"
+#include "editors/walls/vertici.h"
+#include "model/messaggi.h"
+#include "model/sessione.h"
+#include "platform/errori.h"
+#include "platform/testo.h"
+
+namespace rasolt {
+namespace {
+
+constexpr int16_t kTestoAvviso = -1048;
+
+const char* const kDomandaPareti =
+    "Pareti, voci separate da spazi: piano=<n> parete=<n> colonna=<1-48> valore=<testo> "
+    "[hf=-1|0] [hcalc=-1|0] [mat1=-1|0] [mat2=-1|0] [mat3=-1|0]";
+const char* const kDomandaVertici =
+    "Vertici, voci separate da spazi: piano=<n> parete=<n> [unifica=<vertice>] "
+    "[v<vertice>x=<m>] [v<vertice>y=<m>] [v<vertice>h=<m>] [esito=conferma|chiudi]";
+
+void Rifiuta(Sessione& s, const std::string& testo) {
+  s.TestoMessaggio = testo;
+  s.CodiceMessaggio = kTestoAvviso;
+  MostraMessaggio(s, false);
+}
+
+bool Intero(const std::string& testo, int minimo, int massimo, int& valore) {
+  const char* fine = testo.data() + testo.size();
+  const auto [p, e] = std::from_chars(testo.data(), fine, valore);
+  return e == std::errc() && p == fine && valore >= minimo && valore <= massimo;
+}
+
+// The items of the answer, in order, as key (lower case) and value; nullopt for an item without "=".
+std::optional<std::vector<std::pair<std::string, std::string>>> Voci(const std::string& risposta) {
+  std::vector<std::pair<std::string, std::string>> voci;
+  std::istringstream in(risposta);
+  for (std::string voce; in >> voce;) {
+    const std::size_t uguale = voce.find('=');
+    if (uguale == std::string::npos || uguale == 0) return std::nullopt;
+    voci.emplace_back(Minuscolo(voce.substr(0, uguale)), voce.substr(uguale + 1));
+  }
+  return voci;
+}
+
+// Floor and wall (1-based within the floor) of the answer; false with the message shown.
+bool PianoParete(Sessione& s, const std::map<std::string, std::string>& v, const char* verbo, int& piano, int& parete) {
+  const Modello& m = s.modello;
+  const auto p = v.find("piano"), w = v.find("parete");
+  if (p == v.end() || !Intero(p->second, 1, m.NumPiani(), piano)) {
+    Rifiuta(s, std::string(verbo) + ": piano mancante o inesistente; nessuna modifica.");
+    return false;
+  }
+  const Piano& pi = m.Piani(piano);
+  if (w == v.end() || !Intero(w->second, 1, pi.UltimaParete - pi.PrimaParete + 1, parete)) {
+    Rifiuta(s, std::string(verbo) + ": parete mancante o inesistente sul piano; nessuna modifica.");
+    return false;
+  }
+  return true;
+}
+
+void Pareti(Sessione& s) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(kDomandaPareti, " Pareti ", "");
+  if (!risposta) return;
+  const auto voci = Voci(*risposta);
+  if (!voci) {
+    Rifiuta(s, "Pareti: voce non riconosciuta; nessuna modifica.");
+    return;
+  }
+  std::map<std::string, std::string> v(voci->begin(), voci->end());
+  int piano = 0, parete = 0, colonna = 0;
+  if (!PianoParete(s, v, "Pareti", piano, parete)) return;
+  const auto c = v.find("colonna");
+  if (c == v.end() || !Intero(c->second, 1, kNumColonnePareti - 1, colonna) || !v.count("valore")) {
+    Rifiuta(s, "Pareti: colonna (1-48) o valore mancante; nessuna modifica.");
+    return;
+  }
+  s.PianoPareti = static_cast<int16_t>(piano);
+  GrigliaPareti g(s, nullptr);
+  g.ShowPareti();
+  const std::map<std::string, bool*> opzioni = {{"hf", &g.Opzioni().HfUgualeHi},
+                                                {"mat1", &g.Opzioni().Mat[0]},
+                                                {"mat2", &g.Opzioni().Mat[1]},
+                                                {"mat3", &g.Opzioni().Mat[2]},
+                                                {"hcalc", &s.HCalcoloAutomatica}};
+  for (const auto& [chiave, valore] : v) {
+    if (chiave == "piano" || chiave == "parete" || chiave == "colonna" || chiave == "valore") continue;
+    const auto o = opzioni.find(chiave);
+    if (o == opzioni.end() || (valore != "-1" && valore != "0")) {
+      Rifiuta(s, "Pareti: voce non riconosciuta \"" + chiave + "\"; nessuna modifica.");
+      return;
+    }
+    *o->second = valore == "-1";
+  }
+  const EsitoConferma esito = g.Conferma(parete - 1, colonna, v["valore"]);
+  const std::string cella = TestoCella(g.Cella(parete - 1, colonna), g.Colonne()[colonna].Formato);
+  const char* parola = esito == EsitoConferma::Accettato ? "accettato" : esito == EsitoConferma::Invariato ? "invariato"
+                                                                                                             : "rifiutato";
+  s.UI().BarraDiStato("Parete " + std::to_string(parete) + ", piano " + std::to_string(piano) + ", colonna " +
+                          std::to_string(colonna) + ": valore " + parola + ", la cella mostra \"" + cella + "\"",
+                      0, 15, false);
+}
+
+void Vertici(Sessione& s) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(kDomandaVertici, " Vertici ", "");
+  if (!risposta) return;
+  const auto voci = Voci(*risposta);
+  if (!voci) {
+    Rifiuta(s, "Vertici: voce non riconosciuta; nessuna modifica.");
+    return;
+  }
+  const std::map<std::string, std::string> v(voci->begin(), voci->end());
+  int piano = 0, parete = 0;
+  if (!PianoParete(s, v, "Vertici", piano, parete)) return;
+  s.PianoPareti = static_cast<int16_t>(piano);
+  const int indice = s.modello.Piani(piano).PrimaParete + parete - 1;
+  const Parete& w = s.modello.Pareti(indice);
+  if (w.Materiale == 2 || w.CodiceTipologia == TipoTrave) {
+    s.CodiceMessaggio = w.Materiale == 2 ? -306 : -307;
+    MostraMessaggio(s);
+    return;
+  }
+  EditorVertici e(s, true, indice);
+  bool chiudi = false;
+  for (const auto& [chiave, valore] : *voci) {
+    int k = 0;
+    if (chiave == "piano" || chiave == "parete") continue;
+    if (chiave == "esito" && (valore == "conferma" || valore == "chiudi")) {
+      chiudi = valore == "chiudi";
+    } else if (chiave == "unifica" && Intero(valore, 1, e.NumRighe(), k)) {
+      e.UnificaAltezze(k - 1);
+    } else if (chiave.size() >= 3 && chiave[0] == 'v' &&
+               Intero(chiave.substr(1, chiave.size() - 2), 1, e.NumRighe(), k) &&
+               std::string("xyh").find(chiave.back()) != std::string::npos) {
+      e.Conferma(k - 1, static_cast<int>(std::string("xyh").find(chiave.back())) + 1, valore);
+    } else {
+      Rifiuta(s, "Vertici: voce non riconosciuta \"" + chiave + "\"; la finestra si chiude senza modifiche.");
+      e.Chiudi();
+      return;
+    }
+  }
+  if (chiudi)
+    e.Chiudi();
+  else
+    e.ConfermaModifiche();
+}
+
+}  // namespace
+
+std::vector<ComandoBatch> ComandiPareti() {
+  return {
+      {"pareti", "scrive un valore in una cella della finestra Pareti (piano, parete, colonna e valore tra le risposte)",
+       Pareti},
+      {"vertici",
+       "modifica i vertici di una parete nella finestra Vertici (coordinate, Unifica Altezze, Conferma o Chiudi)",
+       Vertici},
+  };
+}
+
+}  // namespace rasolt

@@ -1,0 +1,78 @@
+// The batch verbs of the wall and vertex windows on the shipped example projects.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "model/progetto_carica.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "supporto/supporto.h"
+
+namespace rasolt {
+namespace {
+
+struct Esito {
+  int stato = -1;
+  std::string uscita;
+};
+
+bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+
+class ComandiPareti : public ::testing::TestWithParam<const char*> {
+ protected:
+  Esito Esegui(const std::vector<std::string>& risposte, const std::vector<std::string>& comandi) {
+    std::string r;
+    for (const auto& x : risposte) r += x + "\n";
+    test::ScriviByte(t / "risposte.txt", r);
+    std::vector<std::string> a = {"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause",
+                                  std::string("Es-Progetti/") + GetParam() + ".rsl"};
+    a.insert(a.end(), comandi.begin(), comandi.end());
+    std::ostringstream out, err;
+    Esito e;
+    e.stato = EseguiBatch(a, out, err);
+    e.uscita = out.str() + err.str();
+    return e;
+  }
+  // The project as the file on disk holds it now.
+  Modello Salvato() {
+    ServiziUIScriptati ui;
+    Sessione s(ui, PreparaCartelle(t / "Rasolt", RASOLT_SHIPPED_DATA));
+    s.PercorsoProgetti = s.PercorsoProgramma + "/Es-Progetti/";
+    s.NomeProgetto = GetParam();
+    EXPECT_TRUE(CaricaProgetto(s));
+    return s.modello;
+  }
+  test::CartellaTemporanea t;
+};
+
+TEST_P(ComandiPareti, TypedLengthSavedAndRefusalsLeaveTheFile) {
+  // Wall 1 of floor 1 is rectangular in both examples.
+  Esito e = Esegui({"piano=1 parete=1 colonna=10 valore=4.50"}, {"pareti", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "valore accettato, la cella mostra \"4.50\"")) << e.uscita;
+  const Modello m = Salvato();
+  EXPECT_EQ(m.Pareti(m.Piani(1).PrimaParete).Lx, 4.5f);
+
+  e = Esegui({"piano=1 parete=1 colonna=10 valore=100"}, {"pareti", "salva"});
+  EXPECT_TRUE(Contiene(e.uscita, "valore rifiutato, la cella mostra \"4.50\"")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "valori ammessi da 0 a 99.99")) << e.uscita;
+  EXPECT_TRUE(Salvato() == m);
+
+  e = Esegui({"piano=1 parete=99 colonna=10 valore=1"}, {"pareti"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+}
+
+TEST_P(ComandiPareti, UnifiedHeightsConfirmed) {
+  const Esito e = Esegui({"piano=1 parete=1 v2h=3.4 unifica=2 esito=conferma"}, {"vertici", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  const Modello m = Salvato();
+  for (float h : m.Pareti(m.Piani(1).PrimaParete).QuoteVertici) EXPECT_FLOAT_EQ(h, 3.4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, ComandiPareti, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
+
+}  // namespace
+}  // namespace rasolt
