@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/comandi.h"
+#include "app/editori/finestre_dati.h"
 #include "shell/avvio_programma.h"
 
 int main(int argc, char** argv) {
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
   }
   rasolt::CollegamentiProgramma collegamenti;
   collegamenti.collegaSessione = rasolt::CollegaComandiFile;
+  collegamenti.registraFinestre = rasolt::RegistraFinestreDati;
   return rasolt::EseguiProgramma(*letti, collegamenti, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "shell/avvio_programma.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -11,6 +12,7 @@
 
 #include "drawing/stato_disegno.h"
 #include "exchange/conversione_dxf.h"
+#include "model/finestre.h"
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
 #include "model/progetto_carica.h"
@@ -59,6 +61,30 @@ void StampaStato(FinestraPrincipale& principale, std::ostream& uscita) {
   for (FinestraFiglia* f : principale.FinestreAperte())
     uscita << "FINESTRA " << f->Numero() << " " << f->windowTitle().toStdString() << "\n";
   uscita.flush();
+}
+
+// The smoke run opens each registered data window through the entry of the project window's
+// Finestra menu that its shortcut runs; false when one of them does not open.
+bool ApriFinestreDati(FinestraPrincipale& principale, std::ostream& uscita) {
+  auto* progetto = dynamic_cast<FinestraProgetto*>(principale.Finestra(FinestraProgetto::kNumero));
+  if (!progetto) return true;
+  static const std::pair<const char*, int> kFinestre[] = {
+      {"mnuFinestraPiani", FinPiani},   {"mnuFinestraPareti", FinPareti},         {"mnuFinestraFondazioni", FinFondazioni},
+      {"mnuFinestraSolai", FinSolai},   {"mnuFinestraTabellaMateriali", FinTabMat}, {"mnuFinestraTabellaSolai", FinTabSol}};
+  bool tutte = true;
+  for (const auto& [nome, numero] : kFinestre) {
+    if (!principale.Registrata(numero)) continue;
+    principale.MostraFinestra(FinestraProgetto::kNumero);
+    QAction* voce = progetto->Azione(QString::fromUtf8(nome));
+    if (voce && voce->isEnabled() && !voce->shortcut().isEmpty()) voce->trigger();
+    QCoreApplication::processEvents();
+    const FinestraFiglia* f = principale.FinestraAttiva();
+    if (!f || f->Numero() != numero) {
+      uscita << "FINESTRA " << numero << " NON APERTA\n";
+      tutte = false;
+    }
+  }
+  return tutte;
 }
 
 }  // namespace
@@ -158,8 +184,9 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
 
   if (!argomenti.smoke) return QApplication::exec();
   QCoreApplication::processEvents();
+  const bool finestreAperte = ApriFinestreDati(principale, uscita);
   StampaStato(principale, uscita);
-  const bool senzaMessaggi = s.UltimoCodiceMostrato == 0;
+  const bool senzaMessaggi = s.UltimoCodiceMostrato == 0 && finestreAperte;
   // Nothing the user did is lost here: a project modified by the start itself is not saved.
   if (s.ProgettoModificato) risposte.AggiungiRisposta("No");
   const bool uscito = principale.Esci(true);

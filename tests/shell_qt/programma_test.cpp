@@ -40,6 +40,9 @@ class ProgrammaTest : public QObject {
     const Esecuzione esempio = Esegui({"--home", home, "--smoke", home + "/Es-Progetti/Casa-Nuova.rsl"});
     QCOMPARE(esempio.esito, 0);
     QVERIFY2(esempio.uscita.contains("TITOLO  Rasolt 2012.04.1: Casa-Nuova  "), qPrintable(esempio.uscita));
+    // Each data window opens by its Finestra entry.
+    QVERIFY2(esempio.uscita.contains("FINESTRA 3  Dati Pareti p.1° ("), qPrintable(esempio.uscita));
+    QVERIFY(!esempio.uscita.contains("NON APERTA"));
     // The exit wrote the recent list: the example comes first at the next start.
     QVERIFY(LeggiByte(t / "Rasolt/Files/Progetti.rfl").rfind("Casa-Nuova\r\n", 0) == 0);
   }

@@ -1,0 +1,42 @@
+#include "app/editori/finestre_dati.h"
+
+#include "editors/walls/ui/contesto_finestre.h"
+#include "editors/walls/ui/finestra_pareti.h"
+#include "editors/walls/ui/finestra_vertici.h"
+#include "model/finestre.h"
+#include "model/sessione.h"
+#include "shell/finestra_principale.h"
+
+namespace rasolt {
+
+ContestoFinestre ContestoDi(FinestraPrincipale& p) {
+  ContestoFinestre c(p.S());
+  c.disegno = &p.Disegno();
+  c.mostra = [&p](int n) { return p.MostraFinestra(n); };
+  c.disponi = [&p](int n) { p.Disponi(n); };
+  c.sovrapponi = [&p] { p.Sovrapponi(); };
+  c.affianca = [&p] { p.Affianca(); };
+  return c;
+}
+
+void RegistraFinestreDati(FinestraPrincipale& principale) {
+  principale.RegistraFinestra(FinPareti, [](FinestraPrincipale& p) -> FinestraFiglia* {
+    return new FinestraPareti(ContestoDi(p));
+  });
+  // The vertex window edits the current wall of the wall window, or the current foundation.
+  principale.RegistraFinestra(PostoVertici, [](FinestraPrincipale& p) -> FinestraFiglia* {
+    Sessione& s = p.S();
+    const Modello& m = s.modello;
+    if (s.VerticiDiParete) {
+      if (s.PianoPareti < 1 || s.PianoPareti > m.NumPiani()) return nullptr;
+      const int i = m.Piani(s.PianoPareti).PrimaParete + s.PosizionePareti.RigaCorrente - 1;
+      if (i < 1 || i > m.NumPareti()) return nullptr;
+      return new FinestraVertici(ContestoDi(p), true, i);
+    }
+    const int f = s.PosizioneFondazioni.RigaCorrente;
+    if (f < 1 || f > m.NumFondazioni()) return nullptr;
+    return new FinestraVertici(ContestoDi(p), false, f);
+  });
+}
+
+}  // namespace rasolt

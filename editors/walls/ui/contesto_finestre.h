@@ -1,0 +1,27 @@
+#pragma once
+// What a data window asks of the main window that holds it: the session, the drawing state, the
+// opening of another window by its number, the layout commands and the main toolbars. The
+// program fills it from its main window; tests fill what they need.
+#include <functional>
+
+namespace rasolt {
+
+class FinestraFiglia;
+class Sessione;
+struct StatoDisegno;
+
+struct ContestoFinestre {
+  explicit ContestoFinestre(Sessione& sessione) : s(sessione) {}
+  Sessione& s;
+  StatoDisegno* disegno = nullptr;
+  // Shows (opening it when closed) the window with that number; null when there is none.
+  std::function<FinestraFiglia*(int numero)> mostra;
+  // The window at its place of the standard layout; cascade; side by side.
+  std::function<void(int numero)> disponi;
+  std::function<void()> sovrapponi;
+  std::function<void()> affianca;
+  // The main window's toolbars as a whole on or off (while a cell is edited).
+  std::function<void(bool)> abilitaBarre;
+};
+
+}  // namespace rasolt

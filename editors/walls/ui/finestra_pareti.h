@@ -1,0 +1,54 @@
+#pragma once
+// The wall window, window 3: the walls of the floor PianoPareti in the data grid, with the
+// menus of the data windows (File, Modifica, Opzioni, Disegna, Finestra). Its rules live in
+// GrigliaPareti; this is the frame: load, activation, deactivation, size, the menu switches,
+// the column views, the drawings following the current wall, and the vertex window it opens.
+#include <QAction>
+#include <memory>
+
+#include "editors/walls/griglia_pareti.h"
+#include "editors/walls/ui/contesto_finestre.h"
+#include "platform/qt/finestra_figlia.h"
+
+namespace rasolt {
+
+class GrigliaQt;
+
+class FinestraPareti : public FinestraFiglia {
+ public:
+  static constexpr int kNumero = 3;
+
+  explicit FinestraPareti(ContestoFinestre contesto);
+  ~FinestraPareti() override;
+
+  GrigliaPareti& Logica() { return *logica_; }
+  GrigliaQt& GrigliaDati() const { return *griglia_; }
+  QWidget* Griglia() override;
+  InsiemiAbilitati Abilitati() const override;
+  void Attivata() override;
+  void Disattivata() override;
+
+  // Redisplays the floor PianoPareti (ShowPareti) and puts the grid at the remembered position.
+  void ShowPareti();
+  void PosizionaCella();
+  // 1 complete table, 2 reduced table, 3 hide the selected columns.
+  void ColonneTabella(int tipo);
+  // The drawing windows changed the walls: the grid is rebuilt and the change recorded.
+  void RicostruisciGriglia();
+  // Menus and toolbars on or off (off while a cell is being edited).
+  void AbilitaMenu(bool abilita);
+  // A menu entry by its name ("mnuOpzioniHf"), or null.
+  QAction* Azione(const QString& nome) const;
+
+ private:
+  void CostruisciMenu();
+  void SincronizzaDisegni();
+  void CellaCambiata(int riga, int colonna);
+
+  ContestoFinestre c_;
+  std::unique_ptr<GrigliaPareti> logica_;
+  GrigliaQt* griglia_;
+  int rigaPrecedente_ = -1;
+};
+
+}  // namespace rasolt

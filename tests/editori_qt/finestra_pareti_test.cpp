@@ -1,0 +1,225 @@
+// The wall and vertex windows offscreen, in the main window, on a copy of Casa-Nuova.
+#include <QAbstractButton>
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "app/comandi.h"
+#include "app/editori/finestre_dati.h"
+#include "editors/walls/ui/finestra_pareti.h"
+#include "editors/walls/ui/finestra_vertici.h"
+#include "model/finestre.h"
+#include "model/progetto_carica.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
+#include "platform/qt/griglia_qt.h"
+#include "platform/qt/servizi_ui_qt.h"
+#include "prova_qt.h"
+#include "shell/avvio_programma.h"
+#include "shell/finestra_principale.h"
+#include "supporto/supporto.h"
+
+namespace rasolt::test {
+
+// The program with its data windows over a temporary installation, on Casa-Nuova.
+struct ProgrammaDati {
+  ProgrammaDati() : cartelle(PreparaCartelle(home / "Rasolt", RASOLT_SHIPPED_DATA)), ui("2012.04.1"), s(ui, cartelle) {
+    ui.ImpostaPauseReali(false);
+    CollegaComandiFile(s);
+    s.AvvioRapido = true;
+    principale = std::make_unique<FinestraPrincipale>(s, ui);
+    RegistraFinestreShell(*principale);
+    RegistraFinestreDati(*principale);
+    principale->resize(1400, 900);
+    principale->show();
+    QVERIFY(QTest::qWaitForWindowExposed(principale.get()));
+    CaricaFinestraPrincipale(*principale, s.PercorsoProgramma + "/Es-Progetti/Casa-Nuova.rsl");
+    QCoreApplication::processEvents();
+  }
+  FinestraPareti* Pareti() {
+    return dynamic_cast<FinestraPareti*>(principale->MostraFinestra(FinPareti));
+  }
+  // The first rectangular wall's row on floor 1.
+  int RigaRettangolare() {
+    const Piano& p = s.modello.Piani(1);
+    for (int i = p.PrimaParete; i <= p.UltimaParete; ++i)
+      if (s.modello.Pareti(i).Rettangolare && s.modello.Pareti(i).CodiceTipologia == TipoMaschio)
+        return i - p.PrimaParete;
+    return -1;
+  }
+  // Types a text into a cell of the wall grid and ends with `fine` (Enter or Esc).
+  static void Digita(GrigliaQt& g, int riga, int colonna, const QString& testo, Qt::Key fine) {
+    QTableView* v = g.Vista();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(riga, colonna));
+    // The first key opens the editor, which takes the others.
+    QTest::keyClicks(v, testo.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(editor));
+    QTest::keyClicks(editor, testo.mid(1));
+    QTest::keyClick(editor, fine);
+    QCoreApplication::processEvents();
+  }
+
+  CartellaTemporanea home;
+  Cartelle cartelle;
+  ServiziUIQt ui;
+  Sessione s;
+  std::unique_ptr<FinestraPrincipale> principale;
+};
+
+class FinestraParetiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { p = std::make_unique<ProgrammaDati>(); }
+  void cleanup() {
+    // Nothing the tests changed is saved on the way out.
+    p->s.ProgettoModificato = false;
+    p.reset();
+  }
+
+  void OpensWithCaptionAndReadableColumns() {
+    FinestraPareti* w = p->Pareti();
+    QVERIFY(w);
+    const Piano& piano = p->s.modello.Piani(1);
+    QCOMPARE(w->windowTitle(),
+             QStringLiteral(" Dati Pareti p.1° (%1)").arg(piano.UltimaParete - piano.PrimaParete + 1));
+    QTableView* v = w->GrigliaDati().Vista();
+    auto* intestazione = v->horizontalHeader();
+    // Every heading line fits its column.
+    for (int c = 1; c < v->model()->columnCount(); ++c)
+      for (const QString& riga : v->model()->headerData(c, Qt::Horizontal).toString().split('\n'))
+        QVERIFY2(intestazione->fontMetrics().horizontalAdvance(riga) <= v->columnWidth(c),
+                 qPrintable(QStringLiteral("%1: %2").arg(c).arg(riga)));
+    QVERIFY(intestazione->height() >= 2 * intestazione->fontMetrics().height());
+    w->parentWidget()->resize(1350, 330);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_pareti.png")));
+    w->GrigliaDati().Vista()->horizontalScrollBar()->setValue(18);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_pareti_destra.png")));
+  }
+
+  void TypedLengthIsSavedWithShiftF12() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    QVERIFY(r >= 0);
+    ProgrammaDati::Digita(w->GrigliaDati(), r, ColLx, QStringLiteral("4.50"), Qt::Key_Return);
+    const int i = p->s.modello.Piani(1).PrimaParete + r;
+    QCOMPARE(p->s.modello.Pareti(i).Lx, 4.5f);
+    QVERIFY(p->s.ProgettoModificato);
+    QTest::keyClick(p->principale.get(), Qt::Key_F12, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(!p->s.ProgettoModificato);
+    // The file read back holds the length.
+    Sessione letta(p->ui, p->cartelle);
+    letta.PercorsoProgetti = p->s.PercorsoProgetti;
+    letta.NomeProgetto = p->s.NomeProgetto;
+    QVERIFY(CaricaProgetto(letta));
+    QCOMPARE(letta.modello.Pareti(i).Lx, 4.5f);
+  }
+
+  void EscapeOrNoLeaveTheModel() {
+    FinestraPareti* w = p->Pareti();
+    const Modello prima = p->s.modello;
+    ProgrammaDati::Digita(w->GrigliaDati(), p->RigaRettangolare(), ColLx, QStringLiteral("7"), Qt::Key_Escape);
+    QVERIFY(p->s.modello == prima);
+    QVERIFY(!p->s.ProgettoModificato);
+    // A non-rectangular wall: No to the rectangle question.
+    const Piano& piano = p->s.modello.Piani(1);
+    p->s.modello.Pareti(piano.PrimaParete).Rettangolare = false;
+    const Modello nonRettangolare = p->s.modello;
+    QString domanda;
+    QuandoModale([&domanda](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      QVERIFY(box);
+      domanda = box->windowTitle();
+      QTest::keyClick(box, Qt::Key_Escape);  // No is the default and Esc answers No
+      if (box->isVisible()) box->button(QMessageBox::No)->click();
+    });
+    ProgrammaDati::Digita(w->GrigliaDati(), 0, ColLy, QStringLiteral("2"), Qt::Key_Return);
+    QCOMPARE(domanda, QStringLiteral(" Parete non rettangolare"));
+    QVERIFY(p->s.modello == nonRettangolare);
+    QVERIFY(!p->s.ProgettoModificato);
+  }
+
+  void AnyKeyOnDrawnSwitchesIt() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    const int i = p->s.modello.Piani(1).PrimaParete + r;
+    const bool prima = p->s.modello.Pareti(i).Disegnato;
+    QTableView* v = w->GrigliaDati().Vista();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(r, ColDisegnato));
+    QTest::keyClick(v, Qt::Key_X);
+    QCOMPARE(p->s.modello.Pareti(i).Disegnato, !prima);
+    QVERIFY(p->s.ProgettoModificato);
+    QVERIFY(!QApplication::focusWidget() || !qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+  }
+
+  void PickListUnderTheCell() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    QTableView* v = w->GrigliaDati().Vista();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(r, ColTipologia));
+    QTest::keyClick(v, Qt::Key_Down, Qt::AltModifier);
+    QListWidget* elenco = w->GrigliaDati().Elenco();
+    QVERIFY(elenco->isVisible());
+    QCOMPARE(elenco->currentRow(), 0);
+    const QRect cella = v->visualRect(v->currentIndex());
+    QCOMPARE(elenco->geometry().top(), v->viewport()->mapTo(&w->GrigliaDati(), cella.bottomLeft()).y() + 1);
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_pareti_elenco.png")));
+    elenco->setCurrentRow(1);
+    QTest::keyClick(elenco, Qt::Key_Return);
+    QVERIFY(!elenco->isVisible());
+    const int i = p->s.modello.Piani(1).PrimaParete + r;
+    QCOMPARE(QString::fromStdString(p->s.modello.Pareti(i).Tipologia), QStringLiteral("C"));
+    QCOMPARE(p->s.modello.Pareti(i).Materiale, int16_t{1});
+  }
+
+  void VertexWindowFromTheButton() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    QTableView* v = w->GrigliaDati().Vista();
+    const QModelIndex pulsante = v->model()->index(r, ColVertici);
+    v->scrollTo(pulsante);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(pulsante).center());
+    QCoreApplication::processEvents();
+    auto* vert = dynamic_cast<FinestraVertici*>(p->principale->FinestraAttiva());
+    QVERIFY(vert);
+    QCOMPARE(vert->VoceTabella(), int(PostoVertici));
+    QVERIFY(p->s.VerticiAperta);
+    QVERIFY(vert->GrigliaDati().grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_vertici.png")));
+    QVERIFY(vert->window()->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_vertici_programma.png")));
+    // Leaving it for another window keeps and records the edits.
+    const int i = p->s.modello.Piani(1).PrimaParete + r;
+    ProgrammaDati::Digita(vert->GrigliaDati(), 1, 3, QStringLiteral("3.7"), Qt::Key_Return);
+    QVERIFY(!p->s.ProgettoModificato);
+    p->principale->MostraFinestra(FinProgetto);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!p->s.VerticiAperta);
+    QVERIFY(p->s.ProgettoModificato);
+    QCOMPARE(p->s.modello.Pareti(i).QuoteVertici(2), 3.7f);
+  }
+
+ private:
+  std::unique_ptr<ProgrammaDati> p;
+};
+
+RASOLT_PROVA_QT(FinestraParetiTest);
+
+}  // namespace rasolt::test
+
+#include "finestra_pareti_test.moc"
