@@ -220,6 +220,21 @@ std::string ElementiJson(Sessione& s, StatoDisegno& d, int16_t piano) {
   return j.str();
 }
 
+// The legend as the legend window would show it.
+std::string LegendaJson(const ModelloLegenda& l) {
+  std::ostringstream j;
+  j << "{\"titolo\": " << Json(l.Titolo) << ", \"larghezza\": " << l.Larghezza << ", \"altezza\": " << l.Altezza
+    << ", \"righe\": [";
+  for (std::size_t i = 0; i < l.Righe.size(); ++i) {
+    const RigaLegenda& r = l.Righe[i];
+    j << (i ? ",\n" : "\n") << "    {\"colore\": " << ColoreJson(r.Colore) << ", \"campione\": " << (r.Campione ? "true" : "false")
+      << ", \"barra\": " << (r.Barra ? "true" : "false") << ", \"testo\": " << Json(r.Testo)
+      << ", \"visibile\": " << (r.TestoVisibile ? "true" : "false") << "}";
+  }
+  j << (l.Righe.empty() ? "]}" : "\n  ]}");
+  return j.str();
+}
+
 std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno& r,
                             const std::vector<std::string>& messaggi) {
   const FinestraGrafica& f = d.Finestra(r.finestra);
@@ -242,7 +257,8 @@ std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno
   j << "  \"indiceZoom\": " << f.IndiceZoom << ",\n";
   j << "  \"larghezza\": " << p.LarghezzaPixel() << ",\n";
   j << "  \"altezza\": " << p.AltezzaPixel() << ",\n";
-  j << "  \"elementi\": " << ElementiJson(s, d, PianoFinestra(s, r.finestra)) << "\n";
+  j << "  \"elementi\": " << ElementiJson(s, d, PianoFinestra(s, r.finestra)) << ",\n";
+  j << "  \"legenda\": " << LegendaJson(d.Legenda) << "\n";
   j << "}\n";
   return j.str();
 }
@@ -287,6 +303,8 @@ void Disegno(Sessione& s) {
   immagine.Cls();
   d.Finestra(r.finestra).Superficie = &immagine;
   d.FinestraGraficaAttiva = r.finestra;
+  // The legend window counts as open, so that every drawing fills the legend it would show.
+  d.LegendaAperta = true;
 
   auto* registro = dynamic_cast<ServiziUIScriptati*>(&s.UI());
   const std::size_t primoEvento = registro ? registro->Eventi().size() : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "drawing/registro.h"
 #include "drawing/tipi_disegno.h"
@@ -47,8 +48,26 @@ void ApplicaRegolaCombinazione(Sessione& s, RegolaCombinazione regola) {
 }
 
 LettoreRisultati::LettoreRisultati(const Sessione& s, std::string_view codice, int piano)
-    : f_(ApriFileGruppo(s, codice, piano)), percorso_(ComponiPercorsoGruppo(s, codice, piano)) {
+    : LettoreRisultati(ApriFileGruppo(s, codice, piano), ComponiPercorsoGruppo(s, codice, piano)) {
   f_.LeggiRiga();
+}
+
+LettoreRisultati::LettoreRisultati(LettoreTesto f, std::string percorso) : f_(std::move(f)), percorso_(std::move(percorso)) {
+  std::error_code ec;
+  dimensione_ = std::filesystem::file_size(percorso_, ec);
+  if (ec) dimensione_ = 0;
+}
+
+LettoreRisultati LettoreRisultati::DaFile(const std::string& percorso) {
+  if (!std::filesystem::is_regular_file(percorso)) throw ErroreRunTime(ErrFileNonTrovato, percorso);
+  return LettoreRisultati(LettoreTesto::DaFile(percorso), percorso);
+}
+
+int LettoreRisultati::Conteggio(int n, int byte) {
+  const std::uintmax_t resto = dimensione_ > f_.Posizione() ? dimensione_ - f_.Posizione() : 0;
+  if (n < 0 || static_cast<std::uintmax_t>(n) * static_cast<std::uintmax_t>(byte) > resto)
+    throw ErroreRunTime(ErrOltreFineFile, percorso_);
+  return n;
 }
 
 void LettoreRisultati::Cerca(std::string_view titolo) {

@@ -32,10 +32,18 @@ class LettoreRisultati {
   // Opens the group of that code and floor (-1 for a group of the whole building) and skips
   // its marker line.
   LettoreRisultati(const Sessione& s, std::string_view codice, int piano);
+  // A results file that is no group file, read from its first line.
+  static LettoreRisultati DaFile(const std::string& percorso);
   // Reads whole lines up to the first that contains `titolo`; the end-of-file error when none does.
   void Cerca(std::string_view titolo);
   void CercaCombinazione(int16_t combinazione) { Cerca("CDC " + std::to_string(combinazione)); }
   void SaltaRiga() { f_.LeggiRiga(); }
+  std::string Riga() { return f_.LeggiRiga(); }
+  std::string Testo() { return f_.LeggiTesto(); }
+  double Doppio() { return f_.LeggiDoppio(); }
+  // A count read from the file, refused (the end-of-file error) when negative or when its
+  // entries, each at least `byte` bytes long, cannot fit in what is left of the file.
+  int Conteggio(int n, int byte);
   void Salta(int voci);
   float Singolo() { return f_.LeggiSingolo(); }
   int16_t Intero() { return f_.LeggiIntero(); }
@@ -48,8 +56,10 @@ class LettoreRisultati {
   bool IntestazioneParete();
 
  private:
+  LettoreRisultati(LettoreTesto f, std::string percorso);
   LettoreTesto f_;
   std::string percorso_;
+  std::uintmax_t dimensione_ = 0;
 };
 
 // The walls of every floor 1..N in the common pattern: the floor's group file is opened and

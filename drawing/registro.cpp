@@ -1,7 +1,10 @@
 #include "drawing/registro.h"
 
 #include "drawing/caricatori.h"
+#include "drawing/caricatori_fondazioni.h"
+#include "drawing/caricatori_verifiche.h"
 #include "drawing/colori.h"
+#include "drawing/legenda.h"
 #include "drawing/pianta.h"
 #include "drawing/stato_disegno.h"
 
@@ -11,8 +14,28 @@ const Disegnatori& DisegnatoriRegistrati() {
   static const Disegnatori disegnatori = [] {
     Disegnatori r;
     r.CaricaRisultati = CaricaRisultatiTipo;
+    CaricatoriRisultati& c = r.Caricatori;
+    c.CaricaTensioniCompressione = CaricaTensioniCompressione;
+    c.CaricaFondazioniStatica = CaricaFondazioniStatica;
+    c.CaricaFondazioniSismica = CaricaFondazioniSismica;
+    c.CaricaGruppiRibaltamento = CaricaGruppiRibaltamento;
+    c.AssegnaGruppiRibaltamento = AssegnaGruppiRibaltamento;
+    c.CaricaCompressioneDM87 = CaricaCompressioneDM87;
+    c.CaricaPressoflessioneDM87 = CaricaPressoflessioneDM87;
+    c.CaricaTaglioDM87 = CaricaTaglioDM87;
+    c.CaricaOrtogonaliDM87 = CaricaOrtogonaliDM87;
+    c.CaricaOrtogonaliCirc = CaricaOrtogonaliCirc;
+    c.CaricaComplanariTaglioDM87 = CaricaComplanariTaglioDM87;
+    c.CaricaComplanariTaglioCirc = CaricaComplanariTaglioCirc;
+    c.CaricaComplanariPressoflessioneDM87 = CaricaComplanariPressoflessioneDM87;
+    c.CaricaComplanariPressoflessioneCirc = CaricaComplanariPressoflessioneCirc;
+    c.CaricaRisultatiPor = CaricaRisultatiPor;
+    c.CaricaVerificaVeT = CaricaVerificaVeT;
+    c.CaricaMuraturaArmata = CaricaMuraturaArmata;
+    c.CaricaInterventiEsperto = CaricaInterventiEsperto;
     r.ColoraPiani = ColoraPiani;
     r.DisegnaPianta2D = DisegnaPianta2D;
+    r.DisegnaLegenda = DisegnaLegenda;
     return r;
   }();
   return disegnatori;

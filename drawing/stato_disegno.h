@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/legenda.h"
 #include "drawing/record_disegno.h"
 #include "model/record.h"
 #include "platform/superficie_disegno.h"
@@ -64,6 +65,15 @@ struct RiquadroDisegno {
   float MaxY = 0;
   float ScalaX = 0;
   float ScalaY = 0;
+};
+
+// An overturning group of types 4 and 12: its name and, by floor 1..N, whether the floor belongs
+// to it and its stabilising and overturning moments.
+struct GruppoRibaltamento {
+  std::string Nome;
+  Vettore<int16_t> Appartenenza;
+  Vettore<float> Stabilizzanti;
+  Vettore<float> Ribaltanti;
 };
 
 struct StatoDisegno {
@@ -211,6 +221,20 @@ struct StatoDisegno {
     std::string testo;
   };
   std::vector<EtichettaElemento> EtichettePianta;
+
+  // ---- Legend ----
+  // What the legend window shows; the rows loaded (1 once the window is loaded, 0 when it is
+  // not) and the last width of the widest text and height the legend set.
+  ModelloLegenda Legenda;
+  int16_t LegendaDisegnata = 0;
+  int UltimaLarghezzaLegenda = 0;
+  int UltimaAltezzaLegenda = 0;
+
+  // ---- Results beside the records ----
+  std::vector<GruppoRibaltamento> GruppiRibaltamento;
+  // The kern of inertia of the foundations, 1..NumPuntiPressioni; element 0 repeats the last.
+  int16_t NumPuntiPressioni = 0;
+  std::vector<Punto> PuntiPressioni;
 
   // ---- Drawing records ----
   Vettore<DisegnoParete> DisegnoPareti;

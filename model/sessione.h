@@ -132,6 +132,10 @@ class Sessione {
   bool EspertoAnalisiFinale = false;
   bool EspertoConPorFlex = false;
   int16_t NumInterventiScelti = 0;
+  // The coefficients C,1 and C,2 after each chosen intervention (0 before any), as the expert
+  // drawing read them.
+  Vettore0<float> CoeffC1Interventi;
+  Vettore0<float> CoeffC2Interventi;
   float TempoAnalisiEsperto = 0;
   // The walls window's option "H calc automatica": a refresh from the polygon sets HCalcolo.
   bool HCalcoloAutomatica = false;

@@ -63,6 +63,8 @@ TEST_P(ComandoDisegno, PiantaInPngEJson) {
   EXPECT_TRUE(Contiene(json, "\"messaggi\": [],")) << json;
   // The first wall, a masonry pier: yellow, DXF 2.
   EXPECT_TRUE(Contiene(json, "{\"indice\": 1, \"numero\": 1, \"Colore\": \"#FFFF00\", \"ColoreDXF\": 2, ")) << json;
+  EXPECT_TRUE(Contiene(json, "\"legenda\": {\"titolo\": \"Pareti (Tipologia) [2D]\"")) << json;
+  EXPECT_TRUE(Contiene(json, "\"colore\": \"#FFFF00\", \"campione\": true, \"barra\": false, \"testo\": \"Pareti in Muratura Ordinaria\"")) << json;
 }
 
 TEST_P(ComandoDisegno, VistaTridimensionaleSuSfondoNero) {

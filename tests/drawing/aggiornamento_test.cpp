@@ -39,6 +39,9 @@ TEST_F(Aggiornamento, OrtogonaliNonRichiesteDisegnanoIlTipo13) {
   t.VerificheSolo({13});
   s.OpzioniCalcolo(3) = true;
   s.OpzioniCalcolo(22) = s.OpzioniCalcolo(23) = false;
+  Disegnatori senzaRisultati = DisegnatoriRegistrati();  // no group file to read
+  senzaRisultati.Caricatori = {};
+  d.Registro = &senzaRisultati;
   Aggiorna(40);
   // Drawn directly: the type 61 stays in the window, the drawing shows 13.
   s.Disegno.TipoDisegno2D = 61;

@@ -328,6 +328,9 @@ TEST_F(Caricatori, CaricatoriPerTipo) {
 
 TEST_F(Caricatori, IRecordDuranoFraDisegniEFraModifiche) {
   t.VerificheSolo({1});
+  Disegnatori soloRiepilogo = DisegnatoriRegistrati();  // type 1 reads group 13 alone
+  soloRiepilogo.Caricatori.CaricaTensioniCompressione = nullptr;
+  d.Registro = &soloRiepilogo;
   ScriviGruppo13(false);
   s.Disegno.TipoDisegno2D = 1;
   d.RiadattaVista = true;
@@ -349,6 +352,9 @@ TEST_F(Caricatori, IRecordDuranoFraDisegniEFraModifiche) {
 
 TEST_F(Caricatori, UnGruppoMancanteOGuastoFinisceIn1016) {
   t.VerificheSolo({1});
+  Disegnatori soloRiepilogo = DisegnatoriRegistrati();
+  soloRiepilogo.Caricatori.CaricaTensioniCompressione = nullptr;
+  d.Registro = &soloRiepilogo;
   s.Disegno.TipoDisegno2D = 1;
   d.RisultatiPiani.Ridimensiona(2);
   d.RisultatiPiani(2).Valore0 = 9;  // the floor after the damage
