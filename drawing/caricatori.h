@@ -38,6 +38,10 @@ class LettoreRisultati {
   void Cerca(std::string_view titolo);
   void CercaCombinazione(int16_t combinazione) { Cerca("CDC " + std::to_string(combinazione)); }
   void SaltaRiga() { f_.LeggiRiga(); }
+  bool FineFile() const { return f_.FineFile(); }
+  // The reading position, to read a stretch of the file a second time.
+  std::size_t Posizione() const { return f_.Posizione(); }
+  void Riposiziona(std::size_t posizione) { f_.Riposiziona(posizione); }
   std::string Riga() { return f_.LeggiRiga(); }
   std::string Testo() { return f_.LeggiTesto(); }
   double Doppio() { return f_.LeggiDoppio(); }

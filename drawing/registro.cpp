@@ -2,6 +2,7 @@
 
 #include "drawing/caricatori.h"
 #include "drawing/caricatori_fondazioni.h"
+#include "drawing/caricatori_piani.h"
 #include "drawing/caricatori_verifiche.h"
 #include "drawing/colori.h"
 #include "drawing/legenda.h"
@@ -33,6 +34,10 @@ const Disegnatori& DisegnatoriRegistrati() {
     c.CaricaVerificaVeT = CaricaVerificaVeT;
     c.CaricaMuraturaArmata = CaricaMuraturaArmata;
     c.CaricaInterventiEsperto = CaricaInterventiEsperto;
+    c.CaricaForzePiano = CaricaForzePiano;
+    c.CaricaConfrontoStatoAttuale = CaricaConfrontoStatoAttuale;
+    c.CaricaDominioResistenza = CaricaDominioResistenza;
+    r.CaricaCurveForzaSpostamento = CaricaCurveForzaSpostamento;
     r.ColoraPiani = ColoraPiani;
     r.DisegnaPianta2D = DisegnaPianta2D;
     r.DisegnaLegenda = DisegnaLegenda;

@@ -236,6 +236,30 @@ struct StatoDisegno {
   int16_t NumPuntiPressioni = 0;
   std::vector<Punto> PuntiPressioni;
 
+  // ---- Floor forces, curves and domains ----
+  // The project of the same building in its existing state: its floors and, floor by floor,
+  // the coefficient the diagram compares with.
+  int16_t NumPianiStatoAttuale = 0;
+  bool StatoAttualeDisponibile = false;
+  Vettore<float> CoeffPianiStatoAttuale;
+  // Force-displacement curves, points 0..n (point 0 the origin); the displacements are scaled
+  // by RapportoAssiCurva so that both axes span the same length.
+  int16_t NumPuntiCurvaPor = 0;
+  int16_t NumPuntiCurvaPorFlex = 0;
+  Vettore0<float> SpostamentiCurvaPor, ForzeCurvaPor;
+  Vettore0<float> SpostamentiCurvaPorFlex, ForzeCurvaPorFlex;
+  float ForzaMassimaPor = 0;
+  float ForzaMassimaPorFlex = 0;
+  float ValoreRiferimentoCurva = 0;  // the force drawn as "Forza Sismica"
+  float RapportoAssiCurva = 0;
+  // Resistance domain, points 1..NumPuntiDominio: direction (degrees) and the three values.
+  int16_t NumPuntiDominio = 0;
+  Vettore<float> AngoliDominio, DominioElastico, DominioFessurato, DominioUltimo;
+  float IndiceDominioMassimo = 0;
+  float IndiceDominioMinimo = 0;
+  float ValoreDominio = 0;
+  float ScalaDominio = 0;  // plan metres per unit of domain value
+
   // ---- Drawing records ----
   Vettore<DisegnoParete> DisegnoPareti;
   Vettore<DisegnoFondazione> DisegnoFondazioni;

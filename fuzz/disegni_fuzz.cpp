@@ -1,10 +1,12 @@
-// The drawings of a project's results: the result bundles .ast and .asm beside a project (the
-// input up to its first NUL byte is the static bundle, what follows it the seismic one) are
-// unpacked, and every drawing type is then refreshed in both drawing windows on a recording
-// picture. No input may crash or hang a drawing; a drawing that fails shows message -1016 (or
+// The drawings of a project's results: the input's NUL-separated parts are the static bundle
+// .ast, the seismic bundle .asm and the expert system's results .ase beside the project, then the
+// project file and seismic bundle of its existing state; the bundles are unpacked, and every
+// drawing type is then refreshed in both drawing windows on a recording picture. No input may crash or hang a drawing; a drawing that fails shows message -1016 (or
 // -211 for the out-of-plane types) and the engine writes no file.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "drawing/aggiornamento.h"
 #include "drawing/osservatore_disegno.h"
@@ -34,6 +36,19 @@ void Aggiorna(Sessione& s, StatoDisegno& d, int16_t finestra, int16_t tipo) {
   Verifica(s.CodiceMessaggio == 0, "un disegno ha lasciato un messaggio in sospeso");
 }
 
+// The input cut at its first `n` - 1 NUL bytes; the last part keeps the rest.
+std::vector<std::string_view> Parti(std::string_view ingresso, std::size_t n) {
+  std::vector<std::string_view> parti;
+  while (parti.size() + 1 < n) {
+    const std::size_t nul = ingresso.find('\0');
+    if (nul == std::string_view::npos) break;
+    parti.push_back(ingresso.substr(0, nul));
+    ingresso.remove_prefix(nul + 1);
+  }
+  parti.push_back(ingresso);
+  return parti;
+}
+
 }  // namespace
 }  // namespace rasolt::fuzz
 
@@ -42,7 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt::fuzz;
   static Banco& b = BancoConRisultati();
   Sessione& s = b.s();
-  ScriviFascicoli(b, std::string_view(reinterpret_cast<const char*>(dati), n));
+  const std::string_view ingresso(reinterpret_cast<const char*>(dati), n);
+  const std::vector<std::string_view> parti = Parti(ingresso, 5);
+  // The two bundles as the bundle readers take them: the static one, a NUL, the seismic one.
+  ScriviFascicoli(b, parti.size() < 2 ? ingresso : ingresso.substr(0, parti[0].size() + 1 + parti[1].size()));
+  if (parti.size() > 2) b.ScriviIngresso(PercorsoProgetto(b, ".ase"), parti[2]);
+  if (parti.size() > 3) {
+    s.NomeStatoAttuale = "Esistente";
+    b.ScriviIngresso(s.PercorsoProgetti + "Esistente.rsl", parti[3]);
+  }
+  if (parti.size() > 4) b.ScriviIngresso(s.PercorsoProgetti + "Esistente.asm", parti[4]);
 
   const EsitoEstrazione esito = EstraiFileRisultati(s);
   s.RisultatiStaticaNonValidi = !esito.statica;
