@@ -235,6 +235,22 @@ std::string LegendaJson(const ModelloLegenda& l) {
   return j.str();
 }
 
+// The floors of a floor-force diagram as it showed them: box colour, coefficient text, force
+// and storey shear; null for the drawings that are no diagram.
+std::string DiagrammaJson(Sessione& s, const StatoDisegno& d, int16_t finestra) {
+  if (GruppoDi(TipoFinestra(s, finestra)) != GruppoDisegno::DiagrammaForze || d.DiagrammaPiani.size() < 2) return "null";
+  std::ostringstream j;
+  j << "[";
+  for (std::size_t i = 1; i < d.DiagrammaPiani.size(); ++i) {
+    const StatoDisegno::PianoDiagramma& p = d.DiagrammaPiani[i];
+    j << (i > 1 ? ",\n" : "\n") << "    {\"piano\": " << i << ", \"colore\": " << ColoreJson(p.colore)
+      << ", \"coefficiente\": " << Json(p.coefficiente) << ", \"forza\": " << TestoFile(p.forza)
+      << ", \"taglio\": " << TestoFile(p.taglio) << "}";
+  }
+  j << "\n  ]";
+  return j.str();
+}
+
 std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno& r,
                             const std::vector<std::string>& messaggi) {
   const FinestraGrafica& f = d.Finestra(r.finestra);
@@ -258,7 +274,8 @@ std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno
   j << "  \"larghezza\": " << p.LarghezzaPixel() << ",\n";
   j << "  \"altezza\": " << p.AltezzaPixel() << ",\n";
   j << "  \"elementi\": " << ElementiJson(s, d, PianoFinestra(s, r.finestra)) << ",\n";
-  j << "  \"legenda\": " << LegendaJson(d.Legenda) << "\n";
+  j << "  \"legenda\": " << LegendaJson(d.Legenda) << ",\n";
+  j << "  \"diagramma\": " << DiagrammaJson(s, d, r.finestra) << "\n";
   j << "}\n";
   return j.str();
 }

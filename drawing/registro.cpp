@@ -5,6 +5,7 @@
 #include "drawing/caricatori_piani.h"
 #include "drawing/caricatori_verifiche.h"
 #include "drawing/colori.h"
+#include "drawing/diagrammi.h"
 #include "drawing/legenda.h"
 #include "drawing/pianta.h"
 #include "drawing/stato_disegno.h"
@@ -41,6 +42,9 @@ const Disegnatori& DisegnatoriRegistrati() {
     r.ColoraPiani = ColoraPiani;
     r.DisegnaPianta2D = DisegnaPianta2D;
     r.DisegnaLegenda = DisegnaLegenda;
+    r.DisegnaDiagrammaForze = DisegnaDiagrammaForze;
+    r.DisegnaCurvaForzaSpostamento = DisegnaCurvaForzaSpostamento;
+    r.Strati.DisegnaFondazioni2D = DisegnaFondazioni2D;
     return r;
   }();
   return disegnatori;

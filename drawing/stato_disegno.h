@@ -260,6 +260,16 @@ struct StatoDisegno {
   float ValoreDominio = 0;
   float ScalaDominio = 0;  // plan metres per unit of domain value
 
+  // What the last floor-force diagram showed of each floor 1..N (element 0 unused): the box
+  // colour, the coefficient text, the force and the storey shear.
+  struct PianoDiagramma {
+    int32_t colore = 0;
+    std::string coefficiente;
+    float forza = 0;
+    float taglio = 0;
+  };
+  std::vector<PianoDiagramma> DiagrammaPiani;
+
   // ---- Drawing records ----
   Vettore<DisegnoParete> DisegnoPareti;
   Vettore<DisegnoFondazione> DisegnoFondazioni;
