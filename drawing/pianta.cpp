@@ -6,6 +6,7 @@
 #include "drawing/registro.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
+#include "model/geometria.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -55,6 +56,21 @@ std::vector<Punto> RettangoloElemento(float l, float t, float cx, float cy, doub
   return {punto(x + mt * sn - ml * cs, y - mt * cs - ml * sn), punto(x - mt * sn - ml * cs, y + mt * cs - ml * sn),
           punto(x - mt * sn + ml * cs, y + mt * cs + ml * sn), punto(x + mt * sn + ml * cs, y - mt * cs + ml * sn)};
 }
+
+namespace {
+
+template <class E>
+std::vector<Punto> Contorno(const StatoDisegno& d, const E& e) {
+  if (!d.SezioniReali) return RettangoloElemento(e.Lx, e.Ly, e.Xg, e.Yg, ConvertiInRadianti(e.Angolo));
+  std::vector<Punto> punti;
+  for (int j = 1; j <= e.NumVertici && j <= e.Vertici.Fine(); ++j) punti.push_back(e.Vertici(j));
+  return punti;
+}
+
+}  // namespace
+
+std::vector<Punto> ContornoElemento(const StatoDisegno& d, const Parete& e) { return Contorno(d, e); }
+std::vector<Punto> ContornoElemento(const StatoDisegno& d, const Fondazione& e) { return Contorno(d, e); }
 
 void DisegnaPianta2D(Sessione& s, StatoDisegno& d) {
   d.FinestraGraficaAttiva = kFinestra2D;

@@ -31,12 +31,34 @@ std::vector<PuntoPixel> PixelPianta(const StatoDisegno& d, const std::vector<Pun
 std::vector<Punto> RettangoloElemento(float l, float t, float cx, float cy, double angolo, float dx = 0,
                                       float dy = 0);
 
+// The outline of a wall or foundation in the plan: its own polygon with real sections, else its
+// rectangle of Lx, Ly about (Xg, Yg) turned by Angolo.
+std::vector<Punto> ContornoElemento(const StatoDisegno& d, const Parete& e);
+std::vector<Punto> ContornoElemento(const StatoDisegno& d, const Fondazione& e);
+
 // The element polygons of the floor shown, with their passes and sweeps.
 void DisegnaPoligoniPianta(Sessione& s, StatoDisegno& d);
 // The information text of every element, its centre cross and vertex marks.
 void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d);
 // The bar groups at the ends of the reinforced walls (types 25 and 26).
 void DisegnaBarrePianta(Sessione& s, StatoDisegno& d);
+
+// The layers around the element polygons: the floors below and above, the foundation kern
+// (filled, outlined), the resistance domain (polygons, then circles and directions), the north
+// arrow and the other reference marks (axes, grid, dimension lines, centres, principal axes),
+// the slab areas and the slab outlines with their joist marks.
+void DisegnaPianiAdiacenti(Sessione& s, StatoDisegno& d);
+void DisegnaNoccioloPieno(Sessione& s, StatoDisegno& d);
+void DisegnaNoccioloContorno(Sessione& s, StatoDisegno& d);
+void DisegnaDominiResistenza(Sessione& s, StatoDisegno& d);
+void DisegnaSegniDominio(Sessione& s, StatoDisegno& d);
+void DisegnaNord(Sessione& s, StatoDisegno& d);
+void DisegnaRiferimenti(Sessione& s, StatoDisegno& d);
+void DisegnaAreeSolai(Sessione& s, StatoDisegno& d);
+void DisegnaOrditure(Sessione& s, StatoDisegno& d);
+// The joist direction of a slab in radians: |gradi| reduced below 180 with its sign kept
+// (0, 180 and 360 give 0; -200 gives -20 degrees).
+double DirezioneOrditura(int16_t gradi);
 
 // Resistance-domain types (29, 34, 58, 59, 60) and deformed-shape types (30, 35, 50, 51, 52, 54).
 bool TipoDominio(int16_t tipo);

@@ -73,13 +73,7 @@ class PoligoniPianta {
 
   template <class E>
   Forma FormaElemento(const E& e) const {
-    Forma f{{}, e.Lx, e.Ly};
-    if (d_.SezioniReali) {
-      for (int j = 1; j <= e.NumVertici; ++j) f.punti.push_back(e.Vertici(j));
-    } else {
-      f.punti = RettangoloElemento(e.Lx, e.Ly, e.Xg, e.Yg, ConvertiInRadianti(e.Angolo));
-    }
-    return f;
+    return {ContornoElemento(d_, e), e.Lx, e.Ly};
   }
 
   // Step 8: fill and fore colours of the element.

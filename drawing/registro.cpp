@@ -44,7 +44,17 @@ const Disegnatori& DisegnatoriRegistrati() {
     r.DisegnaLegenda = DisegnaLegenda;
     r.DisegnaDiagrammaForze = DisegnaDiagrammaForze;
     r.DisegnaCurvaForzaSpostamento = DisegnaCurvaForzaSpostamento;
-    r.Strati.DisegnaFondazioni2D = DisegnaFondazioni2D;
+    StratiPianta& st = r.Strati;
+    st.NoccioloPieno = DisegnaNoccioloPieno;
+    st.DominiResistenza = DisegnaDominiResistenza;
+    st.PianiAdiacenti = DisegnaPianiAdiacenti;
+    st.NoccioloContorno = DisegnaNoccioloContorno;
+    st.AreeSolai = DisegnaAreeSolai;
+    st.Nord = DisegnaNord;
+    st.SegniDominio = DisegnaSegniDominio;
+    st.Riferimenti = DisegnaRiferimenti;
+    st.Orditure = DisegnaOrditure;
+    st.DisegnaFondazioni2D = DisegnaFondazioni2D;
     return r;
   }();
   return disegnatori;

@@ -113,6 +113,34 @@ TEST_P(ComandoDisegno, TipiDiDatiDellaPianta) {
   }
 }
 
+// The plan's own layers on the first floor: the slab areas in light green under the labels, the
+// grid, axes, dimension lines, north arrow and neighbouring floors; without option 7 no slab.
+TEST_P(ComandoDisegno, StratiDellaPianta) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const std::string strati = " D5=-1 D6=-1 D8=-1 D9=-1 D10=-1 D11=-1 D12=-1 D13=-1 D29=-1 D21=-1 D23=-1";
+  test::ScriviByte(t / "risposte.txt", "finestra=2d tipo=40 piano=1 file=solai.png json=solai.json D7=-1" + strati +
+                                           "\nfinestra=2d tipo=40 piano=1 file=senza.png D7=0" + strati + "\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(EseguiBatch({"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause",
+                         "Es-Progetti/" + progetto + ".rsl", "disegno", "disegno"},
+                        out, err),
+            0)
+      << out.str() << err.str();
+  const std::string cartella = t / ("Rasolt/Output/" + progetto + "/");
+  EXPECT_TRUE(Contiene(LeggiByte(cartella + "solai.json"), "\"messaggi\": [],"));
+  ASSERT_TRUE(AssicuraApplicazioneGrafica());
+  const auto verdi = [&](const std::string& file) {
+    const QImage immagine(QString::fromStdString(cartella + file));
+    int n = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+      for (int x = 0; x < immagine.width(); ++x) n += immagine.pixel(x, y) == qRgb(0xC0, 0xFF, 0xC0);
+    return n;
+  };
+  EXPECT_GT(verdi("solai.png"), 100000);
+  EXPECT_EQ(verdi("senza.png"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandoDisegno, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 TEST(ComandoDisegnoRifiutato, RichiesteNonValideNonScrivonoNulla) {
