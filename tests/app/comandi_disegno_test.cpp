@@ -141,6 +141,35 @@ TEST_P(ComandoDisegno, StratiDellaPianta) {
   EXPECT_EQ(verdi("senza.png"), 0);
 }
 
+// After the static analysis the static result drawings read their groups: compressive stresses,
+// the foundations with their kern, principal axes and continuous colouring, and on the new house
+// the wind diagram with each floor's force and shear.
+TEST_P(ComandoDisegno, RisultatiStatici) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const bool nuova = progetto == "Casa-Nuova";
+  test::ScriviByte(t / "risposte.txt",
+                   "finestra=2d tipo=1 piano=1 file=t1.png json=t1.json\n"
+                   "finestra=2d tipo=3 piano=0 file=t3.png json=t3.json D13=-1 D19=-1 D20=-1 D21=-1 D22=-1 D28=-1\n"
+                   "finestra=2d tipo=48 piano=1 file=t48.png json=t48.json rappresentazione=0 combinazione=2\n");
+  std::ostringstream out, err;
+  EseguiBatch({"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause", "--yes",
+               "Es-Progetti/" + progetto + ".rsl", "statica", "disegno", "disegno", "disegno"},
+              out, err);
+  const std::string cartella = t / ("Rasolt/Output/" + progetto + "/");
+  const std::string t1 = LeggiByte(cartella + "t1.json"), t3 = LeggiByte(cartella + "t3.json");
+  EXPECT_TRUE(Contiene(t1, "\"tipo\": 1,")) << out.str();
+  EXPECT_TRUE(Contiene(t1, "\"messaggi\": [],")) << t1;
+  EXPECT_TRUE(Contiene(t3, "\"tipo\": 3,")) << t3;
+  EXPECT_TRUE(Contiene(t3, "\"messaggi\": [],")) << t3;
+  const std::string t48 = LeggiByte(cartella + "t48.json");
+  EXPECT_TRUE(Contiene(t48, "\"messaggi\": [],")) << t48;
+  if (!nuova) return;
+  EXPECT_TRUE(Contiene(t48, "\"tipo\": 48,")) << t48;
+  EXPECT_TRUE(Contiene(t48, "{\"piano\": 2, \"colore\": \"#")) << t48;
+  EXPECT_TRUE(Contiene(t48, "\"coefficiente\": \"\"")) << t48;
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandoDisegno, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 TEST(ComandoDisegnoRifiutato, RichiesteNonValideNonScrivonoNulla) {
