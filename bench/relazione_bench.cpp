@@ -2,12 +2,14 @@
 // with every chapter ticked, and the per-chapter files an analysis writes after its run. Until the
 // analysis runs in the set-up and every chapter has its writer, both end at the first chapter
 // that cannot be written (a missing group or writer), as the program does; the figures then cover
-// the header, the comment, the standards and the data chapters. The static result chapters are
-// timed on their own, over groups written as a run would leave them.
+// the header, the comment, the standards and the data chapters. The static and the seismic result
+// chapters are timed on their own, over groups written as a run would leave them.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
+#include "analysis/verifiche.h"
 #include "banco_sessione.h"
 #include "model/file_gruppi.h"
 #include "model/sessione.h"
@@ -123,5 +125,76 @@ void BM_CapitoliStatici(benchmark::State& stato) {
                             .c_str());
 }
 BENCHMARK(BM_CapitoliStatici)->Unit(benchmark::kMillisecond);
+
+// The groups of the seismic chapters 24, 28, 29 and 31 to 42 as a run of the synthetic building
+// would leave them: every wall with results in both combinations and directions, the
+// displacement blocks of the shear chapters, no setti.
+struct BancoSismico : Banco {
+  BancoSismico() {
+    const Modello& m = s->modello;
+    s->ParametriCalcolo(22) = 3;
+    CreaCartella(CartellaGruppi(*s));
+    InizializzaMatriceVerifiche(*s);
+    for (int k = 0; k <= s->VerificheAttive.Fine(); ++k)
+      for (int c = 1; c <= kNumVerifiche; ++c) s->VerificheAttive(k)(c) = true;
+    for (int o : {22, 24}) s->OpzioniCalcolo(o) = true;
+    const auto scrivi = [&](const std::string& codice, int piano, const std::string& righe) {
+      ScrittoreTesto f(ComponiPercorsoGruppo(*s, codice, piano));
+      f.Riga("GRUPPO " + codice);
+      f.Testo(righe);
+      f.Chiudi();
+    };
+    std::string g24;
+    for (int k = 1; k <= m.NumPiani(); ++k) g24 += Record(18);
+    scrivi("24", -1, g24 + Record(3));
+    std::string g28 = Record(6) + Record(12) + Record(4) + Record(4) + Record(4) + Record(4) + Record(12) + Record(4) +
+                      Record(4) + Record(4) + Record(3) + Record(3);
+    for (int f = 1; f <= m.NumFondazioni(); ++f) {
+      const std::string vertici = Record(2 * (m.NumFondazioni() == 1 ? m.Fondazioni(f).NumVertici : 4));
+      g28 += Record(1) + vertici + Record(18) + vertici + Record(18);
+    }
+    scrivi("28", -1, g28);
+    scrivi("RE", -1, Record(14));
+    scrivi("45", -1, "0\r\n");
+    scrivi("46", -1, "0\r\n");
+    for (int k = 1; k <= m.NumPiani(); ++k) {
+      const Piano& p = m.Piani(k);
+      const std::string muro = Record(4, "300") + "-1\r\n";
+      std::string g31, g32, spostamenti = "SPOSTAMENTI\r\n";
+      for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) {
+        g31 += muro + "0,1," + Record(25) + "0,1," + Record(25);
+        g32 += muro + "0,1," + Record(21) + "0,1," + Record(21);
+      }
+      for (int c : {5, 6}) {
+        spostamenti += "CDC " + std::to_string(c) + "\r\n";
+        for (const char* d : {"X", "Y"}) {
+          spostamenti += std::string(d) + "\r\n" + Record(3);
+          for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) spostamenti += Record(4);
+        }
+      }
+      scrivi("31", k, g31);
+      scrivi("32", k, g32);
+      for (const auto& [codice, voci] : {std::pair{"33", 12}, {"39", 12}, {"41", 10}, {"34", 9}, {"40", 9}, {"37", 10}, {"42", 10}}) {
+        const bool taglio = voci == 12 || std::string(codice) == "41";
+        std::string blocco = taglio ? Record(4) : "";
+        for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) blocco += muro + "0,1," + Record(voci) + "0,1," + Record(voci);
+        scrivi(codice, k, Record(2) + blocco + "Y\r\n" + blocco + (taglio ? spostamenti : ""));
+      }
+    }
+    for (int i = 0; i < kNumCapitoli; ++i)
+      s->OpzioniStampa(i) = i == 24 || i == 28 || i == 29 || (i >= 31 && i <= 34) || i == 37 || (i >= 39 && i <= 42);
+  }
+};
+
+// The seismic chapters 24, 28, 29, 31 to 34, 37 and 39 to 42 with the displacement appendices.
+void BM_CapitoliSismici(benchmark::State& stato) {
+  BancoSismico b;
+  for (auto _ : stato) ScriviRelazione(*b.s, false);
+  if (b.s->UltimoCodiceMostrato != 0)
+    stato.SkipWithError(("la relazione si è interrotta: errore " + std::to_string(b.s->UltimoCodiceMostrato) + " " +
+                         b.s->TestoMessaggio)
+                            .c_str());
+}
+BENCHMARK(BM_CapitoliSismici)->Unit(benchmark::kMillisecond);
 
 }  // namespace

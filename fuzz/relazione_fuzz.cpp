@@ -1,8 +1,7 @@
 // The calculation report over the files it takes from outside: the RTF header and trailer and a
 // chapter description of the Files folder, which the user may edit, the result groups it reads
 // (the displacement blocks of group 33, as the displacement appendix reads them, the groups of
-// the static result chapters 11 to 22, 26 and 30 and of the seismic chapters 24, 28, 29 and 31 to
-// 42) and the seismic summary sheets of the output
+// the static result chapters 11 to 22, 26 and 30 and of the seismic chapters 24 to 46) and the seismic summary sheets of the output
 // folder that chapter 44 copies. The first byte of an input chooses the file, the rest is its
 // content; the other groups a chapter reads hold zeros. Whatever the file holds, the report is
 // written whole or interrupted with a message, the report on disk passes the RTF check, and
@@ -48,7 +47,8 @@ const GruppoCapitoli kGruppiCapitoli[] = {
     {"20", 1, {20}},      {"21", 1, {21}}, {"22", 1, {22}},
     {"24", -1, {24}},     {"28", -1, {28}}, {"RE", -1, {29}},    {"31", 1, {31}},     {"32", 1, {32}},
     {"45", -1, {31}},     {"46", -1, {32}}, {"34", 1, {34}},     {"37", 1, {37}},     {"39", 1, {39}},
-    {"40", 1, {40}},      {"41", 1, {41}}, {"42", 1, {42}},
+    {"40", 1, {40}},      {"41", 1, {41}}, {"42", 1, {42}},     {"35", 1, {35}},     {"36", 1, {36}},
+    {"43", 1, {43}},      {"44", 1, {45, 46}},
 };
 
 // A group that every chapter reads whole: its header and lines of zeros.

@@ -95,6 +95,14 @@ const TabellaCapitoli& ScrittoriCapitoli() {
       ScriviAppendiceSpostamenti(r, 33);
     };
     t[34] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneSismicaDM87(r, true); };
+    t[35] = [](RelazioneRtf& r) {
+      ScriviCapitoloPor(r, true);
+      if (!r.s.OpzioniStampa(kOpzioneStampaRidotta)) ScriviAppendiceSpostamenti(r, 35);
+    };
+    t[36] = [](RelazioneRtf& r) {
+      ScriviCapitoloPor(r, false);
+      if (!r.s.OpzioniStampa(kOpzioneStampaRidotta)) ScriviAppendiceSpostamenti(r, 36);
+    };
     t[37] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneCirc21745(r, true); };
     t[39] = [](RelazioneRtf& r) {
       ScriviCapitoloTaglioSismicaDM87(r, false);
@@ -106,7 +114,13 @@ const TabellaCapitoli& ScrittoriCapitoli() {
       ScriviAppendiceSpostamenti(r, 41);
     };
     t[42] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneCirc21745(r, false); };
+    t[43] = ScriviCapitoloVeT;
     t[44] = ScriviCapitoloSchede;
+    t[45] = [](RelazioneRtf& r) {
+      ScriviCapitoloTaglioArmata(r);
+      ScriviAppendiceSpostamenti(r, 44);
+    };
+    t[46] = ScriviCapitoloPressoFlessioneArmata;
     return t;
   }();
   return tabella;

@@ -51,6 +51,8 @@ void ScriviAppendiceSpostamenti(RelazioneRtf& r, int codice) {
     if (codice != 44 && p.SenzaMuratura) continue;
     if (i > s.VerificheAttive.Fine() || !s.VerificheAttive(i)(verifica)) continue;
     LettoreTesto f = ApriFileGruppo(s, std::to_string(codice), i);
+    // A floor of chapter 45 that cannot be verified has no displacements.
+    if (codice == 44 && !CercaTitolo(f, "SPOSTAMENTI")) continue;
     ScriviTitoloAperto(r, "SPOSTAMENTI secondo " + didascalia + " - PIANO " + TestoIntero(i));
     r.ScriviRigheVuote(1);
     for (int combinazione : {5, 6}) {

@@ -103,27 +103,6 @@ void RigaTaglioCirc(RelazioneRtf& r, SegnoElemento segno, int c, const float* v)
       .Ultima(CellaMaschera(Troncato(v[9]), " #.###"));
 }
 
-// The block of the floor's seismic force, stiffness and displacement before each direction of
-// the shear chapters.
-void BloccoForzaPiano(RelazioneRtf& r, LettoreTesto& f) {
-  f.LeggiSingolo();
-  const float forza = f.LeggiSingolo();
-  const float rigidezza = f.LeggiSingolo();
-  const float spostamento = f.LeggiSingolo();
-  ScriviRigaRiaperta(r, "* Forza Sismica e Rigidezza di piano");
-  ScriviBordo(r, 42);
-  ScriviRigaSemplice(r, "| Forza    | Rigidezza  | Spostamento    |");
-  ScriviRigaSemplice(r, "| sismica  |  globale   | del baricentro |");
-  ScriviRigaSemplice(r, "|  (kg)    |  (kg/cm)   | G (mm)         |");
-  ScriviRegola(r, 40);
-  RigaTabella(r)
-      .Cella(CellaMaschera(forza, "##########"))
-      .Cella(CellaMaschera(rigidezza, "############"))
-      .Ultima(CellaMaschera(spostamento * 10, "          ###.##"));
-  ScriviBordo(r, 42);
-  r.ScriviRigheVuote(1);
-}
-
 void ScriviComplanare(RelazioneRtf& r, const ComplanareCapitolo& c) {
   const Sessione& s = r.s;
   const Modello& m = s.modello;

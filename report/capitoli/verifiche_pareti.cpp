@@ -147,6 +147,29 @@ void CelleCompressioneOrtogonale(RigaTabella& t, const float* v, int n) {
   t.Cella(CellaMaschera(v[20], "##.##")).Ultima(CellaMaschera(v[21 + n], " #.###"));
 }
 
+void TabellaForzaPiano(RelazioneRtf& r, bool reattiva, float forza, float rigidezza, float spostamento) {
+  ScriviRigaRiaperta(r, reattiva ? "* Forza Reattiva e Rigidezza di piano" : "* Forza Sismica e Rigidezza di piano");
+  ScriviBordo(r, 42);
+  ScriviRigaSemplice(r, "| Forza    | Rigidezza  | Spostamento    |");
+  ScriviRigaSemplice(r, reattiva ? "| reattiva |  globale   | del baricentro |" : "| sismica  |  globale   | del baricentro |");
+  ScriviRigaSemplice(r, reattiva ? "| Fr (kg)  |  (kg/cm)   | G (mm)         |" : "|  (kg)    |  (kg/cm)   | G (mm)         |");
+  ScriviRegola(r, 40);
+  RigaTabella(r)
+      .Cella(CellaMaschera(forza, "##########"))
+      .Cella(CellaMaschera(rigidezza, "############"))
+      .Ultima(CellaMaschera(spostamento * 10, "          ###.##"));
+  ScriviBordo(r, 42);
+  r.ScriviRigheVuote(1);
+}
+
+void BloccoForzaPiano(RelazioneRtf& r, LettoreTesto& f) {
+  f.LeggiSingolo();
+  const float forza = f.LeggiSingolo();
+  const float rigidezza = f.LeggiSingolo();
+  const float spostamento = f.LeggiSingolo();
+  TabellaForzaPiano(r, false, forza, rigidezza, spostamento);
+}
+
 int ScriviNumeroSetti(RelazioneRtf& r, LettoreTesto& f) {
   // A building without setti, or whose setti could not be checked, has the empty group's -9999.
   const int setti = std::max<int>(f.LeggiIntero(), 0);

@@ -81,6 +81,12 @@ void ScriviVerificaSezioni(RelazioneRtf& r, const CapitoloSezioni& c);
 void CelleCompressioneStatica(RigaTabella& t, const float* v, int sezione);
 void CelleCompressioneOrtogonale(RigaTabella& t, const float* v, int sezione);
 
+// The block of the floor's seismic force, stiffness and barycentre displacement that opens a
+// direction of the shear chapters (33, 39, 41, 45), from the floor record (drop, F, K, displacement).
+void BloccoForzaPiano(RelazioneRtf& r, LettoreTesto& f);
+// The table of that block, also of the reactive force of a limit state (Por, PorFlex).
+void TabellaForzaPiano(RelazioneRtf& r, bool reattiva, float forza, float rigidezza, float spostamento);
+
 // The head of a setti chapter: "Numero totale di setti analizzati = " with the count of the
 // group (0 for the empty group's -9999) and a blank; the count.
 int ScriviNumeroSetti(RelazioneRtf& r, LettoreTesto& f);

@@ -29,7 +29,8 @@ bool Contiene(const std::string& testo, const std::string& parte) { return testo
 // The seismic chapters and the group each reads (per floor, or -1 for the whole building).
 const std::vector<std::pair<int, std::pair<const char*, int>>> kCapitoliSismici = {
     {24, {"24", -1}}, {28, {"28", -1}}, {29, {"RE", -1}}, {31, {"31", 1}}, {32, {"32", 1}}, {33, {"33", 1}},
-    {34, {"34", 1}},  {37, {"37", 1}},  {39, {"39", 1}},  {40, {"40", 1}}, {41, {"41", 1}}, {42, {"42", 1}},
+    {34, {"34", 1}},  {35, {"35", 1}},  {36, {"36", 1}},  {37, {"37", 1}}, {39, {"39", 1}}, {40, {"40", 1}},
+    {41, {"41", 1}},  {42, {"42", 1}},  {43, {"43", 1}},  {45, {"44", 1}}, {46, {"44", 1}},
 };
 
 // When a chapter's group was written (on some floor) by a stage, the time of its last writing;

@@ -259,15 +259,6 @@ TEST_F(ComplanariSismica, CircularShearMarksReinforcedConcrete) {
   EXPECT_TRUE(Ha(test::TestoStampato(byte), "|  c | 1 |  2.50|   1.25|   2.50|0.900|   4000|   3000|        2000|   0.50| 0.876|"));
 }
 
-}  // namespace
-}  // namespace rasolt
-
-namespace rasolt {
-namespace {
-
-using test::Contiene;
-using test::Ha;
-using test::Record;
 
 class Ortogonali : public CapitoliSismica {
  protected:
@@ -426,6 +417,191 @@ TEST_F(Ortogonali, ShortOrGarbledSettiGroupInterruptsTheReport) {
     Relazione({31}, false);
     EXPECT_NE(s().UltimoCodiceMostrato, 0);
   }
+}
+
+
+// The displacement blocks of a floor of n walls, as the appendix reads them.
+std::string BloccoSpostamenti(int pareti) {
+  std::string g = "SPOSTAMENTI\r\n";
+  for (int c : {5, 6}) {
+    g += "CDC " + std::to_string(c) + "\r\n";
+    for (const char* d : {"X", "Y"}) {
+      g += std::string(d) + "\r\n0,0,99999\r\n";
+      for (int w = 1; w <= pareti; ++w) g += std::to_string(w) + ",1,2,400\r\n";
+    }
+  }
+  return g;
+}
+
+// Group 35 or 36 of a floor of three walls: per combination and direction the floor record, the
+// walls' initial values and the limit-state blocks `stati` (code and flag).
+std::string GruppoPor(bool por, const std::vector<std::pair<std::string, int>>& stati) {
+  std::string g;
+  for (int c : {5, 6}) {
+    g += "CDC " + std::to_string(c) + "\r\n";
+    for (const char* d : {"X", "Y"}) {
+      g += std::string(d) + "\r\n" + Record({120000, 5.5, 4.25, 5, 4, 0.5, 0.4, 2500000, 0});
+      for (int w = 1; w <= 3; ++w) g += Record({double(w), 9000, 125000, 1.2, 10800, 0.15});
+      for (const auto& [codice, flag] : stati) {
+        g += "1,\"" + codice + " " + d + "\"," + std::to_string(flag) + "\r\n";
+        g += Record({15000, 250000, 0.06}) + Record({15000, 12000, 1.25}) + Record({1.25, 1, 0});
+        for (int w = 1; w <= 3; ++w)
+          g += por ? Record({double(w), 5000, 80000, 0.06, 0.4, 20000, 3500, 2, 1})
+                   : Record({double(w), 5000, 80000, 0.06, 0.4, 20000, 3500, 2, 1, 1, 250, 1.2, 0.35});
+      }
+    }
+  }
+  return g;
+}
+
+class MetodiPiano : public CapitoliSismica {
+ protected:
+  void SetUp() override {
+    CapitoliSismica::SetUp();
+    // Wall 1 a masonry shear wall, 2 an RC column and 3 a masonry wall, neither a shear wall.
+    Parete();
+    m().Pareti(Parete("R")).Controvento = false;
+    m().Pareti(Parete()).Controvento = false;
+    InizializzaMatriceVerifiche(s());
+    for (int c : {17, 18, 24}) s().VerificheAttive(1)(c) = true;
+  }
+  int Conta(const std::vector<std::string>& righe, const std::string& riga) {
+    return static_cast<int>(std::count(righe.begin(), righe.end(), riga));
+  }
+};
+
+TEST_F(MetodiPiano, PorLimitStatesByReducedPrintAndRcShearWalls) {
+  const std::vector<std::pair<std::string, int>> stati = {{"SLE", -1}, {"SLF", -1}, {"SLU", 0}, {"SLV", -1}, {"SLC", -1}};
+  Gruppo("35", 1, GruppoPor(true, stati));
+  // Reduced print, no RC shear wall: the elastic and the ultimate states only.
+  auto righe = Stampato({35, 38});
+  EXPECT_EQ(Conta(righe, "- STATO LIMITE ELASTICO"), 4);
+  EXPECT_EQ(Conta(righe, "- STATO LIMITE ULTIMO"), 4);
+  EXPECT_FALSE(Contiene(righe, "FESSURAZIONE"));
+  EXPECT_FALSE(Contiene(righe, "- STATO LIMITE DI VERIFICA"));
+  EXPECT_FALSE(Contiene(righe, "SPOSTAMENTI")) << "no appendix with reduced print";
+  EXPECT_TRUE(Ha(righe, "|   1|    9000|      125000|  12.00|     10800|   1.50|"));
+  EXPECT_TRUE(Ha(righe, "|  120|          25|    5.500|    4.250|    5.000|    4.000|    0.500|    0.400|"));
+  EXPECT_TRUE(Ha(righe, "|     15000|      250000|            0.60|"));
+  EXPECT_TRUE(Ha(righe, "|     15000|     12000|      1.250|      1.250|      1.000|"));
+  EXPECT_TRUE(Ha(righe, "|   1|    5000|     80000|  0.60|  0.40|  20000|   3500|   2|     1|"));
+  EXPECT_FALSE(Inizia(righe, "|c  2|")) << "not a shear wall";
+  EXPECT_FALSE(Inizia(righe, "|   3|")) << "not a shear wall";
+
+  // An RC shear wall adds the check state.
+  m().Pareti(m().Piani(1).PrimaParete + 1).Controvento = true;
+  righe = Stampato({35, 38});
+  EXPECT_EQ(Conta(righe, "- STATO LIMITE DI VERIFICA"), 4);
+  EXPECT_TRUE(Inizia(righe, "|c  2|"));
+
+  // Full print: the elastic and cracking states always, the others when reached.
+  Gruppo("35", 1, GruppoPor(true, stati) + BloccoSpostamenti(3));
+  righe = Stampato({35});
+  EXPECT_EQ(Conta(righe, "- STATO LIMITE DI FESSURAZIONE"), 4);
+  EXPECT_EQ(Conta(righe, "- STATO LIMITE DI COLLASSO PRIMA PARETE"), 4);
+  EXPECT_FALSE(Contiene(righe, "- STATO LIMITE ULTIMO"));
+  EXPECT_TRUE(Ha(righe, "SPOSTAMENTI secondo Circ. n°21745 del 30.7.1981: Verifica a Taglio: Metodo Por - PIANO 1"));
+}
+
+TEST_F(MetodiPiano, PorFlexRowsAndAnUnknownLimitState) {
+  Gruppo("36", 1, GruppoPor(false, {{"SLE", -1}, {"SLX", -1}, {"SLU", -1}}));
+  const auto righe = Stampato({36, 38});
+  EXPECT_TRUE(Ha(righe, "ANALISI SISMICA con METODO PORFLEX - Piano 1"));
+  EXPECT_TRUE(Ha(righe, "|   1|    5000|     80000|  0.60|  0.40|  20000|   3500|   2|     1|    1|  250|  1.20|  0.35|"));
+  EXPECT_EQ(Conta(righe, "- STATO LIMITE ULTIMO"), 4) << "the unknown block is passed over whole";
+
+  Gruppo("36", 1, GruppoPor(false, {{"SLE", -1}, {"SLX", -1}, {"SLU", -1}}) + BloccoSpostamenti(3));
+  EXPECT_TRUE(Ha(Stampato({36}), "SPOSTAMENTI secondo           Verifica a Taglio: Metodo PorFlex - PIANO 1"));
+}
+
+TEST_F(MetodiPiano, VeTFloorLinesAndWalls) {
+  std::string g;
+  for (int c : {5, 6}) {
+    g += "CDC " + std::to_string(c) + "\r\n";
+    for (const char* d : {"X", "Y"}) {
+      g += std::string("1,\"DIR. ") + d + "\"," + "12345.6,250000,15000,1.21506\r\n";
+      for (int w = 1; w <= 3; ++w) g += Record({double(w), 9000, 125000, 1.2, 10800, 0.15});
+    }
+  }
+  Gruppo("43", 1, g);
+  m().Pareti(m().Piani(1).PrimaParete + 1).Controvento = true;
+  const auto righe = Stampato({43});
+  EXPECT_TRUE(Ha(righe, "ANALISI SISMICA con METODO VeT - Piano 1"));
+  EXPECT_EQ(Conta(righe, "Forza sismica di piano.........(kg) =  12346 "), 4);
+  EXPECT_TRUE(Ha(righe, "Rapporto Reattiva/Sismica.......... = 1.215"));
+  EXPECT_TRUE(Ha(righe, "|   2|    9000|      125000|  12.00|     10800|   1.50|")) << "no RC mark";
+  EXPECT_FALSE(Contiene(righe, "STATO LIMITE"));
+  EXPECT_FALSE(Contiene(righe, "Coeff."));
+}
+
+// Group 44 of a floor: per combination and direction v, the floor's records and per element its
+// flag line and two records; `elementi` gives each element's flag and shear state.
+std::string Gruppo44(double v, const std::vector<std::pair<int, int>>& elementi) {
+  std::string g;
+  for (int c : {5, 6}) {
+    g += "CDC " + std::to_string(c) + "\r\n";
+    for (const char* d : {"X", "Y"}) {
+      g += std::string(d) + "\r\n" + Record({v});
+      if (v == 0) return g;
+      g += Record({0, 0, 0, 0}) + Record({1, 15000, 250000, 0.1234});
+      for (const auto& [flag, stato] : elementi) {
+        g += "\"E\"," + std::to_string(flag) + "\r\n";
+        if (flag == -1) continue;
+        g += Record({300, 30, 280, 120000, 4, 12, 0.0025, 2.5, 4000, 150000, 20000, 12.34, 50, 1234, 2200, 45.6});
+        g += Record({double(stato), 160000, 21000, 0, 9000, 2.34, 0.44, 0.8, 0});
+      }
+    }
+  }
+  return g;
+}
+
+class ElementiArmati : public CapitoliSismica {
+ protected:
+  void SetUp() override {
+    CapitoliSismica::SetUp();
+    for (int i = 0; i < 4; ++i) Parete("A");
+    m().Edificio.MuraturaOrdinaria = false;
+    m().Pareti(m().Piani(1).UltimaParete).Rettangolare = false;
+    InizializzaMatriceVerifiche(s());
+    for (int c : {25, 26}) s().VerificheAttive(1)(c) = true;
+  }
+};
+
+TEST_F(ElementiArmati, ShearAndBendingOfReinforcedMasonry) {
+  Gruppo("44", 1, Gruppo44(1, {{1, 1}, {0, 1}, {-1, 0}, {2, 2}}) + BloccoSpostamenti(4));
+  auto righe = Stampato({46});
+  EXPECT_TRUE(Ha(righe, "MURATURA ARMATA: Verifiche a PressoFlessione - Piano 1"));
+  EXPECT_TRUE(Ha(righe, "| N. |  B | s |  H |Rigid. K |n° d.   %  coprif.|  F   |  M   |  N   |s,m |amm |s,f |amm |  x |"));
+  EXPECT_TRUE(Ha(righe, "|   1| 300| 30| 280|   120000| 4 12 0.0025   2.5|  4000|  1500| 20000|12.3|50.0|1234|2200|  46|"));
+  EXPECT_TRUE(Ha(righe, "|*  4| 300| 30| 280|   120000|                  |  4000|  1500| 20000|    |    |    |    |    |"));
+  EXPECT_FALSE(Inizia(righe, "|   2|")) << "flag 0: read, no row";
+  EXPECT_FALSE(Inizia(righe, "|   3|"));
+
+  righe = Stampato({45});
+  EXPECT_TRUE(Ha(righe, "|     15000|      250000|            1.23|"));
+  EXPECT_TRUE(Ha(righe, "|   1| 300| 30| 280|  4000|  1600| 21000|       9000  |  2.34 | 0.44| 0.80|"));
+  EXPECT_TRUE(Ha(righe, "|*  4| 300| 30| 280|  4000|  1600| 21000|             |       |     |     |"));
+  EXPECT_TRUE(Ha(righe, "SPOSTAMENTI secondo Verifica a Taglio - PIANO 1")) << "the appendix after chapter 45";
+}
+
+TEST_F(ElementiArmati, AFloorThatCannotBeVerifiedAndTheFloorsOfAMasonryBuilding) {
+  Gruppo("44", 1, Gruppo44(0, {}));
+  auto righe = Stampato({46});
+  EXPECT_TRUE(Ha(righe, "- Combinazione di Carico (1)"));
+  EXPECT_FALSE(Contiene(righe, "Direzione"));
+  EXPECT_FALSE(Contiene(righe, "Combinazione di Carico (2)"));
+  righe = Stampato({45});
+  EXPECT_TRUE(Ha(righe, " *** Attenzione: piano non verificabile"));
+  EXPECT_FALSE(Contiene(righe, "SPOSTAMENTI")) << "a floor that cannot be verified has no displacements";
+
+  // An ordinary-masonry building whose floors all have masonry: neither chapter.
+  for (int w = m().Piani(1).PrimaParete; w <= m().Piani(1).UltimaParete; ++w) {
+    m().Pareti(w).Tipologia = "M";
+    m().Pareti(w).CodiceTipologia = TipoMaschio;
+  }
+  m().Edificio.MuraturaOrdinaria = true;
+  righe = Stampato({45, 46});
+  EXPECT_FALSE(Contiene(righe, "Verifiche a"));
 }
 
 }  // namespace
