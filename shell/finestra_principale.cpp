@@ -93,6 +93,8 @@ FinestraPrincipale::~FinestraPrincipale() {
   ui_.ImpostaFinestraPrincipale(nullptr);
   // The children go first, while the session they store their places in still knows them.
   for (QMdiSubWindow* w : mdi_->subWindowList()) delete w;
+  // A window the list no longer shows (a hidden one) goes too, while this window can still hear it.
+  while (auto* w = mdi_->findChild<QMdiSubWindow*>()) delete w;
 }
 
 void FinestraPrincipale::RegistraFinestra(int numero, Fabbrica fabbrica, std::vector<std::string> procedure) {

@@ -16,6 +16,8 @@ ContestoFinestre ContestoDi(FinestraPrincipale& p) {
   c.disponi = [&p](int n) { p.Disponi(n); };
   c.sovrapponi = [&p] { p.Sovrapponi(); };
   c.affianca = [&p] { p.Affianca(); };
+  // The main toolbars are off while a grid cell is being edited, like the menus.
+  c.abilitaBarre = [&p](bool abilita) { p.AbilitaBarreStrumenti(abilita); };
   return c;
 }
 

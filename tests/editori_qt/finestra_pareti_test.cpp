@@ -25,6 +25,8 @@
 #include "platform/qt/servizi_ui_qt.h"
 #include "prova_qt.h"
 #include "shell/avvio_programma.h"
+#include "shell/barre.h"
+#include "shell/barre_qt.h"
 #include "shell/finestra_principale.h"
 #include "supporto/supporto.h"
 
@@ -127,6 +129,24 @@ class FinestraParetiTest : public QObject {
     letta.NomeProgetto = p->s.NomeProgetto;
     QVERIFY(CaricaProgetto(letta));
     QCOMPARE(letta.modello.Pareti(i).Lx, 4.5f);
+  }
+
+  // While a cell is being edited the menus and the main toolbars are off; the end of the edit
+  // gives them back.
+  void ToolbarsOffWhileEditing() {
+    FinestraPareti* w = p->Pareti();
+    QTableView* v = w->GrigliaDati().Vista();
+    QToolBar* standard = p->principale->Barre()->Barra(BarraStandard);
+    QVERIFY(standard->isVisible() && standard->isEnabled());
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(p->RigaRettangolare(), ColLx));
+    QTest::keyClicks(v, QStringLiteral("4"));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(editor));
+    QVERIFY(!standard->isEnabled());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(standard->isEnabled());
   }
 
   void EscapeOrNoLeaveTheModel() {

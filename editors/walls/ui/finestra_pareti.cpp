@@ -106,6 +106,8 @@ FinestraPareti::FinestraPareti(ContestoFinestre contesto) : FinestraFiglia(kNume
 
 FinestraPareti::~FinestraPareti() {
   c_.s.PosizionePareti = griglia_->LeggiPosizione();
+  // An edit closed while the window (or the main window) is torn down reaches no other window.
+  inChiusura_ = true;
 }
 
 QWidget* FinestraPareti::Griglia() { return griglia_->Vista(); }
@@ -222,7 +224,7 @@ QAction* FinestraPareti::Azione(const QString& nome) const {
 
 void FinestraPareti::AbilitaMenu(bool abilita) {
   for (QMenu* m : Menu()) m->menuAction()->setEnabled(abilita);
-  if (c_.abilitaBarre) c_.abilitaBarre(abilita);
+  if (c_.abilitaBarre && !inChiusura_) c_.abilitaBarre(abilita);
 }
 
 void FinestraPareti::ShowPareti() {

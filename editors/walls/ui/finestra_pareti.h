@@ -49,6 +49,7 @@ class FinestraPareti : public FinestraFiglia {
   std::unique_ptr<GrigliaPareti> logica_;
   GrigliaQt* griglia_;
   int rigaPrecedente_ = -1;
+  bool inChiusura_ = false;
 };
 
 }  // namespace rasolt
