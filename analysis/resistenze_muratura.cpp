@@ -93,7 +93,8 @@ float CalcolaFattoreVincolo(const Parete& parete) {
 
 float CalcolaFattoreParzializzazione(float e, float lunghezza, float limite) {
   const float x = CSng(Dividi(e, lunghezza));
-  if (x > limite / 6.0) return 0;
+  // A Single limit over a whole number is a Single: at e/L = c/6 the section still resists.
+  if (x > limite / 6.0f) return 0;
   if (x > 1 / 6.0) return 1.5f - 3 * x;
   return 1;
 }

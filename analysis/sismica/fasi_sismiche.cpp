@@ -2,11 +2,13 @@
 
 #include "analysis/avanzamento.h"
 #include "analysis/calcolo.h"
+#include "analysis/sismica/distribuzione_taglio.h"
 #include "analysis/sismica/forze_sismiche.h"
 #include "analysis/sismica/metodo_por.h"
 #include "analysis/sismica/metodo_porflex.h"
 #include "analysis/sismica/metodo_vet.h"
 #include "analysis/sismica/muratura_armata.h"
+#include "analysis/sismica/verifiche_complanari.h"
 #include "analysis/statica/dimensionamento_semplificato.h"
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
@@ -49,10 +51,15 @@ FaseSismica Riga(P passo, int16_t codice, const char* nome, S sezione, int16_t a
   return f;
 }
 
-// A check of a pass: the group it writes, its domain file when it sweeps the domain.
+// A check of a pass: the group it writes, its domain file when it sweeps the domain. In each
+// direction the storey shear is shared among the elements before the check.
 FaseSismica Verifica(P passo, int16_t codice, const char* nome, PF passata, int16_t verifica, const char* gruppo,
-                     int16_t avanzamento, const char* dominio = "") {
+                     int16_t avanzamento, void (*controllo)(Calcolo&), const char* dominio = "") {
   FaseSismica f = Riga(passo, codice, nome, S::Passata, 0);
+  f.esegui = [controllo](Sessione&, Calcolo& c, int16_t) {
+    DistribuisciTaglioPiano(c);
+    controllo(c);
+  };
   f.passata = passata;
   f.verifiche = {verifica};
   f.gruppo = gruppo;
@@ -94,19 +101,21 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { ArchiviaCarichiSismiciPiani(c); };
 
   // The passes of each floor (progress from 12·k − 7, by the pass).
-  f.push_back(Verifica(P::TaglioDM87Rigidi, FaseTaglioDM87Rigidi, ": D.M. 20.11.1987: Taglio ", PF::Rigida, 15, "33", 6, "D4"));
+  f.push_back(Verifica(P::TaglioDM87Rigidi, FaseTaglioDM87Rigidi, ": D.M. 20.11.1987: Taglio ", PF::Rigida, 15, "33", 6,
+                       VerificaTaglioSismicaDM87, "D4"));
   f.push_back(Verifica(P::TaglioDM87Deformabili, FaseTaglioDM87Deformabili, ": D.M. 20.11.1987: Taglio ", PF::Deformabile,
-                       20, "39", 1, "D5"));
+                       20, "39", 1, VerificaTaglioSismicaDM87, "D5"));
   f.push_back(Verifica(P::PressoflessioneDM87Rigidi, FasePressoflessioneDM87Rigidi, ": D.M. 20.11.1987: PressoFlessione ",
-                       PF::Rigida, 16, "34", 7));
+                       PF::Rigida, 16, "34", 7, VerificaPressoFlessioneSismicaDM87));
   f.push_back(Verifica(P::PressoflessioneDM87Deformabili, FasePressoflessioneDM87Deformabili,
-                       ": D.M. 20.11.1987: PressoFlessione ", PF::Deformabile, 21, "40", 2));
+                       ": D.M. 20.11.1987: PressoFlessione ", PF::Deformabile, 21, "40", 2,
+                       VerificaPressoFlessioneSismicaDM87));
   f.push_back(Verifica(P::TaglioCircolareDeformabili, FaseTaglioCircolareDeformabili, ": Circ. 21745: Taglio ",
-                       PF::Deformabile, 22, "41", 3, "D3"));
+                       PF::Deformabile, 22, "41", 3, VerificaTaglioCirc21745, "D3"));
   f.push_back(Verifica(P::PressoflessioneCircolareRigidi, FasePressoflessioneCircolareRigidi,
-                       ": Circ. 21745: PressoFlessione ", PF::Rigida, 19, "37", 8));
+                       ": Circ. 21745: PressoFlessione ", PF::Rigida, 19, "37", 8, VerificaPressoFlessioneCirc21745));
   f.push_back(Verifica(P::PressoflessioneCircolareDeformabili, FasePressoflessioneCircolareDeformabili,
-                       ": Circ. 21745: PressoFlessione ", PF::Deformabile, 23, "42", 4));
+                       ": Circ. 21745: PressoFlessione ", PF::Deformabile, 23, "42", 4, VerificaPressoFlessioneCirc21745));
   f.push_back(Riga(P::PassataPor, FaseMetodoPor, "Metodi VeT e Por ", S::Passata, 9));
   f.back().passata = PF::Prima;
   f.back().passoDeformabile = 5;

@@ -187,6 +187,65 @@ TEST_F(AnalisiSismica, GliEsempiPassanoPerForzeERegoleEMetodoPor) {
   }
 }
 
+// Every in-plane check on both examples, deformable floors first and rigid floors after: each
+// floor's groups hold the floor's elements in X and in Y, the shear checks with their domain of
+// every direction; a second run in the same process writes the same bytes.
+TEST_F(AnalisiSismica, LeVerificheComplanariScrivonoOgniPianoEUgualiInDueCorse) {
+  const std::vector<std::string> gruppi = {"33", "34", "37", "39", "40", "41", "42", "D3", "D4", "D5"};
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    std::vector<std::vector<std::string>> prima;
+    for (int corsa = 0; corsa < 2; ++corsa) {
+      Carica(nome);
+      r = {};
+      Esegui(nullptr, [&] { Attiva({15, 16, 19, 20, 21, 22, 23}, true); });
+      ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+      const int n = s().modello.NumPiani();
+      std::vector<std::vector<std::string>> file;
+      for (int k = 1; k <= n; ++k) {
+        SCOPED_TRACE(k);
+        const Piano& piano = s().modello.Piani(k);
+        const int elementi = piano.UltimaParete - piano.PrimaParete + 1;
+        const std::vector<std::string> attese = {"-58 D", "-60 D", "-55 D", "-57 D", "-61 D", "-54 R", "-56 R", "-59 R"};
+        std::vector<std::string> voci = VociPiano(k);
+        voci.erase(std::remove(voci.begin(), voci.end(), "-62 R"), voci.end());
+        voci.resize(std::min(voci.size(), attese.size()));
+        for (const std::string& a : attese) EXPECT_NE(std::find(voci.begin(), voci.end(), a), voci.end()) << a;
+        for (const std::string& g : gruppi) {
+          SCOPED_TRACE(g);
+          file.push_back(Gruppo(g, k));
+          const std::vector<std::string>& righe = file.back();
+          if (g[0] == 'D') {
+            // Title, floor, then per combination one angle and one "U" line per direction.
+            ASSERT_GE(righe.size(), 4u);
+            EXPECT_EQ(righe[0], "DOMINIO DI RESISTENZA");
+            EXPECT_EQ(std::count(righe.begin(), righe.end(), "CDC 6"), 1);
+            const auto angoli = std::count_if(righe.begin(), righe.end(), [](const std::string& x) {
+              return !x.empty() && x.find_first_not_of("0123456789") == std::string::npos;
+            });
+            EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& x) { return x.rfind("\"U\",", 0) == 0; }),
+                      angoli);
+            EXPECT_GE(angoli, 2 * 4);
+            continue;
+          }
+          ASSERT_FALSE(righe.empty());
+          EXPECT_EQ(righe[0], "GRUPPO " + g);
+          for (const char* lettera : {"X", "Y"})
+            EXPECT_EQ(std::count(righe.begin(), righe.end(), std::to_string(k) + ",\"" + lettera + "\""), 1) << lettera;
+          // Each element in each direction: its line and its marker.
+          const auto marcatori = std::count_if(righe.begin(), righe.end(),
+                                               [](const std::string& x) { return x == "0" || x == "-1"; });
+          EXPECT_EQ(marcatori, 2 * elementi);
+        }
+      }
+      if (corsa == 0)
+        prima = file;
+      else
+        EXPECT_TRUE(file == prima) << "a second run wrote other bytes";
+    }
+  }
+}
+
 TEST_F(AnalisiSismica, SenzaVerificheDeformabiliUnaSolaPassataRigidaConPor) {
   CaricaPiani("Casa-Nuova", 2);
   Esegui(nullptr, [&] {
@@ -383,7 +442,9 @@ TEST_F(AnalisiSismica, UnaFaseNonAncoraDisponibileFermaLAnalisiNominandola) {
   ASSERT_TRUE(c);
   AreeDiPiano(*c);
   Attiva({15}, true);
-  EseguiAnalisiSismica(s(), std::move(c));
+  TabellaFasiSismiche fasi = TabellaFasiSismichePredefinita();
+  fasi.Imposta(PassoSismico::TaglioDM87Rigidi, nullptr);
+  EseguiAnalisiSismica(s(), std::move(c), fasi);
   ASSERT_EQ(Messaggi().size(), 1u);
   EXPECT_EQ(s().UltimoCodiceMostrato, kCodiceFaseMancante);
   EXPECT_NE(Messaggi()[0].find("Piano 1: Piani Rigidi: D.M. 20.11.1987: Taglio ( a° ) [ 0° ]"), std::string::npos)
