@@ -27,29 +27,11 @@ void BM_PassatePor(benchmark::State& stato) {
   TabellaFasiStatiche ts = TabellaFasiStatichePredefinita();
   bench::Cronometra<TabellaFasiStatiche, FaseStatica>(ts, statica, "");
   TabellaFasiSismiche tz = TabellaFasiSismichePredefinita();
+  // The checks of the passes, other than the methods, do nothing here.
+  for (FaseSismica& f : tz.fasi)
+    if (f.sezione == SezioneSismica::Passata && f.giro != GiroFase::Metodo) f.esegui = nullptr;
   bench::Cronometra<TabellaFasiSismiche, FaseSismica>(tz, sismica, "");
-  for (auto _ : stato) {
-    stato.PauseTiming();
-    b.s->SismicaRichiesta = true;
-    std::unique_ptr<Calcolo> c = EseguiAnalisiStatica(*b.s, ts);
-    if (!c) {
-      stato.SkipWithError(("statica fermata con il codice " + std::to_string(b.s->UltimoCodiceMostrato)).c_str());
-      break;
-    }
-    stato.ResumeTiming();
-    EseguiAnalisiSismica(*b.s, std::move(c), tz);
-    if (b.s->UltimoCodiceMostrato != 0 && b.s->RisultatiSismicaNonValidi) {
-      const auto messaggi = b.ui.Eventi(EventoUI::Tipo::Messaggio);
-      stato.SkipWithError(("sismica fermata con il codice " + std::to_string(b.s->UltimoCodiceMostrato) + ": " +
-                           (messaggi.empty() ? std::string() : messaggi.back().testo))
-                              .c_str());
-      break;
-    }
-  }
-  const double n = static_cast<double>(stato.iterations());
-  for (const auto& [nome, secondi] : sismica)
-    if (n > 0 && secondi / n >= 0.005) stato.counters[nome] = secondi / n;
-  stato.counters["pareti"] = b.s->modello.NumPareti();
+  bench::CorriSismica(stato, b, ts, tz, sismica);
 }
 BENCHMARK(BM_PassatePor)->Arg(45)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -2,12 +2,20 @@
 // The seismic benchmarks' bench: the synthetic 10-floor building on a full grid of 6 × 6 bays
 // (252 walls and strips a floor) with the parameters of a seismic run, and the timing of every
 // row of a stage table.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "analysis/calcolo.h"
+#include "analysis/sismica/analisi_sismica.h"
+#include "analysis/sismica/fasi_sismiche.h"
+#include "analysis/statica/analisi_statica.h"
+#include "analysis/statica/fasi_statiche.h"
 #include "banco_sessione.h"
 #include "model/indici_piani.h"
 #include "model/parametri_calcolo.h"
@@ -62,6 +70,38 @@ void Cronometra(Tabella& t, std::map<std::string, double>& tempi, const char* pr
       tempi[nome] += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     };
   }
+}
+
+// The benchmark's runs: the static run (not timed) hands its run over to the seismic run (timed),
+// with `dopoStatica` in between; then every seismic row's time per run from 5 ms up as a counter,
+// with the number of walls. A run that stops with a message ends the benchmark with it.
+inline void CorriSismica(benchmark::State& stato, BancoSessione& b, const TabellaFasiStatiche& ts,
+                         const TabellaFasiSismiche& tz, const std::map<std::string, double>& sismica,
+                         const std::function<void(Sessione&)>& dopoStatica = nullptr) {
+  Sessione& s = *b.s;
+  for (auto _ : stato) {
+    stato.PauseTiming();
+    s.SismicaRichiesta = true;
+    std::unique_ptr<Calcolo> c = EseguiAnalisiStatica(s, ts);
+    if (!c) {
+      stato.SkipWithError(("statica fermata con il codice " + std::to_string(s.UltimoCodiceMostrato)).c_str());
+      break;
+    }
+    if (dopoStatica) dopoStatica(s);
+    stato.ResumeTiming();
+    EseguiAnalisiSismica(s, std::move(c), tz);
+    if (s.UltimoCodiceMostrato != 0 && s.RisultatiSismicaNonValidi) {
+      const auto messaggi = b.ui.Eventi(EventoUI::Tipo::Messaggio);
+      stato.SkipWithError(("sismica fermata con il codice " + std::to_string(s.UltimoCodiceMostrato) + ": " +
+                           (messaggi.empty() ? std::string() : messaggi.back().testo))
+                              .c_str());
+      break;
+    }
+  }
+  const double n = static_cast<double>(stato.iterations());
+  for (const auto& [nome, secondi] : sismica)
+    if (n > 0 && secondi / n >= 0.005) stato.counters[nome] = secondi / n;
+  stato.counters["pareti"] = s.modello.NumPareti();
 }
 
 }  // namespace rasolt::bench

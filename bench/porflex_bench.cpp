@@ -44,29 +44,9 @@ void BM_PassatePorFlex(benchmark::State& stato) {
   bench::Cronometra<TabellaFasiStatiche, FaseStatica>(ts, statica, "");
   TabellaFasiSismiche tz = TabellaFasiSismichePredefinita();
   bench::Cronometra<TabellaFasiSismiche, FaseSismica>(tz, sismica, "");
-  for (auto _ : stato) {
-    stato.PauseTiming();
-    s.SismicaRichiesta = true;
-    std::unique_ptr<Calcolo> c = EseguiAnalisiStatica(s, ts);
-    if (!c) {
-      stato.SkipWithError(("statica fermata con il codice " + std::to_string(s.UltimoCodiceMostrato)).c_str());
-      break;
-    }
-    for (const int v : {17, 18}) s.VerificheAttive(0)(v) = true;
-    stato.ResumeTiming();
-    EseguiAnalisiSismica(s, std::move(c), tz);
-    if (s.UltimoCodiceMostrato != 0 && s.RisultatiSismicaNonValidi) {
-      const auto messaggi = b.ui.Eventi(EventoUI::Tipo::Messaggio);
-      stato.SkipWithError(("sismica fermata con il codice " + std::to_string(s.UltimoCodiceMostrato) + ": " +
-                           (messaggi.empty() ? std::string() : messaggi.back().testo))
-                              .c_str());
-      break;
-    }
-  }
-  const double n = static_cast<double>(stato.iterations());
-  for (const auto& [nome, secondi] : sismica)
-    if (n > 0 && secondi / n >= 0.005) stato.counters[nome] = secondi / n;
-  stato.counters["pareti"] = s.modello.NumPareti();
+  bench::CorriSismica(stato, b, ts, tz, sismica, [](Sessione& v) {
+    for (const int c : {17, 18}) v.VerificheAttive(0)(c) = true;
+  });
 }
 BENCHMARK(BM_PassatePorFlex)->Arg(45)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 

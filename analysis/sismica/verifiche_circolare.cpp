@@ -40,16 +40,7 @@ void VerificaTaglioCirc21745(Calcolo& c) {
   const float domanda = c.PianiCalcolo(k).TaglioPianoCombinato;
   const float ccalc = s.CoefficienteCCalc;
 
-  st.SpostamentoPiano = st.RigidezzaX > 0 ? QuozienteSingoli(domanda, st.RigidezzaX) : 0.0f;
-  if (scrive) {
-    using R = RigaPianoTaglio;
-    R::Riga()
-        .Intero(R::Piano, k)
-        .Singolo(R::TaglioPiano, domanda)
-        .Singolo(R::Rigidezza, st.RigidezzaX)
-        .Singolo(R::Spostamento, st.SpostamentoPiano)
-        .Scrivi(GruppoVerifica(c));
-  }
+  SpostamentoPianoTaglio(c, false);
 
   using R = RigaTaglioCircolare;
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {

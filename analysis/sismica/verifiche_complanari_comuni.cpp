@@ -66,6 +66,25 @@ void ControllaSezioneVerifica(const Parete& p, int w) {
     throw ErroreRunTime(ErrDivisioneZero, "parete " + std::to_string(w) + " senza sezione");
 }
 
+void SpostamentoPianoTaglio(Calcolo& c, bool torsione) {
+  DatiStatoCalcolo& st = c.StatoCalcolo;
+  const int16_t k = c.PianoCalcolo;
+  const float domanda = c.PianiCalcolo(k).TaglioPianoCombinato;
+  st.SpostamentoPiano = 0;
+  if (st.RigidezzaX > 0) {
+    st.SpostamentoPiano = QuozienteSingoli(domanda, st.RigidezzaX);
+    if (torsione) st.SpostamentoPiano = ProdottoSingoli(st.SpostamentoPiano, st.FattoreTorsioneX);
+  }
+  if (!DirezionePrincipale(c)) return;
+  using R = RigaPianoTaglio;
+  R::Riga()
+      .Intero(R::Piano, k)
+      .Singolo(R::TaglioPiano, domanda)
+      .Singolo(R::Rigidezza, st.RigidezzaX)
+      .Singolo(R::Spostamento, st.SpostamentoPiano)
+      .Scrivi(GruppoVerifica(c));
+}
+
 float RapportoTaglio(float taglio, float domanda) { return domanda == 0 ? 0.0f : QuozienteSingoli(taglio, domanda); }
 
 float SpostamentoElemento(float taglio, float rigidezza) {

@@ -57,6 +57,11 @@ inline bool DirezionePrincipale(const Calcolo& c) { return c.StatoCalcolo.Direzi
 // A checked element must have a section: error 11 for a zero length, thickness or area.
 void ControllaSezioneVerifica(const Parete& p, int w);
 
+// The floor's displacement V,c / K,X (times the floor's torsion factor when `torsione`; 0
+// without stiffness) into StatoCalcolo.SpostamentoPiano, and in X and Y the floor line of a shear
+// check.
+void SpostamentoPianoTaglio(Calcolo& c, bool torsione);
+
 // V / V,c, 0 without a storey shear.
 float RapportoTaglio(float taglio, float domanda);
 // d = V / k,X, 0 for an element without stiffness.

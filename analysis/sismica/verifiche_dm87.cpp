@@ -135,20 +135,7 @@ void VerificaTaglioSismicaDM87(Calcolo& c) {
   const int verifica = st.PianiRigidi ? 15 : 20;
   const float domanda = c.PianiCalcolo(k).TaglioPianoCombinato;
 
-  st.SpostamentoPiano = 0;
-  if (st.RigidezzaX > 0) {
-    st.SpostamentoPiano = QuozienteSingoli(domanda, st.RigidezzaX);
-    if (st.PianiRigidi) st.SpostamentoPiano = ProdottoSingoli(st.SpostamentoPiano, st.FattoreTorsioneX);
-  }
-  if (scrive) {
-    using R = RigaPianoTaglio;
-    R::Riga()
-        .Intero(R::Piano, k)
-        .Singolo(R::TaglioPiano, domanda)
-        .Singolo(R::Rigidezza, st.RigidezzaX)
-        .Singolo(R::Spostamento, st.SpostamentoPiano)
-        .Scrivi(GruppoVerifica(c));
-  }
+  SpostamentoPianoTaglio(c, st.PianiRigidi);
 
   using R = RigaTaglioDM87;
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
