@@ -98,13 +98,14 @@ TEST_F(ComandiAnalisiBatch, SeismicAnalysisRunsAsFarAsItIsBuilt) {
       EXPECT_TRUE(Contiene(e.uscita, "FASE Calcolo Forze Sismiche")) << e.uscita;
       EXPECT_TRUE(Contiene(e.uscita, "FASE Archiviazione Carichi Sismici Piani (")) << e.uscita;
       // The in-plane checks of the examples' rigid floors run in both principal directions and
-      // the run goes on past them, to the floor's incremental methods.
+      // the run goes on past them, to the floor's incremental methods; a stop never names a check
+      // of a floor's passes.
       EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Piani Rigidi: Circ. 21745: PressoFlessione ( 90° )")) << e.uscita;
       EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Metodi VeT e Por ( a° ) [ 0° ] - Comb.Car.1")) << e.uscita;
       const auto messaggio = e.uscita.find("MESSAGGIO");
       if (messaggio != std::string::npos) {
         const std::string riga = e.uscita.substr(messaggio, e.uscita.find('\n', messaggio) - messaggio);
-        EXPECT_FALSE(Contiene(riga, "Circ. 21745") || Contiene(riga, "D.M. 20.11.1987")) << riga;
+        EXPECT_FALSE(Contiene(riga, "Piani Rigidi:") || Contiene(riga, "Piani Deformabili:")) << riga;
       }
     }
   }
