@@ -132,8 +132,13 @@ void RiportaRiferimenti(const std::vector<Parete*>& pareti, const std::vector<in
     auto nuovo = [&](int16_t r) {
       return r >= 1 && r <= n ? static_cast<int16_t>(nuovoNumero[static_cast<std::size_t>(r - 1)]) : r;
     };
-    const int16_t n1 = nuovo(r1), n2 = nuovo(r2);
-    if (n1 != r1 || n2 != r2) c->Tipologia = ComponiCodiceConnettore(c->CodiceTipologia, n1, n2);
+    int16_t n1 = nuovo(r1), n2 = nuovo(r2);
+    if (n1 == r1 && n2 == r2) continue;
+    // A wall that is gone (0) leaves its place to the other reference; one wall named twice
+    // is named once.
+    if (n1 == n2) n2 = 0;
+    if (n1 == 0) std::swap(n1, n2);
+    c->Tipologia = ComponiCodiceConnettore(c->CodiceTipologia, n1, n2);
   }
 }
 

@@ -57,7 +57,9 @@ class RinumerazionePiano {
 
 // Rewrites the references of the connectors of a floor given as its walls in their new order
 // when walls were reordered: `nuovoNumero[k - 1]` is the new number of the wall numbered k
-// before. Codes whose references do not change are left as they are.
+// before, 0 when that wall is gone: a reference to a wall that is gone is dropped and the other
+// takes its place, and a wall named twice is named once. Codes whose references do not change
+// are left as they are.
 void RiportaRiferimenti(const std::vector<Parete*>& pareti, const std::vector<int>& nuovoNumero);
 
 // Checks that floors 0..NumPiani exist and that their wall counts describe Pareti, then

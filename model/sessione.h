@@ -232,6 +232,8 @@ class Sessione {
   // system, the seven masonry improvement options of the walls window, the current column of each
   // data grid and the navigator's font size.
   Vettore0<bool> CriteriSelezione = Vettore0<bool>(24);
+  // The mode of the last confirmed selection: "Con almeno una delle proprietà selezionate".
+  bool SelezioneConAlmenoUna = true;
   std::string UltimoFileDxf;
   std::string UltimoFileBmp;
   int16_t IntervalloSequenza = 3;

@@ -301,10 +301,12 @@ void GrigliaPareti::ControlloUpdate(int c) {
                   (c == ColAllineamento && opz(17));
 }
 
-void GrigliaPareti::ControllaDisegnoPareti() {
-  for (int16_t* tipo : {&s_.Disegno.TipoDisegno2D, &s_.Disegno.TipoDisegno3D})
+void ControllaDisegnoDati(Sessione& s) {
+  for (int16_t* tipo : {&s.Disegno.TipoDisegno2D, &s.Disegno.TipoDisegno3D})
     if (!((*tipo >= 38 && *tipo <= 41) || *tipo == 43)) *tipo = 41;
 }
+
+void GrigliaPareti::ControllaDisegnoPareti() { ControllaDisegnoDati(s_); }
 
 void GrigliaPareti::Cambia(bool comandiUndo, bool daRicalcolare) {
   rasolt::Cambia(s_, kCambiaPareti, comandiUndo, daRicalcolare, [this] { AggiornaDisegni(false); });

@@ -33,6 +33,9 @@ int ChiediTrasformazioneRettangolare(Sessione& s, bool diParete);
 // Every vertex height of the wall becomes h, or grows by h when `parziale`.
 void AggiornaAltezze(Parete& parete, float h, bool parziale);
 
+// A drawing type that is not a data view (38 to 41, 43) becomes 41, in both drawing windows.
+void ControllaDisegnoDati(Sessione& s);
+
 // The items of the element-type list, and the letters of the types in the same order.
 const std::vector<std::string>& VociTipologia();
 inline constexpr const char* kLettereTipologia = "MCRTHLSFA";
