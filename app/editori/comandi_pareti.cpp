@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/comandi.h"
+#include "editors/walls/comandi_pareti.h"
 #include "editors/walls/griglia_pareti.h"
 #include "editors/walls/vertici.h"
 #include "model/messaggi.h"
@@ -153,6 +154,23 @@ void Vertici(Sessione& s) {
     e.ConfermaModifiche();
 }
 
+// A command typed into the wall window's command box on the building as a whole: the text is
+// the answer to the command's prompt.
+void ComandoEdificio(Sessione& s, const std::string& parola) {
+  s.PianoPareti = 1;
+  GrigliaPareti g(s, nullptr);
+  g.ShowPareti();
+  class ComandiPareti c(g);
+  const std::optional<std::string> prompt = c.Avvia(parola);
+  if (!prompt) return;
+  const std::optional<std::string> testo = s.UI().Inserimento(*prompt, " " + parola + " ", "");
+  if (!testo) return;
+  if (c.Esegui(parola, Maiuscolo(*testo)))
+    s.UI().BarraDiStato("Comando " + parola + " eseguito: " + std::to_string(s.modello.NumPareti()) + " pareti, " +
+                            std::to_string(s.modello.NumFondazioni()) + " fondazioni",
+                        0, 15, false);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiPareti() {
@@ -162,6 +180,12 @@ std::vector<ComandoBatch> ComandiPareti() {
       {"vertici",
        "modifica i vertici di una parete nella finestra Vertici (coordinate, Unifica Altezze, Conferma o Chiudi)",
        Vertici},
+      {"sposta-edificio", "sposta tutte le pareti e fondazioni (dx,dy tra le risposte), come Sposta tutto",
+       [](Sessione& s) { ComandoEdificio(s, "SPOSTATUTTO"); }},
+      {"ruota-edificio", "ruota l'edificio intorno all'origine (angolo in gradi tra le risposte), come Ruota tutto",
+       [](Sessione& s) { ComandoEdificio(s, "RUOTATUTTO"); }},
+      {"scala-edificio", "riduce la pianta dell'edificio (fattore tra le risposte), come Scala tutto",
+       [](Sessione& s) { ComandoEdificio(s, "SCALA"); }},
   };
 }
 

@@ -72,6 +72,34 @@ TEST_P(ComandiPareti, UnifiedHeightsConfirmed) {
   for (float h : m.Pareti(m.Piani(1).PrimaParete).QuoteVertici) EXPECT_FLOAT_EQ(h, 3.4f);
 }
 
+TEST_P(ComandiPareti, BuildingTurnedMovedAndScaled) {
+  const Modello prima = Salvato();
+  Esito e = Esegui({"90"}, {"ruota-edificio", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  const Modello m = Salvato();
+  ASSERT_EQ(m.NumPareti(), prima.NumPareti());
+  for (int i = 1; i <= m.NumPareti(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(m.Pareti(i).Xg, -prima.Pareti(i).Yg, 1e-3);
+    EXPECT_NEAR(m.Pareti(i).Yg, prima.Pareti(i).Xg, 1e-3);
+  }
+
+  e = Esegui({"1.5,-2"}, {"sposta-edificio", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  const Modello spostato = Salvato();
+  EXPECT_NEAR(spostato.Fondazioni(1).Xg, m.Fondazioni(1).Xg + 1.5, 1e-4);
+  EXPECT_NEAR(spostato.Pareti(1).Yg, m.Pareti(1).Yg - 2, 1e-4);
+
+  // A factor that would overflow the coordinates is refused and the file stays as it was.
+  e = Esegui({"1E-40"}, {"scala-edificio"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Comando SCALA non eseguito")) << e.uscita;
+  EXPECT_TRUE(Salvato() == spostato);
+  e = Esegui({"0.5"}, {"scala-edificio", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_NEAR(Salvato().Pareti(1).Lx, spostato.Pareti(1).Lx * 2, 1e-4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiPareti, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 }  // namespace
