@@ -2,6 +2,7 @@
 
 #include "editors/walls/ui/contesto_finestre.h"
 #include "editors/walls/ui/finestra_pareti.h"
+#include "editors/walls/ui/finestra_piani.h"
 #include "editors/walls/ui/finestra_vertici.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
@@ -13,6 +14,7 @@ ContestoFinestre ContestoDi(FinestraPrincipale& p) {
   ContestoFinestre c(p.S());
   c.disegno = &p.Disegno();
   c.mostra = [&p](int n) { return p.MostraFinestra(n); };
+  c.chiudi = [&p](int n) { p.ChiudiFinestra(n); };
   c.disponi = [&p](int n) { p.Disponi(n); };
   c.sovrapponi = [&p] { p.Sovrapponi(); };
   c.affianca = [&p] { p.Affianca(); };
@@ -22,6 +24,9 @@ ContestoFinestre ContestoDi(FinestraPrincipale& p) {
 }
 
 void RegistraFinestreDati(FinestraPrincipale& principale) {
+  principale.RegistraFinestra(FinPiani, [](FinestraPrincipale& p) -> FinestraFiglia* {
+    return new FinestraPiani(ContestoDi(p));
+  });
   principale.RegistraFinestra(FinPareti, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraPareti(ContestoDi(p));
   });

@@ -174,8 +174,13 @@ class DelegatoGrigliaQt : public QStyledItemDelegate {
         p->setPen(QPen(Qt::black, 1, Qt::DotLine));
         p->drawRect(opzione.rect.adjusted(0, 0, -1, -1));
       }
-      if (c.Tipo == TipoColonna::Spunta) {
-        const bool si = NumeroCella(g_.adattatore_.Cella(i.row(), i.column())) != 0;
+      const ValoreCella v = g_.adattatore_.Cella(i.row(), i.column());
+      if (c.Tipo == TipoColonna::Spunta && std::holds_alternative<std::string>(v)) {
+        // A row where the flag does not apply shows its text ("-") instead of a picture.
+        p->setPen(i.data(Qt::ForegroundRole).value<QColor>());
+        p->drawText(opzione.rect, Qt::AlignCenter, Q(std::get<std::string>(v)));
+      } else if (c.Tipo == TipoColonna::Spunta) {
+        const bool si = NumeroCella(v) != 0;
         const QPixmap& img = si ? si_ : no_;
         p->drawPixmap(opzione.rect.center() - QPoint(img.width() / 2, img.height() / 2), img);
       } else {

@@ -16,6 +16,14 @@
 #include "app/comandi.h"
 #include "app/editori/finestre_dati.h"
 #include "editors/walls/ui/finestra_pareti.h"
+#include "editors/walls/ui/finestra_piani.h"
+#include "platform/qt/casella_comando.h"
+#include "platform/qt/dialogo_ospite.h"
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QInputDialog>
+#include <QToolButton>
 #include "editors/walls/ui/finestra_vertici.h"
 #include "model/finestre.h"
 #include "model/progetto_carica.h"
@@ -234,11 +242,130 @@ class FinestraParetiTest : public QObject {
     QCOMPARE(p->s.modello.Pareti(i).QuoteVertici(2), 3.7f);
   }
 
+  void CommandBoxEnterRunsEscapeChangesNothing() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    const int i = p->s.modello.Piani(1).PrimaParete + r;
+    QTableView* v = w->GrigliaDati().Vista();
+    v->setCurrentIndex(v->model()->index(r, ColXg));
+    const float yg = p->s.modello.Pareti(i).Yg;
+    w->AvviaComando("SPOSTA");
+    CasellaComando& box = w->Casella();
+    QVERIFY(box.isVisible());
+    QVERIFY(!w->Menu().front()->menuAction()->isEnabled());
+    QTest::keyClicks(&box, QStringLiteral("1,1"));
+    w->parentWidget()->resize(1100, 330);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_pareti_comando.png")));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(!box.isVisible());
+    QVERIFY(w->Menu().front()->menuAction()->isEnabled());
+    QCOMPARE(p->s.modello.Pareti(i).Yg, yg);
+    QVERIFY(!p->s.ProgettoModificato);
+
+    w->AvviaComando("SPOSTA");
+    QTest::keyClicks(&box, QStringLiteral(",0.5"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(p->s.modello.Pareti(i).Yg, yg + 0.5f);
+    QVERIFY(p->s.ProgettoModificato);
+  }
+
+  void SelectionDialogConfirmedOrCancelled() {
+    FinestraPareti* w = p->Pareti();
+    for (Parete& x : p->s.modello.Pareti) x.Selezionato = false;
+    QuandoModale([](QWidget* m) {
+      auto* d = dynamic_cast<DialogoOspite*>(m);
+      QVERIFY(d);
+      QCOMPARE(d->windowTitle(), QStringLiteral(" Selezione Pareti"));
+      d->Cornice()->findChild<QCheckBox*>(QStringLiteral("chkSelez0"))->setChecked(true);
+      QCoreApplication::processEvents();
+      QVERIFY(d->grab().save(QString::fromStdString(CartellaImmagini() + "/selezione_pareti.png")));
+      d->PulsanteOK()->click();
+    });
+    w->Azione(QStringLiteral("mnuModificaSeleziona"))->trigger();
+    for (const Parete& x : p->s.modello.Pareti) QVERIFY(x.Selezionato);
+    QVERIFY(p->s.CriteriSelezione(0));
+
+    p->s.modello.Pareti(1).Selezionato = false;
+    QuandoModale([](QWidget* m) {
+      auto* d = dynamic_cast<DialogoOspite*>(m);
+      QVERIFY(d);
+      d->Cornice()->findChild<QCheckBox*>(QStringLiteral("chkSelez0"))->setChecked(false);
+      d->PulsanteAnnulla()->click();
+    });
+    w->Azione(QStringLiteral("mnuModificaSeleziona"))->trigger();
+    QVERIFY(!p->s.modello.Pareti(1).Selezionato);
+    QVERIFY(p->s.modello.Pareti(2).Selezionato);
+    QVERIFY(p->s.CriteriSelezione(0));
+  }
+
+  void AppendCancelledAddsNothing() {
+    FinestraPareti* w = p->Pareti();
+    p->s.AnnullaAttivo = true;
+    const Modello prima = p->s.modello;
+    const int istantanee = p->s.NumSalvataggiAnnulla;
+    QuandoModale([](QWidget* m) {
+      auto* d = qobject_cast<QInputDialog*>(m);
+      QVERIFY(d);
+      QCOMPARE(d->windowTitle(), QStringLiteral("Aggiungi Pareti"));
+      d->reject();
+    });
+    w->Azione(QStringLiteral("mnuModificaAggiungiRighe"))->trigger();
+    QVERIFY(p->s.modello == prima);
+    QCOMPARE(p->s.NumSalvataggiAnnulla, istantanee);
+  }
+
  private:
   std::unique_ptr<ProgrammaDati> p;
 };
 
 RASOLT_PROVA_QT(FinestraParetiTest);
+
+class FinestraPianiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { p = std::make_unique<ProgrammaDati>(); }
+  void cleanup() {
+    p->s.ProgettoModificato = false;
+    p.reset();
+  }
+
+  void CountsHeightsAndPicture() {
+    auto* w = dynamic_cast<FinestraPiani*>(p->principale->MostraFinestra(FinPiani));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Dati Piani (%1)").arg(p->s.modello.NumPiani()));
+    w->parentWidget()->resize(1300, 260);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_piani.png")));
+    QTableView* v = w->GrigliaDati().Vista();
+    w->GrigliaDati().Vista()->horizontalScrollBar()->setValue(12);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_piani_destra.png")));
+    const int pareti = p->s.modello.Piani(1).NumPareti;
+    const int totale = p->s.modello.NumPareti();
+    ProgrammaDati::Digita(w->GrigliaDati(), 1, 1, QString::number(pareti + 2), Qt::Key_Return);
+    QCOMPARE(int(p->s.modello.Piani(1).NumPareti), pareti + 2);
+    QCOMPARE(p->s.modello.NumPareti(), totale + 2);
+    QVERIFY(p->s.ProgettoModificato);
+    QVERIFY(!p->s.GrigliaParetiValida);
+    // A refused height leaves the floor.
+    const float h = p->s.modello.Piani(1).Altezza;
+    ProgrammaDati::Digita(w->GrigliaDati(), 1, 3, QStringLiteral("0.05"), Qt::Key_Return);
+    QCOMPARE(p->s.modello.Piani(1).Altezza, h);
+    Q_UNUSED(v);
+    w->PulsanteAltezze()->click();
+    const Piano& piano = p->s.modello.Piani(1);
+    const float atteso = piano.Altezza + piano.SpessoreSolaio / 100.0;
+    QCOMPARE(p->s.modello.Pareti(piano.PrimaParete + p->RigaRettangolare()).HInizio, atteso);
+  }
+
+ private:
+  std::unique_ptr<ProgrammaDati> p;
+};
+
+RASOLT_PROVA_QT(FinestraPianiTest);
 
 }  // namespace rasolt::test
 

@@ -16,6 +16,8 @@ struct ContestoFinestre {
   StatoDisegno* disegno = nullptr;
   // Shows (opening it when closed) the window with that number; null when there is none.
   std::function<FinestraFiglia*(int numero)> mostra;
+  // Closes the window with that number when it is open.
+  std::function<void(int numero)> chiudi;
   // The window at its place of the standard layout; cascade; side by side.
   std::function<void(int numero)> disponi;
   std::function<void()> sovrapponi;

@@ -16,6 +16,7 @@
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
+#include "platform/qt/casella_comando.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/twips.h"
 
@@ -78,7 +79,9 @@ FinestraPareti::FinestraPareti(ContestoFinestre contesto) : FinestraFiglia(kNume
   Sessione& s = c_.s;
   s.PianoPareti = 1;
   logica_ = std::make_unique<GrigliaPareti>(s, c_.disegno);
+  comandi_ = std::make_unique<ComandiPareti>(*logica_);
   griglia_ = new GrigliaQt(*logica_, s.PercorsoFiles, this);
+  casella_ = new CasellaComando(this);
   QPixmap vertici;
   if (const QString p = Q(s.PercorsoFiles + "VERTICI.bmp"); QFile::exists(p) && vertici.load(p))
     griglia_->ImpostaImmagine(ColVertici, vertici);
@@ -99,6 +102,7 @@ FinestraPareti::FinestraPareti(ContestoFinestre contesto) : FinestraFiglia(kNume
   RegistraProcedura("ShowPareti", [this](int) { ShowPareti(); });
   RegistraProcedura("RicostruisciGriglia", [this](int) { RicostruisciGriglia(); });
   RegistraProcedura("ColonneTabella", [this](int tipo) { ColonneTabella(tipo); });
+  RegistraProcedureComandi();
   const double tpp = TwipsPerPixel(this);
   setMinimumSize(Pixel(kLarghezzaMinima, tpp), Pixel(std::max<int>(s.Area.AltezzaMinimaFinestre, 600), tpp));
   ShowPareti();
@@ -125,23 +129,7 @@ void FinestraPareti::CostruisciMenu() {
   Sessione& s = c_.s;
   const bool nuovo = logica_->Nuovo();
   const auto voce = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f, int tasto = 0,
-                           int spunta = -1) {
-    QAction* a = m->addAction(testo);
-    a->setObjectName(QString::fromUtf8(nome));
-    if (tasto) a->setShortcut(QKeySequence(tasto));
-    if (spunta >= 0) {
-      a->setCheckable(true);
-      a->setChecked(spunta != 0);
-    }
-    connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
-      try {
-        f();
-      } catch (const ErroreRunTime& e) {
-        MostraErroreRunTime(c_.s, e);
-      }
-    });
-    return a;
-  };
+                           int spunta = -1) { return Voce(m, nome, testo, std::move(f), tasto, spunta); };
 
   auto* file = new QMenu(QStringLiteral("&File"), this);
   voce(file, "mnuFileProgetto", QStringLiteral("Finestra &Progetto"), [this] { if (c_.mostra) c_.mostra(FinProgetto); });
@@ -150,9 +138,6 @@ void FinestraPareti::CostruisciMenu() {
   AggiungiMenu(file);
 
   auto* modifica = new QMenu(QStringLiteral("&Modifica"), this);
-  voce(modifica, "mnuModificaAttivaUndo", QStringLiteral("Attiva Annulla/Ripristina"), [this] {
-    ImpostaAnnullaAttivo(c_.s, Azione(QStringLiteral("mnuModificaAttivaUndo"))->isChecked());
-  }, 0, s.AnnullaAttivo);
   AggiungiMenu(modifica);
 
   auto* opzioni = new QMenu(QStringLiteral("&Opzioni"), this);
@@ -185,6 +170,7 @@ void FinestraPareti::CostruisciMenu() {
     logica_->Aggiorna3D = Azione(QStringLiteral("mnuDisegna3D"))->isChecked();
   }, 0, 1);
   AggiungiMenu(disegna);
+  CostruisciMenuComandi(modifica, opzioni, disegna);
 
   auto* finestra = new QMenu(QStringLiteral("Fi&nestra"), this);
   for (const VoceFinestra& v : kVociFinestra) {
@@ -215,6 +201,25 @@ void FinestraPareti::CostruisciMenu() {
   AggiungiMenu(finestra);
 }
 
+QAction* FinestraPareti::Voce(QMenu* m, const char* nome, const QString& testo, std::function<void()> f, int tasto,
+                              int spunta) {
+  QAction* a = m->addAction(testo);
+  a->setObjectName(QString::fromUtf8(nome));
+  if (tasto) a->setShortcut(QKeySequence(tasto));
+  if (spunta >= 0) {
+    a->setCheckable(true);
+    a->setChecked(spunta != 0);
+  }
+  connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
+    try {
+      f();
+    } catch (const ErroreRunTime& e) {
+      MostraErroreRunTime(c_.s, e);
+    }
+  });
+  return a;
+}
+
 QAction* FinestraPareti::Azione(const QString& nome) const {
   for (QMenu* m : Menu())
     for (QAction* a : m->actions())
@@ -243,6 +248,7 @@ void FinestraPareti::PosizionaCella() {
 void FinestraPareti::Attivata() {
   Sessione& s = c_.s;
   if (QAction* undo = Azione(QStringLiteral("mnuModificaAttivaUndo"))) undo->setChecked(s.AnnullaAttivo);
+  AggiornaMenuPiani();
   if (s.GrigliaParetiValida) {
     // The first selected wall of the floor becomes current and comes into view.
     logica_->GrigliaDaPareti();
@@ -279,7 +285,10 @@ void FinestraPareti::SincronizzaDisegni() {
     logica_->AggiornaDisegni(true);
 }
 
-void FinestraPareti::Disattivata() { c_.s.PosizionePareti = griglia_->LeggiPosizione(); }
+void FinestraPareti::Disattivata() {
+  casella_->Chiudi();
+  c_.s.PosizionePareti = griglia_->LeggiPosizione();
+}
 
 void FinestraPareti::CellaCambiata(int riga, int /*colonna*/) {
   AbilitaMenu(true);

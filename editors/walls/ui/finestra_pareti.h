@@ -6,6 +6,7 @@
 #include <QAction>
 #include <memory>
 
+#include "editors/walls/comandi_pareti.h"
 #include "editors/walls/griglia_pareti.h"
 #include "editors/walls/ui/contesto_finestre.h"
 #include "platform/qt/finestra_figlia.h"
@@ -13,6 +14,7 @@
 namespace rasolt {
 
 class GrigliaQt;
+class CasellaComando;
 
 class FinestraPareti : public FinestraFiglia {
  public:
@@ -22,6 +24,8 @@ class FinestraPareti : public FinestraFiglia {
   ~FinestraPareti() override;
 
   GrigliaPareti& Logica() { return *logica_; }
+  class ComandiPareti& Comandi() { return *comandi_; }
+  CasellaComando& Casella() const { return *casella_; }
   GrigliaQt& GrigliaDati() const { return *griglia_; }
   QWidget* Griglia() override;
   InsiemiAbilitati Abilitati() const override;
@@ -39,14 +43,25 @@ class FinestraPareti : public FinestraFiglia {
   void AbilitaMenu(bool abilita);
   // A menu entry by its name ("mnuOpzioniHf"), or null.
   QAction* Azione(const QString& nome) const;
+  // A typed command: its precondition, the prompt on the status bar and the command box.
+  void AvviaComando(const std::string& parola);
+  // After a command: the grid shows the walls and the position the command left.
+  void DopoComando();
 
  private:
   void CostruisciMenu();
+  void CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMenu* disegna);
+  QAction* Voce(QMenu* m, const char* nome, const QString& testo, std::function<void()> f, int tasto = 0,
+                int spunta = -1);
+  void RegistraProcedureComandi();
+  void AggiornaMenuPiani();
   void SincronizzaDisegni();
   void CellaCambiata(int riga, int colonna);
 
   ContestoFinestre c_;
   std::unique_ptr<GrigliaPareti> logica_;
+  std::unique_ptr<class ComandiPareti> comandi_;
+  CasellaComando* casella_ = nullptr;
   GrigliaQt* griglia_;
   int rigaPrecedente_ = -1;
   bool inChiusura_ = false;

@@ -1,0 +1,274 @@
+// The wall window's command menus (rows, selection, typed commands, unify, copies between
+// floors, floor moves, referencing, flags) over ComandiPareti, the command box, and the
+// procedures the toolbars and the navigator call.
+#include <QActionGroup>
+#include <QMenu>
+
+#include "editors/walls/ui/dialogo_selezione.h"
+#include "editors/walls/ui/finestra_pareti.h"
+#include "model/annulla.h"
+#include "model/finestre.h"
+#include "model/sessione.h"
+#include "platform/qt/casella_comando.h"
+#include "platform/qt/griglia_qt.h"
+#include "platform/servizi_ui.h"
+
+namespace rasolt {
+namespace {
+
+constexpr int Ctrl(Qt::Key tasto) { return (Qt::CTRL | tasto).toCombined(); }
+constexpr int Maiusc(Qt::Key tasto) { return (Qt::SHIFT | tasto).toCombined(); }
+
+}  // namespace
+
+void FinestraPareti::AvviaComando(const std::string& parola) {
+  Sessione& s = c_.s;
+  s.PosizionePareti = griglia_->LeggiPosizione();
+  const std::optional<std::string> prompt = comandi_->Avvia(parola);
+  if (!prompt) return;
+  s.UI().BarraDiStato(*prompt, Colore::Nero, Colore::VerdeChiaro, false);
+  AbilitaMenu(false);
+  casella_->Apri(griglia_->Vista(), parola);
+}
+
+void FinestraPareti::DopoComando() {
+  setWindowTitle(QString::fromStdString(logica_->Didascalia()));
+  griglia_->Ricarica();
+  PosizionaCella();
+  AggiornaMenuPiani();
+}
+
+void FinestraPareti::AggiornaMenuPiani() {
+  const auto stato = comandi_->StatoMenuPiani();
+  const char* nomi[] = {"mnuSpostaSup", "mnuSpostaInf", "mnuSpostaUltimo", "mnuSpostaTerreno"};
+  for (int k = 0; k < 4; ++k)
+    if (QAction* a = Azione(QString::fromUtf8(nomi[k]))) a->setEnabled(stato[static_cast<std::size_t>(k)]);
+  const int p = c_.s.PianoPareti, n = c_.s.modello.NumPiani();
+  for (const char* nome : {"mnuCopiaPianoSup", "mnuCopiaAlPianoSup", "mnuCopiaDalPianoSup"})
+    if (QAction* a = Azione(QString::fromUtf8(nome))) a->setEnabled(p < n);
+  for (const char* nome : {"mnuCopiaPianoInf", "mnuCopiaAlPianoInf", "mnuCopiaDalPianoInf"})
+    if (QAction* a = Azione(QString::fromUtf8(nome))) a->setEnabled(p > 1);
+}
+
+void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMenu* disegna) {
+  Sessione& s = c_.s;
+  ComandiPareti& k = *comandi_;
+  k.ChiudiFinestra = [this](int n) {
+    if (c_.chiudi) c_.chiudi(n);
+  };
+  k.DialogoSelezione = [this](CriteriScelti& scelti) { return SelezionaElementi(window(), true, scelti); };
+  k.ColonneSelezionate = [this] { return griglia_->ColonneSelezionate(); };
+  casella_->SuChiusura = [this] {
+    c_.s.UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
+    AbilitaMenu(true);
+  };
+  casella_->SuInvio = [this](const std::string& parola, const std::string& testo) {
+    comandi_->Esegui(parola, testo);
+    DopoComando();
+  };
+  // A command on the position the grid shows, then the grid at the position it leaves.
+  const auto cmd = [this](std::function<void()> f) {
+    return [this, f = std::move(f)] {
+      c_.s.PosizionePareti = griglia_->LeggiPosizione();
+      f();
+      DopoComando();
+    };
+  };
+  const auto v = [this](QMenu* m, const char* nome, const char* testo, std::function<void()> f, int tasto = 0,
+                        int spunta = -1) { return Voce(m, nome, QString::fromUtf8(testo), std::move(f), tasto, spunta); };
+
+  // Modifica: rows, selection, undo, alignments.
+  v(modifica, "mnuModificaAggiungi", "&Aggiungi parete", cmd([&k] { k.Aggiungi(1); }), Ctrl(Qt::Key_A));
+  v(modifica, "mnuModificaAggiungiRighe", "A&ggiungi più pareti", cmd([&k] { k.Aggiungi(0); }));
+  v(modifica, "mnuModificaInserisci", "&Inserisci parete", cmd([&k] { k.Inserisci(); }), Ctrl(Qt::Key_I));
+  modifica->addSeparator();
+  v(modifica, "mnuModificaTaglia", "&Taglia", cmd([&k] { k.Taglia(); }), Ctrl(Qt::Key_X));
+  v(modifica, "mnuModificaCopia", "&Copia", cmd([&k] { k.Copia(); }), Ctrl(Qt::Key_C));
+  v(modifica, "mnuModificaIncolla", "Inco&lla", cmd([&k] { k.Incolla(); }), Ctrl(Qt::Key_V));
+  modifica->addSeparator();
+  v(modifica, "mnuModificaElimina", "&Elimina parete", cmd([&k] { k.Elimina(); }), Ctrl(Qt::Key_Y));
+  v(modifica, "mnuModificaEliminaSelezione", "Elimina pareti sele&zionate", cmd([&k] { k.EliminaSelezione(); }));
+  v(modifica, "mnuModificaEliminaTutto", "Elimina t&utto", cmd([&k] { k.EliminaTutto(); }));
+  modifica->addSeparator();
+  v(modifica, "mnuModificaSeleziona", "&Seleziona...", cmd([&k] { k.Seleziona(); }));
+  v(modifica, "mnuModificaSelezionaNonSelezionate", "Seleziona pareti non selezionate",
+    cmd([&k] { k.InvertiSelezione(); }));
+  v(modifica, "mnuModificaDeseleziona", "&Deseleziona", cmd([this, &k] {
+      griglia_->PulisciSelezioneColonne();
+      k.Deseleziona();
+    }));
+  modifica->addSeparator();
+  v(modifica, "mnuModificaAnnulla", "Annulla", cmd([&k] { k.Annulla(); }), Ctrl(Qt::Key_Z));
+  v(modifica, "mnuModificaRipristina", "Ripristina", cmd([&k] { k.Ripristina(); }));
+  v(modifica, "mnuModificaAttivaUndo", "Attiva Annulla/Ripristina", [this] {
+    Sessione& x = c_.s;
+    const bool attivo = Azione(QStringLiteral("mnuModificaAttivaUndo"))->isChecked();
+    // Switched off, the snapshots' working folders go.
+    if (!attivo)
+      for (int i = 1; i <= x.NumSalvataggiAnnulla; ++i) CancellaCartellaServizio(x, NomeIstantanea(i));
+    ImpostaAnnullaAttivo(x, attivo);
+  }, 0, s.AnnullaAttivo);
+  modifica->addSeparator();
+  v(modifica, "mnuModificaOttimizza", "&Ottimizza Allineamenti", cmd([&k] { k.OttimizzaAllineamentiChiesto(); }));
+  v(modifica, "mnuModificaOrigine", "Ottimizza origine assi &XY", cmd([&k] { k.OttimizzaOrigine(); }));
+
+  // Edit: the typed commands of the command box.
+  auto* edit = new QMenu(QStringLiteral("&Edit"), this);
+  for (const ComandoEdit& e : ComandiEditPareti()) {
+    if (std::string(e.menu).rfind("mnuOpzioni", 0) == 0) continue;
+    v(edit, e.menu, e.didascalia, [this, parola = std::string(e.parola)] { AvviaComando(parola); });
+    if (std::string(e.parola) == "DIVIDI" || std::string(e.parola) == "COPIA SELEZIONE") edit->addSeparator();
+  }
+  v(edit, "mnuEditRettangolare", "Sezione Rettan&golare (pareti selezionate)", cmd([&k] { k.SezioneRettangolare(); }));
+  AggiungiMenu(edit);
+
+  // Unifica: the commands and their scope.
+  auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
+  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.PosizionePareti.Colonna); }),
+    Ctrl(Qt::Key_U));
+  v(unifica, "mnuUnificaSpessori", "&Spessori", cmd([&k] { k.UnificaSpessori(); }));
+  v(unifica, "mnuUnificaBaricentri", "&Baricentri", cmd([&k] { k.UnificaBaricentri(); }));
+  v(unifica, "mnuUnificaAltezze", "&Altezze", cmd([&k] { k.UnificaAltezze(); }));
+  v(unifica, "mnuUnificaMateriali", "&Materiali", cmd([&k] { k.UnificaMateriali(); }));
+  unifica->addSeparator();
+  auto* ambito = new QActionGroup(this);
+  const std::pair<const char*, const char*> ambiti[] = {{"mnuUnificaSeguenti", "Pareti se&guenti"},
+                                                        {"mnuUnificaSelezione", "Pareti sele&zionate"},
+                                                        {"mnuUnificaTutto", "&Tutte le pareti"}};
+  for (int a = 0; a < 3; ++a) {
+    QAction* x = v(unifica, ambiti[a].first, ambiti[a].second, [&k, a] { k.Ambito = static_cast<AmbitoUnifica>(a); },
+                   0, a == 1);
+    ambito->addAction(x);
+  }
+  AggiungiMenu(unifica);
+
+  // Copia: floors and the selection between floors.
+  auto* copia = new QMenu(QStringLiteral("&Copia"), this);
+  v(copia, "mnuCopiaPianoSup", "Piano &Superiore", cmd([&k] { k.CopiaPiano(false); }));
+  v(copia, "mnuCopiaPianoInf", "Piano &Inferiore", cmd([&k] { k.CopiaPiano(true); }));
+  copia->addSeparator();
+  v(copia, "mnuCopiaAlPianoSup", "Esporta Selezione: nel Piano S&uperiore", cmd([&k] { k.CopiaSelezione(false, false); }));
+  v(copia, "mnuCopiaAlPianoInf", ">    nel Piano In&feriore", cmd([&k] { k.CopiaSelezione(true, false); }));
+  v(copia, "mnuCopiaDalPianoSup", "Importa Selezione: dal Piano Su&periore", cmd([&k] { k.CopiaSelezione(false, true); }));
+  v(copia, "mnuCopiaDalPianoInf", ">    dal Piano Inf&eriore", cmd([&k] { k.CopiaSelezione(true, true); }));
+  copia->addSeparator();
+  v(copia, "mnuCopiaStessaNumerazione", "&numerazione invariata per le pareti esportate", [this, &k] {
+    k.StessaNumerazione = Azione(QStringLiteral("mnuCopiaStessaNumerazione"))->isChecked();
+  }, 0, 0);
+  AggiungiMenu(copia);
+
+  // Sposta: floors and column groups.
+  auto* sposta = new QMenu(QStringLiteral("S&posta"), this);
+  const auto piano = [this, &k](std::function<int()> dove) {
+    return [this, &k, dove = std::move(dove)] {
+      c_.s.PosizionePareti = griglia_->LeggiPosizione();
+      if (!k.SpostaPareti(dove())) return;
+      DopoComando();
+    };
+  };
+  v(sposta, "mnuSpostaSup", "Piano &Superiore", piano([this] { return c_.s.PianoPareti + 1; }), Qt::Key_F6);
+  v(sposta, "mnuSpostaInf", "Piano &Inferiore", piano([this] { return c_.s.PianoPareti - 1; }), Qt::Key_F5);
+  v(sposta, "mnuSpostaUltimo", "&Ultimo Piano", piano([this] { return c_.s.modello.NumPiani(); }), Maiusc(Qt::Key_F6));
+  v(sposta, "mnuSpostaTerreno", "Piano &1", piano([] { return 1; }), Maiusc(Qt::Key_F5));
+  sposta->addSeparator();
+  const std::pair<const char*, int> gruppi[] = {{"Identifica&zione", 1}, {"&Geometria", 8}, {"&Materiali", 19},
+                                                {"&Vincoli", 29},         {"Caric&hi", 32},   {"S&etti", 45}};
+  const char* nomiGruppi[] = {"mnuSpostaIdentificazione", "mnuSpostaGeometria", "mnuSpostaMateriali",
+                              "mnuSpostaVincoli",         "mnuSpostaCarichi",   "mnuSpostaSetti"};
+  for (int g = 0; g < 6; ++g)
+    v(sposta, nomiGruppi[g], gruppi[g].first, [this, colonna = gruppi[g].second] {
+      PosizioneGriglia p = griglia_->LeggiPosizione();
+      p.Colonna = static_cast<int16_t>(colonna);
+      p.PrimaColonna = static_cast<int16_t>(colonna);
+      c_.s.PosizionePareti = p;
+      PosizionaCella();
+    });
+  AggiungiMenu(sposta);
+
+  // Esegui: referencing; the export and the drawing entries come with their own commands.
+  auto* esegui = new QMenu(QStringLiteral("&Esegui"), this);
+  v(esegui, "mnuEseguiRiferisciSFT", "Ri&ferisci alle pareti (S F T)", cmd([&k] { k.RiferisciSFT(); }));
+  v(esegui, "mnuEseguiRiferisciAllin", "&Riferisci agli allineamenti", cmd([&k] { k.RiferisciAllineamenti(); }));
+  esegui->addSeparator();
+  for (auto [nome, testo] : {std::pair{"mnuEseguiEsporta", "Esporta &Pareti Selezionate"},
+                             std::pair{"mnuEseguiAggiungiDXF", "A&ggiungi Pareti e Fondazioni da file DXF..."},
+                             std::pair{"mnuEseguiScalaDXFIn", "Scala per input da file DXF..."}})
+    v(esegui, nome, testo, [] {})->setEnabled(false);
+  AggiungiMenu(esegui);
+
+  // Opzioni: flags from the selection, the floor's dH, tie rods and anchorage.
+  opzioni->addSeparator();
+  const char* portanti[] = {"mnuOpzioniPortantiSoloSelez", "mnuOpzioniPortantiAncheSelez",
+                            "mnuOpzioniPortantiEscludiSelez"};
+  const char* controvento[] = {"mnuOpzioniControventoSoloSelez", "mnuOpzioniControventoAncheSelez",
+                               "mnuOpzioniControventoEscludiSelez"};
+  const char* dopo[] = {">    Anche Selezione", ">    Escludi Selezione"};
+  for (int m = 1; m <= 3; ++m)
+    v(opzioni, portanti[m - 1], m == 1 ? "Pareti Portanti: Solo Selezione" : dopo[m - 2],
+      cmd([&k, m] { k.FlagDaSelezione(true, m); }));
+  for (int m = 1; m <= 3; ++m)
+    v(opzioni, controvento[m - 1], m == 1 ? "Pareti di Controvento: Solo Selezione" : dopo[m - 2],
+      cmd([&k, m] { k.FlagDaSelezione(false, m); }));
+  opzioni->addSeparator();
+  for (const ComandoEdit& e : ComandiEditPareti())
+    if (std::string(e.menu).rfind("mnuOpzioni", 0) == 0)
+      v(opzioni, e.menu, e.didascalia, [this, parola = std::string(e.parola)] { AvviaComando(parola); });
+
+  // Disegna: the drawn flags.
+  disegna->addSeparator();
+  const std::pair<const char*, const char*> disegni[] = {{"mnuDisegnaTutte", "&Tutte le pareti"},
+                                                         {"mnuDisegnaSoloSelez", "Solo Selezione"},
+                                                         {"mnuDisegnaAncheSelez", "Anche Selezione"},
+                                                         {"mnuDisegnaEscludiSelez", "Escludi Selezione"},
+                                                         {"mnuDisegnaAssemblate", "Predisposte per &Assemblaggio"}};
+  for (int m = 0; m < 5; ++m) v(disegna, disegni[m].first, disegni[m].second, cmd([&k, m] { k.Disegna(m); }));
+}
+
+void FinestraPareti::RegistraProcedureComandi() {
+  ComandiPareti& k = *comandi_;
+  const auto reg = [this](const char* nome, std::function<void(int)> f) {
+    RegistraProcedura(nome, [this, f = std::move(f)](int a) {
+      c_.s.PosizionePareti = griglia_->LeggiPosizione();
+      f(a);
+      DopoComando();
+    });
+  };
+  reg("SpostaPareti", [&k](int p) { k.SpostaPareti(p); });
+  reg("AnnullaRipristinaPareti", [&k](int) { k.DopoAnnulla(); });
+  reg("mnuModificaSeleziona_Click", [&k](int) { k.Seleziona(); });
+  reg("mnuModificaDeseleziona_Click", [this, &k](int) {
+    griglia_->PulisciSelezioneColonne();
+    k.Deseleziona();
+  });
+  reg("UnificaSeguenti", [this, &k](int) {
+    k.Ambito = AmbitoUnifica::Seguenti;
+    k.UnificaColonna(c_.s.PosizionePareti.Colonna);
+  });
+  reg("UnificaSelezione", [this, &k](int) {
+    k.Ambito = AmbitoUnifica::Selezionate;
+    k.UnificaColonna(c_.s.PosizionePareti.Colonna);
+  });
+  reg("AggiungiPareti", [&k](int n) { k.Aggiungi(n); });
+  reg("InserisciParete", [&k](int) { k.Inserisci(); });
+  reg("EliminaParete", [&k](int) { k.Elimina(); });
+  reg("mnuModificaEliminaSelezione_Click", [&k](int) { k.EliminaSelezione(); });
+  reg("mnuModificaTaglia_Click", [&k](int) { k.Taglia(); });
+  reg("mnuModificaCopia_Click", [&k](int) { k.Copia(); });
+  reg("mnuModificaIncolla_Click", [&k](int) { k.Incolla(); });
+  reg("mnuEditRettangolare_Click", [&k](int) { k.SezioneRettangolare(); });
+  reg("mnuModificaOttimizza_Click", [&k](int) { k.OttimizzaAllineamentiChiesto(); });
+  reg("mnuModificaOrigine_Click", [&k](int) { k.OttimizzaOrigine(); });
+  const std::pair<const char*, const char*> battute[] = {
+      {"mnuEditSposta_Click", "SPOSTA"},   {"mnuEditStira_Click", "STIRA"},         {"mnuEditCopia_Click", "COPIA"},
+      {"mnuEditUnisci_Click", "UNISCI"},   {"mnuEditDividi_Click", "DIVIDI"},       {"mnuEditCircolare_Click", "CERCHIO"},
+      {"mnuOpzioniTiro_Click", "TIRO"},    {"mnuOpzioniAncoraggio_Click", "ANCORAGGIO"}};
+  for (auto [nome, parola] : battute) RegistraProcedura(nome, [this, p = std::string(parola)](int) { AvviaComando(p); });
+  // The deferred commands of the navigator and the main window, by the menus' access keys.
+  const std::pair<const char*, const char*> differiti[] = {
+      {"%MO", "mnuModificaOttimizza_Click"}, {"%MX", "mnuModificaOrigine_Click"}, {"%OO", "mnuOpzioniTiro_Click"},
+      {"%OV", "mnuOpzioniAncoraggio_Click"}, {"%ES", "mnuEditSposta_Click"},      {"%ET", "mnuEditStira_Click"},
+      {"%EC", "mnuEditCopia_Click"},         {"%EU", "mnuEditUnisci_Click"},      {"%ED", "mnuEditDividi_Click"}};
+  for (auto [testo, procedura] : differiti) RegistraComandoDifferito(testo, procedura);
+}
+
+}  // namespace rasolt
