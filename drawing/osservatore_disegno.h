@@ -44,6 +44,7 @@ class OsservatoreDisegno : public OsservatoreProgramma {
   void TipoEdificio() override { avanti_->TipoEdificio(); }
   void RisistemaChild() override { avanti_->RisistemaChild(); }
   void MostraDisegno2D() override { avanti_->MostraDisegno2D(); }
+  void MostraRelazione() override { avanti_->MostraRelazione(); }
   bool SalvaImmagineDisegno(const std::string& percorso) override { return avanti_->SalvaImmagineDisegno(percorso); }
 
  private:

@@ -10,6 +10,7 @@
 #include <exception>
 #include <ostream>
 
+#include "analysis/statica/anomalie_dati.h"
 #include "drawing/stato_disegno.h"
 #include "exchange/conversione_dxf.h"
 #include "model/finestre.h"
@@ -27,7 +28,12 @@
 #include "platform/qt/servizi_ui_qt.h"
 #include "shell/barre.h"
 #include "shell/finestra_principale.h"
+#include "shell/finestra_anomalie.h"
 #include "shell/finestra_progetto.h"
+#include "shell/menu_finestra.h"
+#include "report/ui/cornice_rapporto.h"
+#include "report/ui/finestra_relazione_qt.h"
+#include "report/ui/visore_testo_qt.h"
 #include "shell/progetto.h"
 #include "shell/splash.h"
 
@@ -38,6 +44,8 @@ namespace {
 constexpr int16_t kAltraIstanza = -266;
 // How long the start waits for the main window to be shown, ms.
 constexpr int kAttesaFinestra = 2000;
+// The caption of the processing report (followed by the project and the mode).
+constexpr std::string_view kTitoloRapporto = " Rapporto di Elaborazione";
 // A text taller than this many pixels means the screen uses large fonts.
 constexpr int kAltezzaCaratteriPiccoli = 16;
 
@@ -93,6 +101,29 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
   principale.RegistraFinestra(
       FinestraProgetto::kNumero, [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraProgetto(p); },
       FinestraProgetto::Procedure());
+  principale.RegistraFinestra(
+      FinestraRelazioneQt::kNumero,
+      [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraRelazioneQt(p.S(), AmbienteRelazione(p)); },
+      FinestraRelazioneQt::Procedure());
+  principale.RegistraFinestra(
+      VisoreTestoQt::kNumero,
+      [](FinestraPrincipale& p) -> FinestraFiglia* { return new VisoreTestoQt(p.S(), AmbienteRelazione(p)); },
+      VisoreTestoQt::Procedure());
+  // The text window of the commands is the text viewer; the processing report has its frame and
+  // the check-up's anomalies their dialog, which answers the questions that follow.
+  principale.UI().ImpostaFinestraTesto(
+      [&principale](std::string_view titolo, std::string_view testo) {
+        if (titolo == kTitoloAnomalie) {
+          FinestraAnomalie f(principale.S(), false, &principale);
+          f.exec();
+          principale.UI().RispostePreparate(kTitoloAnomalie, f.Risposte());
+        } else if (titolo.rfind(kTitoloRapporto, 0) == 0) {
+          CorniceRapportoQt::Mostra(principale.S(), &principale);
+        } else if (auto* v = dynamic_cast<VisoreTestoQt*>(principale.MostraFinestra(VisoreTestoQt::kNumero))) {
+          v->MostraTesto(std::string(titolo), std::string(testo));
+        }
+      },
+      [&principale] { principale.ChiudiFinestra(VisoreTestoQt::kNumero); });
 }
 
 void FissaSeparatoriNumerici() {

@@ -28,6 +28,7 @@
 #include "model/progetti_recenti.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
+#include "platform/qt/colori.h"
 #include "platform/qt/puntatore.h"
 #include "platform/qt/twips.h"
 #include "platform/servizi_ui.h"
@@ -564,7 +565,7 @@ void FinestraProgetto::TipoEdificio() {
   const EtichettaTipoEdificio e = rasolt::TipoEdificio(s_);
   tipo_->setText(QString::fromStdString(e.Testo));
   QPalette p = tipo_->palette();
-  p.setColor(QPalette::Window, QColor(e.Colore & 0xFF, (e.Colore >> 8) & 0xFF, (e.Colore >> 16) & 0xFF));
+  p.setColor(QPalette::Window, ColoreQt(e.Colore));
   tipo_->setPalette(p);
 }
 

@@ -100,6 +100,14 @@ ServiziUIQt::~ServiziUIQt() {
 }
 
 Risposta ServiziUIQt::Messaggio(std::string_view testo, int stile, std::string_view titolo) {
+  if (!preparate_.empty()) {
+    if (titolo == titoloPreparato_) {
+      const Risposta r = preparate_.front();
+      preparate_.pop_front();
+      return r;
+    }
+    preparate_.clear();
+  }
   if (sostituto_) return sostituto_->Messaggio(testo, stile, titolo);
   QMessageBox box(Icona(stile), Q(titolo), Q(TestoRiquadro(testo)), QMessageBox::NoButton, principale_);
   const std::vector<Risposta> pulsanti = PulsantiDiStile(stile);
@@ -241,5 +249,10 @@ void ServiziUIQt::Pausa(double secondi) {
 }
 
 void ServiziUIQt::Segnale() { QApplication::beep(); }
+
+void ServiziUIQt::RispostePreparate(std::string titolo, std::vector<Risposta> risposte) {
+  titoloPreparato_ = std::move(titolo);
+  preparate_.assign(risposte.begin(), risposte.end());
+}
 
 }  // namespace rasolt

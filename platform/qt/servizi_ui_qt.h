@@ -3,6 +3,7 @@
 // default button, the input box, the file dialogs, the status bar of the main window, the
 // progress frame in the dialog host, the busy pointer and the fixed pauses.
 #include <QPointer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ class ServiziUIQt : public ServiziUI {
   void ImpostaFinestraTesto(FinestraTesto mostra, std::function<void()> chiudi);
   void Pausa(double secondi) override;
   void Segnale() override;
+  // Answers already given in a window of the program's own: the next questions with this title
+  // take them in order instead of showing a box (a question with another title drops them).
+  void RispostePreparate(std::string titolo, std::vector<Risposta> risposte);
 
   // The open progress frame, or null.
   CorniceAvanzamento* CorniceAperta() const;
@@ -67,6 +71,8 @@ class ServiziUIQt : public ServiziUI {
   QPointer<QWidget> testo_;
   FinestraTesto mostraTesto_;
   std::function<void()> chiudiTesto_;
+  std::string titoloPreparato_;
+  std::deque<Risposta> preparate_;
   CorniceAvanzamento* cornice_ = nullptr;
 };
 

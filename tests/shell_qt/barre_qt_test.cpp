@@ -207,10 +207,6 @@ class BarreQtTest : public QObject {
     }
     // Each later part of the program removes the names it registers.
     const std::set<std::string> attese = {
-        // the report windows
-        "8 LegendaRelazione",
-        "8 mnuOpzioniCopia_Click",
-        "9 mnuOpzioniCopia_Click",
         // the manuals and the expert system
         "1 ApriManualeCompleto",
         "1 ApriManualeTutorial",

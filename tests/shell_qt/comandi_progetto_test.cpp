@@ -9,10 +9,12 @@
 #include <QTest>
 
 #include "programma_prova.h"
+#include "report/ui/finestra_relazione_qt.h"
 #include "report/ui/finestra_stampa.h"
 #include "shell/barre.h"
 #include "shell/barre_qt.h"
 #include "shell/finestra_parametri.h"
+#include "report/ui/vista_rtf.h"
 
 namespace rasolt::test {
 
@@ -77,6 +79,20 @@ class ComandiProgettoTest : public QObject {
     });
     p.Progetto()->Azione(QStringLiteral("mnuFileStampa"))->trigger();
     QCOMPARE(abilitate, (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  }
+
+  // "Ripeti Stampa" asks nothing; "Mostra Relazione di Calcolo" ends on the report window.
+  void stampaFinisceSullaRelazione() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    // The chapters of a report without results: the introductions and the data.
+    for (int i = 0; i <= 46; ++i) p.s.OpzioniStampa(i) = i <= 9;
+    p.Progetto()->Azione(QStringLiteral("mnuFileRipetiStampa"))->setChecked(true);
+    p.Progetto()->Azione(QStringLiteral("mnuFileMostraStampa"))->setChecked(true);
+    p.Progetto()->Azione(QStringLiteral("mnuFileStampa"))->trigger();
+    auto* f = dynamic_cast<FinestraRelazioneQt*>(p.principale->FinestraAttiva());
+    QVERIFY(f);
+    QVERIFY(f->windowTitle().startsWith(QStringLiteral(" Relazione ")));
+    QVERIFY(f->Vista()->toPlainText().size() > 1000);
   }
 
   void analisiStatica() {

@@ -29,7 +29,7 @@ class FinestraParametriTest : public QObject {
       scheda = SchedaDaSessione(amb.s());
       f = std::make_unique<FinestraParametriQt>(amb.s(), scheda);
       f->show();
-      QTest::qWaitForWindowExposed(f.get());
+      static_cast<void>(QTest::qWaitForWindowExposed(f.get()));
     }
     void Scrivi(int casella, const QString& testo, bool invio = true) {
       f->Schede()->setCurrentIndex(StatoFinestraParametri::SchedaCasella(casella));

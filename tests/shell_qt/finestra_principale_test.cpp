@@ -128,7 +128,7 @@ class FinestraPrincipaleTest : public QObject {
                           "mnuEspertoAnalisi", "mnuEspertoRisultati", "mnuEspertoGrafico", "mnuEspertoDisegno",
                           "mnuEspertoGuida", "mnuFinestraPiani", "mnuFinestraPareti", "mnuFinestraFondazioni",
                           "mnuFinestraSolai", "mnuFinestraTabellaMateriali", "mnuFinestraTabellaSolai",
-                          "mnuFinestraGrafica2D", "mnuFinestraGrafica3D", "mnuFinestraRelazione",
+                          "mnuFinestraGrafica2D", "mnuFinestraGrafica3D",
                           "mnuManualiTutorial2011", "mnuManualiProgettazione", "mnuManualiCompleto",
                           "mnuManualiTutorial", "mnuNormativaDM14012008", "mnuNormativaMuraturaDM",
                           "mnuNormativaSismicaDM", "mnuNormativaCircolare", "mnuNormativaMuraturaSismicaCirc",
