@@ -85,21 +85,22 @@ void ArchiviaPuntoCurva(Calcolo& c, std::string_view stato, bool raggiunto) {
     const float braccio = QuozienteSingoli(SommaSingoli(6, par.VincoloFlessionale), 9);
     int32_t momento = CLng(QuozienteSingoli(QuozienteSingoli(ProdottoSingoli(e.TaglioLimite, par.HCalcolo), braccio), 100));
     if (e.MensolaLimite == 1) momento = CLng(2.0 * momento);
-    g.Intero(i)
-        .Singolo(e.TaglioLimite)
-        .Singolo(e.RigidezzaLimite)
-        .Singolo(e.SpostamentoLimite)
-        .Singolo(e.DuttilitaLimite)
-        .Lungo(static_cast<double>(e.TensioneNormale) * par.Area)
-        .Lungo(momento)
-        .Intero(e.StatoLimite)
-        .Intero(e.MensolaLimite);
-    if (flex)
-      g.Intero(e.ParzializzazioneLimite)
-          .Singolo(ProdottoSingoli(e.RapportoReagenteLimite, par.Lx))
-          .Singolo(e.TensioneTaglioStrisciaLimite)
-          .Singolo(e.TensioneFlessioneStrisciaLimite);
-    g.FineRiga();
+    using namespace rigastatolimite;
+    RigaPosizionale<kNumeroVociFlex> riga;
+    riga.Intero(kElemento, i);
+    riga.Singolo(kTaglio, e.TaglioLimite);
+    riga.Singolo(kRigidezza, e.RigidezzaLimite);
+    riga.Singolo(kSpostamento, e.SpostamentoLimite);
+    riga.Singolo(kDuttilita, e.DuttilitaLimite);
+    riga.Lungo(kSforzoNormale, static_cast<double>(e.TensioneNormale) * par.Area);
+    riga.Lungo(kMomento, momento);
+    riga.Intero(kStato, e.StatoLimite);
+    riga.Intero(kMensola, e.MensolaLimite);
+    riga.Intero(kParzializzazione, e.ParzializzazioneLimite);
+    riga.Singolo(kLunghezzaReagente, ProdottoSingoli(e.RapportoReagenteLimite, par.Lx));
+    riga.Singolo(kTensioneTaglioStriscia, e.TensioneTaglioStrisciaLimite);
+    riga.Singolo(kTensioneFlessioneStriscia, e.TensioneFlessioneStrisciaLimite);
+    riga.Scrivi(g, flex ? kNumeroVociFlex : kNumeroVoci);
   }
 }
 

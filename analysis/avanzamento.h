@@ -94,6 +94,27 @@ class Avanzamento : public AvanzamentoModello {
   float larghezzaBarra_ = 0;
 };
 
+// The element line of a limit-state record (groups 35 and 36), by position from 1: every writer
+// and reader by position takes the positions from here. With the method "FLEX" the line has the
+// four items from kParzializzazione on.
+namespace rigastatolimite {
+inline constexpr int kElemento = 1;
+inline constexpr int kTaglio = 2;
+inline constexpr int kRigidezza = 3;
+inline constexpr int kSpostamento = 4;
+inline constexpr int kDuttilita = 5;
+inline constexpr int kSforzoNormale = 6;
+inline constexpr int kMomento = 7;  // doubled for a pier working as a cantilever
+inline constexpr int kStato = 8;
+inline constexpr int kMensola = 9;
+inline constexpr int kNumeroVoci = 9;
+inline constexpr int kParzializzazione = 10;
+inline constexpr int kLunghezzaReagente = 11;
+inline constexpr int kTensioneTaglioStriscia = 12;
+inline constexpr int kTensioneFlessioneStriscia = 13;
+inline constexpr int kNumeroVociFlex = 13;
+}  // namespace rigastatolimite
+
 // Writes one limit state ("SLE", "SLF", "SLV", "SLC" or "SLU") of the floor PianoCalcolo, reached
 // in this pass or not, from the values the method left in StatoCalcolo and in the elements'
 // ...Limite fields: its last letter and V / F (3 decimals) to the open domain file; then, unless

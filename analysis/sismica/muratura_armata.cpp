@@ -1,6 +1,5 @@
 #include "analysis/sismica/muratura_armata.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -36,23 +35,7 @@ constexpr double kTensioneAcciaioAmmessa = 2600;
 // The R,ck of a reinforced-concrete element whose strength is not given.
 constexpr double kRckPredefinito = 300;
 
-// One element line of group 44, filled by position and written in position order.
-class RigaGruppo44 {
- public:
-  void Intero(int posizione, double v) { voci_[posizione] = {v, true}; }
-  void Singolo(int posizione, double v) { voci_[posizione] = {v, false}; }
-  void Scrivi(ScrittoreGruppo& g) const {
-    for (int p = 1; p <= kNumeroVoci; ++p) voci_[p].intero ? g.Intero(voci_[p].valore) : g.Singolo(voci_[p].valore);
-    g.FineRiga();
-  }
-
- private:
-  struct Voce {
-    double valore = 0;
-    bool intero = true;
-  };
-  std::array<Voce, kNumeroVoci + 1> voci_{};
-};
+using RigaGruppo44 = RigaPosizionale<kNumeroVoci>;
 
 // R,ck of a reinforced-concrete element; the model keeps the user's value.
 double Rck(const Parete& p) { return p.ResistenzaCompressione == 0 ? kRckPredefinito : p.ResistenzaCompressione; }

@@ -36,7 +36,9 @@ TEST_F(MetodoPor, LaDomandaGiaRaggiuntaAlLimiteElastico) {
   // The floor's shear at that state is the demand itself.
   const std::vector<std::string> righe = e.Gruppo("35", 1);
   for (std::size_t i = 0; i + 1 < righe.size(); ++i)
-    if (righe[i] == "1,\"SLV X\",-1") EXPECT_EQ(righe[i + 1].substr(0, 4), "100,") << righe[i + 1];
+    if (righe[i] == "1,\"SLV X\",-1") {
+      EXPECT_EQ(righe[i + 1].substr(0, 4), "100,") << righe[i + 1];
+    }
 }
 
 TEST_F(MetodoPor, UnaDomandaMaiRaggiuntaScriveSLVPerUltimo) {

@@ -226,7 +226,14 @@ TEST(MetodoPorFlexCurva, LeFasiDellaCurvaEIlGruppo36) {
     EXPECT_EQ(test::NumeriRiga(g[2]).size(), 9u);
     EXPECT_EQ(test::NumeriRiga(g[3]).size(), 6u);
     EXPECT_EQ(g[7], "1,\"SLC X\"," + std::string(caso.opzione12 ? "0" : "-1"));
-    EXPECT_EQ(test::NumeriRiga(g[11]).size(), 13u) << g[11];
+    // Element 3, the first pier along X: a reacting length below its 200 cm only when partialised.
+    const std::vector<double> riga = test::NumeriRiga(g[13]);
+    ASSERT_EQ(riga.size(), static_cast<std::size_t>(rigastatolimite::kNumeroVociFlex)) << g[13];
+    EXPECT_EQ(riga[rigastatolimite::kElemento - 1], 3);
+    const double reagente = riga[rigastatolimite::kLunghezzaReagente - 1];
+    EXPECT_GT(reagente, 0);
+    EXPECT_LE(reagente, 200);
+    EXPECT_EQ(riga[rigastatolimite::kParzializzazione - 1], reagente < 200 ? 1 : 0) << g[13];
     const std::vector<std::string> hf = f.e.Gruppo("HF", 1);
     ASSERT_GT(hf.size(), 2u);
     // The curve starts at the first step: 0.005 cm.
