@@ -21,6 +21,7 @@ std::vector<ComandoBatch> ComandiScambio();    // additions from a drawing, exch
 std::vector<ComandoBatch> ComandiRelazione();  // calculation report and per-chapter files
 std::vector<ComandoBatch> ComandiDisegno();    // pictures of the drawing windows
 std::vector<ComandoBatch> ComandiPareti();     // cells of the wall window, vertices
+std::vector<ComandoBatch> ComandiElementi();   // foundations from the walls, slab-type libraries
 std::vector<ComandoBatch> ComandiAnalisi();    // data check-up and analyses
 std::vector<ComandoBatch> ComandiRiepiloghi();  // processing report, summaries, report window text
 

@@ -90,6 +90,9 @@ bool ApriFinestreDati(FinestraPrincipale& principale, std::ostream& uscita) {
     if (!f || f->Numero() != numero) {
       uscita << "FINESTRA " << numero << " NON APERTA\n";
       tutte = false;
+    } else {
+      // Opening a data window may close the one before: each is listed as it opens.
+      uscita << "FINESTRA " << numero << " " << f->windowTitle().toStdString() << "\n";
     }
   }
   return tutte;

@@ -1,5 +1,7 @@
 #include "app/editori/finestre_dati.h"
 
+#include "editors/elements/ui/finestra_solai.h"
+#include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/contesto_finestre.h"
 #include "editors/walls/ui/finestra_pareti.h"
 #include "editors/walls/ui/finestra_piani.h"
@@ -24,6 +26,12 @@ ContestoFinestre ContestoDi(FinestraPrincipale& p) {
 }
 
 void RegistraFinestreDati(FinestraPrincipale& principale) {
+  principale.RegistraFinestra(FinSolai, [](FinestraPrincipale& p) -> FinestraFiglia* {
+    return new FinestraSolai(ContestoDi(p));
+  });
+  principale.RegistraFinestra(FinTabSol, [](FinestraPrincipale& p) -> FinestraFiglia* {
+    return new FinestraTabellaSolai(ContestoDi(p));
+  });
   principale.RegistraFinestra(FinPiani, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraPiani(ContestoDi(p));
   });

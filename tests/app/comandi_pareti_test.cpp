@@ -100,6 +100,39 @@ TEST_P(ComandiPareti, BuildingTurnedMovedAndScaled) {
   EXPECT_NEAR(Salvato().Pareti(1).Lx, spostato.Pareti(1).Lx * 2, 1e-4);
 }
 
+TEST_P(ComandiPareti, FoundationsFromWallsAndSlabTypeLibraries) {
+  Esito e = Esegui({"singole"}, {"fondazioni-da-pareti", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  const Modello m = Salvato();
+  int conta = 0;
+  for (int s = 1; s <= m.NumPiani(); ++s)
+    for (int i = m.Piani(s).PrimaParete; i <= m.Piani(s).UltimaParete; ++i) {
+      if (!m.Pareti(i).ConFondazione) continue;
+      ++conta;
+      ASSERT_LE(conta, m.NumFondazioni());
+      const Fondazione& f = m.Fondazioni(conta);
+      const std::string tipo(1, m.Pareti(i).Tipologia.empty() ? ' ' : m.Pareti(i).Tipologia[0]);
+      EXPECT_EQ(f.Sigla, tipo + "." + std::to_string(i - m.Piani(s).PrimaParete + 1) + "." + std::to_string(s));
+      EXPECT_EQ(f.Xg, m.Pareti(i).Xg);
+    }
+  EXPECT_EQ(conta, m.NumFondazioni());
+
+  e = Esegui({"continue"}, {"fondazioni-da-pareti"});
+  EXPECT_EQ(e.stato, 0) << e.uscita;
+  e = Esegui({"storte"}, {"fondazioni-da-pareti"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+
+  e = Esegui({"standard"}, {"tabella-solai", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Tabella Solai (18)")) << e.uscita;
+  EXPECT_EQ(Salvato().NumTipiSolaio(), 18);
+  e = Esegui({"salva-utente"}, {"tabella-solai"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  e = Esegui({"utente"}, {"tabella-solai"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Tabella Solai (" + std::to_string(Salvato().NumTipiSolaio()) + ")")) << e.uscita;
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiPareti, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include "app/comandi.h"
 #include "app/editori/finestre_dati.h"
+#include "editors/elements/ui/finestra_solai.h"
+#include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/finestra_pareti.h"
 #include "editors/walls/ui/finestra_piani.h"
 #include "platform/qt/casella_comando.h"
@@ -366,6 +368,66 @@ class FinestraPianiTest : public QObject {
 };
 
 RASOLT_PROVA_QT(FinestraPianiTest);
+
+class FinestreSolaiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { p = std::make_unique<ProgrammaDati>(); }
+  void cleanup() {
+    p->s.ProgettoModificato = false;
+    p.reset();
+  }
+
+  void SlabTypeTableEditsAndPicture() {
+    auto* w = dynamic_cast<FinestraTabellaSolai*>(p->principale->MostraFinestra(FinTabSol));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Tabella Solai (%1)").arg(p->s.modello.NumTipiSolaio()));
+    w->parentWidget()->resize(1000, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/tabella_solai.png")));
+    ProgrammaDati::Digita(w->GrigliaDati(), 0, 2, QStringLiteral("31"), Qt::Key_Return);
+    QCOMPARE(p->s.modello.TipiSolaio(1).Spessore, int16_t{31});
+    QVERIFY(p->s.ProgettoModificato);
+  }
+
+  void SlabWindowMeshSavedAndEscapeChangesNothing() {
+    auto* w = dynamic_cast<FinestraSolai*>(p->principale->MostraFinestra(FinSolai));
+    QVERIFY(w);
+    w->parentWidget()->resize(1300, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_solai.png")));
+    const Modello prima = p->s.modello;
+    ProgrammaDati::Digita(w->GrigliaDati(), 0, 8, QStringLiteral("1x 1y 2x 2y"), Qt::Key_Escape);
+    QVERIFY(p->s.modello == prima);
+    ProgrammaDati::Digita(w->GrigliaDati(), 0, 8, QStringLiteral("1x,1y 2x 2y"), Qt::Key_Return);
+    const int i = p->s.modello.Piani(1).PrimoSolaio;
+    QCOMPARE(QString::fromStdString(p->s.modello.Solai(i).Maglia), QStringLiteral("1X 1Y 2X 2Y"));
+    QTest::keyClick(w, Qt::Key_F12, Qt::ShiftModifier);
+    w->Azione(QStringLiteral("mnuFileSalva"))->trigger();
+    QVERIFY(!p->s.ProgettoModificato);
+    ServiziUIScriptati ui;
+    Sessione letto(ui, p->cartelle);
+    letto.PercorsoProgetti = p->s.PercorsoProgetti;
+    letto.NomeProgetto = p->s.NomeProgetto;
+    QVERIFY(CaricaProgetto(letto));
+    QCOMPARE(QString::fromStdString(letto.modello.Solai(i).Maglia), QStringLiteral("1X 1Y 2X 2Y"));
+
+    // SPINTA's Esc changes nothing.
+    p->s.modello.Solai(i).Pendenza = 30;
+    w->AvviaSpinta();
+    QVERIFY(w->Casella().isVisible());
+    QTest::keyClick(&w->Casella(), Qt::Key_Escape);
+    QVERIFY(!w->Casella().isVisible());
+    QVERIFY(!p->s.ProgettoModificato);
+  }
+
+ private:
+  std::unique_ptr<ProgrammaDati> p;
+};
+
+RASOLT_PROVA_QT(FinestreSolaiTest);
+
 
 }  // namespace rasolt::test
 

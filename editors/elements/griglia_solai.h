@@ -1,0 +1,70 @@
+#pragma once
+// The slab window without its widgets: the slabs of the level PianoSolai (0 the foundation
+// level), the 15 columns, the commit of a cell with its rule and message, the type, reduction
+// and scheme lists with their side effects, the mesh typed as names or as element numbers, the
+// change hook and the 2D redraw centred on the current slab.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/griglia.h"
+
+namespace rasolt {
+
+class Sessione;
+struct StatoDisegno;
+struct Modello;
+
+inline constexpr int kNumColonneSolai = 15;
+
+std::vector<ColonnaGriglia> ColonneSolai();
+const std::vector<std::string>& VociSchema();
+
+// The mesh of a slab of level `livello` as it is stored from a typed text: upper-cased, commas
+// as blanks, runs of blanks as one. With `perElementi` the text lists wall numbers of the level
+// (foundation numbers on level 0), turned into their alignment names; a repeated name is
+// dropped, and the last when it equals the first. An unusable list gives an empty mesh.
+std::string ConvertiMaglia(const Modello& m, int livello, const std::string& testo, bool perElementi);
+
+class GrigliaSolai : public AdattatoreGriglia {
+ public:
+  // `disegno` may be null (no drawing windows).
+  GrigliaSolai(Sessione& s, StatoDisegno* disegno);
+
+  Sessione& S() { return s_; }
+  StatoDisegno* Disegno() { return disegno_; }
+  int IndiceSolaio(int32_t riga) const;
+  // " Dati Solai p.<level>° (<count>)", " Dati Solai di Fondazione (<count>)" on level 0.
+  std::string Didascalia() const;
+  void RigaGriglia(int32_t j);
+  void GrigliaDaSolai();
+  void ShowSolai();
+
+  // "Input Maglie per Pareti", "Aggiorna 2D" and the current change's redraw flag.
+  bool MagliePerPareti = false;
+  bool Aggiorna2D = true;
+  bool Ridisegna2D = true;
+
+  void AggiornaList(int32_t riga, int colonna, const std::string& valore);
+  void ControlloUpdate(int colonna);
+  void Cambia(bool comandiUndo);
+  void AggiornaDisegni(bool eseguiOttimizza);
+
+  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
+  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
+  ValoreCella Cella(int32_t riga, int colonna) const override;
+  EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
+  std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
+  void Scelto(int32_t riga, int colonna, int indice, const std::string& voce) override;
+  bool Selezionata(int32_t riga) const override;
+  void InvertiSelezione(const std::vector<int32_t>& righe) override;
+
+ private:
+  void Rifiuta(int16_t codice);
+  Sessione& s_;
+  StatoDisegno* disegno_;
+  std::vector<ColonnaGriglia> colonne_;
+  std::vector<std::vector<ValoreCella>> celle_;
+};
+
+}  // namespace rasolt

@@ -1,0 +1,227 @@
+#include "editors/elements/tabella_solai.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editors/walls/cambia.h"
+#include "editors/walls/griglia_pareti.h"
+#include "model/indici_piani.h"
+#include "model/librerie.h"
+#include "model/messaggi.h"
+#include "model/sessione.h"
+#include "model/valori_iniziali.h"
+#include "platform/errori.h"
+#include "platform/numeri.h"
+#include "platform/testo.h"
+
+namespace rasolt {
+namespace {
+
+using A = AllineamentoCella;
+
+constexpr int32_t kS1 = ColoreRGB(192, 192, 192);
+constexpr int32_t kS3 = ColoreRGB(255, 255, 0);
+constexpr int32_t kS5 = ColoreRGB(0, 255, 255);
+constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
+constexpr int32_t kGiallo = ColoreRGB(255, 255, 160);
+constexpr int32_t kCiano = ColoreRGB(128, 255, 255);
+
+ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t titoloColore,
+                 int32_t celle, A allinea, TipoColonna tipo, std::string tasti) {
+  ColonnaGriglia c;
+  c.Titolo = std::move(titolo);
+  c.Larghezza = larghezza;
+  c.MaxCaratteri = caratteri;
+  c.Formato = std::move(formato);
+  c.ColoreTitolo = titoloColore;
+  c.ColoreCelle = celle;
+  c.Allinea = allinea;
+  c.Tipo = tipo;
+  if (!tasti.empty()) c.Tasti = {true, false, std::move(tasti)};
+  return c;
+}
+
+// The slab-type table's change: modified, and an undo snapshot when undo is on, so that an
+// undo elsewhere does not silently take the table back.
+constexpr PoliticaCambia kCambiaTipiSolaio{true, true, false, R::Mai, false, false, false, false};
+
+}  // namespace
+
+std::vector<ColonnaGriglia> ColonneTabellaSolai() {
+  const std::string cifre = "0123456789";
+  const std::string testo = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzàèìòùé0123456789-+_=()[].%*/,@ ";
+  const auto T = TipoColonna::Testo;
+  const auto N = TipoColonna::Numero;
+  std::vector<ColonnaGriglia> v = {
+      C("N°", 432, 3, "0", kS1, kBianco, A::Destra, N, ""),
+      C("Descrizione", 4536, 0, "", kS1, kBianco, A::Sinistra, T, testo),
+      C("Spess.\r(cm)", 600, 2, "0", kS3, kGiallo, A::Destra, N, cifre),
+      C("P. pr.\r(kg/m²)", 648, 4, "0", kS5, kCiano, A::Destra, N, cifre),
+      C("Perm.G\r(kg/m²)", 648, 4, "0", kS5, kCiano, A::Destra, N, cifre),
+      C("Acc.Q\r(kg/m²)", 648, 4, "0", kS5, kCiano, A::Destra, N, cifre),
+      C("Riduz.\r«s»", 900, 4, "0.00", kS5, kCiano, A::Destra, N, cifre + "."),
+      C("Comb.\rS.L.", 648, 4, "0.00", kS5, kCiano, A::Destra, N, cifre + "."),
+      C("H (cm)\rimposta", 700, 3, "0", kS3, kGiallo, A::Destra, N, cifre),
+  };
+  v[0].Bloccata = true;
+  v[6].Elenco = true;
+  return v;
+}
+
+GrigliaTabellaSolai::GrigliaTabellaSolai(Sessione& s) : s_(s), colonne_(ColonneTabellaSolai()) { AzzeraPosizione(); }
+
+void GrigliaTabellaSolai::AzzeraPosizione() {
+  Posizione.PrimaRiga = 0;
+  Posizione.RigaVisibile = 0;
+  Posizione.RigaCorrente = 1;
+  Posizione.Colonna = 1;
+  Posizione.PrimaColonna = 0;
+}
+
+std::string GrigliaTabellaSolai::Didascalia() const {
+  return " Tabella Solai (" + std::to_string(s_.modello.NumTipiSolaio()) + ")";
+}
+
+void GrigliaTabellaSolai::RigaGriglia(int32_t j) {
+  const TipoSolaio& t = s_.modello.TipiSolaio(j + 1);
+  celle_.at(static_cast<std::size_t>(j)) = {static_cast<int32_t>(j + 1), t.Descrizione, t.Spessore, t.PesoProprio,
+                                            t.CaricoG, t.CaricoQ, t.CoeffS, t.CoeffCombinazione, t.HImposta};
+}
+
+void GrigliaTabellaSolai::GrigliaDaTabSol() {
+  celle_.assign(static_cast<std::size_t>(s_.modello.NumTipiSolaio()), {});
+  for (int32_t j = 0; j < NumRighe(); ++j) RigaGriglia(j);
+}
+
+void GrigliaTabellaSolai::ShowTabSol() {
+  GrigliaDaTabSol();
+  Posizione.RigaCorrente = std::clamp<int32_t>(Posizione.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
+}
+
+ValoreCella GrigliaTabellaSolai::Cella(int32_t riga, int colonna) const {
+  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonneTabellaSolai) return std::monostate{};
+  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+}
+
+EsitoConferma GrigliaTabellaSolai::Conferma(int32_t riga, int c, const std::string& grezzo) {
+  if (riga < 0 || riga >= NumRighe() || c <= 0 || c >= kNumColonneTabellaSolai) return EsitoConferma::Invariato;
+  const std::string testo(Rifila(grezzo));
+  const double v = Val(testo);
+  // A description is a text and never equals the cached number: its edits always go on.
+  if (c != 1 && v == NumeroCella(celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(c)]))
+    return EsitoConferma::Invariato;
+  TipoSolaio& t = s_.modello.TipiSolaio(riga + 1);
+  const TipoSolaio prima = t;
+  try {
+    switch (c) {
+      case 1: t.Descrizione = testo; break;
+      case 2: t.Spessore = CInt(v); break;
+      case 3: t.PesoProprio = CInt(v); break;
+      case 4: t.CaricoG = CInt(v); break;
+      case 5: t.CaricoQ = CInt(v); break;
+      case 6:
+        if (v > 99.99) {
+          s_.UI().Segnale();
+          return EsitoConferma::Rifiutato;
+        }
+        t.CoeffS = CSng(v);
+        break;
+      case 7: t.CoeffCombinazione = CSng(v); break;
+      case 8: t.HImposta = CInt(v); break;
+      default: return EsitoConferma::Invariato;
+    }
+  } catch (const ErroreRunTime&) {
+    // A number past its field is refused as a value out of range.
+    t = prima;
+    s_.UI().Segnale();
+    return EsitoConferma::Rifiutato;
+  }
+  RigaGriglia(riga);
+  Cambia();
+  return EsitoConferma::Accettato;
+}
+
+std::vector<std::string> GrigliaTabellaSolai::Elenco(int32_t /*riga*/, int colonna, int& corrente) {
+  corrente = -1;
+  return colonna == 6 ? VociRiduzione() : std::vector<std::string>{};
+}
+
+void GrigliaTabellaSolai::AggiornaList(int32_t riga, int colonna, const std::string& valore) {
+  if (valore.empty() || colonna != 6 || riga < 0 || riga >= NumRighe()) return;
+  s_.modello.TipiSolaio(riga + 1).CoeffS = CSng(Val(valore));
+}
+
+void GrigliaTabellaSolai::Scelto(int32_t riga, int colonna, int /*indice*/, const std::string& voce) {
+  if (riga < 0 || riga >= NumRighe()) return;
+  AggiornaList(riga, colonna, voce);
+  RigaGriglia(riga);
+  Cambia();
+}
+
+void GrigliaTabellaSolai::Cambia() { rasolt::Cambia(s_, kCambiaTipiSolaio, false, false, nullptr); }
+
+void GrigliaTabellaSolai::Aggiungi() {
+  Modello& m = s_.modello;
+  if (m.NumTipiSolaio() >= kMassimoElementi) return;
+  m.TipiSolaio.Inserisci(m.NumTipiSolaio() + 1);
+  InizializzaTipoSolaio(m, m.NumTipiSolaio());
+  ShowTabSol();
+  Cambia();
+  Posizione.RigaCorrente = NumRighe();
+  Posizione.PrimaRiga = PrimaRigaPerRiga(NumRighe() - 1, NumRighe(), std::max<int32_t>(1, Posizione.RigheVisibili));
+  Posizione.RigaVisibile = Posizione.RigaCorrente - 1 - Posizione.PrimaRiga;
+}
+
+void GrigliaTabellaSolai::Inserisci(int r) {
+  Modello& m = s_.modello;
+  if (r < 1 || r > m.NumTipiSolaio() + 1 || m.NumTipiSolaio() >= kMassimoElementi) return;
+  m.TipiSolaio.Inserisci(r);
+  InizializzaTipoSolaio(m, r);
+  // The slabs keep their types: those at or after the new row move up with them.
+  for (Solaio& sol : m.Solai)
+    if (sol.TipoSolaio >= r) ++sol.TipoSolaio;
+  ShowTabSol();
+  Cambia();
+}
+
+void GrigliaTabellaSolai::Elimina(int r) {
+  Modello& m = s_.modello;
+  if (m.NumTipiSolaio() <= 1 || r < 1 || r > m.NumTipiSolaio()) return;
+  const bool ultima = r == m.NumTipiSolaio();
+  m.TipiSolaio.Rimuovi(r);
+  // A slab of the deleted type has none; those after it follow their rows.
+  for (Solaio& sol : m.Solai) {
+    if (sol.TipoSolaio == r) sol.TipoSolaio = 0;
+    else if (sol.TipoSolaio > r) --sol.TipoSolaio;
+  }
+  ShowTabSol();
+  Cambia();
+  if (ultima) {
+    Posizione.RigaCorrente = NumRighe();
+    Posizione.PrimaRiga = PrimaRigaPerRiga(NumRighe() - 1, NumRighe(), std::max<int32_t>(1, Posizione.RigheVisibili));
+    Posizione.RigaVisibile = Posizione.RigaCorrente - 1 - Posizione.PrimaRiga;
+  }
+}
+
+bool GrigliaTabellaSolai::CaricaLibreria(std::string_view estensione) {
+  try {
+    LeggiTabellaSolai(s_, estensione);
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s_, e);
+    return false;
+  }
+  ShowTabSol();
+  Cambia();
+  AzzeraPosizione();
+  return true;
+}
+
+void GrigliaTabellaSolai::SalvaUtente() {
+  try {
+    ScriviTabellaSolai(s_);
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s_, e);
+  }
+}
+
+}  // namespace rasolt
