@@ -3,6 +3,8 @@
 #include "analysis/avanzamento.h"
 #include "analysis/calcolo.h"
 #include "analysis/sismica/distribuzione_taglio.h"
+#include "analysis/sismica/dominio_resistenza.h"
+#include "analysis/sismica/spostamenti.h"
 #include "analysis/sismica/forze_sismiche.h"
 #include "analysis/sismica/metodo_por.h"
 #include "analysis/sismica/metodo_porflex.h"
@@ -168,8 +170,10 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   // The whole building (progress from 13·N + 5).
   f.push_back(Riga(P::Spostamenti, FaseSpostamenti, "Calcolo Spostamenti per Analisi Globali a Taglio", S::Finale, 1));
   f.back().fuoriEsperto = true;
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaSpostamentiVerifiche(c); };
   f.push_back(Riga(P::DominioResistenza, FaseDominioResistenza, "Archiviazione Dominio di Resistenza", S::Finale, 2));
   f.back().fuoriEsperto = true;
+  f.back().esegui = [](Sessione& s, Calcolo&, int16_t) { ArchiviaDominiResistenza(s); };
   f.push_back(Riga(P::SettiDM87, FaseSettiDM87, "Az.Ortogonali: D.M. 20.11.1987: Ribaltamento e PressoFlessione Setti",
                    S::Finale, 3));
   f.back().verifiche = {12};

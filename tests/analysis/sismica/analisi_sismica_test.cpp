@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/sismica/spostamenti.h"
 #include "analysis/statica/analisi_prova.h"
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/verifiche.h"
@@ -30,9 +32,14 @@ struct RegistroSismico {
   int32_t totale = 0;
 };
 
-// The program's seismic table with every row recording itself; rows of later issues do nothing.
+// The program's seismic table with every row recording itself; rows of later issues do nothing,
+// so the displacements are read back only from the groups of the methods and of reinforced masonry.
 TabellaFasiSismiche TabellaSismicaRegistrata(RegistroSismico& r) {
   TabellaFasiSismiche t = TabellaFasiSismichePredefinita();
+  t.Imposta(PassoSismico::Spostamenti, [](Sessione& s, Calcolo& c, int16_t) {
+    for (const auto& [gruppo, verifica] : {std::pair{"35", 17}, {"36", 18}, {"44", 25}})
+      if (VerificaAttiva(s, verifica)) CalcolaSpostamenti(c, gruppo);
+  });
   for (FaseSismica& f : t.fasi) {
     FunzioneFase originale = f.esegui;
     const FaseSismica riga = f;
@@ -311,8 +318,11 @@ TEST_F(AnalisiSismica, PianoSenzaMuraturaConVeTEVerificheDelGruppo44) {
             (std::vector<std::string>{"SLE X", "SLF X", "SLC X", "SLU X", "SLV X", "SLE Y", "SLF Y", "SLC Y", "SLU Y",
                                       "SLV Y", "SLE X", "SLF X", "SLC X", "SLU X", "SLV X", "SLE Y", "SLF Y", "SLC Y",
                                       "SLU Y", "SLV Y"}));
-  EXPECT_EQ(Gruppo("44", 1), (std::vector<std::string>{"GRUPPO 44", "CDC 5", "1,\"X\"", "0", "1,\"Y\"", "0", "CDC 6",
-                                                       "1,\"X\"", "0", "1,\"Y\"", "0"}));
+  const std::vector<std::string> g44 = Gruppo("44", 1);
+  ASSERT_GT(g44.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(g44.begin(), g44.begin() + 15),
+            (std::vector<std::string>{"GRUPPO 44", "CDC 5", "1,\"X\"", "0", "1,\"Y\"", "0", "CDC 6", "1,\"X\"", "0",
+                                      "1,\"Y\"", "0", "SPOSTAMENTI", "CDC 5", "X", "0,0,99999"}));
   EXPECT_EQ(esportati, std::vector<int16_t>{1});
   EXPECT_TRUE(std::find(r.voci.begin(), r.voci.end(), "1:-65") != r.voci.end());
 }
@@ -332,7 +342,10 @@ TEST_F(AnalisiSismica, GliEsempiConPorFlexEGruppo44DueVolteUguali) {
       for (int k = 1; k <= s().modello.NumPiani(); ++k) {
         SCOPED_TRACE(k);
         const std::vector<std::string> g44 = Gruppo("44", k);
-        EXPECT_EQ(std::count(g44.begin(), g44.end(), "CDC 6"), 1);
+        const auto spostamenti = std::find(g44.begin(), g44.end(), "SPOSTAMENTI");
+        ASSERT_NE(spostamenti, g44.end());
+        EXPECT_EQ(std::count(g44.begin(), spostamenti, "CDC 6"), 1);
+        EXPECT_EQ(std::count(spostamenti, g44.end(), "CDC 6"), 1);
         EXPECT_EQ(std::count(g44.begin(), g44.end(), std::to_string(k) + ",\"Y\""), 2);
         if (!s().modello.Piani(k).SenzaMuratura && s().modello.Piani(k).PianoRigido) {
           EXPECT_FALSE(StatiLimite("36", k).empty());
