@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "analysis/calcolo.h"
-#include "analysis/sismica/spostamenti.h"
 #include "analysis/statica/analisi_prova.h"
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/verifiche.h"
@@ -32,14 +30,9 @@ struct RegistroSismico {
   int32_t totale = 0;
 };
 
-// The program's seismic table with every row recording itself; rows of later issues do nothing,
-// so the displacements are read back only from the groups of the methods and of reinforced masonry.
+// The program's seismic table with every row recording itself; rows of later issues do nothing.
 TabellaFasiSismiche TabellaSismicaRegistrata(RegistroSismico& r) {
   TabellaFasiSismiche t = TabellaFasiSismichePredefinita();
-  t.Imposta(PassoSismico::Spostamenti, [](Sessione& s, Calcolo& c, int16_t) {
-    for (const auto& [gruppo, verifica] : {std::pair{"35", 17}, {"36", 18}, {"44", 25}})
-      if (VerificaAttiva(s, verifica)) CalcolaSpostamenti(c, gruppo);
-  });
   for (FaseSismica& f : t.fasi) {
     FunzioneFase originale = f.esegui;
     const FaseSismica riga = f;
@@ -239,8 +232,10 @@ TEST_F(AnalisiSismica, LeVerificheComplanariScrivonoOgniPianoEUgualiInDueCorse) 
           EXPECT_EQ(righe[0], "GRUPPO " + g);
           for (const char* lettera : {"X", "Y"})
             EXPECT_EQ(std::count(righe.begin(), righe.end(), std::to_string(k) + ",\"" + lettera + "\""), 1) << lettera;
-          // Each element in each direction: its line and its marker.
-          const auto marcatori = std::count_if(righe.begin(), righe.end(),
+          // Each element in each direction: its line and its marker (before the domain appended to
+          // the group after the floors).
+          const auto dominio = std::find(righe.begin(), righe.end(), "DOMINIO DI RESISTENZA");
+          const auto marcatori = std::count_if(righe.begin(), dominio,
                                                [](const std::string& x) { return x == "0" || x == "-1"; });
           EXPECT_EQ(marcatori, 2 * elementi);
         }
