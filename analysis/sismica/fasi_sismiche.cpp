@@ -10,6 +10,7 @@
 #include "analysis/sismica/metodo_porflex.h"
 #include "analysis/sismica/metodo_vet.h"
 #include "analysis/sismica/muratura_armata.h"
+#include "analysis/sismica/pareti_vincolate.h"
 #include "analysis/sismica/verifiche_complanari.h"
 #include "analysis/statica/dimensionamento_semplificato.h"
 #include "analysis/statica/vento.h"
@@ -157,9 +158,13 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.back().condizione = [](const Sessione& s) {
     return s.OpzioniCalcolo(kOpzioneParetiFuoriSetti) || s.OpzioniCalcolo(kOpzioneParetiInSetti);
   };
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaParetiVincolate(c, NormaParetiVincolate::DM87); };
   f.push_back(Riga(P::OrtogonaliCircolare, FaseOrtogonaliCircolare,
                    "Az.Ortogonali: Circ. 21745: PressoFlessione Pareti (vincolate)", S::Piano, 12));
   f.back().verifiche = {14};
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) {
+    VerificaParetiVincolate(c, NormaParetiVincolate::Circolare21745);
+  };
   f.push_back(Riga(P::MuraturaArmata, FaseMuraturaArmata, "Verifiche Muratura Armata e Elementi in C.a. / Acciaio",
                    S::Piano, 13));
   f.back().verifiche = {25, 26};

@@ -102,10 +102,16 @@ TEST_F(ComandiAnalisiBatch, SeismicAnalysisRunsAsFarAsItIsBuilt) {
       // of a floor's passes.
       EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Piani Rigidi: Circ. 21745: PressoFlessione ( 90° )")) << e.uscita;
       EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Metodi VeT e Por ( a° ) [ 0° ] - Comb.Car.1")) << e.uscita;
+      // After the passes of every floor its restrained walls, and on to the whole building.
+      EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Az.Ortogonali: Circ. 21745: PressoFlessione Pareti (vincolate)"))
+          << e.uscita;
+      EXPECT_TRUE(Contiene(e.uscita, "FASE Calcolo Spostamenti per Analisi Globali a Taglio")) << e.uscita;
       const auto messaggio = e.uscita.find("MESSAGGIO");
       if (messaggio != std::string::npos) {
         const std::string riga = e.uscita.substr(messaggio, e.uscita.find('\n', messaggio) - messaggio);
-        EXPECT_FALSE(Contiene(riga, "Piani Rigidi:") || Contiene(riga, "Piani Deformabili:")) << riga;
+        EXPECT_FALSE(Contiene(riga, "Piani Rigidi:") || Contiene(riga, "Piani Deformabili:") ||
+                     Contiene(riga, "Pareti (vincolate)"))
+            << riga;
       }
     }
   }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/calcolo_prova.h"
 #include "analysis/statica/analisi_prova.h"
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/verifiche.h"
@@ -346,6 +348,68 @@ TEST_F(AnalisiSismica, GliEsempiConPorFlexEGruppo44DueVolteUguali) {
           EXPECT_FALSE(StatiLimite("36", k).empty());
         }
         for (const char* g : {"36", "HF", "D2", "44"}) file.push_back(Gruppo(g, k));
+      }
+      if (giro == 0)
+        prima = file;
+      else
+        EXPECT_TRUE(file == prima);
+    }
+  }
+}
+
+// The restrained-wall checks of both standards on both examples, after the floor's passes: each
+// floor's group holds every wall of the floor with its marker and, when checked, the lines of
+// combinations 5 and 6; the floor's and the building's coefficients are the smallest of its walls;
+// a second run writes the same bytes.
+TEST_F(AnalisiSismica, PareteVincolateDegliEsempiDopoLePassateDelPiano) {
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    std::vector<std::vector<std::string>> prima;
+    for (int giro = 0; giro < 2; ++giro) {
+      Carica(nome);
+      r = {};
+      Esegui(nullptr, [&] {
+        Attiva({13, 14}, true);
+        s().OpzioniCalcolo(22) = true;
+      });
+      ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+      std::vector<std::vector<std::string>> file;
+      for (const auto& [codice, verifica, fase, voci] : {std::tuple{"31", 13, "-63", 27u}, std::tuple{"32", 14, "-64", 23u}}) {
+        float minimo = kCoefficienteNullo;
+        int verificate = 0;
+        for (int k = 1; k <= s().modello.NumPiani(); ++k) {
+          SCOPED_TRACE(std::string(codice) + " " + std::to_string(k));
+          const std::vector<std::string> voci_k = VociPiano(k);
+          EXPECT_NE(std::find(voci_k.begin(), voci_k.end(), fase), voci_k.end());
+          const std::vector<std::string> g = Gruppo(codice, k);
+          file.push_back(g);
+          ASSERT_FALSE(g.empty());
+          EXPECT_EQ(g[0], std::string("GRUPPO ") + codice);
+          const Piano& piano = s().modello.Piani(k);
+          std::size_t i = 1;
+          float comb5 = kCoefficienteNullo;
+          for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
+            ASSERT_LT(i + 1, g.size());
+            EXPECT_EQ(g[i].substr(0, g[i].find(',')), std::to_string(w));
+            const bool conRisultati = g[i + 1] == "-1";
+            i += 2;
+            if (!conRisultati) continue;
+            ++verificate;
+            for (int comb = 5; comb <= 6; ++comb, ++i) {
+              ASSERT_LT(i, g.size());
+              const std::vector<double> v = test::NumeriRiga(g[i]);
+              ASSERT_EQ(v.size(), voci);
+              EXPECT_EQ(v[0], comb);
+              if (comb == 5) comb5 = std::min(comb5, static_cast<float>(v.back()));
+              if (s().VerificheAttive(k)(verifica)) minimo = std::min(minimo, static_cast<float>(v.back()));
+            }
+          }
+          EXPECT_EQ(i, g.size());
+          EXPECT_EQ(s().CoeffXComb1(k)(verifica), comb5);
+          EXPECT_EQ(s().CoeffYComb1(k)(verifica), comb5);
+        }
+        EXPECT_GT(verificate, 0);
+        EXPECT_EQ(s().CoefficientiMinimi(verifica), minimo);
       }
       if (giro == 0)
         prima = file;
