@@ -16,6 +16,7 @@
 #include "drawing/osservatore_disegno.h"
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
+#include "model/geometria.h"
 #include "model/messaggi.h"
 #include "model/opzioni_disegno.h"
 #include "model/sessione.h"
@@ -38,7 +39,8 @@ const char* const kDomanda =
     "Disegno, voci separate da spazi: finestra=2d|3d tipo=<1-87> piano=<n> file=<nome>.png [json=<nome>.json] "
     "[dimensioni=<larghezza>x<altezza>] [rappresentazione=<0-5>] [stato=E|F|U|C|V] [combinazione=<0-6>] "
     "[direzione=x|y] [verso=1|-1] [valori=-1|0] [rigidezze=-1|0] [deformata=-1|0] [entrambi=-1|0] "
-    "[ortogonali=-1|0] [sfondo=giallo|bianco|nero] [D<0-54>=-1|0]";
+    "[ortogonali=-1|0] [sfondo=giallo|bianco|nero] [D<0-54>=-1|0] [angolo=<gradi>] [altezza=<m>] "
+    "[distanza=<m>] [prospettiva=-1|0] [esploso=<0-1000>] [globale=-1|0]";
 
 // What the answer asks for.
 struct RichiestaDisegno {
@@ -47,6 +49,11 @@ struct RichiestaDisegno {
   std::string file, json;
   int larghezza = 1600, altezza = 1200;
   std::optional<int16_t> verso;
+  // The 3D view: angle in degrees, height and distance of the view point, perspective,
+  // explode in percent, whole building.
+  std::optional<float> angoloVista, altezzaVista, distanzaVista;
+  std::optional<bool> prospettiva, globale;
+  std::optional<int16_t> esploso;
 };
 
 bool Intero(const std::string& testo, int minimo, int massimo, int& valore) {
@@ -58,6 +65,21 @@ bool Intero(const std::string& testo, int minimo, int massimo, int& valore) {
 bool Flag(const std::string& testo, bool& valore) {
   if (testo != "-1" && testo != "0") return false;
   valore = testo == "-1";
+  return true;
+}
+
+bool Flag(const std::string& testo, std::optional<bool>& valore) {
+  bool v = false;
+  if (!Flag(testo, v)) return false;
+  valore = v;
+  return true;
+}
+
+// A plain decimal number within the limits.
+bool Numero(const std::string& testo, float minimo, float massimo, std::optional<float>& valore) {
+  float v = 0;
+  if (testo.empty() || !InterpretaNumero(testo, v) || !(v >= minimo && v <= massimo)) return false;
+  valore = v;
   return true;
 }
 
@@ -131,6 +153,19 @@ bool ApplicaVoce(const Sessione& s, const std::string& chiave, const std::string
     if (scelto < 0) return false;
     // The background of the window asked; the window may come later in the answer.
     for (int i = 0; i < 3; ++i) o.OpzioniDisegno(55 + i) = o.OpzioniDisegno(58 + i) = i == scelto;
+  } else if (k == "angolo") {
+    return Numero(valore, -3600, 3600, r.angoloVista);
+  } else if (k == "altezza") {
+    return Numero(valore, -10000, 10000, r.altezzaVista);
+  } else if (k == "distanza") {
+    return Numero(valore, 0.01f, 100000, r.distanzaVista);
+  } else if (k == "prospettiva") {
+    return Flag(valore, r.prospettiva);
+  } else if (k == "globale") {
+    return Flag(valore, r.globale);
+  } else if (k == "esploso") {
+    if (!Intero(valore, 0, 1000, n)) return false;
+    r.esploso = static_cast<int16_t>(n);
   } else if (k.size() > 1 && k[0] == 'd' && Intero(k.substr(1), 0, 54, n)) {
     return Flag(valore, o.OpzioniDisegno(n));
   } else {
@@ -186,11 +221,11 @@ std::string ColoreJson(int32_t colore) {
 
 // The elements of the window's floor (walls, or the foundations on floor 0) as the drawing left
 // them: colour, DXF colour, verdict and the information text the plan printed beside them.
-std::string ElementiJson(Sessione& s, StatoDisegno& d, int16_t piano) {
+std::string ElementiJson(Sessione& s, StatoDisegno& d, int16_t finestra, int16_t piano) {
   const Modello& m = s.modello;
   const auto testo = [&](int indice) -> std::string {
     for (const auto& e : d.EtichettePianta)
-      if (e.indice == indice) return Json(e.testo);
+      if (e.indice == indice && e.fondazione == (piano == 0)) return Json(e.testo);
     return "null";
   };
   std::ostringstream j;
@@ -206,8 +241,10 @@ std::string ElementiJson(Sessione& s, StatoDisegno& d, int16_t piano) {
     for (int w = pn.PrimaParete; w <= pn.UltimaParete && w <= d.DisegnoPareti.Fine(); ++w) {
       const DisegnoParete& r = d.DisegnoPareti(w);
       apri(w, w - pn.PrimaParete + 1, r.Colore, r.ColoreDXF);
-      j << ", \"StatoVerifica\": " << r.StatoVerifica << ", \"CodiceStato\": " << r.CodiceStato
-        << ", \"testo\": " << testo(w) << "}";
+      j << ", \"StatoVerifica\": " << r.StatoVerifica << ", \"CodiceStato\": " << r.CodiceStato;
+      // The long face the 3D view drew (3..6), on which its crack pattern lies.
+      if (finestra == kFinestra3D) j << ", \"faccia\": " << r.Valore50;
+      j << ", \"testo\": " << testo(w) << "}";
     }
   } else if (piano == 0) {
     for (int i = 1; i <= m.NumFondazioni() && i <= d.DisegnoFondazioni.Fine(); ++i) {
@@ -273,7 +310,7 @@ std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno
   j << "  \"indiceZoom\": " << f.IndiceZoom << ",\n";
   j << "  \"larghezza\": " << p.LarghezzaPixel() << ",\n";
   j << "  \"altezza\": " << p.AltezzaPixel() << ",\n";
-  j << "  \"elementi\": " << ElementiJson(s, d, PianoFinestra(s, r.finestra)) << ",\n";
+  j << "  \"elementi\": " << ElementiJson(s, d, r.finestra, PianoFinestra(s, r.finestra)) << ",\n";
   j << "  \"legenda\": " << LegendaJson(d.Legenda) << ",\n";
   j << "  \"diagramma\": " << DiagrammaJson(s, d, r.finestra) << "\n";
   j << "}\n";
@@ -330,6 +367,12 @@ void Disegno(Sessione& s) {
   int16_t& tipo = TipoFinestra(s, r.finestra);
   ConfermaSceltaTipoDisegno(s, d, tipo, r.tipo.value_or(tipo));
   if (r.verso) d.VersoDirezione = *r.verso;
+  if (r.angoloVista) d.AngoloVista3D = static_cast<float>(ConvertiInRadianti(*r.angoloVista));
+  if (r.altezzaVista) d.AltezzaVista3D = *r.altezzaVista;
+  if (r.distanzaVista) d.DistanzaVista3D = *r.distanzaVista;
+  if (r.prospettiva) d.Prospettiva3D = *r.prospettiva ? 1 : 0;
+  if (r.esploso) d.Esploso3D = *r.esploso;
+  if (r.globale) d.VistaGlobale3D = *r.globale;
   AdeguaCombinazioneCarico(s, tipo);
   d.RiadattaVista = true;
   if (r.finestra == kFinestra3D)

@@ -244,7 +244,7 @@ void EtichettaElemento(Sessione& s, StatoDisegno& d, const E& e, int indice, int
   }
   if (d.SezioniReali && d.DisegnaVertici)
     for (const Punto& v : Vertici(d, e)) DisegnaPunto(d, v, false, "", -1, 3);
-  d.EtichettePianta.push_back({static_cast<int16_t>(indice), d.TestoInformazioni});
+  d.EtichettePianta.push_back({static_cast<int16_t>(indice), d.TestoInformazioni, !diParete});
 }
 
 }  // namespace

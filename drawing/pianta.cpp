@@ -20,7 +20,18 @@ void Esegui(Sessione& s, StatoDisegno& d, Strato strato) {
   if (strato) Protetto([&] { strato(s, d); });
 }
 
-// Back to the user scale kept as whole numbers when the plan started.
+}  // namespace
+
+void PassaAiPixel(StatoDisegno& d, SuperficieDisegno& p) {
+  d.ScaleLeftSalvato = CLng(p.ScaleLeft());
+  d.ScaleTopSalvato = CLng(p.ScaleTop());
+  d.ScaleWidthSalvato = CLng(p.ScaleWidth());
+  d.ScaleHeightSalvato = CLng(p.ScaleHeight());
+  p.ScaleMode(ModoScala::Pixel);
+  d.UnitaPerPixelX = CSng(Dividi(d.ScaleWidthSalvato, p.ScaleWidth()));
+  d.UnitaPerPixelY = CSng(Dividi(std::abs(d.ScaleHeightSalvato), p.ScaleHeight()));
+}
+
 void RipristinaScala(const StatoDisegno& d, SuperficieDisegno& p) {
   p.ScaleMode(ModoScala::Twip);
   p.ScaleWidth(static_cast<float>(d.ScaleWidthSalvato));
@@ -28,8 +39,6 @@ void RipristinaScala(const StatoDisegno& d, SuperficieDisegno& p) {
   p.ScaleTop(static_cast<float>(d.ScaleTopSalvato));
   p.ScaleLeft(static_cast<float>(d.ScaleLeftSalvato));
 }
-
-}  // namespace
 
 bool TipoDominio(int16_t tipo) { return In(tipo, {29, 34, 58, 59, 60}); }
 
@@ -92,13 +101,7 @@ void DisegnaPianta2D(Sessione& s, StatoDisegno& d) {
     p->Cls();
     p->DrawStyle = LineaPiena;
     p->FillStyle = RiempimentoTrasparente;
-    d.ScaleLeftSalvato = CLng(p->ScaleLeft());
-    d.ScaleTopSalvato = CLng(p->ScaleTop());
-    d.ScaleWidthSalvato = CLng(p->ScaleWidth());
-    d.ScaleHeightSalvato = CLng(p->ScaleHeight());
-    p->ScaleMode(ModoScala::Pixel);
-    d.UnitaPerPixelX = CSng(Dividi(d.ScaleWidthSalvato, p->ScaleWidth()));
-    d.UnitaPerPixelY = CSng(Dividi(std::abs(d.ScaleHeightSalvato), p->ScaleHeight()));
+    PassaAiPixel(d, *p);
   });
 
   // 2..7. The filled layers, in pixels.

@@ -25,6 +25,11 @@ void DisegnaPianta2D(Sessione& s, StatoDisegno& d);
 PuntoPixel PixelPianta(const StatoDisegno& d, const Punto& p);
 std::vector<PuntoPixel> PixelPianta(const StatoDisegno& d, const std::vector<Punto>& punti);
 
+// The picture switched to pixels, its user scale kept as whole numbers with the units of a
+// pixel; and back to that user scale.
+void PassaAiPixel(StatoDisegno& d, SuperficieDisegno& p);
+void RipristinaScala(const StatoDisegno& d, SuperficieDisegno& p);
+
 // The four corners of an element's rectangle: side l along its local x, t across it, centre
 // (cx, cy), angle in radians, moved by (dx, dy); in the order (-l/2, -t/2), (-l/2, +t/2),
 // (+l/2, +t/2), (+l/2, -t/2) of the local axes.

@@ -8,7 +8,9 @@
 #include "drawing/diagrammi.h"
 #include "drawing/legenda.h"
 #include "drawing/pianta.h"
+#include "drawing/proiezione3d.h"
 #include "drawing/stato_disegno.h"
+#include "drawing/vista3d.h"
 
 namespace rasolt {
 
@@ -41,6 +43,10 @@ const Disegnatori& DisegnatoriRegistrati() {
     r.CaricaCurveForzaSpostamento = CaricaCurveForzaSpostamento;
     r.ColoraPiani = ColoraPiani;
     r.DisegnaPianta2D = DisegnaPianta2D;
+    r.EstensioneVista3D = EstensioneVista3D;
+    r.CalcolaPuntoDiVista = CalcolaPuntoDiVista;
+    r.DisegnaVista3D = DisegnaVista3D;
+    r.DisegnaPannelloCinematismo = DisegnaPannelloCinematismo;
     r.DisegnaLegenda = DisegnaLegenda;
     r.DisegnaDiagrammaForze = DisegnaDiagrammaForze;
     r.DisegnaCurvaForzaSpostamento = DisegnaCurvaForzaSpostamento;

@@ -1,6 +1,7 @@
 #include "drawing/stato_disegno.h"
 
 #include "drawing/colori.h"
+#include "drawing/proiezione3d.h"
 #include "model/geometria.h"
 #include "model/sessione.h"
 
@@ -53,9 +54,10 @@ void InizializzaGrafica(Sessione& s, StatoDisegno& d) {
   d.ScalaDxfIngresso = 1;
   d.ScalaDxfUscita = 1;
 
-  d.AngoloVista3D = ConvertiInRadianti(315);
+  d.AngoloVista3D = static_cast<float>(ConvertiInRadianti(315));
   d.AltezzaVista3D = 50;
   d.DistanzaVista3D = 100;
+  CalcolaPuntoDiVista(d);
   d.Esploso3D = 0;
   d.VistaGlobale3D = true;
   d.VistaProspetto = false;

@@ -69,6 +69,13 @@ struct RiquadroDisegno {
 
 // An overturning group of types 4 and 12: its name and, by floor 1..N, whether the floor belongs
 // to it and its stabilising and overturning moments.
+// A point of the model in 3D (m).
+struct Punto3D {
+  float X = 0;
+  float Y = 0;
+  float Z = 0;
+};
+
 struct GruppoRibaltamento {
   std::string Nome;
   Vettore<int16_t> Appartenenza;
@@ -161,15 +168,30 @@ struct StatoDisegno {
   bool MostraCinematismi = true;
   bool ModalitaCinematismo = false;
   int16_t AmpiezzaCinematismo = 2;
+  // The local mechanism shown (its number, 1..9) and, by mechanism 1..N, the peak ground
+  // acceleration it sustains and the one required.
+  int16_t NumeroCinematismo = 0;
+  Vettore<float> PgaSostenibile;
+  Vettore<float> PgaRichiesta;
   bool MostraSchemaTelaio = false;
   int16_t IndiceDirezioneAnimata = 0;
-  // 3D view (angle in radians).
-  double AngoloVista3D = 0;
+  // 3D view: the view point lies at the angle (radians) seen from the target, at that height
+  // above it and horizontal distance from it; the products of angle and distance; the extra
+  // spacing between floors in percent.
+  float AngoloVista3D = 0;
   float AltezzaVista3D = 50;
   float DistanzaVista3D = 100;
-  float Esploso3D = 0;
+  Punto3D PuntoMira3D;
+  float DistanzaCos3D = 0;
+  float DistanzaSin3D = 0;
+  float DistanzaQuadrata3D = 0;
+  int16_t Esploso3D = 0;
   bool VistaGlobale3D = true;
   int16_t Prospettiva3D = 0;  // 1 perspective, 0 axonometry
+  // While the 3D alignment animation runs: per wall and foundation, true when it lies off the
+  // animated alignment.
+  Vettore<bool> ParetiAllineamentoAnimato;
+  Vettore<bool> FondazioniAllineamentoAnimato;
   bool VistaProspetto = false;
   // DXF output and input.
   bool QuoteDxf = false;
@@ -215,10 +237,11 @@ struct StatoDisegno {
   float UnitaPerPixelY = 1;
   // The foundation scheme of the foundation results (1 local loads, 2 rigid plane).
   int16_t SchemaFondazioni = 0;
-  // The information text of each element the plan labelled last, by element index.
+  // The information text of each element the plan or the 3D view labelled last, by element index.
   struct EtichettaElemento {
     int16_t indice = 0;
     std::string testo;
+    bool fondazione = false;
   };
   std::vector<EtichettaElemento> EtichettePianta;
 

@@ -134,7 +134,7 @@ void CalcolaEstensioneDisegno(Sessione& s, StatoDisegno& d) {
   } else if (const auto estensione = RegistroDi(d).EstensioneVista3D) {
     estensione(s, d);
   } else {
-    // Until the 3D projection is there, the 3D window fits the plan of the floors it shows.
+    // Without a 3D extents routine in the registry, the 3D window fits the plan of its floors.
     const int16_t f = s.PianoGrafica3D;
     if (d.VistaGlobale3D || f == 0) MisuraFondazioni(s, d, false, f);
     for (int16_t p = 1; p <= numPiani; ++p)

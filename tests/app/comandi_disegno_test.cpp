@@ -74,7 +74,7 @@ TEST_P(ComandoDisegno, VistaTridimensionaleSuSfondoNero) {
   EXPECT_EQ(e.stato, 0) << e.uscita;
   const QImage immagine(QString::fromStdString(t / ("Rasolt/Output/" + progetto + "/vista.png")));
   ASSERT_EQ(immagine.size(), QSize(1600, 1200));
-  EXPECT_EQ(immagine.pixel(800, 1100), qRgb(0, 0, 0));
+  EXPECT_EQ(immagine.pixel(1599, 1199), qRgb(0, 0, 0));
   EXPECT_GT(PixelDelTitolo(immagine), 40);
 }
 
@@ -170,6 +170,46 @@ TEST_P(ComandoDisegno, RisultatiStatici) {
   EXPECT_TRUE(Contiene(t48, "\"coefficiente\": \"\"")) << t48;
 }
 
+// The 3D view with its view keys: the standard view, a turned exploded perspective and one floor
+// alone, each a different picture; every wall gets the long face its cracks would go on.
+TEST_P(ComandoDisegno, VisteTridimensionali) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const char* const viste[] = {"", " angolo=200 altezza=30 distanza=60 prospettiva=-1 esploso=80",
+                               " globale=0 piano=2"};
+  std::string risposte;
+  std::vector<std::string> argomenti = {"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause",
+                                        "Es-Progetti/" + progetto + ".rsl"};
+  for (int i = 0; i < 3; ++i) {
+    risposte += "finestra=3d file=v" + std::to_string(i) + ".png json=v" + std::to_string(i) +
+                ".json dimensioni=800x600 D14=-1 D31=-1 D46=-1" + viste[i] + "\n";
+    argomenti.push_back("disegno");
+  }
+  test::ScriviByte(t / "risposte.txt", risposte);
+  std::ostringstream out, err;
+  ASSERT_EQ(EseguiBatch(argomenti, out, err), 0) << out.str() << err.str();
+  ASSERT_TRUE(AssicuraApplicazioneGrafica());
+  std::vector<QImage> immagini;
+  for (int i = 0; i < 3; ++i) {
+    const std::string cartella = t / ("Rasolt/Output/" + progetto + "/v" + std::to_string(i));
+    const std::string json = LeggiByte(cartella + ".json");
+    EXPECT_TRUE(Contiene(json, "\"messaggi\": [],")) << json;
+    EXPECT_TRUE(Contiene(json, "\"finestra\": \"3d\"")) << json;
+    EXPECT_TRUE(Contiene(json, "\"numero\": 1, \"Colore\": \"#")) << json;
+    EXPECT_FALSE(Contiene(json, "\"faccia\": 0,")) << json;
+    EXPECT_TRUE(Contiene(json, "\"testo\": \"1 \"")) << json;
+    immagini.emplace_back(QString::fromStdString(cartella + ".png"));
+    // The filled solids cover a good part of the picture.
+    const QRgb fondo = immagini.back().pixel(799, 599);
+    int pieni = 0;
+    for (int y = 0; y < 600; y += 4)
+      for (int x = 0; x < 800; x += 4) pieni += immagini.back().pixel(x, y) != fondo;
+    EXPECT_GT(pieni, 3000) << i;
+  }
+  EXPECT_NE(immagini[0], immagini[1]);
+  EXPECT_NE(immagini[0], immagini[2]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandoDisegno, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 TEST(ComandoDisegnoRifiutato, RichiesteNonValideNonScrivonoNulla) {
@@ -192,6 +232,38 @@ TEST(ComandoDisegnoRifiutato, RichiesteNonValideNonScrivonoNulla) {
     EXPECT_FALSE(std::filesystem::exists(t / "Rasolt/Output/Casa-Nuova/pianta.png")) << richiesta;
     EXPECT_FALSE(std::filesystem::exists(t / "pianta.png")) << richiesta;
   }
+}
+
+
+
+// A local mechanism: the project named for mechanism 2 of its base, with the three result files
+// beside it, shows the verdict panel and the upper floor turned in the verdict's red.
+TEST(ComandoDisegnoCinematismo, VerdettoEPianoRuotato) {
+  test::CartellaTemporanea t;
+  const std::string progetti = t / "Rasolt/Progetti/";
+  std::filesystem::create_directories(progetti);
+  std::filesystem::copy_file(std::string(RASOLT_SHIPPED_DATA) + "/Progetti/Es-Progetti/Casa-Nuova.rsl",
+                             progetti + "Casa_Cinematismo_2.rsl");
+  test::ScriviByte(progetti + "Casa_Cinematismi.cn1", "0,0,0,0\r\n");
+  test::ScriviByte(progetti + "Casa_Cinematismi.cn2", "0,0,0,0\r\n");
+  test::ScriviByte(progetti + "Casa_Cinematismi.ris", "0.1,0.2\r\n0.15,0.2\r\n");
+  test::ScriviByte(t / "risposte.txt", "finestra=3d file=m.png dimensioni=800x600 sfondo=bianco D31=-1\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(EseguiBatch({"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause",
+                         "Casa_Cinematismo_2", "disegno"},
+                        out, err),
+            0)
+      << out.str() << err.str();
+  ASSERT_TRUE(AssicuraApplicazioneGrafica());
+  const QImage immagine(QString::fromStdString(t / "Rasolt/Output/Casa_Cinematismo_2/m.png"));
+  int rossi = 0, gialli = 0;
+  for (int y = 0; y < immagine.height(); ++y)
+    for (int x = 0; x < immagine.width(); ++x) {
+      rossi += immagine.pixel(x, y) == qRgb(255, 0, 0);
+      gialli += immagine.pixel(x, y) == qRgb(255, 255, 192);
+    }
+  EXPECT_GT(rossi, 10000);
+  EXPECT_GT(gialli, 10000);
 }
 
 }  // namespace
