@@ -272,4 +272,14 @@ AspettoBarre AggiornaBarreStrumenti(const Sessione& s, const StatoDisegno& d, co
   return ImpostaPulsantiBarre(b, std::move(a));
 }
 
+EsitoSceltaBarre ApplicaSceltaBarre(ImpostazioniBarre& attuali, const ImpostazioniBarre& scelta) {
+  EsitoSceltaBarre e;
+  e.Cambiate = attuali.BarreVisibili != scelta.BarreVisibili;
+  e.Misurate = attuali.StilePulsanti3D != scelta.StilePulsanti3D;
+  e.Pulsanti = attuali.SoloPulsantiAbilitati != scelta.SoloPulsantiAbilitati ||
+               attuali.DisabilitatiAttenuati != scelta.DisabilitatiAttenuati;
+  attuali = scelta;
+  return e;
+}
+
 }  // namespace rasolt

@@ -88,6 +88,16 @@ inline constexpr int16_t kImmagineAnalisiEseguita = 194;
 inline constexpr int16_t kImmagineSistemaTecnico = 193;
 inline constexpr int16_t kImmagineSistemaSI = 195;
 
+// What a confirmed "Barre degli Strumenti" changed: a bar shown or hidden, the buttons' style (the
+// bars are measured again), the rule of disabled buttons (the buttons are rebuilt).
+struct EsitoSceltaBarre {
+  bool Cambiate = false;
+  bool Misurate = false;
+  bool Pulsanti = false;
+};
+// The settings take the dialog's choice.
+EsitoSceltaBarre ApplicaSceltaBarre(ImpostazioniBarre& attuali, const ImpostazioniBarre& scelta);
+
 // Toolbar.txt: missing, the defaults; damaged, deleted and the defaults.
 ImpostazioniBarre LeggiImpostazioniBarre(const std::string& percorsoFiles);
 // Eleven lines of label and flag.

@@ -42,12 +42,18 @@
 #include "shell/disposizione.h"
 #include "shell/finestra_parametri.h"
 #include "shell/finestra_principale.h"
+#include "shell/didascalie_menu.h"
+#include "shell/documenti_qt.h"
 #include "shell/immagini_barre.h"
+#include "platform/qt/dialogo_ospite.h"
 #include "shell/progetto.h"
 
 namespace rasolt {
 
 namespace {
+
+// The caption of a menu item with its icon-menu marks.
+constexpr const char* kProprietaDidascalia = "rasolt_didascalia";
 
 QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
@@ -156,7 +162,8 @@ const MenuProgetto kMenuProgetto[] = {
      {{"mnuManualiTutorial2011", "Tutorial per Rasolt-Dalvin"},
       {"mnuManualiProgettazione", ">   Rasolt (La Teoria)"},
       {"mnuManualiCompleto", ">   Manuale Completo (Manuale d'Uso + Esempi Applicativi)"},
-      {"mnuManualiTutorial", ">   Tutorial per Rasolt e Dalvin", Tasto(Qt::Key_F1)}}},
+      {"mnuManualiTutorial", ">   Tutorial per Rasolt e Dalvin", Tasto(Qt::Key_F1)},
+      {"mnuManualiNovita", "Novità più recenti per Rasolt-Dalvin"}}},
     {"Normati&va",
      {{"mnuNormativaDM14012008", "D.M. 14.1.2008 (completo)"},
       {"mnuNormativaMuraturaDM", ">   Muratura (estratto)"},
@@ -170,16 +177,44 @@ const MenuProgetto kMenuProgetto[] = {
       {"mnuNormativaDM16011996", "Norme precedenti: D.M. 16.1.1996 (Sismica)"},
       {"mnuNormativaDM20111987", ">   D.M. 20.11.1987 (Muratura)"},
       {"mnuNormativaCommentario", ">   Commentario al D.M. 16.1.1996"},
-      {"mnuNormativaCriteriCalcolo", ">   Criteri di Calcolo per la Progettazione degli Interventi (L.61/98)"}}},
+      {"mnuNormativaCriteriCalcolo", ">   Criteri di Calcolo per la Progettazione degli Interventi (L.61/98)"},
+      {"mnuNormativaEC6", "EuroCodice 6"},
+      {"mnuNormativaEC8", "EuroCodice 8 (english)"}}},
     {"&?",
      {{"mnuGuidaIniziare", "Per iniziare con Rasolt..."},
       {"mnuGuidaInfoVANTOR", "Informazioni su VANTOR 2012..."},
       {"mnuGuidaInformazioniSu", "Informazioni su  Rasolt..."},
-      {"mnuGuidaOS", "Informazioni su Windows..."}}},
+      {"mnuGuidaOS", "Informazioni sul Sistema Operativo..."}}},
 };
 
-// The window's own bar: index, image and tooltip; index 0 is a gap. Only the exit works here;
-// the others wait for their commands.
+// The documents of the Manuali and Normativa menus by key; the entries without a document shipped
+// for this release stay hidden.
+constexpr std::pair<const char*, const char*> kVociManuali[] = {
+    {"mnuManualiTutorial2011", "Tutorial2011"},
+    {"mnuManualiProgettazione", "Progettazione"},
+    {"mnuManualiCompleto", "Completo"},
+    {"mnuManualiTutorial", "Tutorial"},
+    {"mnuManualiNovita", "RslDlv_Novita"},
+    {"mnuNormativaDM14012008", "DM14012008"},
+    {"mnuNormativaMuraturaDM", "Muratura_DM14012008"},
+    {"mnuNormativaSismicaDM", "Sismica_DM14012008"},
+    {"mnuNormativaCircolare", "C02022009"},
+    {"mnuNormativaMuraturaSismicaCirc", "Muratura_Sismica_C02022009"},
+    {"mnuNormativaMonumenti", "Monumenti"},
+    {"mnuNormativaFRP", "FRP"},
+    {"mnuNormativaAbruzzo", "Abruzzo"},
+    {"mnuNormativaEmiliaRomagna", "EmiliaRomagna"},
+    {"mnuNormativaDM16011996", "DM16011996"},
+    {"mnuNormativaDM20111987", "DM20111987"},
+    {"mnuNormativaCommentario", "Commentario"},
+    {"mnuNormativaCriteriCalcolo", "CriteriCalcolo"},
+    {"mnuNormativaEC6", "EC6"},
+    {"mnuNormativaEC8", "EC8"},
+};
+constexpr const char* kVociNascoste[] = {"mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"};
+
+// The window's own bar: index, image and tooltip; index 0 is a gap. The exports and the kinematic
+// analysis wait for their commands.
 struct PulsanteProprio {
   int indice;
   int16_t immagine;
@@ -227,7 +262,11 @@ const char* const FinestraProgetto::kSuggerimento =
     "attraverso il menu Manuali";
 
 FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
-    : FinestraFiglia(kNumero), principale_(principale), s_(principale.S()), commento_(new QPlainTextEdit(this)) {
+    : FinestraFiglia(kNumero),
+      principale_(principale),
+      s_(principale.S()),
+      commento_(new QPlainTextEdit(this)),
+      apri_(ApritoreDesktop()) {
   setWindowTitle(QStringLiteral(" Dati Progetto"));
   ImpostaChiudibile(false);
   commento_->setObjectName(QStringLiteral("txtCommento"));
@@ -253,6 +292,8 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   RegistraProcedura("RimuoviProgetto", comando(RimuoviProgetto));
   RegistraProcedura("ImpostaProgettoAvvio", comando(ImpostaProgettoAvvio));
   RegistraProcedura("Esci", [this](int) { principale_.Esci(false); });
+  RegistraProcedura("ApriManualeTutorial", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Tutorial"); }); });
+  RegistraProcedura("ApriManualeCompleto", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Completo"); }); });
   RegistraProcedura("AnnullaRipristinaEdificio", [this](int) { AnnullaRipristinaEdificio(); });
   for (const auto& [testo, procedura] : kComandiDifferiti) RegistraComandoDifferito(testo, procedura);
   logo_.setSingleShot(true);
@@ -303,6 +344,29 @@ void FinestraProgetto::CostruisciMenu() {
     s_.AvvioRapido = Azione(QStringLiteral("mnuOpzioniAvvio"))->isChecked();
     ScriviImpostazioni(s_);
   });
+  collega("mnuOpzioniStrumenti", [this] { BarreDegliStrumenti(); });
+  collega("mnuOpzioniCalcolatrice", [this] { calcolatrice_.Apri(s_); });
+  collega("mnuOpzioniGalleria", [this] {
+    if (GalleriaDisponibile(s_) && principale_.Registrata(FinGalleria)) principale_.MostraFinestra(FinGalleria);
+  });
+  collega("mnuOpzioniUndo", [this] { ImpostaProfonditaAnnulla(s_); });
+  collega("mnuFileElaboraRTF", [this] { ApriDocumentoRTF(s_, apri_); });
+  collega("mnuFileElaboraBMP", [this] { ApriImmagineBMP(s_, apri_); });
+  collega("mnuFileElaboraDXF", [this] { ApriDisegnoDXF(s_, apri_); });
+  for (const auto& [nome, chiave] : kVociManuali) collega(nome, [this, chiave = chiave] { ApriManuale(s_, apri_, chiave); });
+  for (const char* nome : kVociNascoste) {
+    Azione(QString::fromLatin1(nome))->setVisible(false);
+    Azione(QString::fromLatin1(nome))->setEnabled(false);
+  }
+  collega("mnuGuidaIniziare", [this] { ApriManuale(s_, apri_, "Tutorial2011"); });
+  collega("mnuGuidaInfoVANTOR", [this] { MostraLogo(&principale_, s_, 2, 0); });
+  collega("mnuGuidaInformazioniSu", [this] { MostraLogo(&principale_, s_, 1, 0); });
+  collega("mnuGuidaOS", [this] { MostraInfoSistema(s_); });
+  // A check item's colour mark follows its tick.
+  for (QMenu* m : Menu())
+    for (QAction* a : m->actions())
+      if (VoceConSpunta(a->objectName().toStdString()))
+        connect(a, &QAction::toggled, this, [this, a] { RinnovaSpuntaMenu(a); });
   collega("mnuFinestraSovrapponi", [this] { principale_.Sovrapponi(); });
   collega("mnuFinestraAffianca", [this] { principale_.Affianca(); });
   collega("mnuFinestraDisponi", [this] {
@@ -315,7 +379,8 @@ std::vector<std::string> FinestraProgetto::Procedure() {
   return {"mnuFileNuovo_Click",       "AperturaFile",          "SalvataggioFile",  "SalvaProgettoCompresso",
           "RimuoviProgetto",          "ImpostaProgettoAvvio",  "Esci",             "AnnullaRipristinaEdificio",
           "EseguiCheckUp",            "EseguiStatica",         "EseguiSismica",    "StampaSuFile",
-          "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio"};
+          "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio",
+          "ApriManualeTutorial",      "ApriManualeCompleto"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
@@ -329,7 +394,7 @@ void FinestraProgetto::CostruisciBarra() {
     }
     QAction* a = barra_->addAction(IconaImmagine(p.immagine), QString::fromUtf8(p.suggerimento));
     a->setObjectName(QStringLiteral("ToolbarTop%1").arg(p.indice));
-    a->setEnabled(p.indice == 2);
+    a->setEnabled(p.indice <= 9);
     if (QWidget* w = barra_->widgetForAction(a)) {
       w->setProperty("rasolt_suggerimento", QString::fromUtf8(p.suggerimento));
       w->installEventFilter(this);
@@ -337,6 +402,75 @@ void FinestraProgetto::CostruisciBarra() {
   }
   // The exit of the window's own bar asks no confirmation for an unchanged project.
   connect(barra_->actions().front(), &QAction::triggered, this, [this] { principale_.Esci(true); });
+  const std::pair<int, std::function<void()>> pulsanti[] = {
+      {4, [this] { BarreDegliStrumenti(); }},
+      {6, [this] { ApriDocumentoRTF(s_, apri_); }},
+      {7, [this] { ApriImmagineBMP(s_, apri_); }},
+      {8, [this] { ApriDisegnoDXF(s_, apri_); }},
+      {9, [this] { calcolatrice_.Apri(s_); }},
+  };
+  for (const auto& [indice, azione] : pulsanti)
+    for (QAction* a : barra_->actions())
+      if (a->objectName() == QStringLiteral("ToolbarTop%1").arg(indice))
+        connect(a, &QAction::triggered, this, [this, azione = azione] { Esegui(azione); });
+}
+
+QAction* FinestraProgetto::PulsanteBarra(int indice) const {
+  for (QAction* a : barra_->actions())
+    if (a->objectName() == QStringLiteral("ToolbarTop%1").arg(indice)) return a;
+  return nullptr;
+}
+
+void FinestraProgetto::ImpostaMenuGrafici() {
+  for (QMenu* m : Menu())
+    for (QAction* a : m->actions()) {
+      const std::string nome = a->objectName().toStdString();
+      const std::string testo = a->text().toStdString();
+      if (const std::string_view chiave = ChiaveIconaProgetto(nome); !chiave.empty()) {
+        a->setProperty(kProprietaDidascalia, QString::fromStdString(ConIcona(testo, chiave)));
+        a->setIcon(IconaMenu(QString::fromUtf8(chiave.data(), static_cast<qsizetype>(chiave.size()))));
+      } else if (VoceConSpunta(nome)) {
+        a->setProperty(kProprietaDidascalia, QString::fromStdString(testo));
+        RinnovaSpuntaMenu(a);
+      }
+    }
+}
+
+void FinestraProgetto::RinnovaSpuntaMenu(QAction* a) {
+  const std::string didascalia = a->property(kProprietaDidascalia).toString().toStdString();
+  if (didascalia.empty() || !s_.MenuGrafici) return;
+  const std::string marcata = RinnovaSpunta(didascalia, a->isChecked(), s_.MenuGrafici);
+  a->setProperty(kProprietaDidascalia, QString::fromStdString(marcata));
+  a->setText(QString::fromStdString(DidascaliaSenzaMarche(marcata)));
+  a->setIcon(IconaSpunta(static_cast<int32_t>(ColoreSpunta(a->isChecked())), a->isChecked()));
+}
+
+void FinestraProgetto::BarreDegliStrumenti() {
+  auto* cornice = new DialogoBarre(principale_.StatoBarre().Impostazioni);
+  ParametriDialogo p;
+  p.titolo = QStringLiteral(" Barre degli Strumenti");
+  p.icona = IconaImmagine(177);
+  // The frame's size, wider where this screen's font needs it so no caption is cut.
+  const double tpp = TwipsPerPixel(this);
+  p.larghezza = std::max(5892, static_cast<int>(Twips(cornice->sizeHint().width(), tpp)));
+  p.altezza = std::max(2772, static_cast<int>(Twips(cornice->sizeHint().height(), tpp)));
+  p.ridimensionabile = true;
+  p.altezzaMinima = s_.Area.AltezzaMinimaFinestre;
+  DialogoOspite ospite(&principale_, cornice, p);
+  if (!ospite.Esegui()) return;
+  ImpostazioniBarre& attuali = principale_.StatoBarre().Impostazioni;
+  const EsitoSceltaBarre esito = ApplicaSceltaBarre(attuali, cornice->Scelta());
+  if (esito.Cambiate || esito.Misurate || s_.Area.BarreMisurate) {
+    s_.Area.BarreMisurate = true;
+    principale_.MisuraAreaLavoro(false);
+    for (int n = 1; n <= 17; ++n) ImpostaPosizioneStandard(s_, n);
+    principale_.Disponi(0);
+    principale_.PosizionaBarreStrumenti();
+    principale_.AggiornaBarreStrumenti();
+    principale_.MostraFinestra(kNumero);
+  } else if (esito.Pulsanti) {
+    principale_.AggiornaBarreStrumenti();
+  }
 }
 
 bool FinestraProgetto::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -464,6 +598,7 @@ void FinestraProgetto::MostraCommento(std::string_view commento) {
 void FinestraProgetto::CaricaAllAvvio(const std::string& rigaComando) {
   PuntatoreOccupato occupato;
   if (QAction* avvio = Azione(QStringLiteral("mnuOpzioniAvvio"))) avvio->setChecked(s_.AvvioRapido);
+  if (s_.MenuGrafici) ImpostaMenuGrafici();
   CancellazioneIniziale(s_);
   s_.ProgettiRecenti.Svuota();
   LeggiProgettiRecenti(s_);
@@ -486,7 +621,13 @@ void FinestraProgetto::MostraSuggerimento() {
     s_.AvvioRapido = true;
     return;
   }
-  if (!s_.AvvioRapido) s_.UI().Messaggio(kSuggerimento, Stile::OK + Stile::Informazione, " Suggerimento");
+  if (s_.AvvioRapido) {
+    MostraLogo(&principale_, s_, 1, 0.1);
+    return;
+  }
+  MostraLogo(&principale_, s_, 1, 1);
+  s_.UI().Messaggio(kSuggerimento, Stile::OK + Stile::Informazione, " Suggerimento");
+  ApriManuale(s_, apri_, "Tutorial2011");
 }
 
 void FinestraProgetto::resizeEvent(QResizeEvent* evento) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/qt/finestra_figlia.h"
+#include "shell/comandi/documenti.h"
 
 class QAction;
 class QLabel;
@@ -61,6 +62,14 @@ class FinestraProgetto : public FinestraFiglia {
   // The entries of the project window's menus that stay disabled because their window or command
   // is not part of the program yet.
   QStringList VociDisabilitate() const;
+  // A button of the window's own bar by index, or null.
+  QAction* PulsanteBarra(int indice) const;
+  // Files are opened through `apri` (tests record them instead).
+  void ImpostaApritore(ApriConProgramma apri) { apri_ = std::move(apri); }
+  // With icon menus on: each item's picture and each check item's coloured mark, once at load.
+  void ImpostaMenuGrafici();
+  // "Barre degli Strumenti...": the toolbars dialog.
+  void BarreDegliStrumenti();
 
  protected:
   void resizeEvent(QResizeEvent* evento) override;
@@ -76,6 +85,7 @@ class FinestraProgetto : public FinestraFiglia {
   void CollegaComandi();
   void ApplicaNumeroPiani();
   void MostraFinestreGrafiche();
+  void RinnovaSpuntaMenu(QAction* a);
 
   FinestraPrincipale& principale_;
   Sessione& s_;
@@ -94,6 +104,8 @@ class FinestraProgetto : public FinestraFiglia {
   QList<QAction*> recenti_;
   QAction* fineRecenti_ = nullptr;
   QTimer logo_;
+  ApriConProgramma apri_;
+  Calcolatrice calcolatrice_;
 };
 
 }  // namespace rasolt

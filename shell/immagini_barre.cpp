@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QStandardPaths>
 
+#include "platform/qt/colori.h"
 #include "shell/barre.h"
 
 namespace rasolt {
@@ -204,6 +206,65 @@ constexpr Immagine kImmagini[] = {
     {203, nullptr, "3D"},
 };
 
+// Menu picture keys → a toolbar image, or a theme icon and the tile's label when no button shows
+// the same command.
+struct ImmagineMenu {
+  const char* chiave;
+  int16_t numero;
+  const char* icona;
+  const char* sigla;
+};
+constexpr ImmagineMenu kImmaginiMenu[] = {
+    {"Nuovo", 1, nullptr, nullptr},
+    {"Apri", 2, nullptr, nullptr},
+    {"Salva", 3, nullptr, nullptr},
+    {"SaveAs", 0, "document-save-as", "SC"},
+    {"SaveZip", 0, "archive-insert", "Zip"},
+    {"Rimuovi", 38, nullptr, nullptr},
+    {"Stampa", 58, nullptr, nullptr},
+    {"Word", 181, nullptr, nullptr},
+    {"Paint", 182, nullptr, nullptr},
+    {"Dxf", 183, nullptr, nullptr},
+    {"Esci", 180, nullptr, nullptr},
+    {"EseguiCheckUp", 166, nullptr, nullptr},
+    {"EseguiStatica", 20, nullptr, nullptr},
+    {"EseguiSismica", 21, nullptr, nullptr},
+    {"MostraRisultati", 53, nullptr, nullptr},
+    {"ParametriCalcolo", 8, nullptr, nullptr},
+    {"ImportaParetiDiRsl", 4, nullptr, nullptr},
+    {"ImportaFondazioniDiRsl", 5, nullptr, nullptr},
+    {"Export2D", 202, nullptr, nullptr},
+    {"Export3D", 203, nullptr, nullptr},
+    {"RslTvk", 187, nullptr, nullptr},
+    {"BarreStrumenti", 177, nullptr, nullptr},
+    {"Calcolatrice", 184, nullptr, nullptr},
+    {"AutoImmagini", 185, nullptr, nullptr},
+    {"FinestraGalleria", 186, nullptr, nullptr},
+    {"ProposteDiInterventoParametriGlobali", 112, nullptr, nullptr},
+    {"ProposteDiInterventoPareti", 111, nullptr, nullptr},
+    {"EseguiAnalisiSistemaEsperto", 110, nullptr, nullptr},
+    {"RisultatiAnalisiSistemaEsperto", 113, nullptr, nullptr},
+    {"GraficoRisultatiAnalisiSistemaEsperto", 117, nullptr, nullptr},
+    {"DisegnoRisultatiAnalisiSistemaEsperto", 114, nullptr, nullptr},
+    {"GuidaAlSistemaEsperto", 16, nullptr, nullptr},
+    {"FinestraPiani", 141, nullptr, nullptr},
+    {"FinestraPareti", 142, nullptr, nullptr},
+    {"FinestraFondazioni", 144, nullptr, nullptr},
+    {"FinestraSolai", 145, nullptr, nullptr},
+    {"FinestraMateriali", 147, nullptr, nullptr},
+    {"FinestraTabellaSolai", 148, nullptr, nullptr},
+    {"FinestraGrafica2D", 149, nullptr, nullptr},
+    {"FinestraGrafica3D", 150, nullptr, nullptr},
+    {"FinestraRelazione", 146, nullptr, nullptr},
+    {"Sovrapponi", 152, nullptr, nullptr},
+    {"Affianca", 153, nullptr, nullptr},
+    {"DisponiSingola", 155, nullptr, nullptr},
+    {"ManualeDUso", 15, nullptr, nullptr},
+    {"InfoRSL", 0, "help-about", "i"},
+    {"InfoVANTOR", 0, "help-feedback", "V"},
+    {"InfoOS", 0, "computer", "OS"},
+};
+
 const Immagine* Cerca(int16_t numero) {
   for (const Immagine& i : kImmagini)
     if (i.numero == numero) return &i;
@@ -235,6 +296,40 @@ QIcon Vuota() {
 }
 
 }  // namespace
+
+QIcon IconaMenu(const QString& chiave) {
+  for (const ImmagineMenu& m : kImmaginiMenu) {
+    if (chiave != QLatin1String(m.chiave)) continue;
+    if (m.numero) return IconaImmagine(m.numero);
+    QIcon icona = QIcon::fromTheme(QString::fromLatin1(m.icona));
+    return icona.isNull() ? Tessera(QString::fromLatin1(m.sigla)) : icona;
+  }
+  return {};
+}
+
+QIcon IconaSpunta(int32_t colore, bool spuntata) {
+  QPixmap p(kLato * 2, kLato * 2);
+  p.setDevicePixelRatio(2);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QColor c = ColoreQt(colore);
+  if (spuntata) {
+    g.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF segno[] = {{5, 11.5}, {9.5, 16}, {17, 6}};
+    g.drawPolyline(segno, 3);
+  } else {
+    g.setPen(QPen(c, 1.2));
+    g.drawRect(QRectF(5.5, 5.5, 11, 11));
+  }
+  // Both states as the normal and the selected picture: the menu shows the mark, not its own check.
+  QIcon icona;
+  icona.addPixmap(p, QIcon::Normal, QIcon::Off);
+  icona.addPixmap(p, QIcon::Normal, QIcon::On);
+  icona.addPixmap(p, QIcon::Active, QIcon::Off);
+  icona.addPixmap(p, QIcon::Active, QIcon::On);
+  return icona;
+}
 
 void ImpostaTemaIcone() {
   // Without a desktop (the offscreen platform, a bare window manager) Qt knows no icon folder.

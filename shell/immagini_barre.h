@@ -16,4 +16,11 @@ QIcon IconaImmagine(int16_t numero);
 // The freedesktop name of image `numero` ("" when it is drawn).
 QString NomeIconaTema(int16_t numero);
 
+// The picture of a menu item's key (the text after "|#" of an icon-menu caption): the image of the
+// toolbar button of the same command where there is one; a null icon for a key the program lacks.
+QIcon IconaMenu(const QString& chiave);
+// The check mark of a check item in its mark's colour (a Long &HBBGGRR): a tick when ticked, an
+// empty box when not.
+QIcon IconaSpunta(int32_t colore, bool spuntata);
+
 }  // namespace rasolt

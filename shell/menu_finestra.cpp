@@ -9,6 +9,7 @@
 #include "model/sessione.h"
 #include "platform/qt/finestra_figlia.h"
 #include "report/ui/ambiente_finestre.h"
+#include "shell/documenti_qt.h"
 #include "shell/finestra_principale.h"
 
 namespace rasolt {
@@ -70,6 +71,8 @@ AmbienteFinestreRelazione AmbienteRelazione(FinestraPrincipale& p) {
   a.MenuFinestra = [&p](QMenu* menu, int numero) { RiempiMenuFinestra(p, menu, numero); };
   a.TipoDisegno2D = [&p] { return p.S().Disegno.TipoDisegno2D; };
   a.NomeBase = [](int16_t tipo) { return std::string(NomeTipoDisegno(TipoDisegnoBase(tipo))); };
+  a.InformazioniSu = [&p] { MostraLogo(&p, p.S(), 1, 0); };
+  a.ApriDocumentoRtf = [&p] { ApriDocumentoRTF(p.S(), ApritoreDesktop()); };
   return a;
 }
 

@@ -208,8 +208,6 @@ class BarreQtTest : public QObject {
     // Each later part of the program removes the names it registers.
     const std::set<std::string> attese = {
         // the manuals and the expert system
-        "1 ApriManualeCompleto",
-        "1 ApriManualeTutorial",
         "1 mnuEspertoAnalisi_Click",
         "1 mnuEspertoDisegno_Click",
         "1 mnuEspertoGrafico_Click",

@@ -121,21 +121,13 @@ class FinestraPrincipaleTest : public QObject {
   void vociInAttesaDellaLoroFinestraOComando() {
     Programma p;
     QCOMPARE(p.Progetto()->VociDisabilitate(),
-             (QStringList{"mnuFileElaboraRTF", "mnuFileElaboraBMP", "mnuFileElaboraDXF", "mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni",
-                          "mnuEseguiInvariata", "mnuEseguiExportDLV2D", "mnuEseguiExportDLV3D",
-                          "mnuOpzioniStrumenti", "mnuOpzioniCalcolatrice", "mnuOpzioniGenerazione",
-                          "mnuOpzioniGalleria", "mnuOpzioniUndo", "mnuEspertoIntervG", "mnuEspertoIntervP",
-                          "mnuEspertoAnalisi", "mnuEspertoRisultati", "mnuEspertoGrafico", "mnuEspertoDisegno",
-                          "mnuEspertoGuida", "mnuFinestraPiani", "mnuFinestraPareti", "mnuFinestraFondazioni",
-                          "mnuFinestraSolai", "mnuFinestraTabellaMateriali", "mnuFinestraTabellaSolai",
-                          "mnuFinestraGrafica2D", "mnuFinestraGrafica3D",
-                          "mnuManualiTutorial2011", "mnuManualiProgettazione", "mnuManualiCompleto",
-                          "mnuManualiTutorial", "mnuNormativaDM14012008", "mnuNormativaMuraturaDM",
-                          "mnuNormativaSismicaDM", "mnuNormativaCircolare", "mnuNormativaMuraturaSismicaCirc",
-                          "mnuNormativaMonumenti", "mnuNormativaFRP", "mnuNormativaAbruzzo",
-                          "mnuNormativaEmiliaRomagna", "mnuNormativaDM16011996", "mnuNormativaDM20111987",
-                          "mnuNormativaCommentario", "mnuNormativaCriteriCalcolo", "mnuGuidaIniziare",
-                          "mnuGuidaInfoVANTOR", "mnuGuidaInformazioniSu", "mnuGuidaOS"}));
+             (QStringList{"mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni", "mnuEseguiInvariata",
+                          "mnuEseguiExportDLV2D", "mnuEseguiExportDLV3D", "mnuOpzioniGenerazione",
+                          "mnuEspertoIntervG", "mnuEspertoIntervP", "mnuEspertoAnalisi", "mnuEspertoRisultati",
+                          "mnuEspertoGrafico", "mnuEspertoDisegno", "mnuEspertoGuida", "mnuFinestraPiani",
+                          "mnuFinestraPareti", "mnuFinestraFondazioni", "mnuFinestraSolai",
+                          "mnuFinestraTabellaMateriali", "mnuFinestraTabellaSolai", "mnuFinestraGrafica2D",
+                          "mnuFinestraGrafica3D", "mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"}));
   }
 
   void leScorciatoieDelProgrammaEIComandiDifferiti() {

@@ -1,0 +1,141 @@
+// The project window's icon menus, its Opzioni, Manuali, Normativa and ? menus, the about box and
+// the toolbars dialog, offscreen.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "platform/qt/dialogo_ospite.h"
+#include "programma_prova.h"
+#include "shell/documenti_qt.h"
+
+namespace rasolt::test {
+
+namespace {
+
+QString Didascalia(FinestraProgetto* f, const char* nome) {
+  return f->Azione(QString::fromLatin1(nome))->property("rasolt_didascalia").toString();
+}
+
+}  // namespace
+
+class DocumentiQtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuGrafici() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    FinestraProgetto* f = p.Progetto();
+    QCOMPARE(Didascalia(f, "mnuFileNuovo"), QStringLiteral("&Nuovo progetto|#Nuovo"));
+    QVERIFY(!f->Azione(QStringLiteral("mnuFileNuovo"))->icon().isNull());
+    QVERIFY(!f->Azione(QStringLiteral("mnuGuidaOS"))->icon().isNull());
+    // Items without a key keep their plain caption.
+    QVERIFY(Didascalia(f, "mnuOpzioniUndo").isEmpty());
+    QCOMPARE(Didascalia(f, "mnuEseguiRapportoAutomatico"),
+             QStringLiteral(">   automaticamente dopo l'&elaborazione|^16711680"));
+    QCOMPARE(Didascalia(f, "mnuFileRipetiStampa"), QStringLiteral("Ripeti Stampa|^8421376"));
+    QAction* avvio = f->Azione(QStringLiteral("mnuOpzioniAvvio"));
+    const bool prima = avvio->isChecked();
+    for (int i = 0; i < 3; ++i) avvio->trigger();
+    QCOMPARE(avvio->isChecked(), !prima);
+    const QString marcata = Didascalia(f, "mnuOpzioniAvvio");
+    QCOMPARE(marcata.count(QStringLiteral("|^")), 1);
+    QCOMPARE(marcata, QStringLiteral("A&vvio rapido|^") + (avvio->isChecked() ? "16711680" : "8421376"));
+    QCOMPARE(avvio->text(), QStringLiteral("A&vvio rapido"));
+    QCOMPARE(p.s.AvvioRapido, avvio->isChecked());
+    QMenu* opzioni = f->Menu()[2];
+    opzioni->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(opzioni));
+    QVERIFY(opzioni->grab().save(QString::fromStdString(CartellaImmagini()) + "/menu_opzioni.png"));
+    opzioni->hide();
+  }
+
+  void menuSenzaIcone() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl", {}, [](Sessione& s) { s.MenuGrafici = false; });
+    if (p.s.MenuGrafici) QSKIP("the settings file turns icon menus on");
+    FinestraProgetto* f = p.Progetto();
+    QAction* ripeti = f->Azione(QStringLiteral("mnuFileRipetiStampa"));
+    ripeti->trigger();
+    QVERIFY(ripeti->isChecked());
+    QCOMPARE(ripeti->text(), QStringLiteral("Ripeti Stampa"));
+    QVERIFY(ripeti->icon().isNull());
+    QVERIFY(f->Azione(QStringLiteral("mnuFileNuovo"))->icon().isNull());
+  }
+
+  void manualiENormativa() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    p.ui.ImpostaSostituto(&p.risposte);
+    std::vector<std::string> aperti;
+    p.Progetto()->ImpostaApritore([&](const std::string& f) {
+      aperti.push_back(f);
+      return kAperturaRiuscita;
+    });
+    const std::string pdf = p.s.PercorsoManuali + "Normativa_Tecnica/DM_20111987.pdf";
+    p.Progetto()->Azione(QStringLiteral("mnuNormativaDM20111987"))->trigger();
+    QCOMPARE(p.s.UltimoCodiceMostrato, int16_t(-256));
+    QVERIFY(aperti.empty());
+    std::filesystem::create_directories(std::filesystem::path(pdf).parent_path());
+    ScriviByte(pdf, "%PDF");
+    p.Progetto()->Azione(QStringLiteral("mnuNormativaDM20111987"))->trigger();
+    QCOMPARE(aperti, std::vector<std::string>{pdf});
+    // The entries without a document of this release are hidden.
+    for (const char* nome : {"mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"})
+      QVERIFY(!p.Progetto()->Azione(QString::fromLatin1(nome))->isVisible());
+    // The project bar's report button: no report yet, the base report.
+    p.risposte.AzzeraEventi();
+    p.Progetto()->PulsanteBarra(6)->trigger();
+    QCOMPARE(p.s.UltimoCodiceMostrato, int16_t(-276));
+    QCOMPARE(aperti.back(), p.s.PercorsoOutput + "Casa-Nuova/Rel-Base.rtf");
+    QCOMPARE(p.Progetto()->Azione(QStringLiteral("mnuGuidaOS"))->text(),
+             QStringLiteral("Informazioni sul Sistema Operativo..."));
+  }
+
+  void informazioniSu() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    QString chiudi, codice;
+    QSize lato;
+    QuandoModale([&](QWidget* w) {
+      auto* f = dynamic_cast<FinestraLogo*>(w);
+      if (f) {
+        chiudi = f->Chiudi()->text();
+        codice = f->Codice()->text();
+        lato = f->Immagine()->pixmap().size();
+        f->grab().save(QString::fromStdString(CartellaImmagini()) + "/informazioni_su.png");
+        f->Chiudi()->click();
+      } else {
+        static_cast<QDialog*>(w)->reject();
+      }
+    });
+    p.Progetto()->Azione(QStringLiteral("mnuGuidaInformazioniSu"))->trigger();
+    QCOMPARE(chiudi, QStringLiteral("Chiudi"));
+    QCOMPARE(codice, QStringLiteral(" v.2012.4.1"));
+    QCOMPARE(lato, QSize(453, 300));
+  }
+
+  void barreDegliStrumenti() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    bool fisse = false;
+    QuandoModale([&](QWidget* w) {
+      auto* ospite = dynamic_cast<DialogoOspite*>(w);
+      auto* d = ospite ? dynamic_cast<DialogoBarre*>(ospite->Cornice()) : nullptr;
+      if (!d) return static_cast<QDialog*>(w)->reject();
+      fisse = !d->Barra(BarraStandard)->isEnabled() && !d->Barra(BarraModifica)->isEnabled() &&
+              !d->Barra(BarraVisualizzazione1)->isEnabled() && d->Barra(BarraVarie)->isEnabled();
+      d->Barra(BarraVarie)->setChecked(false);
+      ospite->grab().save(QString::fromStdString(CartellaImmagini()) + "/barre_strumenti.png");
+      ospite->PulsanteOK()->click();
+    });
+    p.Progetto()->PulsanteBarra(4)->trigger();
+    QVERIFY(fisse);
+    QVERIFY(!p.principale->StatoBarre().Impostazioni.BarreVisibili[BarraVarie]);
+    QVERIFY(p.principale->StatoBarre().Impostazioni.BarreVisibili[BarraStandard]);
+  }
+};
+
+RASOLT_PROVA_QT(DocumentiQtTest);
+
+}  // namespace rasolt::test
+
+#include "documenti_qt_test.moc"
