@@ -24,10 +24,11 @@ bool NonPortante(int16_t codice) {
   return codice == TipoStriscia || codice == TipoTrave || codice == TipoSottofinestra;
 }
 
-// Appends the items of one element to TestoInformazioni.
+// Appends the items of one element to TestoInformazioni, as the plan labels it or, with
+// `vista3D`, as the 3D view does (other option boxes for the data, a few items more or less).
 class Informazioni {
  public:
-  Informazioni(Sessione& s, StatoDisegno& d) : s_(s), d_(d) {}
+  Informazioni(Sessione& s, StatoDisegno& d, bool vista3D = false) : s_(s), d_(d), vista3D_(vista3D) {}
 
   bool Opzione(int k) const { return s_.Disegno.OpzioniDisegno(k); }
   void Voce(std::string_view testo) { AccodaInfoElemento(d_, testo); }
@@ -49,15 +50,17 @@ class Informazioni {
     const bool risultato = r.StatoVerifica >= 2;
     const bool muratura = codice == TipoMaschio || codice == TipoMuraturaArmata;
     if (In(tipo, {38, 39, 40, 41, 43})) {
-      if (Opzione(50) && !p.Tipologia.empty()) Voce(Rifila(p.Tipologia));
-      if (Opzione(2) && !p.Sigla.empty()) Voce(p.Sigla);
-      if (Opzione(3) && !p.Allineamento.empty()) Voce(p.Allineamento);
-      if (Opzione(4) && !p.Setto.empty()) Voce(p.Setto);
-      if (Opzione(51) && r.Snellezza > -1) Voce(Format(r.Snellezza, "0.00"));
+      if (Opzione(OpzioneTipologie()) && !p.Tipologia.empty()) Voce(Rifila(p.Tipologia));
+      if (Opzione(OpzioneSigle()) && !p.Sigla.empty()) Voce(p.Sigla);
+      if (Opzione(OpzioneAllineamenti()) && !p.Allineamento.empty()) Voce(p.Allineamento);
+      if (Opzione(OpzioneSetti()) && !p.Setto.empty()) Voce(p.Setto);
+      if (Opzione(vista3D_ ? 53 : 51) && (vista3D_ ? r.Snellezza != 0 : r.Snellezza > -1))
+        Voce(Format(r.Snellezza, "0.00"));
     } else if (tipo == 1) {
       if (Opzione(42) && (Tra(codice, TipoMaschio, TipoPilastroAcciaio) || codice == TipoMuraturaArmata))
         Valore("s", r.Valore, "0.00");
-      if (muratura && Opzione(43) && r.Valore > 0) {
+      // The reference stress: the strength over parameter 1, a tenth of it when existing.
+      if (muratura && Opzione(43) && (vista3D_ || r.Valore > 0)) {
         float f = QuozienteSingoli(p.ResistenzaCompressione, s_.ParametriCalcolo(1));
         if (!s_.modello.Edificio.Nuovo) f = QuozienteSingoli(f, 10);
         Voce("[" + Format(f, "0.00") + "]");
@@ -67,12 +70,12 @@ class Informazioni {
       Se(39, "Vn", r.ForzaNormaleLineare, "0");
       if (Opzione(40)) {
         Valore("Vp", r.TaglioComplanare, "0");
-        if (r.TaglioComplanare >= 1) Voce("[" + Format(r.Angolo, "0") + "°]");
+        if (vista3D_ || r.TaglioComplanare >= 1) Voce("[" + Format(r.Angolo, "0") + "°]");
       }
       Se(41, "MVp", r.MomentoComplanare, "0");
     } else if (tipo == 4 || tipo == 12) {
       if (!risultato) return;
-      if (Opzione(4)) Voce(p.Setto);
+      if (Opzione(OpzioneSetti())) Voce(p.Setto);
       Se(35, "Stab.", r.Valore1, "0");
       Se(36, "Rib.", r.Valore2, "0");
       Se(37, "C.Sic.", r.CoeffSicurezza, "0.000");
@@ -97,9 +100,16 @@ class Informazioni {
       if (!circolare) return;
       if (r.TensioneTrazione < 0) Valore("st,s", r.TensioneTrazione, "0.00");
       if (r.TensioneTrazioneMezzeria < 0) Valore("st,m", r.TensioneTrazioneMezzeria, "0.00");
-      if (r.TensioneTrazioneBase < 0) Valore("st,b", r.TensioneTrazioneBase, "0.00");
-      if (r.TensioneTrazione < 0 || r.TensioneTrazioneMezzeria < 0 || r.TensioneTrazioneBase < 0)
-        Parentesi(r.Valore116);
+      // The 3D view has no tensile item at the base.
+      const bool base = !vista3D_ && r.TensioneTrazioneBase < 0;
+      if (base) Valore("st,b", r.TensioneTrazioneBase, "0.00");
+      if (r.TensioneTrazione < 0 || r.TensioneTrazioneMezzeria < 0 || base) Parentesi(r.Valore116);
+    } else if (vista3D_ && In(tipo, {7, 16, 19, 21, 23})) {
+      if (!risultato) return;
+      Se(35, "N", r.SforzoNormale, "0");
+      Se(37, "M", r.Momento, "0");
+      Se(42, "s", r.Valore1, "0.00");
+      if (Opzione(43)) Voce("[" + Format(r.Valore2, "0.00") + "]");
     } else if (tipo == 7 || tipo == 16 || tipo == 21) {
       if (!risultato) return;
       Se(35, "N", r.SforzoNormale, "0");
@@ -147,7 +157,7 @@ class Informazioni {
       Se(37, "M", r.Momento, "0");
       Se(38, "K", r.Rigidezza, "0");
       Se(54, "Sp", r.Spostamento2, "0.00");
-      if (Opzione(42) && p.Rettangolare) {
+      if (Opzione(42) && (vista3D_ || p.Rettangolare)) {
         Voce("A.Reag.=" + Format(r.TensioneTrazione, "0"));
         Valore("s,med", r.TensioneMezzeria, "0.0");
         Valore("t", r.Valore1, "0.00");
@@ -158,14 +168,14 @@ class Informazioni {
       Se(35, "N", r.SforzoNormale, "0");
       Se(36, "F", r.Taglio, "0");
       Se(37, "M", r.Momento, "0");
-      if (Opzione(42) && p.Rettangolare) {
-        Valore(s_.modello.Edificio.PannelliPortanti ? "s,c" : "s,m", r.Valore1, "0.0");
+      if (Opzione(42) && (vista3D_ || p.Rettangolare)) {
+        Valore(!vista3D_ && s_.modello.Edificio.PannelliPortanti ? "s,c" : "s,m", r.Valore1, "0.0");
         Valore("s,f", r.TensioneMezzeria, "0");
         if (Opzione(43) && r.Valore2 > 0) Voce("[" + Format(r.Valore2, "0.0") + "-2600]");
         Voce("x=" + Format(r.Valore120, "0"));
       }
     } else if (tipo == 86) {
-      if (r.NumInterventi < 1) return;
+      if (vista3D_ || r.NumInterventi < 1) return;
       Voce(" [" + Testo(r.NumInterventi) + "-" + r.Interventi + "]");
       if (Opzione(47))
         Voce(" C,1=" + Format(r.Valore148, "0.000") + "-C,2=" + Format(r.Valore152, "0.000"));
@@ -178,10 +188,10 @@ class Informazioni {
     const rasolt::Fondazione& f = s_.modello.Fondazioni(i);
     const DisegnoFondazione& r = d_.DisegnoFondazioni(i);
     if (tipo == 42 || tipo == 44 || tipo == 87) {
-      if (Opzione(50) && !f.Tipologia.empty()) Voce(Rifila(f.Tipologia));
-      if (Opzione(2) && !f.Sigla.empty()) Voce(f.Sigla);
-      if (Opzione(3) && !f.Allineamento.empty()) Voce(f.Allineamento);
-      if (Opzione(6)) Voce("(p." + Testo(f.Piano) + ")");
+      if (Opzione(OpzioneTipologie()) && !f.Tipologia.empty()) Voce(Rifila(f.Tipologia));
+      if (Opzione(OpzioneSigle()) && !f.Sigla.empty()) Voce(f.Sigla);
+      if (Opzione(OpzioneAllineamenti()) && !f.Allineamento.empty()) Voce(f.Allineamento);
+      if (!vista3D_ && Opzione(6)) Voce("(p." + Testo(f.Piano) + ")");
     } else if (tipo == 3 || tipo == 11) {
       if (f.CodiceTipologia == FondazionePalo) return;
       if (tipo == 3 && Opzione(35) && !Opzione(42)) Valore("N", r.SforzoNormale, "0");
@@ -196,8 +206,15 @@ class Informazioni {
   }
 
  private:
+  // The label boxes of the data drawings: the plan's, or the 3D view's.
+  int OpzioneTipologie() const { return vista3D_ ? 52 : 50; }
+  int OpzioneSigle() const { return vista3D_ ? 16 : 2; }
+  int OpzioneAllineamenti() const { return vista3D_ ? 17 : 3; }
+  int OpzioneSetti() const { return vista3D_ ? 18 : 4; }
+
   Sessione& s_;
   StatoDisegno& d_;
+  bool vista3D_;
 };
 
 // The element's vertices: its own polygon with real sections, else its rectangle's corners.
@@ -248,6 +265,14 @@ void EtichettaElemento(Sessione& s, StatoDisegno& d, const E& e, int indice, int
 }
 
 }  // namespace
+
+void AccodaVociElemento(Sessione& s, StatoDisegno& d, int indice, bool parete, int16_t tipo, bool vista3D) {
+  Informazioni info(s, d, vista3D);
+  if (parete)
+    info.Parete(indice, tipo);
+  else
+    info.Fondazione(indice, tipo);
+}
 
 void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d) {
   const Modello& m = s.modello;

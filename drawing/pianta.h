@@ -45,6 +45,9 @@ std::vector<Punto> ContornoElemento(const StatoDisegno& d, const Fondazione& e);
 void DisegnaPoligoniPianta(Sessione& s, StatoDisegno& d);
 // The information text of every element, its centre cross and vertex marks.
 void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d);
+// Appends to TestoInformazioni the items of wall (parete) or foundation `indice` for drawing
+// type `tipo`: as the plan labels it, or with `vista3D` as the 3D view does.
+void AccodaVociElemento(Sessione& s, StatoDisegno& d, int indice, bool parete, int16_t tipo, bool vista3D);
 // The bar groups at the ends of the reinforced walls (types 25 and 26).
 void DisegnaBarrePianta(Sessione& s, StatoDisegno& d);
 

@@ -383,6 +383,20 @@ TEST_F(Etichette3D, VociPerTipo) {
   // Not yet verified: the number alone.
   r.StatoVerifica = 1;
   EXPECT_EQ(Testo(14), "1 ");
+  // Type 1: the reference stress is the strength over parameter 1 (2 here), a tenth of it when
+  // the building is existing.
+  s.modello.Pareti(1).ResistenzaCompressione = 30;
+  for (int k : {42, 44}) O(k) = false;
+  O(43) = true;
+  s.modello.Edificio.Nuovo = true;
+  EXPECT_EQ(Testo(1), "1 - [15.00] ");
+  s.modello.Edificio.Nuovo = false;
+  EXPECT_EQ(Testo(1), "1 - [1.50] ");
+  // Type 86: the number only for walls with interventions.
+  r.NumInterventi = 0;
+  EXPECT_EQ(Testo(86), "");
+  r.NumInterventi = 2;
+  EXPECT_EQ(Testo(86), "1 ");
 }
 
 TEST_F(Etichette3D, SoloElementiVerticaliESenzaCroce) {
