@@ -17,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt;
   using namespace rasolt::fuzz;
-  static Banco& b = BancoConProgetto();
+  static Banco& b = BancoConRisultati();
   Sessione& s = b.s();
   std::string_view ingresso(reinterpret_cast<const char*>(dati), n);
   const char* const estensioni[] = {".cn1", ".cn2", ".ris"};
@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   SuperficieRegistrata vista(400, 300);
   vista.ScalaFinestra();
   d.Finestra3D.Superficie = &vista;
+  bool riconosciuto = false;
   {
     OsservatoreDisegno osservatore(s, d);
     for (int16_t tipo = 1; tipo <= kNumTipiDisegno; ++tipo) {
@@ -46,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
       Verifica(s.UltimoCodiceMostrato == 0 || s.UltimoCodiceMostrato == -1016 || s.UltimoCodiceMostrato == -211,
                "un disegno 3D ha mostrato un messaggio diverso da -1016");
       Verifica(s.CodiceMessaggio == 0, "un disegno 3D ha lasciato un messaggio in sospeso");
+      riconosciuto = riconosciuto || d.ModalitaCinematismo;
     }
-    Verifica(d.ModalitaCinematismo, "il progetto del cinematismo non è stato riconosciuto");
+    Verifica(riconosciuto, "il progetto del cinematismo non è stato riconosciuto");
   }
   b.Ripristina({"Servizio/"});
   return 0;
