@@ -12,6 +12,7 @@
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
 #include "fuzz/banco_prova.h"
+#include "model/parametri_calcolo.h"
 #include "platform/superficie_registrata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     ingresso = nul == std::string_view::npos ? std::string_view() : ingresso.substr(nul + 1);
   }
   s.NomeProgetto = std::string(kNomeProgetto) + "_Cinematismo_2";
+  // Every drawing reads the calculation parameters of the project's working folder.
+  ScriviParametriCalcolo(s);
 
   StatoDisegno d;
   InizializzaGrafica(s, d);
