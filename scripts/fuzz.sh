@@ -44,9 +44,8 @@ declare -A lunghezza=(
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
-           dxf yzv scambio colori_cad posizioni_finestre rtf risultati_esperto esportazione cinematismi)
-# analisi_statica is out of the short pass: since the static run writes the setti results its
-# model-unchanged property fails on the seed corpus; it comes back once that property is settled.
+           dxf yzv scambio colori_cad posizioni_finestre rtf risultati_esperto esportazione cinematismi
+           analisi_statica)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

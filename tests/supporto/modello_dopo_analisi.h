@@ -4,13 +4,15 @@
 #include <string>
 
 #include "model/modello.h"
+#include "model/sezione.h"
 
 namespace rasolt::test {
 
 // `prima` with what a run writes back into the model taken from `dopo`: the floor
 // classification, plan dimensions and their defaults, the elevations, the default floor loads,
-// the elements' calculation heights, the fill weight of "L" steel columns. A run must leave the
-// model equal to it.
+// the elements' calculation heights, the fill weight of "L" steel columns, and the section
+// properties the report's geometry tables recompute from each polygon (a wall or foundation is
+// taken recomputed only when `dopo` holds exactly that). A run must leave the model equal to it.
 inline Modello ModelloAttesoDopoAnalisi(const Modello& prima, const Modello& dopo) {
   Modello atteso = prima;
   if (atteso.Piani.Conteggio() != dopo.Piani.Conteggio() || atteso.Pareti.Conteggio() != dopo.Pareti.Conteggio())
@@ -44,7 +46,18 @@ inline Modello ModelloAttesoDopoAnalisi(const Modello& prima, const Modello& dop
     if (p.CodiceTipologia == TipoPilastroAcciaio && p.Tipologia.find('L') != std::string::npos &&
         (p.PesoSpecifico == 0 || p.PesoSpecifico == 7850))
       p.PesoSpecifico = dopo.Pareti(i).PesoSpecifico;
+    Parete ricalcolata = p;
+    CalcolaProprietaSezione(ricalcolata);
+    // A steel column's area comes from the section catalogue, not from its polygon.
+    if (p.CodiceTipologia == TipoPilastroAcciaio) ricalcolata.Area = dopo.Pareti(i).Area;
+    if (ricalcolata == dopo.Pareti(i)) p = ricalcolata;
   }
+  if (atteso.Fondazioni.Conteggio() == dopo.Fondazioni.Conteggio())
+    for (int i = 1; i <= atteso.NumFondazioni(); ++i) {
+      Fondazione ricalcolata = atteso.Fondazioni(i);
+      CalcolaProprietaSezione(ricalcolata);
+      if (ricalcolata == dopo.Fondazioni(i)) atteso.Fondazioni(i) = ricalcolata;
+    }
   return atteso;
 }
 
