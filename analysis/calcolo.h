@@ -114,6 +114,9 @@ class Calcolo {
   float CoefficienteFondazioni = -1;
   float CoefficienteFondazioniPrecedente = -1;
   float PressioneSismica = 0;
+  // The governing pressure of the direct foundations in the last call, and the bounds of the search.
+  float PressioneSismicaDirette = 0;
+  std::array<float, 2> LimitiCoefficienteFondazioni{};
   // Steps an incremental storey method may take in one direction before the stage gives up; no
   // real building comes near it.
   int32_t MassimoPassiIncrementali = 200000;

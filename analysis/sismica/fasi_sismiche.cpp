@@ -5,6 +5,7 @@
 #include "analysis/sismica/distribuzione_taglio.h"
 #include "analysis/sismica/dominio_resistenza.h"
 #include "analysis/sismica/spostamenti.h"
+#include "analysis/sismica/fondazioni_sismiche.h"
 #include "analysis/sismica/forze_sismiche.h"
 #include "analysis/sismica/metodo_por.h"
 #include "analysis/sismica/metodo_porflex.h"
@@ -191,6 +192,9 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.push_back(Riga(P::FondazioniSismiche, FaseFondazioniSismiche, "Calcolo e Archiviazione Fondazioni", S::Finale, 6));
   f.back().fuoriEsperto = true;
   f.back().giro = G::Fondazioni;
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) {
+    CalcolaFondazioniSismica(c, c.CoefficienteFondazioni, c.CoefficienteFondazioniPrecedente);
+  };
   f.push_back(Riga(P::CaratteristicheEdificio, FaseCaratteristicheEdificio, "Calcolo e Archiviazione Caratteristiche Edificio",
                    S::Finale, 7));
   f.back().condizione = [](const Sessione& s) {

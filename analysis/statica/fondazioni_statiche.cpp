@@ -28,10 +28,6 @@ constexpr float kNessunMinimo = 9999;
 
 bool Diretta(int16_t codice) { return codice == FondazioneDiretta; }
 bool SuPali(int16_t codice) { return codice == FondazioneSuPali; }
-// Direct and pile-cap foundations: the ones that make the rigid section and take the walls.
-bool DiSezione(int16_t codice) { return Diretta(codice) || SuPali(codice); }
-// Direct foundations and ground beams: the ones whose pressures bear on the soil directly.
-bool SulTerreno(int16_t codice) { return Diretta(codice) || codice == FondazioneCordolo; }
 
 // The code each foundation is analysed with: a lone pile or ground beam counts as direct.
 Vettore<int16_t> CodiciAnalisi(const Modello& m) {
@@ -114,7 +110,7 @@ void SezioneRigida(const Modello& m, DatiSezioneFondazioni& z) {
   std::vector<Cella> celle;
   double area = 0, dirette = 0, sx = 0, sy = 0;
   for (int f = 1; f <= m.NumFondazioni(); ++f) {
-    if (!DiSezione(z.Codici(f))) continue;
+    if (!FondazioneDiSezione(z.Codici(f))) continue;
     for (const Cella& cella : Celle(m.Fondazioni(f))) {
       const double a = cella.w * cella.v;
       area += a;
@@ -324,7 +320,7 @@ void CalcolaCarichiFondazioni(Calcolo& c) {
       std::vector<AppoggioAllineato> allineate;
       std::vector<AppoggioDistante> tutte;
       for (int f = 1; f <= nf; ++f) {
-        if (!DiSezione(z.Codici(f))) continue;
+        if (!FondazioneDiSezione(z.Codici(f))) continue;
         const Fondazione& fo = m.Fondazioni(f);
         tutte.push_back({f, {fo.Xg, fo.Yg}, fo.Area});
         if (fo.Allineamento != p.Allineamento) continue;
@@ -437,7 +433,7 @@ void VerificaFondazioni(Calcolo& c) {
       const float p = c.FondazioniCalcolo(f).PressioneMedia;
       z.PressioneMediaMassima = std::max(z.PressioneMediaMassima, p);
       z.PressioneMediaMinima = std::min(z.PressioneMediaMinima, p);
-      if (!SulTerreno(codice)) continue;
+      if (!FondazioneSulTerreno(codice)) continue;
       dirette = true;
       massimaDirette = std::max(massimaDirette, p);
       minimaDirette = std::min(minimaDirette, p);
@@ -486,7 +482,7 @@ void VerificaFondazioni(Calcolo& c) {
     const int n = cf.VerticiVerifica.Conteggio();
     cf.PressioniVertici.Ridimensiona(n);
     float minimo = kNessunMinimo;
-    if (singola || DiSezione(codice)) {
+    if (singola || FondazioneDiSezione(codice)) {
       cf.PressioneMassima = kNessunMassimo;
       for (int j = 1; j <= n; ++j) {
         cf.PressioniVertici(j) = pressione(cf.VerticiVerifica(j));
@@ -500,7 +496,7 @@ void VerificaFondazioni(Calcolo& c) {
     if (singola || codice == FondazionePalo) continue;
     massimaVertici = std::max(massimaVertici, cf.PressioneMassima);
     minimaVertici = std::min(minimaVertici, minimo);
-    if (!SulTerreno(codice)) continue;
+    if (!FondazioneSulTerreno(codice)) continue;
     dirette = true;
     massimaDirette = std::max(massimaDirette, cf.PressioneMassima);
     minimaDirette = std::min(minimaDirette, minimo);
@@ -532,7 +528,7 @@ void VerificaFondazioni(Calcolo& c) {
   if (!locali) {
     std::vector<Punto> punti;
     for (int f = 1; f <= nf; ++f)
-      if (singola || DiSezione(z.Codici(f)))
+      if (singola || FondazioneDiSezione(z.Codici(f)))
         for (const Punto& p : c.FondazioniCalcolo(f).VerticiVerifica) punti.push_back(Relativo(p, g0));
     nocciolo = Nocciolo(punti, z);
   }

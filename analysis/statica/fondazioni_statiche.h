@@ -7,6 +7,8 @@
 // stays in Calcolo::SezioneFondazioni for the seismic foundation analysis.
 #include <cstdint>
 
+#include "model/record.h"
+
 namespace rasolt {
 
 class Calcolo;
@@ -21,6 +23,11 @@ void CalcolaCarichiFondazioni(Calcolo& c);
 // foundations are never moved. A foundation without area, a zero load on floor 0 or a section
 // without direct or pile-cap foundations raises error 11 (6 for 0/0).
 void VerificaFondazioni(Calcolo& c);
+
+// Direct and pile-cap foundations: the ones that make the rigid section and take the walls.
+inline bool FondazioneDiSezione(int16_t codice) { return codice == FondazioneDiretta || codice == FondazioneSuPali; }
+// Direct foundations and ground beams: the ones whose pressures bear on the soil directly.
+inline bool FondazioneSulTerreno(int16_t codice) { return codice == FondazioneDiretta || codice == FondazioneCordolo; }
 
 // Tipo of the pressure points' values: 0 the static pressures; 1 to 4 the seismic increments
 // for +X, -X, +Y, -Y added to a base (1 the foundation's mean pressure, 2 the mean pressure of

@@ -419,6 +419,44 @@ TEST_F(AnalisiSismica, PareteVincolateDegliEsempiDopoLePassateDelPiano) {
   }
 }
 
+// The seismic foundation analysis on both examples: group 28 holds the building's lines and each
+// foundation's with its check points; check 11 holds exactly when the governing direct pressure
+// stays within the limit, and then the largest coefficient is at least C,calc; a second run writes
+// the same bytes.
+TEST_F(AnalisiSismica, GliEsempiCercanoIlCoefficienteMassimoDelleFondazioni) {
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    std::vector<std::string> prima;
+    for (int giro = 0; giro < 2; ++giro) {
+      Carica(nome);
+      r = {};
+      Esegui();
+      ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+      const Modello& m = s().modello;
+      const std::vector<std::string> g = Gruppo("28", -1);
+      ASSERT_GE(g.size(), 8u);
+      EXPECT_EQ(g[0], "GRUPPO 28");
+      std::size_t righe = 8;
+      for (int f = 1; f <= m.NumFondazioni(); ++f) righe += 13 + 2 * (m.NumFondazioni() == 1 ? m.Fondazioni(1).NumVertici : 4);
+      EXPECT_EQ(g.size(), righe);
+      const std::vector<double> d = test::NumeriRiga(g[7]);
+      ASSERT_EQ(d.size(), 3u);
+      const double dirette = s().OpzioniCalcolo(0) ? d[0] : d[2];
+      const double limite = s().ParametriCalcolo(22) / (m.Edificio.Nuovo ? 3 : 2.4);
+      EXPECT_EQ(s().VerificheEseguite(11), !(dirette > limite)) << dirette << " " << limite;
+      const float cmax = s().CoefficientiMinimi(11);
+      EXPECT_GE(cmax, 0);
+      if (s().VerificheEseguite(11) && cmax > 0) {
+        EXPECT_GE(cmax, s().CoefficienteCCalc - 0.001f);
+      }
+      if (giro == 0)
+        prima = g;
+      else
+        EXPECT_EQ(g, prima);
+    }
+  }
+}
+
 TEST_F(AnalisiSismica, FondazioniCheRestituisconoZeroNonSiRipetono) {
   CaricaPiani("Casa-Nuova", 1);
   int chiamate = 0;
