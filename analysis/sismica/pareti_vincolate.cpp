@@ -5,7 +5,6 @@
 
 #include "analysis/calcolo.h"
 #include "analysis/resistenze_muratura.h"
-#include "analysis/sismica/righe_verifiche.h"
 #include "analysis/sismica/verifiche_complanari_comuni.h"
 #include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
@@ -381,15 +380,8 @@ void VerificaParetiVincolate(Calcolo& c, NormaParetiVincolate norma) {
   ScrittoreGruppo g(s, dm87 ? "31" : "32", k);
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
     const Parete& p = m.Pareti(w);
-    using E = RigaElementoVerifica;
-    E::Riga()
-        .Intero(E::Indice, w)
-        .Singolo(E::Lunghezza, p.Lunghezza)
-        .Singolo(E::Spessore, p.Spessore)
-        .Singolo(E::Altezza, p.AltezzaCalcolata)
-        .Scrivi(g);
     const bool verificata = EntraNellaVerifica(s, p);
-    g.Intero(verificata ? -1 : 0).FineRiga();
+    ScriviElementoVerifica(g, w, p, p.AltezzaCalcolata, verificata);
     if (!verificata) continue;
     ControllaSezioneVerifica(p, w);
 

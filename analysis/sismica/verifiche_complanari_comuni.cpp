@@ -51,12 +51,16 @@ float EccentricitaCarichiSismica(const Parete& p, const CalcoloParete& e, const 
 }
 
 void ScriviElementoVerifica(ScrittoreGruppo& g, int w, const Parete& p, bool conRisultati) {
+  ScriviElementoVerifica(g, w, p, p.HCalcolo, conRisultati);
+}
+
+void ScriviElementoVerifica(ScrittoreGruppo& g, int w, const Parete& p, float altezza, bool conRisultati) {
   using R = RigaElementoVerifica;
   R::Riga()
       .Intero(R::Indice, w)
       .Singolo(R::Lunghezza, p.Lunghezza)
       .Singolo(R::Spessore, p.Spessore)
-      .Singolo(R::Altezza, p.HCalcolo)
+      .Singolo(R::Altezza, altezza)
       .Scrivi(g);
   g.Intero(conRisultati ? -1 : 0).FineRiga();
 }

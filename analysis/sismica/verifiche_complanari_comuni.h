@@ -48,6 +48,8 @@ float EccentricitaCarichiSismica(const Parete& p, const CalcoloParete& e, const 
 
 // The element's line (index, length, thickness, calculation height) and its marker.
 void ScriviElementoVerifica(ScrittoreGruppo& g, int w, const Parete& p, bool conRisultati);
+// The same with another height in place of the calculation height.
+void ScriviElementoVerifica(ScrittoreGruppo& g, int w, const Parete& p, float altezza, bool conRisultati);
 
 // The group of the check, open as StatoCalcolo::FileRisultati.
 inline ScrittoreGruppo& GruppoVerifica(Calcolo& c) { return FileAperto(c.StatoCalcolo.FileRisultati); }
