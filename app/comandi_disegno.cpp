@@ -17,6 +17,7 @@
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
 #include "model/geometria.h"
+#include "drawing/uscita/salva_immagine.h"
 #include "model/messaggi.h"
 #include "model/opzioni_disegno.h"
 #include "model/sessione.h"
@@ -35,6 +36,17 @@ constexpr int16_t kTestoAvviso = -1048;
 constexpr int kLatoMinimo = 64;
 constexpr int kLatoMassimo = 4096;
 
+std::string DomandaFile(const std::string& estensione) {
+  const bool dxf = estensione == ".dxf";
+  return std::string("Disegno in ") + (dxf ? "DXF" : "BMP") +
+         ", voci separate da spazi: finestra=2d|3d tipo=<1-87> piano=<n> [file=<nome>" + estensione + "] " +
+         (dxf ? "[scala=<n>] [legenda=-1|0] [quote=-1|0] " : "") +
+         "[dimensioni=<larghezza>x<altezza>] [rappresentazione=<0-5>] [stato=E|F|U|C|V] [combinazione=<0-6>] "
+         "[direzione=x|y] [verso=1|-1] [valori=-1|0] [rigidezze=-1|0] [deformata=-1|0] [entrambi=-1|0] "
+         "[ortogonali=-1|0] [sfondo=giallo|bianco|nero] [D<0-54>=-1|0] [angolo=<gradi>] [altezza=<m>] "
+         "[distanza=<m>] [prospettiva=-1|0] [esploso=<0-1000>] [globale=-1|0]";
+}
+
 const char* const kDomanda =
     "Disegno, voci separate da spazi: finestra=2d|3d tipo=<1-87> piano=<n> file=<nome>.png [json=<nome>.json] "
     "[dimensioni=<larghezza>x<altezza>] [rappresentazione=<0-5>] [stato=E|F|U|C|V] [combinazione=<0-6>] "
@@ -44,6 +56,9 @@ const char* const kDomanda =
 
 // What the answer asks for.
 struct RichiestaDisegno {
+  std::string estensione = ".png";  // ".dxf" and ".bmp" for the DXF and BMP files
+  std::optional<int> scala;
+  std::optional<bool> legenda, quote;
   int16_t finestra = kFinestra2D;
   std::optional<int16_t> tipo, piano;
   std::string file, json;
@@ -106,9 +121,9 @@ bool ApplicaVoce(const Sessione& s, const std::string& chiave, const std::string
     if (!Intero(valore, 0, s.modello.NumPiani(), n)) return false;
     r.piano = static_cast<int16_t>(n);
   } else if (k == "file") {
-    if (!NomeFile(valore, ".png")) return false;
+    if (!NomeFile(valore, r.estensione)) return false;
     r.file = valore;
-  } else if (k == "json") {
+  } else if (k == "json" && r.estensione == ".png") {
     if (!NomeFile(valore, ".json")) return false;
     r.json = valore;
   } else if (k == "dimensioni") {
@@ -166,6 +181,13 @@ bool ApplicaVoce(const Sessione& s, const std::string& chiave, const std::string
   } else if (k == "esploso") {
     if (!Intero(valore, 0, 1000, n)) return false;
     r.esploso = static_cast<int16_t>(n);
+  } else if (k == "scala" && r.estensione == ".dxf") {
+    if (!Intero(valore, 1, 32767, n)) return false;
+    r.scala = n;
+  } else if ((k == "legenda" || k == "quote") && r.estensione == ".dxf") {
+    bool b = false;
+    if (!Flag(valore, b)) return false;
+    (k == "legenda" ? r.legenda : r.quote) = b;
   } else if (k.size() > 1 && k[0] == 'd' && Intero(k.substr(1), 0, 54, n)) {
     return Flag(valore, o.OpzioniDisegno(n));
   } else {
@@ -323,10 +345,14 @@ void Rifiuta(Sessione& s, const std::string& testo) {
   MostraMessaggio(s, false);
 }
 
-void Disegno(Sessione& s) {
-  const std::optional<std::string> risposta = s.UI().Inserimento(kDomanda, " Disegno ", "");
+// The verbs "disegno", "dxf" and "bmp": the window drawn as the answer asks, then saved as PNG
+// (and JSON), or through the windows' own DXF and BMP commands.
+void Disegno(Sessione& s, const std::string& estensione) {
+  const std::string domanda = estensione == ".png" ? std::string(kDomanda) : DomandaFile(estensione);
+  const std::optional<std::string> risposta = s.UI().Inserimento(domanda, " Disegno ", "");
   if (!risposta) return;
   RichiestaDisegno r;
+  r.estensione = estensione;
   OpzioniDisegnoProgetto opzioni = s.Disegno;
   std::istringstream voci(*risposta);
   for (std::string voce; voci >> voce;) {
@@ -337,7 +363,7 @@ void Disegno(Sessione& s) {
       return;
     }
   }
-  if (r.file.empty()) {
+  if (r.file.empty() && r.estensione == ".png") {
     Rifiuta(s, "Disegno: manca il nome del file (file=<nome>.png); nessun file è stato scritto.");
     return;
   }
@@ -385,6 +411,19 @@ void Disegno(Sessione& s) {
     for (std::size_t i = primoEvento; i < registro->Eventi().size(); ++i)
       if (registro->Eventi()[i].tipo == EventoUI::Tipo::Messaggio) messaggi.push_back(registro->Eventi()[i].testo);
 
+  if (r.estensione != ".png") {
+    if (r.scala) d.ScalaDxfUscita = static_cast<float>(*r.scala);
+    if (r.legenda) d.LegendaDxf = *r.legenda;
+    if (r.quote) d.QuoteDxf = *r.quote;
+    // Without file= the command asks for the name as the window does.
+    const std::optional<std::string> nome = r.file.empty() ? std::nullopt : std::optional<std::string>(r.file);
+    if (r.estensione == ".dxf")
+      SalvaFileDXF(s, d, nome);
+    else
+      SalvaFileBMP(s, d, nome);
+    return;
+  }
+
   const std::string cartella = s.PercorsoOutput + s.NomeProgetto + "/";
   try {
     CreaCartella(cartella);
@@ -406,7 +445,11 @@ std::vector<ComandoBatch> ComandiDisegno() {
   return {
       {"disegno",
        "disegna la finestra grafica 2D o 3D scelta tra le risposte in un file PNG (e JSON) della cartella Output",
-       Disegno},
+       [](Sessione& s) { Disegno(s, ".png"); }},
+      {"dxf", "salva su file DXF il disegno della finestra grafica 2D o 3D scelta tra le risposte (Output del progetto)",
+       [](Sessione& s) { Disegno(s, ".dxf"); }},
+      {"bmp", "salva su file BMP l'immagine della finestra grafica 2D o 3D scelta tra le risposte (Output del progetto)",
+       [](Sessione& s) { Disegno(s, ".bmp"); }},
   };
 }
 

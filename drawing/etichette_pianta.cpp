@@ -233,16 +233,8 @@ void EtichettaElemento(Sessione& s, StatoDisegno& d, const E& e, int indice, int
   const int16_t tipo = s.Disegno.TipoDisegno2D;
   if (!e.Disegnato || e.Lx == 0 || e.Ly == 0) return;
   const Punto centro{e.Xg, e.Yg};
-  d.TestoInformazioni.clear();
-  Informazioni info(s, d);
   const bool espertoSenza = tipo == 86 && diParete && d.DisegnoPareti(indice).NumInterventi < 1;
-  if (o(0) && !espertoSenza) info.Voce(Testo(numero));
-  Protetto([&] {
-    if (diParete)
-      info.Parete(indice, tipo);
-    else
-      info.Fondazione(indice, tipo);
-  });
+  InformazioniElemento(s, d, indice, numero, diParete);
 
   const bool finestraVertici = d.VerticiAperta && d.SezioniReali;
   if (finestraVertici && modificato) {
@@ -320,6 +312,20 @@ void DisegnaBarrePianta(Sessione& s, StatoDisegno& d) {
   }
   p->FillColor = fill;
   p->DrawWidth = 1;
+}
+
+void InformazioniElemento(Sessione& s, StatoDisegno& d, int indice, int numero, bool diParete) {
+  const int16_t tipo = s.Disegno.TipoDisegno2D;
+  d.TestoInformazioni.clear();
+  Informazioni info(s, d);
+  const bool espertoSenza = tipo == 86 && diParete && d.DisegnoPareti(indice).NumInterventi < 1;
+  if (s.Disegno.OpzioniDisegno(0) && !espertoSenza) info.Voce(Testo(numero));
+  Protetto([&] {
+    if (diParete)
+      info.Parete(indice, tipo);
+    else
+      info.Fondazione(indice, tipo);
+  });
 }
 
 }  // namespace rasolt

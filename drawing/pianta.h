@@ -50,6 +50,9 @@ void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d);
 void AccodaVociElemento(Sessione& s, StatoDisegno& d, int indice, bool parete, int16_t tipo, bool vista3D);
 // The bar groups at the ends of the reinforced walls (types 25 and 26).
 void DisegnaBarrePianta(Sessione& s, StatoDisegno& d);
+// The information text (TestoInformazioni) of wall or foundation `indice`, number `numero` in its
+// floor, for the 2D window's drawing type and options.
+void InformazioniElemento(Sessione& s, StatoDisegno& d, int indice, int numero, bool diParete);
 
 // The layers around the element polygons: the floors below and above, the foundation kern
 // (filled, outlined), the resistance domain (polygons, then circles and directions), the north

@@ -51,6 +51,8 @@ struct FinestraGrafica {
   // Set by the windows' animations and the elevation view; shown in brackets in the caption.
   std::string PrefissoTitolo;
   int16_t SpessoreLinee = 1;  // 1 or 2
+  // "Nomi di files BMP e DXF estesi": pictures named after the caption, not by number.
+  bool NomiEstesi = true;
 };
 
 // The drawing frame and extents of the current view.
@@ -198,6 +200,15 @@ struct StatoDisegno {
   bool LegendaDxf = true;
   float ScalaDxfIngresso = 1;
   float ScalaDxfUscita = 1;
+  // The running numbers proposed as names of the DXF and BMP files, and the names last entered.
+  int16_t NumeroFileDxf = 0;
+  int16_t NumeroFileBmp = 0;
+  std::string UltimoFileDxf;
+  std::string UltimoFileBmp;
+  // The last distance measured with the 2D distance tool (start, end, length in m).
+  Punto InizioUltimaDistanza;
+  Punto FineUltimaDistanza;
+  float LunghezzaUltimaDistanza = 0;
 
   // ---- Primitives ----
   int16_t StileRetino = RetinoCroce;
