@@ -1,0 +1,118 @@
+// The verbs "dxf" and "bmp" on the example projects: the DXF drawings pass a CAD library's audit
+// (python3-ezdxf; skipped when it is missing), the bitmaps read back at their size and colours.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "platform/cartelle.h"
+#include "platform/immagine/superficie_immagine.h"
+#include "supporto/supporto.h"
+
+namespace rasolt {
+namespace {
+
+using test::LeggiByte;
+
+const char* Python() { return EsisteFile("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
+bool HaModulo(const std::string& modulo) {
+  return std::system((std::string(Python()) + " -c 'import " + modulo + "' >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The output of a command line (its standard output and error).
+std::string Esegui(const std::string& comando, int& stato) {
+  std::string testo;
+  if (FILE* p = popen((comando + " 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) testo.append(buffer, n);
+    stato = pclose(p);
+  }
+  return testo;
+}
+
+struct Lancio {
+  int stato = -1;
+  std::string uscita;
+};
+
+Lancio Batch(const test::CartellaTemporanea& t, const std::string& progetto, const std::vector<std::string>& verbi,
+             const std::string& risposte) {
+  test::ScriviByte(t / "risposte.txt", risposte);
+  std::vector<std::string> argomenti = {"--home", t / "Rasolt", "--answers", t / "risposte.txt", "--no-pause",
+                                        "Es-Progetti/" + progetto + ".rsl"};
+  argomenti.insert(argomenti.end(), verbi.begin(), verbi.end());
+  std::ostringstream out, err;
+  Lancio l;
+  l.stato = EseguiBatch(argomenti, out, err);
+  l.uscita = out.str() + err.str();
+  return l;
+}
+
+class ComandiDxfBmp : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ComandiDxfBmp, DisegniDxfSuperanoLaVerifica) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const std::vector<std::string> disegni = {
+      "finestra=2d tipo=41 piano=1 file=materiali.dxf D0=-1 D11=-1 D12=-1 D13=-1 D24=-1",
+      "finestra=2d tipo=38 piano=0 file=resistenze.dxf scala=100 quote=-1 legenda=0 D24=-1",
+      "finestra=3d tipo=41 piano=1 file=vista.dxf",
+  };
+  std::string risposte;
+  for (const std::string& r : disegni) risposte += r + "\n";
+  const Lancio l = Batch(t, progetto, std::vector<std::string>(disegni.size(), "dxf"), risposte);
+  ASSERT_EQ(l.stato, 0) << l.uscita;
+  const std::string cartella = t / ("Rasolt/Output/" + progetto + "/");
+  for (const char* nome : {"materiali.dxf", "resistenze.dxf", "vista.dxf"}) {
+    const std::string dxf = LeggiByte(cartella + nome);
+    ASSERT_GT(dxf.size(), 2000u) << nome;
+    EXPECT_EQ(dxf.substr(dxf.size() - 16), "ENDSEC\r\n0\r\nEOF\r\n") << nome;
+    EXPECT_NE(l.uscita.find("E' stato creato il file " + cartella + nome), std::string::npos) << l.uscita;
+  }
+  EXPECT_NE(LeggiByte(cartella + "resistenze.dxf").find("\r\nRETINI00\r\n"), std::string::npos);
+
+  if (!HaModulo("ezdxf")) GTEST_SKIP() << "python3-ezdxf assente: la verifica dei DXF non si esegue";
+  for (const char* nome : {"materiali.dxf", "resistenze.dxf", "vista.dxf"}) {
+    int stato = -1;
+    const std::string esito = Esegui(std::string(Python()) + " -m ezdxf audit " + cartella + nome, stato);
+    EXPECT_NE(esito.find("No errors found"), std::string::npos) << nome << "\n" << esito;
+  }
+}
+
+TEST_P(ComandiDxfBmp, BitmapComeLImmagineDellaFinestra) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const std::string voci = "finestra=2d tipo=40 piano=1 dimensioni=301x200 D24=-1";
+  const Lancio l = Batch(t, progetto, {"disegno", "bmp"}, voci + " file=pianta.png\n" + voci + " file=pianta.bmp\n");
+  ASSERT_EQ(l.stato, 0) << l.uscita;
+  const std::string cartella = t / ("Rasolt/Output/" + progetto + "/");
+  ASSERT_TRUE(AssicuraApplicazioneGrafica());
+  const QImage png(QString::fromStdString(cartella + "pianta.png"));
+  const QImage bmp(QString::fromStdString(cartella + "pianta.bmp"), "BMP");
+  ASSERT_EQ(bmp.size(), QSize(301, 200));
+  EXPECT_EQ(bmp.depth(), 32);  // read as RGB32 from 24 bits
+  for (int y = 0; y < 200; y += 7)
+    for (int x = 0; x < 301; x += 5) ASSERT_EQ(bmp.pixel(x, y), png.pixel(x, y)) << x << "," << y;
+  EXPECT_EQ(LeggiByte(cartella + "pianta.bmp").size(), 54u + 904u * 200u);
+
+  if (!HaModulo("PIL")) GTEST_SKIP() << "python3-pil assente: la lettura con Pillow non si esegue";
+  int stato = -1;
+  const std::string esito =
+      Esegui(std::string(Python()) + " -c \"from PIL import Image; i = Image.open('" + cartella +
+                 "pianta.bmp'); print(i.size, i.mode, i.getpixel((0, 0)))\"",
+             stato);
+  const QRgb angolo = png.pixel(0, 0);
+  EXPECT_EQ(esito, "(301, 200) RGB (" + std::to_string(qRed(angolo)) + ", " + std::to_string(qGreen(angolo)) + ", " +
+                       std::to_string(qBlue(angolo)) + ")\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, ComandiDxfBmp, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
+
+}  // namespace
+}  // namespace rasolt

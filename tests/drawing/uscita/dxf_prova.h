@@ -1,0 +1,59 @@
+#pragma once
+// A DXF drawing read back for the tests: its lines (each ending CR LF), its layers with their
+// colours and its entities as group-code/value lists.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "supporto/supporto.h"
+
+namespace rasolt::test {
+
+struct EntitaLetta {
+  std::string tipo;
+  std::multimap<int, std::string> gruppi;
+  std::string Valore(int codice) const {
+    const auto i = gruppi.find(codice);
+    return i == gruppi.end() ? "<manca>" : i->second;
+  }
+  double Numero(int codice) const { return std::stod(Valore(codice)); }
+  bool Ha(int codice) const { return gruppi.count(codice) > 0; }
+};
+
+struct DxfLetto {
+  std::vector<std::string> righe;
+  std::vector<std::pair<std::string, int>> strati;  // name, colour
+  std::vector<EntitaLetta> entita;
+
+  explicit DxfLetto(const std::string& testo) {
+    std::size_t inizio = 0;
+    for (std::size_t p; (p = testo.find("\r\n", inizio)) != std::string::npos; inizio = p + 2)
+      righe.push_back(testo.substr(inizio, p - inizio));
+    bool inEntita = false;
+    for (std::size_t i = 0; i + 1 < righe.size(); ++i) {
+      if (righe[i] == "LAYER" && i + 6 < righe.size() && righe[i + 1] == "2")
+        strati.emplace_back(righe[i + 2], std::stoi(righe[i + 6]));
+      if (righe[i] == "ENTITIES") {
+        inEntita = true;
+        continue;
+      }
+      if (!inEntita) continue;
+      if (righe[i] == "0") {
+        if (righe[i + 1] == "ENDSEC") break;
+        entita.push_back({righe[i + 1], {}});
+        ++i;
+      } else if (!entita.empty()) {
+        entita.back().gruppi.emplace(std::stoi(righe[i]), righe[i + 1]);
+        ++i;
+      }
+    }
+  }
+  std::vector<EntitaLetta> Su(const std::string& strato, const std::string& tipo = "") const {
+    std::vector<EntitaLetta> r;
+    for (const auto& e : entita)
+      if (e.Valore(8) == strato && (tipo.empty() || e.tipo == tipo)) r.push_back(e);
+    return r;
+  }
+};
+
+}  // namespace rasolt::test

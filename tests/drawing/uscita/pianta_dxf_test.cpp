@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawing/aggiornamento.h"
+#include "drawing/disegno_prova.h"
+#include "drawing/uscita/contenuti_dxf.h"
+#include "drawing/uscita/dxf_prova.h"
+#include "model/edificio_prova.h"
+
+namespace rasolt::test {
+namespace {
+
+class PiantaDxf : public ProvaDisegno {
+ protected:
+  void SetUp() override {
+    // Floors 1..3 with a pier each (a strip too on floor 1) and one foundation.
+    Modello& m = s.modello;
+    m = Modello{};
+    PreparaEdificio(m, 3);
+    for (int piano = 1; piano <= 3; ++piano) AggiungiParete(m, piano, {"X1", 2, 1, 4, 0.3f, 0, "M"});
+    striscia_ = AggiungiParete(m, 1, {"X1", 6, 1, 1, 0.3f, 0, "S"});
+    AggiungiFondazione(m, {"X1", 2, 1, 4, 0.6f, 0});
+    s.RisultatiStaticaNonValidi = s.RisultatiSismicaNonValidi = true;
+    for (int k : {0, 1, 2, 3, 11, 12, 13}) s.Disegno.OpzioniDisegno(k) = false;
+    Disegna(40, 1);
+  }
+  void Disegna(int16_t tipo, int16_t piano) {
+    s.Disegno.TipoDisegno2D = tipo;
+    s.PianoGrafica2D = piano;
+    d.FinestraGraficaAttiva = kFinestra2D;
+    d.RiadattaVista = true;
+    AggiornaVista(s, d);
+  }
+  // The plan written on `tipo` without drawing again.
+  DxfLetto Scrivi(int16_t tipo) {
+    s.Disegno.TipoDisegno2D = tipo;
+    FileDxf f(s, d, kFinestra2D);
+    f.Riga("ENTITIES");
+    f.AltezzaTesto = 0.1f;
+    ScriviPianta2DDXF(s, d, f);
+    f.Riga("0");
+    f.Riga("ENDSEC");
+    return DxfLetto(f.Contenuto());
+  }
+  int striscia_ = 0;
+};
+
+TEST_F(PiantaDxf, OgniPianoSuiSuoiStrati) {
+  const DxfLetto l = Scrivi(40);
+  EXPECT_EQ(l.Su("PARETI00", "LINE").size(), 4u);
+  EXPECT_EQ(l.Su("PARETI01", "LINE").size(), 8u);
+  EXPECT_EQ(l.Su("PARETI02", "LINE").size(), 4u);
+  EXPECT_EQ(l.Su("PARETI03", "LINE").size(), 4u);
+  EXPECT_EQ(s.PianoGrafica2D, 1);
+  for (const EntitaLetta& e : l.Su("PARETI03")) EXPECT_EQ(e.Valore(6), "CONTINUOUS");
+}
+
+TEST_F(PiantaDxf, DeformataTratteggiataInPostoESpostataSullaDeformata) {
+  s.Disegno.DirezioneSismicaX = true;
+  s.Disegno.AmplificazioneSpostamenti = 100;
+  for (int w = 1; w <= s.modello.NumPareti(); ++w) d.DisegnoPareti(w).Spostamento2 = 10;  // 1 m drawn
+  const DxfLetto riposo = Scrivi(40);
+  const DxfLetto l = Scrivi(30);
+  const std::string grigio = std::to_string(d.ColoriDxf[8]), nero = std::to_string(d.ColoriDxf[7]);
+  const std::vector<EntitaLetta> pareti = l.Su("PARETI01", "LINE"), deformata = l.Su("DEFORMATA01", "LINE");
+  ASSERT_EQ(pareti.size(), 8u);
+  ASSERT_EQ(deformata.size(), 4u);  // the strip only once
+  for (const EntitaLetta& e : pareti) {
+    EXPECT_EQ(e.Valore(6), "HIDDEN");
+    EXPECT_EQ(e.Valore(62), grigio);
+  }
+  const std::vector<EntitaLetta> fermo = riposo.Su("PARETI01", "LINE");
+  for (std::size_t i = 0; i < deformata.size(); ++i) {
+    EXPECT_EQ(deformata[i].Valore(6), "CONTINUOUS");
+    EXPECT_EQ(deformata[i].Valore(62), nero);
+    EXPECT_NEAR(deformata[i].Numero(10), fermo[i].Numero(10) + 1, 1e-5);
+    EXPECT_EQ(deformata[i].Valore(20), fermo[i].Valore(20));
+  }
+  EXPECT_EQ(l.Su("PARETI00", "LINE").size(), 4u);
+  EXPECT_TRUE(l.Su("DEFORMATA00").empty());
+}
+
+TEST_F(PiantaDxf, ValoriNulliTralasciatiConSeparatoriSingoli) {
+  for (int k : {0, 35, 36, 44}) s.Disegno.OpzioniDisegno(k) = true;
+  DisegnoParete& r = d.DisegnoPareti(1);
+  r.StatoVerifica = 2;
+  r.SforzoNormale = 0;
+  r.Taglio = 500;
+  const DxfLetto l = Scrivi(8);
+  const std::vector<EntitaLetta> testi = l.Su("TESTI01", "TEXT");
+  ASSERT_FALSE(testi.empty());
+  const std::string testo = testi[0].Valore(1);
+  EXPECT_EQ(testo.find("N)"), std::string::npos) << testo;
+  EXPECT_NE(testo.find("T) 500"), std::string::npos) << testo;
+  EXPECT_EQ(testo.find("-  -"), std::string::npos) << testo;
+  EXPECT_EQ(testo.find("- -"), std::string::npos) << testo;
+}
+
+TEST_F(PiantaDxf, NoccioloScrittoUnaVoltaSulPianoDiFondazione) {
+  s.Disegno.OpzioniDisegno(19) = true;
+  d.SchemaFondazioni = 2;
+  d.NumPuntiPressioni = 4;
+  d.PuntiPressioni = {{1, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  d.ValoreMinimoScala = -1;
+  const DxfLetto l = Scrivi(3);
+  std::size_t nocciolo = 0;
+  for (const EntitaLetta& e : l.entita)
+    if (e.Valore(62) == std::to_string(d.ColoriDxf[12]) && e.tipo == "LINE" && e.Valore(8).rfind("VARI", 0) == 0) {
+      ++nocciolo;
+      EXPECT_EQ(e.Valore(8), "VARI00");
+      EXPECT_FALSE(e.Ha(6));
+    }
+  EXPECT_EQ(nocciolo, 4u);
+}
+
+TEST_F(PiantaDxf, RiempimentoDellUtenteIntattoERetinoSoloSuiRettangoli) {
+  s.Disegno.OpzioniDisegno(24) = false;
+  d.DisegnoPareti(1).StatoVerifica = 1;
+  const DxfLetto armata = Scrivi(25);
+  EXPECT_FALSE(s.Disegno.OpzioniDisegno(24));
+  EXPECT_FALSE(armata.Su("RETINI01").empty());
+
+  s.Disegno.OpzioniDisegno(24) = true;
+  d.QuoteDxf = true;
+  s.modello.Pareti(1).Rettangolare = false;
+  const DxfLetto l = Scrivi(41);
+  // Floor 1: only the strip is a rectangle, hatched and dimensioned.
+  EXPECT_FALSE(l.Su("RETINI01").empty());
+  EXPECT_EQ(l.Su("VARI01", "TEXT").size(), 2u);
+  EXPECT_FALSE(l.Su("RETINI02").empty());
+}
+
+TEST_F(PiantaDxf, AssiDalMinimoDelRiquadroOppureDallOrigine) {
+  s.Disegno.OpzioniDisegno(11) = true;
+  struct Caso {
+    float minimo;
+    double inizio;
+  };
+  for (const Caso& c : {Caso{2, -1}, Caso{0, -1}, Caso{-4, -5}}) {
+    d.AreaDisegno.MinX = c.minimo;
+    d.AreaDisegno.MaxX = 20;
+    d.DimensioneRiferimento = 40;
+    const DxfLetto l = Scrivi(40);
+    const std::vector<EntitaLetta> vari = l.Su("VARI01", "LINE");
+    ASSERT_FALSE(vari.empty());
+    EXPECT_DOUBLE_EQ(vari[0].Numero(10), c.inizio) << c.minimo;
+    EXPECT_DOUBLE_EQ(vari[0].Numero(11), 21) << c.minimo;
+    EXPECT_EQ(vari[0].Numero(20), 0);
+  }
+}
+
+}  // namespace
+}  // namespace rasolt::test
