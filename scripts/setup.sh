@@ -5,7 +5,7 @@ set -euo pipefail
 
 pacchetti=(g++ cmake ninja-build pkg-config zlib1g-dev libgtest-dev libgmock-dev googletest
            libbenchmark-dev qt6-base-dev clang libclang-rt-14-dev python3 fonts-dejavu-core
-           python3-ezdxf
+           python3-ezdxf python3-pil
            # The toolbar icons: the Breeze theme, whose icons are SVG.
            breeze-icon-theme libqt6svg6
            # For the test that LibreOffice reads the calculation report whole.
