@@ -17,6 +17,7 @@
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
 #include "model/geometria.h"
+#include "drawing/uscita/generazione_immagini.h"
 #include "drawing/uscita/salva_immagine.h"
 #include "model/messaggi.h"
 #include "model/opzioni_disegno.h"
@@ -439,6 +440,61 @@ void Disegno(Sessione& s, const std::string& estensione) {
   }
 }
 
+// The two drawing windows of the automatic series as offscreen pictures, redrawn fitted.
+class FinestreFuoriSchermo : public FinestreImmagini {
+ public:
+  FinestreFuoriSchermo(int larghezza, int altezza) : p2_(larghezza, altezza), p3_(larghezza, altezza) {
+    p2_.ScalaFinestra();
+    p3_.ScalaFinestra();
+  }
+  void Collega(StatoDisegno& d) {
+    d.Finestra2D.Superficie = &p2_;
+    d.Finestra3D.Superficie = &p3_;
+  }
+  void Attiva(Sessione&, StatoDisegno& d, int16_t finestra) override { d.FinestraGraficaAttiva = finestra; }
+  void Ridisegna(Sessione& s, StatoDisegno& d, int16_t finestra) override {
+    SuperficieImmagine& p = finestra == kFinestra3D ? p3_ : p2_;
+    ColoriFinestra(s, finestra, p);
+    p.Cls();
+    d.RiadattaVista = true;
+    if (finestra == kFinestra3D)
+      AggiornaGrafica3D(s, d);
+    else
+      AggiornaGrafica2D(s, d);
+  }
+
+ private:
+  SuperficieImmagine p2_, p3_;
+};
+
+void GeneraImmagini(Sessione& s) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(
+      "Generazione automatica immagini, voci separate da spazi: [dimensioni=<larghezza>x<altezza>]",
+      " Generazione Automatica Immagini ", "");
+  if (!risposta) return;
+  RichiestaDisegno r;
+  OpzioniDisegnoProgetto opzioni = s.Disegno;
+  std::istringstream voci(*risposta);
+  for (std::string voce; voci >> voce;) {
+    const std::size_t uguale = voce.find('=');
+    if (uguale == std::string::npos || Minuscolo(voce.substr(0, uguale)) != "dimensioni" ||
+        !ApplicaVoce(s, voce.substr(0, uguale), voce.substr(uguale + 1), r, opzioni)) {
+      Rifiuta(s, "Generazione automatica: voce non riconosciuta \"" + voce + "\"; nessun file è stato scritto.");
+      return;
+    }
+  }
+  if (!AssicuraApplicazioneGrafica()) {
+    Rifiuta(s, "Generazione automatica: impossibile disegnare senza il modulo grafico; nessun file è stato scritto.");
+    return;
+  }
+  StatoDisegno d;
+  InizializzaGrafica(s, d);
+  OsservatoreDisegno osservatore(s, d, &s.Osservatore());
+  FinestreFuoriSchermo finestre(r.larghezza, r.altezza);
+  finestre.Collega(d);
+  GeneraImmaginiAutomatiche(s, d, finestre);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiDisegno() {
@@ -450,6 +506,10 @@ std::vector<ComandoBatch> ComandiDisegno() {
        [](Sessione& s) { Disegno(s, ".dxf"); }},
       {"bmp", "salva su file BMP l'immagine della finestra grafica 2D o 3D scelta tra le risposte (Output del progetto)",
        [](Sessione& s) { Disegno(s, ".bmp"); }},
+      {"genera-immagini",
+       "genera in Output i BMP della serie automatica (dati, risultati statici e sismici, vista 3D): le risposte "
+       "danno le dimensioni e il seguito di ogni fase",
+       GeneraImmagini},
   };
 }
 

@@ -38,6 +38,7 @@ declare -A lunghezza=(
   [colori_cad]=2048
   [posizioni_finestre]=2048
   [rtf]=16384
+  [modelli_dxf]=8192
   [risultati_esperto]=4096
   [esportazione]=65536
   [cinematismi]=4096
@@ -45,7 +46,7 @@ declare -A lunghezza=(
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
            dxf yzv scambio colori_cad posizioni_finestre rtf risultati_esperto esportazione cinematismi
-           analisi_statica)
+           modelli_dxf analisi_statica)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,29 @@ TEST_P(ComandiDxfBmp, BitmapComeLImmagineDellaFinestra) {
   const QRgb angolo = png.pixel(0, 0);
   EXPECT_EQ(esito, "(301, 200) RGB (" + std::to_string(qRed(angolo)) + ", " + std::to_string(qGreen(angolo)) + ", " +
                        std::to_string(qBlue(angolo)) + ")\n");
+}
+
+// Without analysis results the series has the data stage and the 3D stage: the pictures of the
+// foundations and of every floor, then the 3D view, each named after its window's caption.
+TEST_P(ComandiDxfBmp, GenerazioneAutomaticaDelleImmagini) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const Lancio l = Batch(t, progetto, {"genera-immagini"}, "dimensioni=160x120\nSi\nSi\n");
+  ASSERT_EQ(l.stato, 0) << l.uscita;
+  EXPECT_NE(l.uscita.find(" Salvataggio automatico di: Dati (2d)"), std::string::npos) << l.uscita;
+  EXPECT_NE(l.uscita.find(" Salvataggio automatico di: Dati (3d)"), std::string::npos) << l.uscita;
+  EXPECT_NE(l.uscita.find("E' stata eseguita la Generazione automatica dei disegni "), std::string::npos);
+  ASSERT_TRUE(AssicuraApplicazioneGrafica());
+  int bitmap2D = 0, bitmap3D = 0;
+  for (const auto& e : std::filesystem::directory_iterator(t / ("Rasolt/Output/" + progetto))) {
+    const std::string nome = e.path().filename();
+    const QImage immagine(QString::fromStdString(e.path().string()), "BMP");
+    EXPECT_EQ(immagine.size(), QSize(160, 120)) << nome;
+    bitmap2D += nome.rfind("2D-", 0) == 0;
+    bitmap3D += nome.rfind("3D-", 0) == 0;
+  }
+  EXPECT_GE(bitmap2D, 2);
+  EXPECT_EQ(bitmap3D, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiDxfBmp, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
