@@ -64,4 +64,32 @@ StileCella AdattatoreGriglia::Stile(int32_t /*riga*/, int colonna) const {
   return s;
 }
 
+ColonnaGriglia NuovaColonna(std::string titolo, int larghezza, int caratteri, std::string formato,
+                            int32_t titoloColore, int32_t celle, AllineamentoCella allinea, TipoColonna tipo,
+                            std::string tasti, bool maiuscole) {
+  ColonnaGriglia c;
+  c.Titolo = std::move(titolo);
+  c.Larghezza = larghezza;
+  c.MaxCaratteri = caratteri;
+  c.Formato = std::move(formato);
+  c.ColoreTitolo = titoloColore;
+  c.ColoreCelle = celle;
+  c.Allinea = allinea;
+  c.Tipo = tipo;
+  if (!tasti.empty()) c.Tasti = {true, maiuscole, std::move(tasti)};
+  return c;
+}
+
+void InizioTabella(PosizioneGriglia& p) {
+  p.RigaCorrente = 1;
+  p.PrimaRiga = 0;
+  p.RigaVisibile = 0;
+}
+
+void VistaSullUltimaRiga(PosizioneGriglia& p, int32_t righe) {
+  p.RigaCorrente = std::max<int32_t>(1, righe);
+  p.PrimaRiga = PrimaRigaPerRiga(righe - 1, righe, std::max<int32_t>(1, p.RigheVisibili));
+  p.RigaVisibile = p.RigaCorrente - 1 - p.PrimaRiga;
+}
+
 }  // namespace rasolt

@@ -55,6 +55,12 @@ struct ColonnaGriglia {
   FiltroTasti Tasti;
 };
 
+// A column of the data windows: caption, width (twips), characters, mask, heading and cell
+// colours, alignment, kind and the keys it lets through (an empty text: every key).
+ColonnaGriglia NuovaColonna(std::string titolo, int larghezza, int caratteri, std::string formato,
+                            int32_t titoloColore, int32_t celle, AllineamentoCella allinea, TipoColonna tipo,
+                            std::string tasti = {}, bool maiuscole = false);
+
 // The style of one cell, asked for every cell as it is painted.
 struct StileCella {
   int32_t Sfondo = ColoreRGB(255, 255, 255);
@@ -91,6 +97,11 @@ struct PosizioneGriglia {
 // The first visible row that shows row `riga` (0-based): the top row, or, when it lies among the
 // last `righeVisibili` rows, the row that puts the last row at the bottom; never below 0.
 int32_t PrimaRigaPerRiga(int32_t riga, int32_t numRighe, int32_t righeVisibili);
+
+// Row 1 current at the top of the view.
+void InizioTabella(PosizioneGriglia& p);
+// The last of `righe` rows current, at the bottom of the view.
+void VistaSullUltimaRiga(PosizioneGriglia& p, int32_t righe);
 
 // What a commit of a typed cell came to.
 enum class EsitoConferma {

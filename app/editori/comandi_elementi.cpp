@@ -3,11 +3,14 @@
 #include <string>
 
 #include "app/comandi.h"
+#include "editors/elements/comandi_fondazioni.h"
 #include "editors/elements/fondazioni_da_pareti.h"
+#include "editors/elements/griglia_fondazioni.h"
 #include "editors/elements/tabella_solai.h"
 #include "editors/walls/cambia.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "platform/numeri.h"
 #include "platform/testo.h"
 
 namespace rasolt {
@@ -59,6 +62,43 @@ void FondazioniDaPareti(Sessione& s) {
                       0, 15, false);
 }
 
+// A typed command of the foundation window: the foundation, the command word (SPOSTA, STIRA,
+// COPIA, UNISCI, DIVIDI, SPOSTA SELEZIONE, COPIA SELEZIONE, ALLARGA FONDAZIONE / SELEZIONE /
+// TUTTO, ALLINEAMENTO, LEGGI PARETE, CERCHIO), then the text its prompt asks for.
+void ComandoFondazioni(Sessione& s) {
+  const std::optional<std::string> numero = s.UI().Inserimento("Fondazione corrente", " Fondazioni ", "1");
+  if (!numero) return;
+  const double n = Val(*numero);
+  if (!(n >= 1 && n <= s.modello.NumFondazioni())) {
+    s.TestoMessaggio = "Fondazioni: la fondazione \"" + *numero + "\" non esiste; nessuna modifica.";
+    s.CodiceMessaggio = kTestoAvviso;
+    MostraMessaggio(s, false);
+    return;
+  }
+  const std::optional<std::string> parola = s.UI().Inserimento("Comando", " Fondazioni ", "");
+  if (!parola) return;
+  s.GrigliaFondazioniValida = false;
+  GrigliaFondazioni g(s, nullptr);
+  g.ShowFondazioni();
+  s.PosizioneFondazioni.RigaCorrente = static_cast<int32_t>(n);
+  ComandiFondazioni c(g);
+  const std::string p = Maiuscolo(std::string(Rifila(*parola)));
+  s.UltimoCodiceMostrato = 0;
+  const std::optional<std::string> prompt = c.Avvia(p);
+  if (!prompt) {
+    if (s.UltimoCodiceMostrato == 0) {
+      s.TestoMessaggio = "Fondazioni: comando non riconosciuto \"" + *parola + "\"; nessuna modifica.";
+      s.CodiceMessaggio = kTestoAvviso;
+      MostraMessaggio(s, false);
+    }
+    return;
+  }
+  const std::optional<std::string> testo = s.UI().Inserimento(*prompt, " " + p + " ", "");
+  if (!testo) return;
+  if (c.Esegui(p, *testo))
+    s.UI().BarraDiStato("Comando " + p + " eseguito: " + g.Didascalia().substr(1), 0, 15, false);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiElementi() {
@@ -67,6 +107,10 @@ std::vector<ComandoBatch> ComandiElementi() {
        "sostituisce le fondazioni con quelle create sotto le pareti che ne hanno una (continue o singole tra le "
        "risposte)",
        FondazioniDaPareti},
+      {"fondazioni-comando",
+       "esegue un comando della finestra Fondazioni sulla fondazione data (fondazione, comando e valori tra le "
+       "risposte, come nella casella dei comandi)",
+       ComandoFondazioni},
       {"tabella-solai",
        "carica nella tabella dei tipi di solaio la libreria standard o utente, o la salva come libreria utente "
        "(standard, utente o salva-utente tra le risposte)",

@@ -1,5 +1,6 @@
 #include "app/editori/finestre_dati.h"
 
+#include "editors/elements/ui/finestra_fondazioni.h"
 #include "editors/elements/ui/finestra_solai.h"
 #include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/contesto_finestre.h"
@@ -28,6 +29,9 @@ ContestoFinestre ContestoDi(FinestraPrincipale& p) {
 void RegistraFinestreDati(FinestraPrincipale& principale) {
   principale.RegistraFinestra(FinSolai, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraSolai(ContestoDi(p));
+  });
+  principale.RegistraFinestra(FinFondazioni, [](FinestraPrincipale& p) -> FinestraFiglia* {
+    return new FinestraFondazioni(ContestoDi(p));
   });
   principale.RegistraFinestra(FinTabSol, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraTabellaSolai(ContestoDi(p));

@@ -17,22 +17,6 @@
 #include "platform/servizi_ui.h"
 
 namespace rasolt {
-namespace {
-
-void InizioTabella(PosizioneGriglia& p) {
-  p.RigaCorrente = 1;
-  p.PrimaRiga = 0;
-  p.RigaVisibile = 0;
-}
-
-void VistaSullUltimaRiga(PosizioneGriglia& p, int32_t righe) {
-  p.RigaCorrente = std::max<int32_t>(1, righe);
-  p.PrimaRiga = PrimaRigaPerRiga(righe - 1, righe, std::max<int32_t>(1, p.RigheVisibili));
-  p.RigaVisibile = p.RigaCorrente - 1 - p.PrimaRiga;
-}
-
-}  // namespace
-
 ComandiSolai::ComandiSolai(GrigliaSolai& griglia) : g_(griglia), s_(griglia.S()) {}
 
 int ComandiSolai::Corrente() const { return g_.IndiceSolaio(s_.PosizioneSolai.RigaCorrente - 1); }

@@ -29,17 +29,8 @@ constexpr int32_t kCianoPallido = ColoreRGB(128, 255, 255);
 
 ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t celle,
                  int32_t titoloColore, A allinea, TipoColonna tipo, std::string tasti, bool maiuscole = false) {
-  ColonnaGriglia c;
-  c.Titolo = std::move(titolo);
-  c.Larghezza = larghezza;
-  c.MaxCaratteri = caratteri;
-  c.Formato = std::move(formato);
-  c.ColoreCelle = celle;
-  c.ColoreTitolo = titoloColore;
-  c.Allinea = allinea;
-  c.Tipo = tipo;
-  if (!tasti.empty()) c.Tasti = {true, maiuscole, std::move(tasti)};
-  return c;
+  return NuovaColonna(std::move(titolo), larghezza, caratteri, std::move(formato), titoloColore, celle, allinea, tipo,
+                      std::move(tasti), maiuscole);
 }
 
 std::vector<std::string> Parole(const std::string& t) {

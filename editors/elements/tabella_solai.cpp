@@ -28,17 +28,8 @@ constexpr int32_t kCiano = ColoreRGB(128, 255, 255);
 
 ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t titoloColore,
                  int32_t celle, A allinea, TipoColonna tipo, std::string tasti) {
-  ColonnaGriglia c;
-  c.Titolo = std::move(titolo);
-  c.Larghezza = larghezza;
-  c.MaxCaratteri = caratteri;
-  c.Formato = std::move(formato);
-  c.ColoreTitolo = titoloColore;
-  c.ColoreCelle = celle;
-  c.Allinea = allinea;
-  c.Tipo = tipo;
-  if (!tasti.empty()) c.Tasti = {true, false, std::move(tasti)};
-  return c;
+  return NuovaColonna(std::move(titolo), larghezza, caratteri, std::move(formato), titoloColore, celle, allinea, tipo,
+                      std::move(tasti));
 }
 
 // The slab-type table's change: modified, and an undo snapshot when undo is on, so that an

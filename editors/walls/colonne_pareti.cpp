@@ -37,15 +37,8 @@ const FiltroTasti kNessuno{};
 
 ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t titoloColore,
                  int32_t celle, A allinea, T tipo, FiltroTasti tasti) {
-  ColonnaGriglia c;
-  c.Titolo = std::move(titolo);
-  c.Larghezza = larghezza;
-  c.MaxCaratteri = caratteri;
-  c.Formato = std::move(formato);
-  c.ColoreTitolo = titoloColore;
-  c.ColoreCelle = celle;
-  c.Allinea = allinea;
-  c.Tipo = tipo;
+  ColonnaGriglia c =
+      NuovaColonna(std::move(titolo), larghezza, caratteri, std::move(formato), titoloColore, celle, allinea, tipo);
   c.Tasti = std::move(tasti);
   return c;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "editors/walls/asse_elemento.h"
 #include "editors/walls/comandi_pareti.h"
 #include "editors/walls/griglia_pareti.h"
 #include "editors/walls/valori_comando.h"
@@ -51,37 +52,15 @@ constexpr double kGradi = PiGreco / 180;
 
 bool Contiene(const std::string& t, char c) { return t.find(c) != std::string::npos; }
 
-// The axis of a rectangular wall in direction X or Y: unit vector and length.
-struct Asse {
-  double ux, uy, L;
-};
-Asse AsseParete(const Parete& w, bool x) {
-  const double t = w.Angolo * kGradi;
-  if (x) return {std::cos(t), std::sin(t), w.Lx};
-  return {-std::sin(t), std::cos(t), w.Ly};
-}
-
 void QuattroVertici(Parete& w) {
   w.NumVertici = 4;
   w.Vertici.Ridimensiona(4);
   w.QuoteVertici.Ridimensiona(4);
 }
 
-void Sposta(Parete& w, double dx, double dy) {
-  w.Xg = CSng(w.Xg + dx);
-  w.Yg = CSng(w.Yg + dy);
-  for (int k = 1; k <= std::min<int>(w.NumVertici, w.Vertici.Conteggio()); ++k) {
-    w.Vertici(k).X = CSng(w.Vertici(k).X + dx);
-    w.Vertici(k).Y = CSng(w.Vertici(k).Y + dy);
-  }
-}
-void Sposta(Fondazione& f, double dx, double dy) {
-  f.Xg = CSng(f.Xg + dx);
-  f.Yg = CSng(f.Yg + dy);
-  for (int k = 1; k <= std::min<int>(f.NumVertici, f.Vertici.Conteggio()); ++k) {
-    f.Vertici(k).X = CSng(f.Vertici(k).X + dx);
-    f.Vertici(k).Y = CSng(f.Vertici(k).Y + dy);
-  }
+template <class E>
+void Sposta(E& e, double dx, double dy) {
+  SpostaElemento(e, dx, dy);
 }
 
 template <class E>
@@ -309,15 +288,7 @@ bool ComandiPareti::Stira(double d1, double d2) {
   Modello& m = s_.modello;
   const int i = Corrente();
   Parete& w = m.Pareti(i);
-  const bool x = Contiene(w.Allineamento, 'X') || (!Contiene(w.Allineamento, 'Y') && w.Lx >= w.Ly);
-  const Asse u = AsseParete(w, x);
-  const double x1 = w.Xg - (u.L / 2 + d1) * u.ux, y1 = w.Yg - (u.L / 2 + d1) * u.uy;
-  const double x2 = w.Xg + (u.L / 2 + d2) * u.ux, y2 = w.Yg + (u.L / 2 + d2) * u.uy;
-  const double l = std::hypot(x2 - x1, y2 - y1);
-  if (l == 0) return false;
-  (x ? w.Lx : w.Ly) = CSng(l);
-  w.Xg = CSng((x1 + x2) / 2);
-  w.Yg = CSng((y1 + y2) / 2);
+  if (!StiraElemento(w, AsseSuX(w.Allineamento, w.Lx, w.Ly), d1, d2)) return false;
   QuattroVertici(w);
   AggiornaGeometriaElemento(s_, i, true, true);
   return true;
@@ -347,13 +318,7 @@ bool ComandiPareti::Unisci(int n) {
   Parete& u = m.Pareti(j);
   QuattroVertici(c);
   QuattroVertici(u);
-  const Asse ac = AsseParete(c, x);
-  const double lu = x ? u.Lx : u.Ly;
-  const double x1 = c.Xg - ac.L / 2 * ac.ux, y1 = c.Yg - ac.L / 2 * ac.uy;
-  const double x2 = u.Xg + lu / 2 * ac.ux, y2 = u.Yg + lu / 2 * ac.uy;
-  (x ? c.Lx : c.Ly) = CSng(std::hypot(x2 - x1, y2 - y1));
-  c.Xg = CSng((x1 + x2) / 2);
-  c.Yg = CSng((y1 + y2) / 2);
+  UnisciElementi(c, u, x);
   c.HFine = u.HFine;
   c.HCalcolo = (c.HInizio + c.HFine) / 2;
   AggiornaGeometriaElemento(s_, i, true, true);
@@ -371,20 +336,12 @@ bool ComandiPareti::Dividi(int n) {
   if (n <= 1 || (!Contiene(w.Allineamento, 'X') && !Contiene(w.Allineamento, 'Y'))) return false;
   if (m.NumPareti() + n - 1 > kMassimoElementi) return false;
   const bool x = Contiene(w.Allineamento, 'X');
-  const Asse u = AsseParete(w, x);
-  const double x0 = w.Xg - u.L / 2 * u.ux, y0 = w.Yg - u.L / 2 * u.uy;
-  const double xn = w.Xg + u.L / 2 * u.ux, yn = w.Yg + u.L / 2 * u.uy;
   QuattroVertici(w);
-  const Parete modello = w;
+  std::vector<Parete> parti = DividiElemento(w, x, n);
   for (int k = 1; k < n; ++k) InserisciParete(m, s_.PianoPareti, i + 1);
   RinumeraRiferimenti(s_, i, n - 1);
   for (int k = 1; k <= n; ++k) {
-    Parete& p = m.Pareti(i + k - 1);
-    p = modello;
-    (x ? p.Lx : p.Ly) = CSng(u.L / n);
-    const double ta = static_cast<double>(k - 1) / n, tb = static_cast<double>(k) / n;
-    p.Xg = CSng((x0 + ta * (xn - x0) + x0 + tb * (xn - x0)) / 2);
-    p.Yg = CSng((y0 + ta * (yn - y0) + y0 + tb * (yn - y0)) / 2);
+    m.Pareti(i + k - 1) = std::move(parti[static_cast<std::size_t>(k - 1)]);
     AggiornaGeometriaElemento(s_, i + k - 1, true, true);
   }
   return true;

@@ -32,17 +32,8 @@ const std::string kCifre = "0123456789";
 
 ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t celle,
                  int32_t titoloColore, A allinea, T tipo, std::string tasti) {
-  ColonnaGriglia c;
-  c.Titolo = std::move(titolo);
-  c.Larghezza = larghezza;
-  c.MaxCaratteri = caratteri;
-  c.Formato = std::move(formato);
-  c.ColoreCelle = celle;
-  c.ColoreTitolo = titoloColore;
-  c.Allinea = allinea;
-  c.Tipo = tipo;
-  if (!tasti.empty()) c.Tasti = {true, false, std::move(tasti)};
-  return c;
+  return NuovaColonna(std::move(titolo), larghezza, caratteri, std::move(formato), titoloColore, celle, allinea, tipo,
+                      std::move(tasti));
 }
 
 bool ColonnaSpunta(int c) { return c == 5 || c == 7 || c == 8 || c == 9; }

@@ -40,23 +40,6 @@ void ComandiPareti::Fine(bool ridisegna) {
   g_.Cambia(false, true);
 }
 
-namespace {
-
-// The view ends on the last row of the grid, which becomes the current row.
-void VistaSullUltimaRiga(PosizioneGriglia& p, int32_t righe) {
-  p.RigaCorrente = std::max<int32_t>(1, righe);
-  p.PrimaRiga = PrimaRigaPerRiga(righe - 1, righe, std::max<int32_t>(1, p.RigheVisibili));
-  p.RigaVisibile = p.RigaCorrente - 1 - p.PrimaRiga;
-}
-
-void InizioTabella(PosizioneGriglia& p) {
-  p.RigaCorrente = 1;
-  p.PrimaRiga = 0;
-  p.RigaVisibile = 0;
-}
-
-}  // namespace
-
 void ComandiPareti::Copia() { appunti_ = s_.modello.Pareti(Corrente()); }
 
 void ComandiPareti::Taglia() {

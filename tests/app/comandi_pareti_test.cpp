@@ -133,6 +133,27 @@ TEST_P(ComandiPareti, FoundationsFromWallsAndSlabTypeLibraries) {
   EXPECT_TRUE(Contiene(e.uscita, "Tabella Solai (" + std::to_string(Salvato().NumTipiSolaio()) + ")")) << e.uscita;
 }
 
+TEST_P(ComandiPareti, FoundationTypedCommands) {
+  const Modello prima = Salvato();
+  Esito e = Esegui({"1", "sposta", ",0.25"}, {"fondazioni-comando", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_NEAR(Salvato().Fondazioni(1).Yg, prima.Fondazioni(1).Yg + 0.25, 1e-5);
+  const Modello spostato = Salvato();
+
+  // A text without its comma is refused and the file stays as it was; so is an unknown word.
+  e = Esegui({"1", "SPOSTA", "0.40"}, {"fondazioni-comando"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Comando SPOSTA non eseguito")) << e.uscita;
+  EXPECT_TRUE(Salvato() == spostato);
+  e = Esegui({"1", "VOLA", "1"}, {"fondazioni-comando"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+
+  e = Esegui({"1", "CERCHIO", "0.30"}, {"fondazioni-comando", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_EQ(Salvato().Fondazioni(1).NumVertici, 12);
+  EXPECT_EQ(Salvato().Fondazioni(1).Tipologia, "P");
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiPareti, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 }  // namespace

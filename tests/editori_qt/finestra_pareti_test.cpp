@@ -15,6 +15,7 @@
 
 #include "app/comandi.h"
 #include "app/editori/finestre_dati.h"
+#include "editors/elements/ui/finestra_fondazioni.h"
 #include "editors/elements/ui/finestra_solai.h"
 #include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/finestra_pareti.h"
@@ -413,6 +414,23 @@ class FinestreSolaiTest : public QObject {
     QVERIFY(CaricaProgetto(letto));
     QCOMPARE(QString::fromStdString(letto.modello.Solai(i).Maglia), QStringLiteral("1X 1Y 2X 2Y"));
 
+    // "Nascondi colonne" without a column selection: -260; with one, the columns go, and
+    // "Tabella completa" brings them back.
+    QuandoModale([](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      QVERIFY(box);
+      box->accept();
+    });
+    w->Azione(QStringLiteral("mnuOpzioniNascondiColonne"))->trigger();
+    QCOMPARE(p->s.UltimoCodiceMostrato, int16_t{-260});
+    QTableView* v = w->GrigliaDati().Vista();
+    v->selectionModel()->select(v->model()->index(0, 2),
+                                QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    w->Azione(QStringLiteral("mnuOpzioniNascondiColonne"))->trigger();
+    QVERIFY(w->GrigliaDati().ColonnaNascosta(2));
+    w->Azione(QStringLiteral("mnuOpzioniTabellaCompleta"))->trigger();
+    QVERIFY(!w->GrigliaDati().ColonnaNascosta(2));
+
     // SPINTA's Esc changes nothing.
     p->s.modello.Solai(i).Pendenza = 30;
     w->AvviaSpinta();
@@ -427,6 +445,82 @@ class FinestreSolaiTest : public QObject {
 };
 
 RASOLT_PROVA_QT(FinestreSolaiTest);
+
+class FinestraFondazioniTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { p = std::make_unique<ProgrammaDati>(); }
+  void cleanup() {
+    p->s.ProgettoModificato = false;
+    p.reset();
+  }
+
+  void EditsCommandsAndPicture() {
+    auto* w = dynamic_cast<FinestraFondazioni*>(p->principale->MostraFinestra(FinFondazioni));
+    QVERIFY(w);
+    Modello& m = p->s.modello;
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Dati Fondazioni (%1)").arg(m.NumFondazioni()));
+    w->parentWidget()->resize(1350, 330);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_fondazioni.png")));
+    w->GrigliaDati().Vista()->horizontalScrollBar()->setValue(12);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_fondazioni_destra.png")));
+
+    // Esc leaves the model; Enter stores the value.
+    const Modello prima = m;
+    ProgrammaDati::Digita(w->GrigliaDati(), 0, 17, QStringLiteral("-1.25"), Qt::Key_Escape);
+    QVERIFY(m == prima);
+    ProgrammaDati::Digita(w->GrigliaDati(), 0, 17, QStringLiteral("-1.25"), Qt::Key_Return);
+    QCOMPARE(m.Fondazioni(1).QuotaEstradosso, -1.25f);
+    QVERIFY(p->s.ProgettoModificato);
+
+    // The command box: Esc changes nothing, Enter runs the command.
+    const float xg = m.Fondazioni(1).Xg;
+    QTableView* v = w->GrigliaDati().Vista();
+    v->setCurrentIndex(v->model()->index(0, 10));
+    w->AvviaComando("SPOSTA");
+    CasellaComando& box = w->Casella();
+    QVERIFY(box.isVisible());
+    QTest::keyClicks(&box, QStringLiteral("0.5,0"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_fondazioni_comando.png")));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QCOMPARE(m.Fondazioni(1).Xg, xg);
+    w->AvviaComando("SPOSTA");
+    QTest::keyClicks(&box, QStringLiteral("0.5,0"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(m.Fondazioni(1).Xg, xg + 0.5f);
+
+    // The selection dialog's Annulla changes nothing.
+    for (Fondazione& f : m.Fondazioni) f.Selezionato = false;
+    QuandoModale([](QWidget* d) {
+      auto* o = dynamic_cast<DialogoOspite*>(d);
+      QVERIFY(o);
+      QVERIFY(o->grab().save(QString::fromStdString(CartellaImmagini() + "/selezione_fondazioni.png")));
+      o->PulsanteAnnulla()->click();
+    });
+    w->Azione(QStringLiteral("mnuModificaSeleziona"))->trigger();
+    for (const Fondazione& f : m.Fondazioni) QVERIFY(!f.Selezionato);
+
+    // Shift+F12 writes the edits to the project file.
+    w->Azione(QStringLiteral("mnuFileSalva"))->trigger();
+    QVERIFY(!p->s.ProgettoModificato);
+    ServiziUIScriptati ui;
+    Sessione letto(ui, p->cartelle);
+    letto.PercorsoProgetti = p->s.PercorsoProgetti;
+    letto.NomeProgetto = p->s.NomeProgetto;
+    QVERIFY(CaricaProgetto(letto));
+    QCOMPARE(letto.modello.Fondazioni(1).QuotaEstradosso, -1.25f);
+    QCOMPARE(letto.modello.Fondazioni(1).Xg, xg + 0.5f);
+  }
+
+ private:
+  std::unique_ptr<ProgrammaDati> p;
+};
+
+RASOLT_PROVA_QT(FinestraFondazioniTest);
 
 
 }  // namespace rasolt::test

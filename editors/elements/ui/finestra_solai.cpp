@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "drawing/stato_disegno.h"
+#include "editors/walls/ui/menu_dati.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/annulla.h"
 #include "model/comando_salva.h"
@@ -23,13 +24,6 @@ namespace rasolt {
 namespace {
 
 constexpr int Ctrl(Qt::Key tasto) { return (Qt::CTRL | tasto).toCombined(); }
-
-std::vector<int> Da(std::initializer_list<std::pair<int, int>> intervalli) {
-  std::vector<int> v;
-  for (auto [a, b] : intervalli)
-    for (int i = a; i <= b; ++i) v.push_back(i);
-  return v;
-}
 
 }  // namespace
 
@@ -105,9 +99,9 @@ QWidget* FinestraSolai::Griglia() { return griglia_->Vista(); }
 
 InsiemiAbilitati FinestraSolai::Abilitati() const {
   InsiemiAbilitati a;
-  a.Standard = Da({{6, 8}, {13, 14}, {18, 31}});
-  a.Modifica = Da({{4, 4}, {6, 12}, {19, 24}, {27, 30}});
-  a.GestioneFinestre = Da({{1, 3}, {5, 5}, {7, 11}, {13, 21}});
+  a.Standard = Intervalli({{6, 8}, {13, 14}, {18, 31}});
+  a.Modifica = Intervalli({{4, 4}, {6, 12}, {19, 24}, {27, 30}});
+  a.GestioneFinestre = Intervalli({{1, 3}, {5, 5}, {7, 11}, {13, 21}});
   return a;
 }
 
@@ -137,21 +131,7 @@ void FinestraSolai::CostruisciMenu() {
   ComandiSolai& k = *comandi_;
   const auto v = [this](QMenu* m, const char* nome, const char* testo, std::function<void()> f, int tasto = 0,
                         int spunta = -1) {
-    QAction* a = m->addAction(QString::fromUtf8(testo));
-    a->setObjectName(QString::fromUtf8(nome));
-    if (tasto) a->setShortcut(QKeySequence(tasto));
-    if (spunta >= 0) {
-      a->setCheckable(true);
-      a->setChecked(spunta != 0);
-    }
-    connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
-      try {
-        f();
-      } catch (const ErroreRunTime& e) {
-        MostraErroreRunTime(c_.s, e);
-      }
-    });
-    return a;
+    return VoceMenu(this, c_.s, m, nome, QString::fromUtf8(testo), std::move(f), tasto, spunta);
   };
   const auto cmd = [this](std::function<void()> f) {
     return [this, f = std::move(f)] {
@@ -258,6 +238,14 @@ void FinestraSolai::CostruisciMenu() {
   }, 0, 0);
   v(opzioni, "mnuOpzioniSpinta", "&Spinta da solaio inclinato...", [this] { AvviaSpinta(); });
   v(opzioni, "mnuOpzioniMonoBidi", "Solai &Mono- / Bi- direzionali", cmd([&k] { k.MonoBidi(); }));
+  opzioni->addSeparator();
+  const auto colonne = [this](int tipo) {
+    return [this, tipo] {
+      if (ColonneTabella(*griglia_, c_.s, tipo, kNumColonneSolai, c_.s.PosizioneSolai)) PosizionaCella();
+    };
+  };
+  v(opzioni, "mnuOpzioniTabellaCompleta", "&Tabella completa", colonne(1));
+  v(opzioni, "mnuOpzioniNascondiColonne", "&Nascondi colonne", colonne(3));
   AggiungiMenu(opzioni);
 
   auto* disegna = new QMenu(QStringLiteral("&Disegna"), this);
@@ -294,12 +282,7 @@ void FinestraSolai::CostruisciMenu() {
   AggiungiMenu(finestra);
 }
 
-QAction* FinestraSolai::Azione(const QString& nome) const {
-  for (QMenu* m : Menu())
-    for (QAction* a : m->actions())
-      if (a->objectName() == nome) return a;
-  return nullptr;
-}
+QAction* FinestraSolai::Azione(const QString& nome) const { return AzioneMenu(Menu(), nome); }
 
 void FinestraSolai::AbilitaMenu(bool abilita) {
   for (QMenu* m : Menu()) m->menuAction()->setEnabled(abilita);

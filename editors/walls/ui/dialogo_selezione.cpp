@@ -25,8 +25,9 @@ const char* const kDidascalie[25] = {
     "Armate, con: Armatura o Copriferro non validi", "Rinforzate con barre in acciaio o laminati in FRP",
     "Seleziona solo fra le pareti del piano corrente", nullptr};
 
+// The loads criterion applies to foundations too (their distributed G and Q).
 bool NascostaPerFondazioni(int i) {
-  return i == 5 || i == 6 || i == 10 || i == 12 || i == 13 || i == 14 || (i >= 17 && i <= 23);
+  return i == 5 || i == 6 || i == 10 || i == 12 || i == 14 || (i >= 17 && i <= 23);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "editors/walls/ui/finestra_pareti.h"
+#include "editors/walls/ui/menu_dati.h"
 
 #include <QFile>
 #include <QMenu>
@@ -24,14 +25,6 @@ namespace rasolt {
 namespace {
 
 QString Q(const std::string& t) { return QString::fromStdString(t); }
-
-// The buttons of the four main toolbars that apply to the wall window.
-std::vector<int> Da(std::initializer_list<std::pair<int, int>> intervalli) {
-  std::vector<int> v;
-  for (auto [a, b] : intervalli)
-    for (int i = a; i <= b; ++i) v.push_back(i);
-  return v;
-}
 
 constexpr int kLarghezzaMinima = 3000;  // twips
 
@@ -118,10 +111,10 @@ QWidget* FinestraPareti::Griglia() { return griglia_->Vista(); }
 
 InsiemiAbilitati FinestraPareti::Abilitati() const {
   InsiemiAbilitati a;
-  a.Standard = Da({{6, 8}, {13, 14}, {18, 28}, {30, 31}});
-  a.Modifica = Da({{4, 4}, {6, 17}, {19, 30}});
-  a.GestioneFinestre = Da({{1, 2}, {4, 11}, {13, 21}});
-  a.Varie = Da({{1, 20}});
+  a.Standard = Intervalli({{6, 8}, {13, 14}, {18, 28}, {30, 31}});
+  a.Modifica = Intervalli({{4, 4}, {6, 17}, {19, 30}});
+  a.GestioneFinestre = Intervalli({{1, 2}, {4, 11}, {13, 21}});
+  a.Varie = Intervalli({{1, 20}});
   return a;
 }
 
@@ -203,30 +196,10 @@ void FinestraPareti::CostruisciMenu() {
 
 QAction* FinestraPareti::Voce(QMenu* m, const char* nome, const QString& testo, std::function<void()> f, int tasto,
                               int spunta) {
-  QAction* a = m->addAction(testo);
-  a->setObjectName(QString::fromUtf8(nome));
-  if (tasto) a->setShortcut(QKeySequence(tasto));
-  if (spunta >= 0) {
-    a->setCheckable(true);
-    a->setChecked(spunta != 0);
-  }
-  connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
-    try {
-      f();
-    } catch (const ErroreRunTime& e) {
-      MostraErroreRunTime(c_.s, e);
-    }
-  });
-  return a;
+  return VoceMenu(this, c_.s, m, nome, testo, std::move(f), tasto, spunta);
 }
 
-QAction* FinestraPareti::Azione(const QString& nome) const {
-  for (QMenu* m : Menu())
-    for (QAction* a : m->actions())
-      if (a->objectName() == nome) return a;
-  return nullptr;
-}
-
+QAction* FinestraPareti::Azione(const QString& nome) const { return AzioneMenu(Menu(), nome); }
 void FinestraPareti::AbilitaMenu(bool abilita) {
   for (QMenu* m : Menu()) m->menuAction()->setEnabled(abilita);
   if (c_.abilitaBarre && !inChiusura_) c_.abilitaBarre(abilita);
@@ -304,30 +277,9 @@ void FinestraPareti::CellaCambiata(int riga, int /*colonna*/) {
 }
 
 void FinestraPareti::ColonneTabella(int tipo) {
-  PosizioneGriglia p = griglia_->LeggiPosizione();
-  if (tipo == 3) {
-    const std::vector<int> scelte = griglia_->ColonneSelezionate();
-    if (scelte.empty()) {
-      c_.s.CodiceMessaggio = -260;
-      MostraMessaggio(c_.s);
-      return;
-    }
-    for (int c : scelte) griglia_->NascondiColonna(c, true);
-    p.Colonna = 0;
-    for (int c = 1; c < kNumColonnePareti && p.Colonna == 0; ++c)
-      if (!griglia_->ColonnaNascosta(c)) p.Colonna = static_cast<int16_t>(c);
-    if (p.Colonna == 0) {
-      for (int c = 1; c < kNumColonnePareti; ++c) griglia_->NascondiColonna(c, false);
-      p.Colonna = 1;
-    }
-    griglia_->PulisciSelezioneColonne();
-  } else {
-    for (int c = 1; c < kNumColonnePareti; ++c) griglia_->NascondiColonna(c, tipo == 2 && !ColonnaTabellaRidotta(c));
-    p.Colonna = tipo == 2 ? ColLx : 1;
-  }
-  p.PrimaColonna = 0;
-  c_.s.PosizionePareti = p;
-  PosizionaCella();
+  if (rasolt::ColonneTabella(*griglia_, c_.s, tipo, kNumColonnePareti, c_.s.PosizionePareti, ColonnaTabellaRidotta,
+                             ColLx))
+    PosizionaCella();
 }
 
 void FinestraPareti::RicostruisciGriglia() {
