@@ -40,6 +40,20 @@ void RipristinaScala(const StatoDisegno& d, SuperficieDisegno& p) {
   p.ScaleLeft(static_cast<float>(d.ScaleLeftSalvato));
 }
 
+Punto VettoreSpostamento(const Sessione& s, const StatoDisegno& d, float valore) {
+  const double teta = ConvertiInRadianti(s.ParametriCalcolo(12) + (s.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
+  const double spostamento = d.VersoDirezione * valore / 1000.0 * s.Disegno.AmplificazioneSpostamenti;
+  return {static_cast<float>(spostamento * std::cos(teta)), static_cast<float>(spostamento * std::sin(teta))};
+}
+
+bool RetinoRinforzo(const Sessione& s, StatoDisegno& d, int w, int16_t tipo) {
+  const Modello& m = s.modello;
+  if (!(tipo == 38 || tipo == 41) || w > m.Rinforzi.Fine() || !m.Rinforzi(w).Effettivo) return false;
+  const int16_t verticale = m.Rinforzi(w).AngoloVerticale;
+  d.StileRetino = verticale != 0 && verticale != 90 ? RetinoCroceDiagonale : RetinoCroce;
+  return true;
+}
+
 bool TipoDominio(int16_t tipo) { return In(tipo, {29, 34, 58, 59, 60}); }
 
 bool TipoDeformata(int16_t tipo) { return In(tipo, {30, 35, 50, 51, 52, 54}); }

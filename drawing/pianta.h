@@ -71,6 +71,13 @@ void DisegnaOrditure(Sessione& s, StatoDisegno& d);
 // (0, 180 and 360 give 0; -200 gives -20 degrees).
 double DirezioneOrditura(int16_t gradi);
 
+// The plan vector (m) of a displacement of `valore` mm along the seismic direction shown, with
+// its sense: divided by 1000, then amplified.
+Punto VettoreSpostamento(const Sessione& s, const StatoDisegno& d, float valore);
+// In types 38 and 41 a wall whose reinforcement is applied is hatched: its hatch style into
+// StileRetino (diagonal cross unless vertical or horizontal) and true; false for any other.
+bool RetinoRinforzo(const Sessione& s, StatoDisegno& d, int w, int16_t tipo);
+
 // Resistance-domain types (29, 34, 58, 59, 60) and deformed-shape types (30, 35, 50, 51, 52, 54).
 bool TipoDominio(int16_t tipo);
 bool TipoDeformata(int16_t tipo);

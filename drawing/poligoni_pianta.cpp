@@ -114,25 +114,13 @@ class PoligoniPianta {
       colore = ColorePalette(r.StatoVerifica == 2 ? 11 : 14);
     }
     if (forma.l == 0 || forma.t == 0) return;
-    float dx = 0, dy = 0;
-    if (deformata && seconda_) {
-      const double teta =
-          ConvertiInRadianti(s_.ParametriCalcolo(12) + (s_.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
-      const double spostamento = d_.VersoDirezione * r.Spostamento2 / 1000.0 * s_.Disegno.AmplificazioneSpostamenti;
-      dx = static_cast<float>(spostamento * std::cos(teta));
-      dy = static_cast<float>(spostamento * std::sin(teta));
-    }
+    Punto spostamento;
+    if (deformata && seconda_) spostamento = VettoreSpostamento(s_, d_, r.Spostamento2);
     ImpostaColori(colore);
-    const bool retino = (tipo_ == 38 || tipo_ == 41) && w <= s_.modello.Rinforzi.Fine() && s_.modello.Rinforzi(w).Effettivo;
-    if (!retino) {
-      Poligono(forma, dx, dy);
-      return;
-    }
-    const int16_t verticale = s_.modello.Rinforzi(w).AngoloVerticale;
-    d_.StileRetino = verticale != 0 && verticale != 90 ? RetinoCroceDiagonale : RetinoCroce;
-    ImpostaRetino(d_, true, colore);
-    Poligono(forma, dx, dy);
-    ImpostaRetino(d_, false, colore);
+    const bool retino = RetinoRinforzo(s_, d_, w, tipo_);
+    if (retino) ImpostaRetino(d_, true, colore);
+    Poligono(forma, spostamento.X, spostamento.Y);
+    if (retino) ImpostaRetino(d_, false, colore);
   }
 
   // The web of a T foundation: a rectangle along its local x or y.

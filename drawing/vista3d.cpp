@@ -182,12 +182,8 @@ class Vista3D {
     if (solido.n() == 0) return;
     Sposta(solido, k, w);
     Stile(r.Colore);
-    const bool retino = (tipo_ == 38 || tipo_ == 41) && w <= s_.modello.Rinforzi.Fine() && s_.modello.Rinforzi(w).Effettivo;
-    if (retino) {
-      const int16_t verticale = s_.modello.Rinforzi(w).AngoloVerticale;
-      d_.StileRetino = verticale != 0 && verticale != 90 ? RetinoCroceDiagonale : RetinoCroce;
-      ImpostaRetino(d_, true, r.Colore);
-    }
+    const bool retino = RetinoRinforzo(s_, d_, w, tipo_);
+    if (retino) ImpostaRetino(d_, true, r.Colore);
     Facce(solido, ConX(p.Allineamento), &r.Valore50);
     if (retino) ImpostaRetino(d_, false, r.Colore);
     if (d_.MostraSchemaTelaio) Protetto([&] { SchemaTelaio(k, w); });
@@ -210,13 +206,6 @@ class Vista3D {
     Facce(SolidoAnima(s_, d_, i), ConX(f.Allineamento), nullptr);
   }
 
-  // The plan vector of a displacement s (mm) along the direction shown, amplified.
-  Punto Spostamento(float valore) const {
-    const double teta = ConvertiInRadianti(s_.ParametriCalcolo(12) + (s_.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
-    const float modulo = static_cast<float>(d_.VersoDirezione * valore / 1000.0f) * s_.Disegno.AmplificazioneSpostamenti;
-    return {static_cast<float>(modulo * std::cos(teta)), static_cast<float>(modulo * std::sin(teta))};
-  }
-
   // The displacements of a wall's rings: the deformed shape, the wedges, the mechanism's turn.
   void Sposta(Solido3D& solido, int k, int w) const {
     const int16_t codice = s_.modello.Pareti(w).CodiceTipologia;
@@ -224,8 +213,8 @@ class Vista3D {
     const bool spostata = seconda_ && deformata_ && Verticale(codice);
     Punto dw{}, df{};
     if (spostata) {
-      dw = Spostamento(d_.DisegnoPareti(w).Spostamento2);
-      if (!mostraCinematismo_) df = Spostamento(d_.RisultatiPiani(k - 1).Spostamento2);
+      dw = VettoreSpostamento(s_, d_, d_.DisegnoPareti(w).Spostamento2);
+      if (!mostraCinematismo_) df = VettoreSpostamento(s_, d_, d_.RisultatiPiani(k - 1).Spostamento2);
       for (Punto& q : solido.punti) q = {q.X + dw.X, q.Y + dw.Y};
     }
     ApplicaCunei(solido, cinematismo_, w);
