@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QWindow>
 #include <QFontMetrics>
 #include <QLocale>
@@ -29,6 +30,8 @@
 #include "shell/barre.h"
 #include "shell/finestra_principale.h"
 #include "shell/finestra_anomalie.h"
+#include "shell/anteprima_qt.h"
+#include "shell/finestra_navigatore.h"
 #include "shell/finestra_progetto.h"
 #include "shell/menu_finestra.h"
 #include "report/ui/cornice_rapporto.h"
@@ -105,6 +108,9 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
       FinestraProgetto::kNumero, [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraProgetto(p); },
       FinestraProgetto::Procedure());
   principale.RegistraFinestra(
+      FinestraNavigatore::kNumero, [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraNavigatore(p); },
+      FinestraNavigatore::Procedure());
+  principale.RegistraFinestra(
       FinestraRelazioneQt::kNumero,
       [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraRelazioneQt(p.S(), AmbienteRelazione(p)); },
       FinestraRelazioneQt::Procedure());
@@ -112,6 +118,8 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
       VisoreTestoQt::kNumero,
       [](FinestraPrincipale& p) -> FinestraFiglia* { return new VisoreTestoQt(p.S(), AmbienteRelazione(p)); },
       VisoreTestoQt::Procedure());
+  // The file dialogs preview projects, texts and pictures.
+  principale.UI().ImpostaPreparaDialogoFile([](QFileDialog& d) { AggiungiAnteprima(d); });
   // The text window of the commands is the text viewer; the processing report has its frame and
   // the check-up's anomalies their dialog, which answers the questions that follow.
   principale.UI().ImpostaFinestraTesto(

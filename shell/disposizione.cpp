@@ -147,17 +147,20 @@ std::vector<int> AllungaFinestra(Sessione& s, int n) {
   return {n};
 }
 
+int32_t LarghezzaSuccessivaNavigatore(int32_t larghezza, float larghezzaArea) {
+  const double passi[] = {0.18, 0.25, 0.375, 0.5};
+  double prossima = passi[0];
+  for (int i = 0; i < 3; ++i)
+    if (larghezza == CLng(passi[i] * larghezzaArea)) prossima = passi[i + 1];
+  return CLng(prossima * larghezzaArea);
+}
+
 std::vector<int> AllargaFinestra(Sessione& s, int n) {
   if (n == FinNavigatore) n = s.FinestraComando;
   const AreaFinestre& a = s.Area;
   if (n == FinNavigatore) {
-    const float l = a.LarghezzaAreaLavoro;
-    const double passi[] = {0.18, 0.25, 0.375, 0.5};
     int32_t& larghezza = s.StatiFinestre(FinNavigatore).Larghezza;
-    double prossima = passi[0];
-    for (int i = 0; i < 3; ++i)
-      if (larghezza == CLng(passi[i] * l)) prossima = passi[i + 1];
-    larghezza = CLng(prossima * l);
+    larghezza = LarghezzaSuccessivaNavigatore(larghezza, a.LarghezzaAreaLavoro);
     return DisponiFinestre(s, 0);
   }
   if (!Ridimensionabile(n)) return {};

@@ -50,6 +50,9 @@ std::vector<int> DisponiFinestre(Sessione& s, int n);
 // Return the windows whose entries changed.
 std::vector<int> AllungaFinestra(Sessione& s, int n);
 std::vector<int> AllargaFinestra(Sessione& s, int n);
+// The navigator's next width of that cycle: 18 %, 25 %, 37.5 %, 50 % of the area's width, then 18 %
+// again (also from a width that is none of them).
+int32_t LarghezzaSuccessivaNavigatore(int32_t larghezza, float larghezzaArea);
 // A stored place wider or higher than the area, or starting before it, becomes the area's width
 // (height) from 0.
 void ControllaDimensioniFinestra(Sessione& s, int n);

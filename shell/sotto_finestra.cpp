@@ -54,7 +54,9 @@ void SottoFinestra::Colloca() {
   const double tpp = TwipsPerPixel(this);
   collocando_ = true;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) showNormal();
-  setMinimumSize(Pixel(kLarghezzaMinimaFinestre, tpp), Pixel(std::max<int>(0, s_.Area.AltezzaMinimaFinestre), tpp));
+  // The navigator is a narrow strip: it may be as narrow as 1000 twips.
+  const int larghezzaMinima = figlia_->Numero() == FinNavigatore ? 1000 : kLarghezzaMinimaFinestre;
+  setMinimumSize(Pixel(larghezzaMinima, tpp), Pixel(std::max<int>(0, s_.Area.AltezzaMinimaFinestre), tpp));
   setGeometry(Pixel(f.Sinistra, tpp), Pixel(f.Sopra, tpp), Pixel(f.Larghezza, tpp), Pixel(f.Altezza, tpp));
   collocando_ = false;
 }

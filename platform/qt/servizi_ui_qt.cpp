@@ -150,6 +150,8 @@ std::string ServiziUIQt::ScegliFile(const RichiestaFile& r) {
   const QString filtri = Q(FiltriFileDialogo(r.filtro));
   if (!filtri.isEmpty()) d.setNameFilters(filtri.split(QStringLiteral(";;")));
   if (!r.nomeFile.empty()) d.selectFile(Q(r.nomeFile));
+  if (preparaDialogoFile_) preparaDialogoFile_(d);
+  // A cancelled dialog gives no file, open or save alike.
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().front().toStdString();
 }

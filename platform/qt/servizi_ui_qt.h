@@ -12,6 +12,8 @@
 #include "platform/qt/dialogo_ospite.h"
 #include "platform/servizi_ui.h"
 
+class QFileDialog;
+
 namespace rasolt {
 
 class CorniceAvanzamento;
@@ -36,6 +38,8 @@ class ServiziUIQt : public ServiziUI {
   // Boxes, input boxes and file dialogs are answered by `sostituto` instead of a window (the
   // program's smoke run, which must never wait for a user). Null restores the windows.
   void ImpostaSostituto(ServiziUI* sostituto) { sostituto_ = sostituto; }
+  // Called with every file dialog before it shows (the program adds its preview pane there).
+  void ImpostaPreparaDialogoFile(std::function<void(QFileDialog&)> prepara) { preparaDialogoFile_ = std::move(prepara); }
 
   Risposta Messaggio(std::string_view testo, int stile, std::string_view titolo) override;
   std::optional<std::string> Inserimento(std::string_view domanda, std::string_view titolo,
@@ -66,6 +70,7 @@ class ServiziUIQt : public ServiziUI {
   QPointer<QWidget> principale_;
   QPointer<BarraDiStatoQt> barra_;
   ServiziUI* sostituto_ = nullptr;
+  std::function<void(QFileDialog&)> preparaDialogoFile_;
   bool pauseReali_ = true;
   QPointer<DialogoOspite> ospiteAvanzamento_;
   QPointer<QWidget> testo_;

@@ -1,6 +1,8 @@
 // The project window's icon menus, its Opzioni, Manuali, Normativa and ? menus, the about box and
 // the toolbars dialog, offscreen.
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -9,6 +11,8 @@
 
 #include "platform/qt/dialogo_ospite.h"
 #include "programma_prova.h"
+#include "report/ui/vista_rtf.h"
+#include "shell/anteprima_qt.h"
 #include "shell/documenti_qt.h"
 
 namespace rasolt::test {
@@ -131,6 +135,49 @@ class DocumentiQtTest : public QObject {
     QVERIFY(fisse);
     QVERIFY(!p.principale->StatoBarre().Impostazioni.BarreVisibili[BarraVarie]);
     QVERIFY(p.principale->StatoBarre().Impostazioni.BarreVisibili[BarraStandard]);
+  }
+
+  void anteprimaDeiFile() {
+    CartellaTemporanea d;
+    AnteprimaFile a;
+    a.resize(400, 200);
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    a.Immagine()->resize(200, 200);
+    ScriviByte(d / "Casa.RSL", "Dati\r\nCOMMENTO\r\nCasa di prova\r\nDATI EDIFICIO\r\n");
+    a.Mostra(QString::fromStdString(d / "Casa.RSL"));
+    QCOMPARE(a.Testo()->toPlainText(), QStringLiteral("Casa di prova"));
+    QVERIFY(a.Immagine()->pixmap().isNull());
+    QImage grande(400, 300, QImage::Format_RGB32);
+    grande.fill(Qt::darkCyan);
+    QVERIFY(grande.save(QString::fromStdString(d / "grande.bmp")));
+    a.Mostra(QString::fromStdString(d / "grande.bmp"));
+    QCOMPARE(a.Immagine()->pixmap().size(), QSize(200, 150));
+    ScriviByte(d / "rotta.bmp", "non un'immagine");
+    a.Mostra(QString::fromStdString(d / "rotta.bmp"));
+    QCOMPARE(a.Testo()->toPlainText().split('\n').size(), 5);
+    QVERIFY(a.Testo()->toPlainText().startsWith(QStringLiteral("Formato non supportato")));
+  }
+
+  void dialogoConAnteprimaAnnullato() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    bool conAnteprima = false;
+    QuandoModale([&](QWidget* w) {
+      auto* f = qobject_cast<QFileDialog*>(w);
+      if (f) {
+        conAnteprima = dynamic_cast<AnteprimaFile*>(f->findChild<QWidget*>(QStringLiteral("anteprima"))) != nullptr;
+        QTest::qWait(100);
+        f->grab().save(QString::fromStdString(CartellaImmagini()) + "/dialogo_anteprima.png");
+      }
+      static_cast<QDialog*>(w)->reject();
+    });
+    RichiestaFile r;
+    r.titolo = "Apri progetto";
+    r.cartellaIniziale = p.s.PercorsoProgramma + "/Es-Progetti";
+    r.filtro = "Progetti (*.rsl)|*.rsl";
+    r.nomeFile = "Casa-Nuova.rsl";
+    QCOMPARE(p.ui.ScegliFile(r), std::string());
+    QVERIFY(conAnteprima);
   }
 };
 
