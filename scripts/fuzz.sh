@@ -42,11 +42,12 @@ declare -A lunghezza=(
   [risultati_esperto]=4096
   [esportazione]=65536
   [cinematismi]=4096
+  [navigatore]=16384
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
            dxf yzv scambio colori_cad posizioni_finestre rtf risultati_esperto esportazione cinematismi
-           modelli_dxf analisi_statica)
+           modelli_dxf analisi_statica navigatore)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro
