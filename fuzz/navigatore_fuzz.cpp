@@ -13,7 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt;
   using namespace rasolt::fuzz;
-  static Banco& b = BancoDelProcesso();
+  static Banco& b = []() -> Banco& {
+    Banco& banco = BancoDelProcesso();
+    banco.FissaPartenza();
+    return banco;
+  }();
   Sessione& s = b.s();
   const std::string_view ingresso(reinterpret_cast<const char*>(dati), n);
   const std::string albero = s.PercorsoFiles + kFileNavigatore;

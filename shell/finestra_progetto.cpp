@@ -43,7 +43,9 @@
 #include "shell/finestra_parametri.h"
 #include "shell/finestra_principale.h"
 #include "shell/didascalie_menu.h"
+#include "shell/comandi/comandi_esperto.h"
 #include "shell/documenti_qt.h"
+#include "shell/grafico_esperto_qt.h"
 #include "shell/immagini_barre.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "shell/progetto.h"
@@ -292,6 +294,8 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   RegistraProcedura("RimuoviProgetto", comando(RimuoviProgetto));
   RegistraProcedura("ImpostaProgettoAvvio", comando(ImpostaProgettoAvvio));
   RegistraProcedura("Esci", [this](int) { principale_.Esci(false); });
+  RegistraProcedura("mnuEspertoRisultati_Click", [this](int) { Esegui([this] { RisultatiEsperto(); }); });
+  RegistraProcedura("mnuEspertoGrafico_Click", [this](int) { Esegui([this] { GraficoEsperto(); }); });
   RegistraProcedura("ApriManualeTutorial", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Tutorial"); }); });
   RegistraProcedura("ApriManualeCompleto", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Completo"); }); });
   RegistraProcedura("AnnullaRipristinaEdificio", [this](int) { AnnullaRipristinaEdificio(); });
@@ -362,6 +366,9 @@ void FinestraProgetto::CostruisciMenu() {
   collega("mnuGuidaInfoVANTOR", [this] { MostraLogo(&principale_, s_, 2, 0); });
   collega("mnuGuidaInformazioniSu", [this] { MostraLogo(&principale_, s_, 1, 0); });
   collega("mnuGuidaOS", [this] { MostraInfoSistema(s_); });
+  collega("mnuEspertoRisultati", [this] { RisultatiEsperto(); });
+  collega("mnuEspertoGrafico", [this] { GraficoEsperto(); });
+  collega("mnuEspertoGuida", [this] { ApriManuale(s_, apri_, "Completo"); });
   // A check item's colour mark follows its tick.
   for (QMenu* m : Menu())
     for (QAction* a : m->actions())
@@ -380,7 +387,7 @@ std::vector<std::string> FinestraProgetto::Procedure() {
           "RimuoviProgetto",          "ImpostaProgettoAvvio",  "Esci",             "AnnullaRipristinaEdificio",
           "EseguiCheckUp",            "EseguiStatica",         "EseguiSismica",    "StampaSuFile",
           "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio",
-          "ApriManualeTutorial",      "ApriManualeCompleto"};
+          "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
@@ -443,6 +450,19 @@ void FinestraProgetto::RinnovaSpuntaMenu(QAction* a) {
   a->setProperty(kProprietaDidascalia, QString::fromStdString(marcata));
   a->setText(QString::fromStdString(DidascaliaSenzaMarche(marcata)));
   a->setIcon(IconaSpunta(static_cast<int32_t>(ColoreSpunta(a->isChecked())), a->isChecked()));
+}
+
+void FinestraProgetto::RisultatiEsperto() {
+  if (!ControlliRisultatiEsperto(s_)) return;
+  // Without a chart file the notice comes first; the report is looked for all the same.
+  LeggiGraficoEsperto(s_);
+  if (!RisultatiEspertoDisponibili(s_)) return;
+  if (QWidget* sotto = parentWidget(); sotto && sotto->isMinimized()) sotto->showNormal();
+  principale_.MostraRelazione();
+}
+
+void FinestraProgetto::GraficoEsperto() {
+  if (ControlliRisultatiEsperto(s_)) MostraGraficoEsperto(&principale_, s_);
 }
 
 void FinestraProgetto::BarreDegliStrumenti() {

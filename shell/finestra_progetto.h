@@ -68,6 +68,9 @@ class FinestraProgetto : public FinestraFiglia {
   void ImpostaApritore(ApriConProgramma apri) { apri_ = std::move(apri); }
   // With icon menus on: each item's picture and each check item's coloured mark, once at load.
   void ImpostaMenuGrafici();
+  // The expert system's results report and chart.
+  void RisultatiEsperto();
+  void GraficoEsperto();
   // "Barre degli Strumenti...": the toolbars dialog.
   void BarreDegliStrumenti();
 

@@ -210,10 +210,8 @@ class BarreQtTest : public QObject {
         // the manuals and the expert system
         "1 mnuEspertoAnalisi_Click",
         "1 mnuEspertoDisegno_Click",
-        "1 mnuEspertoGrafico_Click",
         "1 mnuEspertoIntervG_Click",
         "1 mnuEspertoIntervP_Click",
-        "1 mnuEspertoRisultati_Click",
         // the exchange
         "1 AggiornaCinematismo",
         "1 ImportaDallEsterno",

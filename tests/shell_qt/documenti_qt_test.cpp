@@ -14,6 +14,7 @@
 #include "report/ui/vista_rtf.h"
 #include "shell/anteprima_qt.h"
 #include "shell/documenti_qt.h"
+#include "shell/grafico_esperto_qt.h"
 
 namespace rasolt::test {
 
@@ -178,6 +179,33 @@ class DocumentiQtTest : public QObject {
     r.nomeFile = "Casa-Nuova.rsl";
     QCOMPARE(p.ui.ScegliFile(r), std::string());
     QVERIFY(conAnteprima);
+  }
+
+  void graficoEsperto() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    p.s.RisultatiEspertoNonValidi = false;
+    p.s.CoefficienteCCalc = 0.08f;
+    ScriviByte(p.s.PercorsoProgetti + p.s.NomeProgetto + ".ase",
+               "1,2,3,4,5,6,0.041,0.052\r\n1,1,1,0,10,1,2,3,4,5,6,0.066,0.071\r\n2,1,1,5,3,1,2,3,4,5,6,0.093,0.088\r\n");
+    QStringList righe;
+    QuandoModale([&](QWidget* w) {
+      auto* ospite = dynamic_cast<DialogoOspite*>(w);
+      auto* g = ospite ? dynamic_cast<GraficoEspertoQt*>(ospite->Cornice()) : nullptr;
+      if (g) {
+        righe = g->Righe();
+        ospite->grab().save(QString::fromStdString(CartellaImmagini()) + "/grafico_esperto.png");
+      }
+      static_cast<QDialog*>(w)->reject();
+    });
+    p.Progetto()->Azione(QStringLiteral("mnuEspertoGrafico"))->trigger();
+    QCOMPARE(righe, (QStringList{"0", "1", "2"}));
+    // Without the chart file: the notice, and no chart.
+    CancellaFile(p.s.PercorsoProgetti + p.s.NomeProgetto + ".ase");
+    p.ui.ImpostaSostituto(&p.risposte);
+    p.Progetto()->Azione(QStringLiteral("mnuEspertoGrafico"))->trigger();
+    const auto m = p.risposte.Eventi(EventoUI::Tipo::Messaggio);
+    QCOMPARE(m.size(), std::size_t(1));
+    QCOMPARE(m[0].titolo, std::string(" Sistema Esperto di Rasolt "));
   }
 };
 
