@@ -20,7 +20,7 @@ const std::vector<ComandoBatch>& ComandiBatch() {
   static const std::vector<ComandoBatch> comandi = [] {
     std::vector<ComandoBatch> tutti;
     for (auto elenco : {ComandiFile(), ComandiProgetto(), ComandiArchivio(), ComandiScambio(), ComandiRelazione(),
-                        ComandiDisegno(), ComandiPareti(), ComandiElementi(), ComandiAnalisi(), ComandiRiepiloghi()})
+                        ComandiDisegno(), ComandiPareti(), ComandiElementi(), ComandiAnalisi(), ComandiRiepiloghi(), ComandiDocumenti()})
       tutti.insert(tutti.end(), elenco.begin(), elenco.end());
     return tutti;
   }();

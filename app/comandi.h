@@ -24,5 +24,6 @@ std::vector<ComandoBatch> ComandiPareti();     // cells of the wall window, vert
 std::vector<ComandoBatch> ComandiElementi();   // foundations from the walls, slab-type libraries
 std::vector<ComandoBatch> ComandiAnalisi();    // data check-up and analyses
 std::vector<ComandoBatch> ComandiRiepiloghi();  // processing report, summaries, report window text
+std::vector<ComandoBatch> ComandiDocumenti();  // undo depth, system information, expert chart data
 
 }  // namespace rasolt

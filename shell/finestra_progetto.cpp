@@ -44,6 +44,7 @@
 #include "shell/finestra_principale.h"
 #include "shell/didascalie_menu.h"
 #include "shell/comandi/comandi_esperto.h"
+#include "shell/dialogo_interventi_globali.h"
 #include "shell/documenti_qt.h"
 #include "shell/grafico_esperto_qt.h"
 #include "shell/immagini_barre.h"
@@ -294,6 +295,11 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   RegistraProcedura("RimuoviProgetto", comando(RimuoviProgetto));
   RegistraProcedura("ImpostaProgettoAvvio", comando(ImpostaProgettoAvvio));
   RegistraProcedura("Esci", [this](int) { principale_.Esci(false); });
+  RegistraProcedura("mnuEspertoIntervG_Click", [this](int) {
+    Esegui([this] {
+      if (ControlliProposteEsperto(s_)) MostraInterventiGlobali(&principale_, s_);
+    });
+  });
   RegistraProcedura("mnuEspertoRisultati_Click", [this](int) { Esegui([this] { RisultatiEsperto(); }); });
   RegistraProcedura("mnuEspertoGrafico_Click", [this](int) { Esegui([this] { GraficoEsperto(); }); });
   RegistraProcedura("ApriManualeTutorial", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Tutorial"); }); });
@@ -366,6 +372,9 @@ void FinestraProgetto::CostruisciMenu() {
   collega("mnuGuidaInfoVANTOR", [this] { MostraLogo(&principale_, s_, 2, 0); });
   collega("mnuGuidaInformazioniSu", [this] { MostraLogo(&principale_, s_, 1, 0); });
   collega("mnuGuidaOS", [this] { MostraInfoSistema(s_); });
+  collega("mnuEspertoIntervG", [this] {
+    if (ControlliProposteEsperto(s_)) MostraInterventiGlobali(&principale_, s_);
+  });
   collega("mnuEspertoRisultati", [this] { RisultatiEsperto(); });
   collega("mnuEspertoGrafico", [this] { GraficoEsperto(); });
   collega("mnuEspertoGuida", [this] { ApriManuale(s_, apri_, "Completo"); });
@@ -387,7 +396,8 @@ std::vector<std::string> FinestraProgetto::Procedure() {
           "RimuoviProgetto",          "ImpostaProgettoAvvio",  "Esci",             "AnnullaRipristinaEdificio",
           "EseguiCheckUp",            "EseguiStatica",         "EseguiSismica",    "StampaSuFile",
           "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio",
-          "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click"};
+          "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click",
+          "mnuEspertoIntervG_Click"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
