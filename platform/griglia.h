@@ -29,6 +29,7 @@ enum class TipoColonna {
   Testo,     // a text typed
   Spunta,    // a flag shown as a check picture, switched by click or by any key
   Immagine,  // a picture drawn as a button; a click asks the adapter (ButtonClick)
+  Colore,    // a colour swatch (the cell style's background); a click asks the adapter
 };
 enum class AllineamentoCella { Sinistra, Centro, Destra };
 

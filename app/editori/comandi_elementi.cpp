@@ -6,6 +6,7 @@
 #include "editors/elements/comandi_fondazioni.h"
 #include "editors/elements/fondazioni_da_pareti.h"
 #include "editors/elements/griglia_fondazioni.h"
+#include "editors/elements/tabella_materiali.h"
 #include "editors/elements/tabella_solai.h"
 #include "editors/walls/cambia.h"
 #include "model/messaggi.h"
@@ -34,6 +35,33 @@ void TabellaSolai(Sessione& s) {
     if (s.CodiceMessaggio != 0) return;
   } else {
     s.TestoMessaggio = "Tabella Solai: scelta non riconosciuta \"" + *risposta + "\"; nessuna modifica.";
+    s.CodiceMessaggio = kTestoAvviso;
+    MostraMessaggio(s, false);
+    return;
+  }
+  s.UI().BarraDiStato(g.Didascalia().substr(1), 0, 15, false);
+}
+
+// "standard" or "utente" loads that library into the materials table, "salva-utente" writes the
+// table as the user library, "dm2008" appends the materials of Materiali2008.txt, as the
+// window's Opzioni menu does.
+void TabellaMateriali(Sessione& s) {
+  const std::optional<std::string> risposta =
+      s.UI().Inserimento("Tabella Materiali: standard, utente, salva-utente o dm2008", " Tabella Materiali ", "");
+  if (!risposta) return;
+  const std::string scelta = Minuscolo(std::string(Rifila(*risposta)));
+  GrigliaTabellaMateriali g(s);
+  g.ShowTabMat();
+  if (scelta == "standard" || scelta == "utente") {
+    if (!g.CaricaLibreria(scelta == "standard" ? "std" : "tab")) return;
+  } else if (scelta == "salva-utente") {
+    g.SalvaUtente();
+    if (s.CodiceMessaggio != 0) return;
+  } else if (scelta == "dm2008") {
+    s.UltimoCodiceMostrato = 0;
+    if (g.AggiungiMaterialiDM2008() == 0 && s.UltimoCodiceMostrato != 0) return;
+  } else {
+    s.TestoMessaggio = "Tabella Materiali: scelta non riconosciuta \"" + *risposta + "\"; nessuna modifica.";
     s.CodiceMessaggio = kTestoAvviso;
     MostraMessaggio(s, false);
     return;
@@ -111,6 +139,10 @@ std::vector<ComandoBatch> ComandiElementi() {
        "esegue un comando della finestra Fondazioni sulla fondazione data (fondazione, comando e valori tra le "
        "risposte, come nella casella dei comandi)",
        ComandoFondazioni},
+      {"tabella-materiali",
+       "carica nella tabella dei materiali la libreria standard o utente, la salva come libreria utente o vi "
+       "aggiunge i materiali D.M. 14.1.2008 (standard, utente, salva-utente o dm2008 tra le risposte)",
+       TabellaMateriali},
       {"tabella-solai",
        "carica nella tabella dei tipi di solaio la libreria standard o utente, o la salva come libreria utente "
        "(standard, utente o salva-utente tra le risposte)",

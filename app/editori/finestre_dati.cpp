@@ -2,6 +2,7 @@
 
 #include "editors/elements/ui/finestra_fondazioni.h"
 #include "editors/elements/ui/finestra_solai.h"
+#include "editors/elements/ui/finestra_tabella_materiali.h"
 #include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/contesto_finestre.h"
 #include "editors/walls/ui/finestra_pareti.h"
@@ -32,6 +33,9 @@ void RegistraFinestreDati(FinestraPrincipale& principale) {
   });
   principale.RegistraFinestra(FinFondazioni, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraFondazioni(ContestoDi(p));
+  });
+  principale.RegistraFinestra(FinTabMat, [](FinestraPrincipale& p) -> FinestraFiglia* {
+    return new FinestraTabellaMateriali(ContestoDi(p));
   });
   principale.RegistraFinestra(FinTabSol, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraTabellaSolai(ContestoDi(p));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/resistenze_muratura.h"
+#include "editors/walls/deriva_materiale.h"
 #include "editors/walls/griglia_pareti.h"
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"
@@ -328,21 +329,10 @@ bool GrigliaPareti::RegolaMateriale(Parete& p, int c, double v, std::string& amm
       default: return false;
     }
     if (!ok) return false;
-    const bool tipoMuratura = muratura && p.Materiale <= m.NumMateriali() && m.Materiali(p.Materiale).TipoMuratura >= 3;
-    if ((c == 20 || c == 22) && tipoMuratura) {
-      const int16_t tipo = m.Materiali(p.Materiale).TipoMuratura;
-      if (opzioni_.Mat[2]) {
-        p.ResistenzaCompressione = CalcolaFk(tipo, p.Fbk, p.ClasseMalta);
-        p.ResistenzaTaglio = CalcolaFvko(tipo, p.Fbk, p.ClasseMalta);
-      }
-      if (opzioni_.Mat[0]) p.ModuloElastico = 1000 * p.ResistenzaCompressione;
-      if (opzioni_.Mat[1]) p.ModuloTaglio = CSng(0.4 * p.ModuloElastico);
-    } else if (c == 23 && muratura) {
-      if (opzioni_.Mat[0]) p.ModuloElastico = 1000 * p.ResistenzaCompressione;
-      if (opzioni_.Mat[1]) p.ModuloTaglio = CSng(0.4 * p.ModuloElastico);
-    } else if (c == 25 && muratura) {
-      if (opzioni_.Mat[1]) p.ModuloTaglio = CSng(0.4 * p.ModuloElastico);
-    }
+    const int16_t tipo = muratura && p.Materiale <= m.NumMateriali() ? m.Materiali(p.Materiale).TipoMuratura : 0;
+    if ((c == 20 || c == 22) && tipo >= 3) DerivaMateriale(p, CampoMateriale::FbkMalta, opzioni_.Mat, tipo);
+    else if (c == 23 && muratura) DerivaMateriale(p, CampoMateriale::Fk, opzioni_.Mat, tipo);
+    else if (c == 25 && muratura) DerivaMateriale(p, CampoMateriale::E, opzioni_.Mat, tipo);
     return true;
   }
   switch (c) {
@@ -358,13 +348,8 @@ bool GrigliaPareti::RegolaMateriale(Parete& p, int c, double v, std::string& amm
     default: return false;
   }
   if (!ok) return false;
-  if (c == 20 && muratura) {
-    if (opzioni_.Mat[0]) p.ModuloTaglio = 1100 * p.ResistenzaTaglio;
-    if (opzioni_.Mat[1]) p.ModuloElastico = 6 * p.ModuloTaglio;
-    if (opzioni_.Mat[2]) p.ResistenzaTrazione = p.ResistenzaTaglio;
-  } else if (c == 21 && muratura) {
-    if (opzioni_.Mat[1]) p.ModuloElastico = 6 * p.ModuloTaglio;
-  }
+  if (c == 20 && muratura) DerivaMateriale(p, CampoMateriale::TauK, opzioni_.Mat, 0);
+  else if (c == 21 && muratura) DerivaMateriale(p, CampoMateriale::G, opzioni_.Mat, 0);
   return true;
 }
 

@@ -73,7 +73,8 @@ class ModelloGrigliaQt : public QAbstractTableModel {
     switch (ruolo) {
       case Qt::DisplayRole:
       case Qt::EditRole:
-        if (c.Tipo == TipoColonna::Spunta || c.Tipo == TipoColonna::Immagine) return {};
+        if (c.Tipo == TipoColonna::Spunta || c.Tipo == TipoColonna::Immagine || c.Tipo == TipoColonna::Colore)
+          return {};
         return Q(TestoCella(a_.Cella(i.row(), i.column()), c.Formato));
       case Qt::BackgroundRole: return ColoreQt(a_.Stile(i.row(), i.column()).Sfondo);
       case Qt::ForegroundRole: return ColoreQt(a_.Stile(i.row(), i.column()).Testo);
@@ -168,6 +169,12 @@ class DelegatoGrigliaQt : public QStyledItemDelegate {
 
   void paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& i) const override {
     const ColonnaGriglia& c = g_.adattatore_.Colonne()[i.column()];
+    if (c.Tipo == TipoColonna::Colore) {
+      // The swatch, inside a white margin so that neighbouring swatches stay apart.
+      p->fillRect(opzione.rect, Qt::white);
+      p->fillRect(opzione.rect.adjusted(3, 3, -3, -3), i.data(Qt::BackgroundRole).value<QColor>());
+      return;
+    }
     if (c.Tipo == TipoColonna::Spunta || c.Tipo == TipoColonna::Immagine) {
       p->fillRect(opzione.rect, i.data(Qt::BackgroundRole).value<QColor>());
       if (opzione.state & QStyle::State_HasFocus) {
@@ -285,7 +292,7 @@ class DelegatoGrigliaQt : public QStyledItemDelegate {
     if (evento->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(evento);
       const ColonnaGriglia& c = g_.adattatore_.Colonne()[i.column()];
-      if (c.Tipo == TipoColonna::Spunta || c.Tipo == TipoColonna::Immagine) {
+      if (c.Tipo == TipoColonna::Spunta || c.Tipo == TipoColonna::Immagine || c.Tipo == TipoColonna::Colore) {
         g_.ClicCella(i, false);
         return true;
       }
@@ -475,7 +482,7 @@ void GrigliaQt::ClicCella(const QModelIndex& i, bool daTastiera) {
     const bool si = NumeroCella(adattatore_.Cella(i.row(), i.column())) != 0;
     adattatore_.Conferma(i.row(), i.column(), si ? "0" : "-1");
     AggiornaCelle();
-  } else if (c.Tipo == TipoColonna::Immagine && !daTastiera) {
+  } else if ((c.Tipo == TipoColonna::Immagine || c.Tipo == TipoColonna::Colore) && !daTastiera) {
     adattatore_.Pulsante(i.row(), i.column());
     AggiornaCelle();
   }

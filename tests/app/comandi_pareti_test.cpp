@@ -154,6 +154,24 @@ TEST_P(ComandiPareti, FoundationTypedCommands) {
   EXPECT_EQ(Salvato().Fondazioni(1).Tipologia, "P");
 }
 
+TEST_P(ComandiPareti, MaterialsTableLibraries) {
+  const bool nuovo = Salvato().Edificio.Nuovo;
+  Esito e = Esegui({"salva-utente"}, {"tabella-materiali"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  e = Esegui({"standard"}, {"tabella-materiali", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "Tabella Materiali (" + std::to_string(Salvato().NumMateriali()) + ")")) << e.uscita;
+  e = Esegui({"utente"}, {"tabella-materiali"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  // The D.M. 14.1.2008 materials belong to existing buildings: -10 for a new one.
+  if (nuovo) {
+    e = Esegui({"dm2008"}, {"tabella-materiali"});
+    EXPECT_EQ(e.stato, 1) << e.uscita;
+  }
+  e = Esegui({"tutte"}, {"tabella-materiali"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiPareti, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "app/editori/finestre_dati.h"
 #include "editors/elements/ui/finestra_fondazioni.h"
 #include "editors/elements/ui/finestra_solai.h"
+#include "editors/elements/ui/finestra_tabella_materiali.h"
+#include <QColorDialog>
 #include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/finestra_pareti.h"
 #include "editors/walls/ui/finestra_piani.h"
@@ -521,6 +523,47 @@ class FinestraFondazioniTest : public QObject {
 };
 
 RASOLT_PROVA_QT(FinestraFondazioniTest);
+
+class FinestraTabellaMaterialiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { p = std::make_unique<ProgrammaDati>(); }
+  void cleanup() {
+    p->s.ProgettoModificato = false;
+    p.reset();
+  }
+
+  void EditsColourAndPicture() {
+    auto* w = dynamic_cast<FinestraTabellaMateriali*>(p->principale->MostraFinestra(FinTabMat));
+    QVERIFY(w);
+    Modello& m = p->s.modello;
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Tabella Materiali (%1)").arg(m.NumMateriali()));
+    QCOMPARE(w->GrigliaDati().Vista()->model()->columnCount(), 13);
+    w->parentWidget()->resize(1100, 330);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/tabella_materiali.png")));
+
+    // The colour dialog's Annulla changes nothing, even on a fixed row.
+    const Modello prima = m;
+    QuandoModale([](QWidget* d) {
+      auto* c = qobject_cast<QColorDialog*>(d);
+      QVERIFY(c);
+      c->reject();
+    });
+    QTableView* v = w->GrigliaDati().Vista();
+    v->setCurrentIndex(v->model()->index(1, 2));
+    w->Azione(QStringLiteral("mnuModificaColore"))->trigger();
+    QVERIFY(m == prima);
+    QVERIFY(!p->s.ProgettoModificato);
+
+  }
+
+ private:
+  std::unique_ptr<ProgrammaDati> p;
+};
+
+RASOLT_PROVA_QT(FinestraTabellaMaterialiTest);
 
 
 }  // namespace rasolt::test
