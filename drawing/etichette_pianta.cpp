@@ -28,7 +28,9 @@ bool NonPortante(int16_t codice) {
 // `vista3D`, as the 3D view does (other option boxes for the data, a few items more or less).
 class Informazioni {
  public:
-  Informazioni(Sessione& s, StatoDisegno& d, bool vista3D = false) : s_(s), d_(d), vista3D_(vista3D) {}
+  // `dxf`: the few items the DXF labels of the plan write otherwise than the screen.
+  Informazioni(Sessione& s, StatoDisegno& d, bool vista3D = false, bool dxf = false)
+      : s_(s), d_(d), vista3D_(vista3D), dxf_(dxf) {}
 
   bool Opzione(int k) const { return s_.Disegno.OpzioniDisegno(k); }
   void Voce(std::string_view testo) { AccodaInfoElemento(d_, testo); }
@@ -60,7 +62,7 @@ class Informazioni {
       if (Opzione(42) && (Tra(codice, TipoMaschio, TipoPilastroAcciaio) || codice == TipoMuraturaArmata))
         Valore("s", r.Valore, "0.00");
       // The reference stress: the strength over parameter 1, a tenth of it when existing.
-      if (muratura && Opzione(43) && (vista3D_ || r.Valore > 0)) {
+      if (muratura && Opzione(43) && (vista3D_ || dxf_ || r.Valore > 0)) {
         float f = QuozienteSingoli(p.ResistenzaCompressione, s_.ParametriCalcolo(1));
         if (!s_.modello.Edificio.Nuovo) f = QuozienteSingoli(f, 10);
         Voce("[" + Format(f, "0.00") + "]");
@@ -70,14 +72,17 @@ class Informazioni {
       Se(39, "Vn", r.ForzaNormaleLineare, "0");
       if (Opzione(40)) {
         Valore("Vp", r.TaglioComplanare, "0");
-        if (vista3D_ || r.TaglioComplanare >= 1) Voce("[" + Format(r.Angolo, "0") + "°]");
+        if (dxf_)
+          Voce("[" + Format(r.Angolo, "0") + "gr.]");
+        else if (vista3D_ || r.TaglioComplanare >= 1)
+          Voce("[" + Format(r.Angolo, "0") + "°]");
       }
       Se(41, "MVp", r.MomentoComplanare, "0");
     } else if (tipo == 4 || tipo == 12) {
       if (!risultato) return;
       if (Opzione(OpzioneSetti())) Voce(p.Setto);
-      Se(35, "Stab.", r.Valore1, "0");
-      Se(36, "Rib.", r.Valore2, "0");
+      Se(35, "Stab.", r.Valore1, dxf_ ? "0.00" : "0");
+      Se(36, "Rib.", r.Valore2, dxf_ ? "0.00" : "0");
       Se(37, "C.Sic.", r.CoeffSicurezza, "0.000");
     } else if (tipo == 6 || tipo == 13 || tipo == 14) {
       if (!risultato) return;
@@ -180,7 +185,7 @@ class Informazioni {
       if (Opzione(47))
         Voce(" C,1=" + Format(r.Valore148, "0.000") + "-C,2=" + Format(r.Valore152, "0.000"));
     } else if (Tra(tipo, 61, 69)) {
-      if (risultato && Opzione(47) && r.Valore124 < 99999) Voce(" C = " + Format(r.Valore124, "0.000"));
+      if (risultato && Opzione(47) && r.Valore124 < 99999) Voce((dxf_ ? "C=" : " C = ") + Format(r.Valore124, "0.000"));
     }
   }
 
@@ -215,6 +220,7 @@ class Informazioni {
   Sessione& s_;
   StatoDisegno& d_;
   bool vista3D_;
+  bool dxf_;
 };
 
 // The element's vertices: its own polygon with real sections, else its rectangle's corners.
@@ -314,10 +320,10 @@ void DisegnaBarrePianta(Sessione& s, StatoDisegno& d) {
   p->DrawWidth = 1;
 }
 
-void InformazioniElemento(Sessione& s, StatoDisegno& d, int indice, int numero, bool diParete) {
+void InformazioniElemento(Sessione& s, StatoDisegno& d, int indice, int numero, bool diParete, bool dxf) {
   const int16_t tipo = s.Disegno.TipoDisegno2D;
   d.TestoInformazioni.clear();
-  Informazioni info(s, d);
+  Informazioni info(s, d, false, dxf);
   const bool espertoSenza = tipo == 86 && diParete && d.DisegnoPareti(indice).NumInterventi < 1;
   if (s.Disegno.OpzioniDisegno(0) && !espertoSenza) info.Voce(Testo(numero));
   Protetto([&] {

@@ -51,8 +51,8 @@ void AccodaVociElemento(Sessione& s, StatoDisegno& d, int indice, bool parete, i
 // The bar groups at the ends of the reinforced walls (types 25 and 26).
 void DisegnaBarrePianta(Sessione& s, StatoDisegno& d);
 // The information text (TestoInformazioni) of wall or foundation `indice`, number `numero` in its
-// floor, for the 2D window's drawing type and options.
-void InformazioniElemento(Sessione& s, StatoDisegno& d, int indice, int numero, bool diParete);
+// floor, for the 2D window's drawing type and options; `dxf` as the DXF plan writes it.
+void InformazioniElemento(Sessione& s, StatoDisegno& d, int indice, int numero, bool diParete, bool dxf = false);
 
 // The layers around the element polygons: the floors below and above, the foundation kern
 // (filled, outlined), the resistance domain (polygons, then circles and directions), the north

@@ -244,7 +244,7 @@ class PiantaDxf {
           if (!p.Disegnato || p.Lx == 0 || p.Ly == 0) return;
           if (senzaNonPortanti && NonPortante(p.CodiceTipologia)) return;
           if (tipo_ == 86 && d_.DisegnoPareti(w).NumInterventi < 1) return;
-          InformazioniElemento(s_, d_, w, w - pn.PrimaParete + 1, true);
+          InformazioniElemento(s_, d_, w, w - pn.PrimaParete + 1, true, true);
           f_.Croce({p.Xg, p.Yg}, Opzione(1), d_.TestoInformazioni, d_.DisegnoPareti(w).ColoreDXF, strato);
         });
     } else if (tipo_ != 86) {
@@ -252,7 +252,7 @@ class PiantaDxf {
         f_.Passo([&] {
           const rasolt::Fondazione& e = m_.Fondazioni(i);
           if (!e.Disegnato || e.Lx == 0 || e.Ly == 0) return;
-          InformazioniElemento(s_, d_, i, i, false);
+          InformazioniElemento(s_, d_, i, i, false, true);
           f_.Croce({e.Xg, e.Yg}, Opzione(1), d_.TestoInformazioni, d_.DisegnoFondazioni(i).ColoreDXF, strato);
         });
     }

@@ -13,29 +13,16 @@
 #include "app/batch.h"
 #include "platform/cartelle.h"
 #include "platform/immagine/superficie_immagine.h"
+#include "drawing/uscita/dxf_prova.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
 namespace {
 
+using test::Esegui;
+using test::HaModuloPython;
 using test::LeggiByte;
-
-const char* Python() { return EsisteFile("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
-
-bool HaModulo(const std::string& modulo) {
-  return std::system((std::string(Python()) + " -c 'import " + modulo + "' >/dev/null 2>&1").c_str()) == 0;
-}
-
-// The output of a command line (its standard output and error).
-std::string Esegui(const std::string& comando, int& stato) {
-  std::string testo;
-  if (FILE* p = popen((comando + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) testo.append(buffer, n);
-    stato = pclose(p);
-  }
-  return testo;
-}
+using test::Python;
 
 struct Lancio {
   int stato = -1;
@@ -78,12 +65,9 @@ TEST_P(ComandiDxfBmp, DisegniDxfSuperanoLaVerifica) {
   }
   EXPECT_NE(LeggiByte(cartella + "resistenze.dxf").find("\r\nRETINI00\r\n"), std::string::npos);
 
-  if (!HaModulo("ezdxf")) GTEST_SKIP() << "python3-ezdxf assente: la verifica dei DXF non si esegue";
-  for (const char* nome : {"materiali.dxf", "resistenze.dxf", "vista.dxf"}) {
-    int stato = -1;
-    const std::string esito = Esegui(std::string(Python()) + " -m ezdxf audit " + cartella + nome, stato);
-    EXPECT_NE(esito.find("No errors found"), std::string::npos) << nome << "\n" << esito;
-  }
+  if (!HaModuloPython("ezdxf")) GTEST_SKIP() << "python3-ezdxf assente: la verifica dei DXF non si esegue";
+  for (const char* nome : {"materiali.dxf", "resistenze.dxf", "vista.dxf"})
+    EXPECT_EQ(test::VerificaEzdxf(cartella + nome), "") << nome;
 }
 
 TEST_P(ComandiDxfBmp, BitmapComeLImmagineDellaFinestra) {
@@ -102,12 +86,9 @@ TEST_P(ComandiDxfBmp, BitmapComeLImmagineDellaFinestra) {
     for (int x = 0; x < 301; x += 5) ASSERT_EQ(bmp.pixel(x, y), png.pixel(x, y)) << x << "," << y;
   EXPECT_EQ(LeggiByte(cartella + "pianta.bmp").size(), 54u + 904u * 200u);
 
-  if (!HaModulo("PIL")) GTEST_SKIP() << "python3-pil assente: la lettura con Pillow non si esegue";
-  int stato = -1;
-  const std::string esito =
-      Esegui(std::string(Python()) + " -c \"from PIL import Image; i = Image.open('" + cartella +
-                 "pianta.bmp'); print(i.size, i.mode, i.getpixel((0, 0)))\"",
-             stato);
+  if (!HaModuloPython("PIL")) GTEST_SKIP() << "python3-pil assente: la lettura con Pillow non si esegue";
+  const std::string esito = Esegui(std::string(Python()) + " -c \"from PIL import Image; i = Image.open('" +
+                                   cartella + "pianta.bmp'); print(i.size, i.mode, i.getpixel((0, 0)))\"");
   const QRgb angolo = png.pixel(0, 0);
   EXPECT_EQ(esito, "(301, 200) RGB (" + std::to_string(qRed(angolo)) + ", " + std::to_string(qGreen(angolo)) + ", " +
                        std::to_string(qBlue(angolo)) + ")\n");

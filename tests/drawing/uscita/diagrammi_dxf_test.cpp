@@ -111,6 +111,31 @@ TEST_F(DiagrammiDxf, CurvePorConGuideSulPuntoDiMassimo) {
   EXPECT_TRUE(Contiene(testi, "Por "));
 }
 
+// Whole files of a diagram and of the curves, as CAD reads them.
+TEST_F(DiagrammiDxf, FileCompletiSuperanoLaVerifica) {
+  if (!HaModuloPython("ezdxf")) GTEST_SKIP() << "python3-ezdxf assente: la verifica dei DXF non si esegue";
+  d.RisultatiPiani.Ridimensiona(s.modello.NumPiani());
+  d.AreaDisegno.MinX = 1, d.AreaDisegno.MinY = 1, d.AreaDisegno.MaxX = 20, d.AreaDisegno.MaxY = 10;
+  d.MassimiCurve = {18, 9};
+  d.RapportoAssiCurva = 1;
+  for (int16_t tipo : {27, 48, 37}) {
+    s.Disegno.TipoDisegno2D = tipo;
+    FileDxf f(s, d, kFinestra2D);
+    f.AltezzaTesto = 0.2f;
+    f.Intestazione();
+    f.Riga("ENTITIES");
+    if (tipo == 37)
+      ScriviCurvaForzaSpostamentoDXF(s, d, f, tipo);
+    else
+      ScriviDiagrammaForzeDXF(s, d, f, tipo);
+    ScriviLegendaDXF(s, d, f, tipo);
+    f.Fine();
+    const std::string percorso = t.a.home / ("t" + std::to_string(tipo) + ".dxf");
+    f.Salva(percorso);
+    EXPECT_EQ(VerificaEzdxf(percorso), "") << tipo;
+  }
+}
+
 TEST_F(DiagrammiDxf, LegendaConScalaUniforme) {
   d.AreaDisegno.MinY = 0, d.AreaDisegno.MaxX = 10, d.AreaDisegno.MaxY = 10;
   d.ValoreMinimoScala = d.ValoreMassimoScala = 2.5f;

@@ -1,13 +1,40 @@
 #pragma once
 // A DXF drawing read back for the tests: its lines (each ending CR LF), its layers with their
 // colours and its entities as group-code/value lists.
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/cartelle.h"
 #include "supporto/supporto.h"
 
 namespace rasolt::test {
+
+// The Python of the system, where the Debian packages put their modules.
+inline const char* Python() { return EsisteFile("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
+inline bool HaModuloPython(const std::string& modulo) {
+  return std::system((std::string(Python()) + " -c 'import " + modulo + "' >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The output of a command line (its standard output and error).
+inline std::string Esegui(const std::string& comando) {
+  std::string testo;
+  if (FILE* p = popen((comando + " 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) testo.append(buffer, n);
+    pclose(p);
+  }
+  return testo;
+}
+
+// What a CAD library's audit says of a DXF file (python3-ezdxf): empty when it finds no error.
+inline std::string VerificaEzdxf(const std::string& percorso) {
+  const std::string esito = Esegui(std::string(Python()) + " -m ezdxf audit '" + percorso + "'");
+  return esito.find("No errors found") != std::string::npos ? "" : esito;
+}
 
 struct EntitaLetta {
   std::string tipo;

@@ -98,6 +98,29 @@ TEST_F(PiantaDxf, ValoriNulliTralasciatiConSeparatoriSingoli) {
   EXPECT_EQ(testo.find("- -"), std::string::npos) << testo;
 }
 
+TEST_F(PiantaDxf, EtichetteConIFormatiDelDxf) {
+  for (int k : {0, 35, 36, 40, 47}) s.Disegno.OpzioniDisegno(k) = true;
+  DisegnoParete& r = d.DisegnoPareti(1);
+  r.StatoVerifica = 2;
+  r.Valore1 = 1234.5f;
+  r.Valore2 = 99;
+  r.TaglioComplanare = 0;
+  r.Angolo = 30;
+  r.Valore124 = 0.25f;
+  struct Caso {
+    int16_t tipo;
+    const char* testo;
+  };
+  for (const Caso& c : {Caso{4, "1 - Stab.) 1234.50 - Rib.) 99.00 "}, Caso{61, "1 - C=0.250 "}}) {
+    const std::vector<EntitaLetta> testi = Scrivi(c.tipo).Su("TESTI01", "TEXT");
+    ASSERT_FALSE(testi.empty()) << c.tipo;
+    EXPECT_EQ(testi[0].Valore(1), c.testo) << c.tipo;
+  }
+  const std::vector<EntitaLetta> testi = Scrivi(1).Su("TESTI01", "TEXT");
+  ASSERT_FALSE(testi.empty());
+  EXPECT_NE(testi[0].Valore(1).find("[30gr.]"), std::string::npos) << testi[0].Valore(1);
+}
+
 TEST_F(PiantaDxf, NoccioloScrittoUnaVoltaSulPianoDiFondazione) {
   s.Disegno.OpzioniDisegno(19) = true;
   d.SchemaFondazioni = 2;

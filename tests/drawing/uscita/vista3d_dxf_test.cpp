@@ -76,8 +76,11 @@ TEST_F(Vista3DDxf, LesioniSoloSulloStratoDelleLesioni) {
     EXPECT_EQ(e.Valore(6), "HIDDEN");
     EXPECT_EQ(e.Valore(62), "5");
   }
-  for (const EntitaLetta& e : l.entita)
-    if (e.tipo == "3DFACE") EXPECT_EQ(e.Valore(8).rfind("PARETI", 0), 0u);
+  for (const EntitaLetta& e : l.entita) {
+    if (e.tipo == "3DFACE") {
+      EXPECT_EQ(e.Valore(8).rfind("PARETI", 0), 0u);
+    }
+  }
 }
 
 }  // namespace
