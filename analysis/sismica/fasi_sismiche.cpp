@@ -2,6 +2,7 @@
 
 #include "analysis/avanzamento.h"
 #include "analysis/calcolo.h"
+#include "analysis/sismica/caratteristiche_edificio.h"
 #include "analysis/sismica/distribuzione_taglio.h"
 #include "analysis/sismica/dominio_resistenza.h"
 #include "analysis/sismica/spostamenti.h"
@@ -201,6 +202,7 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
     return VerificaAttiva(s, 17) &&
            ((VerificaAttiva(s, 18) && VerificaAttiva(s, 24)) || s.modello.Edificio.PianiCaAcciaio);
   };
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CalcolaCaratteristicheEdificio(c); };
 
   // The results.
   f.push_back(Riga(P::SchedaRegionale, 0, "Scheda Regionale dei Coefficienti Sismici", S::Risultati, 0));
