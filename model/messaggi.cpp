@@ -26,7 +26,8 @@ bool CodiceConPiano(int16_t codice) {
 // The catalogue text of these codes is followed by TestoMessaggio (the name of what stopped;
 // the folder and the files of an export when its program is not installed).
 bool CodiceConTesto(int16_t codice) {
-  return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali || codice == -353;
+  return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali || codice == kCodiceModelloScheda ||
+         codice == -353;
 }
 
 bool CodiceCaricoSolai(int16_t codice) { return codice == -13 || (codice <= -550 && codice >= -553); }

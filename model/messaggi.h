@@ -17,6 +17,13 @@ inline constexpr int16_t kCodiceFaseMancante = -90;
 // An incremental storey method reached its step limit in one direction; TestoMessaggio names the
 // method, the floor, the direction and the load combination.
 inline constexpr int16_t kCodicePassiIncrementali = -91;
+// A sheet template of Files (S3.rtf...) that the seismic run cannot complete into a sheet;
+// TestoMessaggio names it and what is wrong with it.
+inline constexpr int16_t kCodiceModelloScheda = -82;
+// The regional sheet of a final state without its initial state's seismic results.
+inline constexpr int16_t kCodiceStatoAttualeMancante = -76;
+// The regional sheet of a run in which no seismic check applied: no verdict.
+inline constexpr int16_t kCodiceSchedaSenzaVerifiche = -83;
 
 // The text shown for a code the catalogue lacks (or when the catalogue cannot be read).
 inline constexpr const char* kTestoErroreGenerico = "Errore di elaborazione";

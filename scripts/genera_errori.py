@@ -164,6 +164,13 @@ VOCI = [
     (-81, "Rinforzi Pareti", ATTENZIONE, [
         "I Rinforzi delle Pareti sono disponibili soltanto per gli edifici in muratura ordinaria",
         "privi di pannelli portanti in C.a."]),
+    # A sheet template of Files the seismic run cannot use: its name and the defect follow the text.
+    (-82, "Schede Sismiche", STOP, [
+        "Analisi Sismica interrotta: il modello di scheda seguente, nella cartella Files,",
+        "non può essere completato (ripristinare il modello originale):"]),
+    (-83, "Scheda Regionale", INFO, [
+        "Nessuna verifica sismica si applica all'edificio:",
+        "la Scheda dei coefficienti non riporta alcun giudizio."]),
     # A run that reached a stage of the analysis not built yet: the stage's name follows the text.
     (-90, "Fase non disponibile", STOP, [
         "Analisi interrotta: la fase seguente non è ancora disponibile",

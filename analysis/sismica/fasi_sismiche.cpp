@@ -14,6 +14,7 @@
 #include "analysis/sismica/muratura_armata.h"
 #include "analysis/sismica/pareti_vincolate.h"
 #include "analysis/sismica/verifiche_complanari.h"
+#include "analysis/sismica/verifiche_convenzionali.h"
 #include "analysis/statica/dimensionamento_semplificato.h"
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
@@ -190,6 +191,7 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.back().verifiche = {12};
   f.back().condizione = [](const Sessione& s) { return !s.OpzioniCalcolo(kOpzioneDM87); };
   f.push_back(Riga(P::VerificheConvenzionali, FaseVerificheConvenzionali, "Verifiche Convenzionali a Taglio", S::Finale, 5));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { EseguiVerificheConvenzionali(c); };
   f.push_back(Riga(P::FondazioniSismiche, FaseFondazioniSismiche, "Calcolo e Archiviazione Fondazioni", S::Finale, 6));
   f.back().fuoriEsperto = true;
   f.back().giro = G::Fondazioni;
