@@ -5,6 +5,7 @@
 #include "analysis/sismica/caratteristiche_edificio.h"
 #include "analysis/sismica/distribuzione_taglio.h"
 #include "analysis/sismica/dominio_resistenza.h"
+#include "analysis/sismica/schede_regionali.h"
 #include "analysis/sismica/spostamenti.h"
 #include "analysis/sismica/fondazioni_sismiche.h"
 #include "analysis/sismica/forze_sismiche.h"
@@ -208,6 +209,7 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
 
   // The results.
   f.push_back(Riga(P::SchedaRegionale, 0, "Scheda Regionale dei Coefficienti Sismici", S::Risultati, 0));
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { CompilaSchedaRegionale(c); };
   f.push_back(Riga(P::GenerazioneRisultati, 0, "Generazione file risultati", S::Risultati, 0));
   f.back().esegui = [](Sessione& s, Calcolo&, int16_t) {
     ArchiviaRiepilogoSismica(s);
