@@ -1,6 +1,7 @@
 #include "analysis/sismica/schede_regionali.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/riepiloghi_risultati.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
+#include "platform/errori.h"
 #include "platform/file_testo.h"
 #include "platform/numeri.h"
 
@@ -27,14 +29,19 @@ constexpr int kParametroCSic = 5;
 constexpr int kPrimaVerificaRiepilogo = 9, kUltimaVerificaRiepilogo = 26;
 constexpr std::size_t kLimiteArchivio = 256u << 20;
 
-// The numbers of a line; nothing when an item is not a number.
+// The numbers of a line; nothing when an item is not a finite number.
 std::optional<std::vector<float>> Numeri(const std::string& riga) {
   std::vector<float> v;
   std::size_t inizio = 0;
   for (;;) {
     const std::size_t fine = riga.find(',', inizio);
     float x = 0;
-    if (!InterpretaNumero(std::string_view(riga).substr(inizio, fine - inizio), x)) return std::nullopt;
+    try {
+      if (!InterpretaNumero(std::string_view(riga).substr(inizio, fine - inizio), x) || !std::isfinite(x))
+        return std::nullopt;
+    } catch (const ErroreRunTime&) {
+      return std::nullopt;  // a number too large for a Single
+    }
     v.push_back(x);
     if (fine == std::string::npos) return v;
     inizio = fine + 1;

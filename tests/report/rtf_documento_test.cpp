@@ -143,6 +143,8 @@ TEST(FileRtfDistribuiti, ReadWithoutControlWordsAndConvert) {
     std::string byte = LeggiByte(voce.path().string());
     if (frammento) byte = LeggiByte(cartella + "/StartRtf.txt") + "\r\n" + byte + "\r\n}\r\n";
     if (nome == "StartRtf.txt" || nome == "StopRtf.txt") continue;
+    // A sheet template leaves open the groups that the closing lines of its sheet close.
+    if (rtf && (nome.rfind("S3", 0) == 0 || nome.rfind("S4C", 0) == 0)) byte += "\\par * * * * *}\r\n\\par }\r\n\\par }\r\n";
     EXPECT_EQ(test::DifettoRtf(byte), "") << nome;
     const std::string testo = TestoDocumento(LeggiRtf(byte));
     EXPECT_FALSE(std::regex_search(testo, parolaControllo)) << nome << ": " << testo;

@@ -18,6 +18,7 @@
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/servizi_ui.h"
+#include "supporto/controllo_rtf.h"
 
 namespace rasolt {
 namespace {
@@ -561,6 +562,52 @@ TEST_F(AnalisiSismica, UnaFaseNonAncoraDisponibileFermaLAnalisiNominandola) {
       << Messaggi()[0];
   EXPECT_FALSE(EsisteRisultato(".asm"));
   EXPECT_TRUE(ModelloRipristinato());
+}
+
+}  // namespace
+}  // namespace rasolt
+
+namespace rasolt {
+namespace {
+
+// Both examples through the stages after the floors: the conventional checks write 20 lines of
+// group 47 per floor and both sheets, the building characteristics group RE, and the regional
+// sheet the initial state's blocks (both examples are analysed in their actual state); every sheet
+// is a whole RTF document with its marker, the same bytes in a second run.
+TEST_F(AnalisiSismica, GliEsempiScrivonoGruppiFinaliESchede) {
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    std::vector<std::string> prima;
+    for (int giro = 0; giro < 2; ++giro) {
+      Carica(nome);
+      r = {};
+      Esegui(nullptr, [&] { Attiva({17, 18, 24}, true); });
+      ASSERT_EQ(s().CodiceMessaggio, 0) << (Messaggi().empty() ? "" : Messaggi()[0]);
+      EXPECT_TRUE(Messaggi().empty()) << Messaggi()[0];
+      const int n = s().modello.NumPiani();
+      EXPECT_EQ(Gruppo("47", -1).size(), static_cast<std::size_t>(1 + 20 * n));
+      const std::vector<std::string> re = Gruppo("RE", -1);
+      ASSERT_EQ(re.size(), 2u);
+      EXPECT_EQ(test::NumeriRiga(re[1]).size(), 16u);
+      std::vector<std::string> schede;
+      for (const auto& [file, marcatore] :
+           {std::pair{"Scheda3.rtf", "ANALISI"}, {"Scheda3C.rtf", "SOGLIE"}, {"Scheda4C.rtf", "RIEPILOGO"}}) {
+        SCOPED_TRACE(file);
+        const std::string byte = test::LeggiByte(s().PercorsoOutput + nome + "/" + file);
+        EXPECT_EQ(test::DifettoRtf(byte), "");
+        EXPECT_NE(byte.find(marcatore), std::string::npos);
+        schede.push_back(byte);
+      }
+      const std::vector<std::string> regionale = test::TestoStampato(schede[2]);
+      EXPECT_TRUE(test::Inizia(regionale, "C,0 = ")) << schede[2];
+      EXPECT_FALSE(test::Contiene(regionale, "C,fin"));
+      EXPECT_TRUE(test::Contiene(regionale, "Verifica Sismica"));
+      if (giro == 0)
+        prima = schede;
+      else
+        EXPECT_TRUE(schede == prima);
+    }
+  }
 }
 
 }  // namespace

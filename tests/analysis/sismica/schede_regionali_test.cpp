@@ -159,6 +159,7 @@ TEST(StatoAttuale, LettoPerStruttura) {
       {intero.substr(0, intero.size() - 16), false},
       {"GRUPPO 24\r\n1\r\n", false},
       {intero + "7,7\r\n", false},
+      {RiepilogoSismico(3, "1E999", "0.4,0.5,0.6"), false},
   };
   for (const Caso& caso : casi) {
     LettoreTesto l(caso.testo);
