@@ -41,13 +41,14 @@ declare -A lunghezza=(
   [modelli_dxf]=8192
   [risultati_esperto]=4096
   [esportazione]=65536
+  [schede_sismiche]=16384
   [cinematismi]=4096
   [navigatore]=16384
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
            dxf yzv scambio colori_cad posizioni_finestre rtf risultati_esperto esportazione cinematismi
-           modelli_dxf analisi_statica navigatore)
+           modelli_dxf analisi_statica navigatore schede_sismiche)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro
