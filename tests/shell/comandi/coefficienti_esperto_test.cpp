@@ -8,6 +8,7 @@
 #include "analysis/esperto/coefficienti.h"
 #include "model/file_gruppi.h"
 #include "model/progetto_carica.h"
+#include "model/riepiloghi_risultati.h"
 #include "model/sessione.h"
 #include "shell/comandi/comandi_analisi.h"
 #include "supporto/supporto.h"
@@ -34,6 +35,9 @@ void EseguiEsempio(test::Ambiente& amb, const char* progetto, bool dm87, bool de
 
 float Minimo(const Vettore<float>& v) { return *std::min_element(v.begin(), v.end()); }
 
+// The summaries keep a coefficient to four decimals.
+float Riepilogato(float c) { return static_cast<float>(ArrotondaCoefficiente(c)); }
+
 // The groups the run wrote read back whole; a written out-of-plane group gives its walls
 // coefficients, and when the run completes they agree with the building's C,2.
 TEST(CoefficientiEspertoEsempi, OutOfPlaneWallCoefficientsOfARealRun) {
@@ -53,7 +57,7 @@ TEST(CoefficientiEspertoEsempi, OutOfPlaneWallCoefficientsOfARealRun) {
       float tx, ty, px, py, c2;
       CoefficientiCTPO(s, tx, ty, px, py, c2);
       if (c2 < N) {
-        EXPECT_FLOAT_EQ(Minimo(ortogonali), c2);
+        EXPECT_FLOAT_EQ(Riepilogato(Minimo(ortogonali)), c2);
       }
     }
 }
@@ -85,7 +89,7 @@ TEST(CoefficientiEspertoEsempi, InPlaneWallCoefficientsOfARealRunOnDeformableFlo
           if (s.VerificheAttive(j)(c) && !s.modello.Piani(j).SenzaMuratura)
             for (const auto* t : tabelle) atteso = std::min(atteso, (*t)(j)(c));
       if (atteso < N) {
-        EXPECT_FLOAT_EQ(Minimo(complanari), atteso);
+        EXPECT_FLOAT_EQ(Riepilogato(Minimo(complanari)), atteso);
       }
     }
 }
