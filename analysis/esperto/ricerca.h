@@ -23,7 +23,8 @@ struct RigaInterventoScelto {
 
 struct ServiziRicerca {
   // A static then a seismic analysis of the model in memory; false when the static analysis
-  // failed, which ends the run.
+  // failed, which ends the run. A seismic analysis that fails leaves RisultatiSismicaNonValidi
+  // set: its trial or step is rejected.
   std::function<bool(Sessione&)> Analizza;
   // Writes the working copy's calculation-parameter file.
   std::function<void(Sessione&)> ScriviParametri;
@@ -34,6 +35,9 @@ struct ServiziRicerca {
   std::function<bool(Sessione&, float secondi)> ProseguiDopoPrimaAnalisi;
   // Appends a chosen intervention's line to the result file.
   std::function<void(Sessione&, const RigaInterventoScelto&)> AggiungiRiga;
+  // Reads the per-wall coefficients of the analysis just run into the run's arrays: the in-plane
+  // ones (complanari true) or the out-of-plane ones. Unset, they are read from the run's groups.
+  std::function<void(Sessione&, CalcoloEsperto&, bool complanari)> CoefficientiPareti;
 };
 
 enum class EsitoRicerca {
@@ -46,5 +50,16 @@ enum class EsitoRicerca {
 // per-wall coefficients of the first analysis): the in-plane search when C,1 is below C,calc,
 // else the out-of-plane decision at once.
 EsitoRicerca EseguiRicercaEsperto(Sessione& s, CalcoloEsperto& e, const ServiziRicerca& servizi);
+
+// One trial of an in-plane pass, whole on the session it is given: proposal k applied to the
+// adopted configuration, the parameter file written, the analyses run, the coefficients read and
+// the proposal taken back, so that the model is the adopted configuration again.
+struct EsitoProva {
+  ProvaEsperto prova;
+  bool staticaFallita = false;
+  float secondi = 0;  // duration of the analyses
+};
+EsitoProva EseguiProvaEsperto(Sessione& s, const Vettore<PropostaEsperto>& proposte, int k,
+                              const ServiziRicerca& servizi);
 
 }  // namespace rasolt
