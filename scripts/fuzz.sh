@@ -44,11 +44,12 @@ declare -A lunghezza=(
   [schede_sismiche]=16384
   [cinematismi]=4096
   [navigatore]=16384
+  [analisi_sismica]=32768
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
            dxf yzv scambio colori_cad posizioni_finestre rtf risultati_esperto esportazione cinematismi
-           modelli_dxf analisi_statica navigatore schede_sismiche)
+           modelli_dxf analisi_statica navigatore schede_sismiche analisi_sismica)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

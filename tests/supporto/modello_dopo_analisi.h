@@ -9,7 +9,7 @@
 namespace rasolt::test {
 
 // `prima` with what a run writes back into the model taken from `dopo`: the floor
-// classification, plan dimensions and their defaults, the elevations, the default floor loads,
+// classification (and whether the building has ordinary masonry), plan dimensions and their defaults, the elevations, the default floor loads,
 // the elements' calculation heights, the fill weight of "L" steel columns, and the section
 // properties the report's geometry tables recompute from each polygon (a wall or foundation is
 // taken recomputed only when `dopo` holds exactly that). A run must leave the model equal to it.
@@ -19,6 +19,7 @@ inline Modello ModelloAttesoDopoAnalisi(const Modello& prima, const Modello& dop
     return atteso;
   atteso.Edificio.DimensioneX = dopo.Edificio.DimensioneX;
   atteso.Edificio.DimensioneY = dopo.Edificio.DimensioneY;
+  atteso.Edificio.MuraturaOrdinaria = dopo.Edificio.MuraturaOrdinaria;
   atteso.Edificio.PannelliPortanti = dopo.Edificio.PannelliPortanti;
   atteso.Edificio.PianiCaAcciaio = dopo.Edificio.PianiCaAcciaio;
   for (int k = 0; k <= atteso.NumPiani(); ++k) {
@@ -58,6 +59,21 @@ inline Modello ModelloAttesoDopoAnalisi(const Modello& prima, const Modello& dop
       CalcolaProprietaSezione(ricalcolata);
       if (ricalcolata == dopo.Fondazioni(i)) atteso.Fondazioni(i) = ricalcolata;
     }
+  return atteso;
+}
+
+// The same for a seismic run, which also gives the plan sides the user left at 0 the computed
+// ones, in metres.
+inline Modello ModelloAttesoDopoSismica(const Modello& prima, const Modello& dopo) {
+  Modello atteso = ModelloAttesoDopoAnalisi(prima, dopo);
+  if (atteso.Piani.Conteggio() != dopo.Piani.Conteggio()) return atteso;
+  for (int k = 1; k <= atteso.NumPiani(); ++k) {
+    Piano& p = atteso.Piani(k);
+    if (p.DimensioneMax * p.DimensioneMin == 0) {
+      p.DimensioneMax = dopo.Piani(k).DimensioneMaxDef;
+      p.DimensioneMin = dopo.Piani(k).DimensioneMinDef;
+    }
+  }
   return atteso;
 }
 

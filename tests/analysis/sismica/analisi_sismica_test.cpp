@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,8 +14,10 @@
 #include "analysis/statica/analisi_prova.h"
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/verifiche.h"
+#include "model/comando_apri.h"
 #include "model/file_gruppi.h"
 #include "model/messaggi.h"
+#include "model/riepiloghi_risultati.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/servizi_ui.h"
@@ -119,26 +122,14 @@ class AnalisiSismica : public test::ProgettoAnalisi {
     return stati;
   }
 
-  // The model as a seismic run must leave it: as the static run leaves it, with the plan sides
-  // the user left at 0 now the computed ones, in metres.
-  bool ModelloRipristinato() {
-    Modello atteso = test::ModelloAttesoDopoAnalisi(prima, s().modello);
-    for (int k = 1; k <= atteso.NumPiani(); ++k) {
-      Piano& p = atteso.Piani(k);
-      if (p.DimensioneMax * p.DimensioneMin == 0) {
-        p.DimensioneMax = s().modello.Piani(k).DimensioneMaxDef;
-        p.DimensioneMin = s().modello.Piani(k).DimensioneMinDef;
-      }
-    }
-    return s().modello == atteso;
-  }
-
+  bool ModelloRipristinato() { return s().modello == test::ModelloAttesoDopoSismica(prima, s().modello); }
   bool StatoBarra(const std::string& testo) {
     for (const auto& e : ui().Eventi(EventoUI::Tipo::BarraDiStato))
       if (e.testo.find(testo) != std::string::npos) return true;
     return false;
   }
 
+  void RiapertoComeDopoLaCorsa();
   Registro registroStatico;
   TabellaFasiStatiche tabellaStatica;
   RegistroSismico r;
@@ -574,6 +565,34 @@ namespace {
 // group 47 per floor and both sheets, the building characteristics group RE, and the regional
 // sheet the initial state's blocks (both examples are analysed in their actual state); every sheet
 // is a whole RTF document with its marker, the same bytes in a second run.
+// Reopening the project after a run: both bundles come back as the run's group files, and the
+// check summaries as the run left them (coefficients to the four decimals the summaries keep).
+void AnalisiSismica::RiapertoComeDopoLaCorsa() {
+  const std::vector<std::string> codici = {"RV", "RS", "47", "RE"};
+  std::vector<std::string> gruppi;
+  for (const std::string& g : codici) gruppi.push_back(test::LeggiByte(ComponiPercorsoGruppo(s(), g, -1)));
+  const Vettore<bool> eseguite = s().VerificheEseguite;
+  std::vector<double> minimi;
+  for (int v = 1; v <= kNumVerifiche; ++v) minimi.push_back(ArrotondaCoefficiente(s().CoefficientiMinimi(v)));
+  const double c0 = ArrotondaCoefficiente(s().CoefficienteC0);
+  ASSERT_NE(c0, 0);
+  for (const std::string& g : codici) std::filesystem::remove(ComponiPercorsoGruppo(s(), g, -1));
+
+  Carica(s().NomeProgetto);
+  s().VerificheEseguite = Vettore<bool>(kNumVerifiche);
+  s().CoefficientiMinimi = Vettore<float>(kNumVerifiche);
+  s().CoefficienteC0 = 0;
+  LeggiRisultatiArchiviati(s());
+  EXPECT_TRUE(Messaggi().empty()) << Messaggi()[0];
+  for (std::size_t i = 0; i < codici.size(); ++i)
+    EXPECT_EQ(test::LeggiByte(ComponiPercorsoGruppo(s(), codici[i], -1)), gruppi[i]) << codici[i];
+  for (int v = 1; v <= kNumVerifiche; ++v) {
+    EXPECT_EQ(s().VerificheEseguite(v), eseguite(v)) << v;
+    EXPECT_EQ(ArrotondaCoefficiente(s().CoefficientiMinimi(v)), minimi[v - 1]) << v;
+  }
+  EXPECT_EQ(ArrotondaCoefficiente(s().CoefficienteC0), c0);
+}
+
 TEST_F(AnalisiSismica, GliEsempiScrivonoGruppiFinaliESchede) {
   for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
     SCOPED_TRACE(nome);
@@ -602,11 +621,14 @@ TEST_F(AnalisiSismica, GliEsempiScrivonoGruppiFinaliESchede) {
       EXPECT_TRUE(test::Inizia(regionale, "C,0 = ")) << schede[2];
       EXPECT_FALSE(test::Contiene(regionale, "C,fin"));
       EXPECT_TRUE(test::Contiene(regionale, "Verifica Sismica"));
+      for (const char* estensione : {".ast", ".asm"})
+        schede.push_back(test::LeggiByte(s().PercorsoProgetti + nome + estensione));
       if (giro == 0)
         prima = schede;
       else
-        EXPECT_TRUE(schede == prima);
+        EXPECT_TRUE(schede == prima) << "a second run wrote other sheets or bundles";
     }
+    RiapertoComeDopoLaCorsa();
   }
 }
 
