@@ -197,22 +197,6 @@ bool ApplicaVoce(const Sessione& s, const std::string& chiave, const std::string
   return true;
 }
 
-// The window's background and fore colours by its background options (light yellow, white or
-// black).
-void ColoriFinestra(const Sessione& s, int16_t finestra, SuperficieDisegno& p) {
-  const int primo = finestra == kFinestra3D ? 58 : 55;
-  const auto& o = s.Disegno.OpzioniDisegno;
-  if (o(primo)) {
-    p.BackColor = ColoreRGB(255, 255, 192);
-    p.ForeColor = ColorePalette(0);
-  } else if (o(primo + 1)) {
-    p.BackColor = ColorePalette(15);
-    p.ForeColor = ColorePalette(0);
-  } else {
-    p.BackColor = ColorePalette(0);
-    p.ForeColor = ColorePalette(15);
-  }
-}
 
 std::string Json(std::string_view testo) {
   std::string j = "\"";

@@ -5,6 +5,7 @@
 
 #include "app/comandi.h"
 #include "app/editori/finestre_dati.h"
+#include "app/finestre_grafiche.h"
 #include "shell/avvio_programma.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
   }
   rasolt::CollegamentiProgramma collegamenti;
   collegamenti.collegaSessione = rasolt::CollegaComandiFile;
-  collegamenti.registraFinestre = rasolt::RegistraFinestreDati;
+  collegamenti.registraFinestre = [](rasolt::FinestraPrincipale& p) {
+    rasolt::RegistraFinestreDati(p);
+    rasolt::RegistraFinestreGrafiche(p);
+  };
   return rasolt::EseguiProgramma(*letti, collegamenti, std::cout, std::cerr);
 }

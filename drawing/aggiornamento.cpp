@@ -159,6 +159,7 @@ void AggiornaVista(Sessione& s, StatoDisegno& d) {
     const int16_t tipo = TipoFinestra(s, d.FinestraGraficaAttiva);
     const int16_t piano = PianoFinestra(s, d.FinestraGraficaAttiva);
     ImpostaTitoloDisegno(s, d, tipo);
+    d.FinestraCorrente().PianoDisegnato = piano;
     if (!(tre ? EsistonoElementi3D(s, d) : EsistonoElementi2D(s, d))) return;
     FinestraGrafica& f = d.FinestraCorrente();
     if (d.RiadattaVista) {
@@ -259,6 +260,21 @@ void SegnaPianoNonMuratura(Sessione& s, StatoDisegno& d, int16_t piano) {
     } else {
       r.StatoVerifica = 1;
     }
+  }
+}
+
+void ColoriFinestra(const Sessione& s, int16_t finestra, SuperficieDisegno& p) {
+  const int primo = finestra == kFinestra3D ? 58 : 55;
+  const auto& o = s.Disegno.OpzioniDisegno;
+  if (o(primo)) {
+    p.BackColor = ColoreRGB(255, 255, 192);
+    p.ForeColor = ColorePalette(0);
+  } else if (o(primo + 1)) {
+    p.BackColor = ColorePalette(15);
+    p.ForeColor = ColorePalette(0);
+  } else {
+    p.BackColor = ColorePalette(0);
+    p.ForeColor = ColorePalette(15);
   }
 }
 

@@ -31,6 +31,10 @@ void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d);
 bool EsistonoElementi2D(Sessione& s, StatoDisegno& d);
 bool EsistonoElementi3D(Sessione& s, StatoDisegno& d);
 
+// The picture's background and fore colours by the window's background options (2D 55..57,
+// 3D 58..60): light yellow on black text, white on black text, else black with white text.
+void ColoriFinestra(const Sessione& s, int16_t finestra, SuperficieDisegno& p);
+
 // Prints two blanks and the title at the picture's top-left corner (in the 3D window in
 // mechanism mode, the mechanism panel instead).
 void StampaTitoloDisegno(Sessione& s, StatoDisegno& d);

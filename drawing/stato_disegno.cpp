@@ -13,6 +13,7 @@ void AzzeraStatoVista(StatoDisegno& d) {
     f->FattoreZoom = 1;
     f->Ottimizzato = true;
     f->IndiceZoom = 0;
+    f->PianoDisegnato = -1;
   }
   d.RichiamoZoomInCorso = false;
   d.RiadattaVista = false;

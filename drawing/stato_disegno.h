@@ -53,6 +53,8 @@ struct FinestraGrafica {
   int16_t SpessoreLinee = 1;  // 1 or 2
   // "Nomi di files BMP e DXF estesi": pictures named after the caption, not by number.
   bool NomiEstesi = true;
+  // The floor the picture was last drawn for (-1 before the first drawing).
+  int16_t PianoDisegnato = -1;
 };
 
 // The drawing frame and extents of the current view.

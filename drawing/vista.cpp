@@ -217,6 +217,10 @@ void MemorizzaZoom(StatoDisegno& d, int16_t finestra) {
   f.ScaleLeftZoom(f.IndiceZoom) = f.Superficie ? Intero(f.Superficie->ScaleLeft()) : 0;
 }
 
+bool StoricoZoomVuoto(const FinestraGrafica& f) {
+  return f.IndiceZoom < f.ScaleZoom.Inizio() || f.IndiceZoom > f.ScaleZoom.Fine() || f.ScaleZoom(f.IndiceZoom) == 0;
+}
+
 void RichiamaZoom(Sessione& s, StatoDisegno& d, bool indietro) {
   FinestraGrafica& f = d.FinestraCorrente();
   const bool tre = d.FinestraGraficaAttiva == kFinestra3D;

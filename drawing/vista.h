@@ -34,6 +34,9 @@ void PosizionaVista(StatoDisegno& d);
 void CentraSuPunto(Sessione& s, StatoDisegno& d);
 // Pushes the current view of window 6 or 7 on its history.
 void MemorizzaZoom(StatoDisegno& d, int16_t finestra);
+// The window's zoom history holds no view at its index ("Precedente" and "Successivo" then do
+// nothing at all).
+bool StoricoZoomVuoto(const FinestraGrafica& f);
 // Steps the current window's history back or forward and draws; at an end, message -180/-181
 // (2D) or -182/-183 (3D) and the view stays.
 void RichiamaZoom(Sessione& s, StatoDisegno& d, bool indietro);

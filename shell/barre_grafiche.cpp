@@ -36,10 +36,6 @@ void AzzeraStrumenti(Pressione& p) {
   else AzzeraStrumenti2D(p.d);
 }
 
-bool StoricoVuoto(const FinestraGrafica& f) {
-  return f.IndiceZoom < f.ScaleZoom.Inizio() || f.IndiceZoom > f.ScaleZoom.Fine() || f.ScaleZoom(f.IndiceZoom) == 0;
-}
-
 // Visualizzazione I. False when the command stopped early (nothing more happens).
 bool Visualizzazione1(int b, Pressione& p, bool& ridisegna) {
   Sessione& s = p.s;
@@ -66,7 +62,7 @@ bool Visualizzazione1(int b, Pressione& p, bool& ridisegna) {
       break;
     case 2:
     case 3:
-      if (StoricoVuoto(d.FinestraCorrente())) return false;
+      if (StoricoZoomVuoto(d.FinestraCorrente())) return false;
       RichiamaZoom(s, d, b == 2);
       break;
     case 4:

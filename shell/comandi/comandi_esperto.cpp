@@ -39,20 +39,27 @@ bool ControlliRisultatiEsperto(Sessione& s) {
   return true;
 }
 
+std::vector<std::string> ContaInterventiScelti(Sessione& s) {
+  const std::string percorso = s.PercorsoProgetti + s.NomeProgetto + ".ase";
+  std::vector<std::string> righe;
+  if (EsisteFile(percorso)) {
+    LettoreTesto f = LettoreTesto::DaFile(percorso, kLimiteAse);
+    while (!f.FineFile())
+      if (std::string r = f.LeggiRiga(); !Rifila(r).empty()) righe.push_back(std::move(r));
+  }
+  s.NumInterventiScelti = EsisteFile(percorso) ? static_cast<int16_t>(righe.size()) - 1 : int16_t(-1);
+  if (s.NumInterventiScelti < 1)
+    s.UI().Messaggio(" Non risultano scelti interventi migliorativi. \r Controllare le proposte di intervento,  \r"
+                     " ed eseguire nuovamente l'analisi del Sistema Esperto. ",
+                     Stile::Esclamativo, kTitoloEsperto);
+  return righe;
+}
+
 std::optional<GraficoEsperto> LeggiGraficoEsperto(Sessione& s) {
   const std::string percorso = s.PercorsoProgetti + s.NomeProgetto + ".ase";
   std::vector<std::string> righe;
   try {
-    if (EsisteFile(percorso)) {
-      LettoreTesto f = LettoreTesto::DaFile(percorso, kLimiteAse);
-      while (!f.FineFile())
-        if (std::string r = f.LeggiRiga(); !Rifila(r).empty()) righe.push_back(std::move(r));
-    }
-    s.NumInterventiScelti = EsisteFile(percorso) ? static_cast<int16_t>(righe.size()) - 1 : int16_t(-1);
-    if (s.NumInterventiScelti < 1)
-      s.UI().Messaggio(" Non risultano scelti interventi migliorativi. \r Controllare le proposte di intervento,  \r"
-                       " ed eseguire nuovamente l'analisi del Sistema Esperto. ",
-                       Stile::Esclamativo, kTitoloEsperto);
+    righe = ContaInterventiScelti(s);
     if (righe.empty()) return std::nullopt;
     GraficoEsperto g;
     g.CCalc = s.CoefficienteCCalc;

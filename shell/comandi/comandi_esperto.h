@@ -21,6 +21,11 @@ struct GraficoEsperto {
   std::vector<float> C2;
   float CCalc = 0;
 };
+// NumInterventiScelti from the non-blank lines of the project's .ase less one (-1 when it is
+// missing), read within the reader's size limit; below 1, the notice that nothing was chosen.
+// Returns the lines; a damaged file throws its run-time error.
+std::vector<std::string> ContaInterventiScelti(Sessione& s);
+
 // NumInterventiScelti from the file's lines; below 1, the notice that nothing was chosen. A missing
 // file (after that notice) or a damaged one (its error message) gives nullopt.
 std::optional<GraficoEsperto> LeggiGraficoEsperto(Sessione& s);

@@ -1,0 +1,201 @@
+#include "drawwin/finestra_disegno.h"
+
+#include <QMenu>
+#include <QResizeEvent>
+
+#include "drawing/aggiornamento.h"
+#include "drawing/tipi_disegno.h"
+#include "drawing/vista.h"
+#include "drawwin/disposizione_grafica.h"
+#include "editors/walls/ui/menu_dati.h"
+#include "model/sessione.h"
+#include "platform/numeri.h"
+#include "platform/qt/twips.h"
+#include "platform/servizi_ui.h"
+#include "shell/didascalie_menu.h"
+#include "shell/immagini_barre.h"
+
+namespace rasolt {
+
+namespace {
+
+// The caption as a menu property: the text with its icon and colour marks.
+constexpr const char* kDidascalia = "rasolt_didascalia";
+
+QString Q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+}  // namespace
+
+FinestraDisegno::FinestraDisegno(int numero, ContestoGrafica contesto)
+    : FinestraFiglia(numero), c_(std::move(contesto)), immagine_(new ImmagineDisegno(this)),
+      barra_(new QToolBar(this)), lblCoordinate_(new QLabel(this)), lblNonAttivata_(new QLabel(this)) {
+  setAutoFillBackground(true);
+  QPalette bianco = palette();
+  bianco.setColor(QPalette::Window, Qt::white);
+  setPalette(bianco);
+  const double tpp = TwipsPerPixel(this);
+  resize(Pixel(5256, tpp), Pixel(3444, tpp));
+
+  barra_->setOrientation(Qt::Vertical);
+  barra_->setIconSize(QSize(20, 20));
+  barra_->setMovable(false);
+
+  lblCoordinate_->setText(QStringLiteral(" X=          - Y=          "));
+  lblCoordinate_->setStyleSheet(QStringLiteral("QLabel { background: #ffffc0; border: 1px solid black; }"));
+  lblCoordinate_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
+  lblCoordinate_->hide();
+  lblNonAttivata_->setStyleSheet(QStringLiteral("QLabel { background: white; color: red; border: 1px solid black; }"));
+  lblNonAttivata_->setFont(QFont(QStringLiteral("Arial"), 8));
+  lblNonAttivata_->hide();
+
+  // The engine draws on the picture while the window is open.
+  D().Finestra(Grafica()).Superficie = &immagine_->Superficie();
+  immagine_->Ridimensionata = [this] { Riadatta(); };
+  immagine_->Dipinta = [this] { SeguiMotore(); };
+}
+
+FinestraDisegno::~FinestraDisegno() {
+  FinestraGrafica& f = D().Finestra(Grafica());
+  if (f.Superficie == &immagine_->Superficie()) f.Superficie = nullptr;
+}
+
+QAction* FinestraDisegno::Azione(const QString& nome) const {
+  // The entries of the submenus count too.
+  std::function<QAction*(const QList<QAction*>&)> cerca = [&](const QList<QAction*>& azioni) -> QAction* {
+    for (QAction* a : azioni) {
+      if (a->objectName() == nome) return a;
+      if (QMenu* sotto = a->menu())
+        if (QAction* trovata = cerca(sotto->actions())) return trovata;
+    }
+    return nullptr;
+  };
+  for (QMenu* m : Menu())
+    if (QAction* a = cerca(m->actions())) return a;
+  return nullptr;
+}
+
+void FinestraDisegno::Mostra() {
+  D().FinestraGraficaAttiva = Grafica();
+  immagine_->Superficie().Cls();
+  AggiornaVista(S(), D());
+  SeguiMotore();
+}
+
+void FinestraDisegno::ColoriImmagine() { ColoriFinestra(S(), Grafica(), immagine_->Superficie()); }
+
+void FinestraDisegno::PosizionaControlli() {
+  const QSize barra = barra_->sizeHint();
+  lblCoordinate_->adjustSize();
+  const DisposizioneGrafica g =
+      rasolt::PosizionaControlli(width(), height(), BarraVisibile(), barra.width(), CoordinateVisibili(),
+                                 lblCoordinate_->width(), lblCoordinate_->height());
+  barra_->setGeometry(0, 0, barra.width(), height());
+  lblCoordinate_->move(g.coordinate.sinistra, g.coordinate.sopra);
+  lblCoordinate_->setVisible(g.coordinateVisibili);
+  lblCoordinate_->raise();
+  immagine_->setGeometry(g.immagine.sinistra, g.immagine.sopra, g.immagine.larghezza, g.immagine.altezza);
+  lblNonAttivata_->move(g.immagine.sinistra + 4, g.immagine.sopra + g.immagine.altezza - lblNonAttivata_->height() - 4);
+  lblNonAttivata_->raise();
+}
+
+void FinestraDisegno::PulisciBarraDiStato() { S().UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false); }
+
+void FinestraDisegno::Riadatta() {
+  if (caricamento_) return;
+  if (QWidget* principale = window(); principale && principale->isMinimized()) return;
+  // The place as it came out (the sub-window keeps the minimum size) goes into the table.
+  if (QWidget* sotto = parentWidget(); sotto && sotto->isVisible() && !sotto->isMinimized() && !sotto->isMaximized()) {
+    const double tpp = TwipsPerPixel(this);
+    StatoFinestra& f = S().StatiFinestre(VoceTabella());
+    const QRect g = sotto->geometry();
+    f.Sinistra = CLng(Twips(g.x(), tpp));
+    f.Sopra = CLng(Twips(g.y(), tpp));
+    f.Larghezza = CLng(Twips(g.width(), tpp));
+    f.Altezza = CLng(Twips(g.height(), tpp));
+  }
+  StatoDisegno& d = D();
+  d.FinestraGraficaAttiva = Grafica();
+  d.SenzaRidisegno = true;
+  OttimizzaVista(S(), d);
+  d.SenzaRidisegno = false;
+  Mostra();
+}
+
+void FinestraDisegno::Attivata() {
+  immagine_->Superficie().DrawMode = DisegnoCopia;
+  Attiva();
+  // The picture is drawn again when another drawing window was current or the floor changed
+  // since it was drawn last.
+  const StatoDisegno& d = D();
+  if (d.FinestraGraficaAttiva != Grafica() || d.Finestra(Grafica()).PianoDisegnato != PianoFinestra(S(), Grafica())) {
+    ColoriImmagine();
+    Mostra();
+  }
+  D().FinestraGraficaAttiva = Grafica();
+}
+
+void FinestraDisegno::Disattivata() {
+  immagine_->Superficie().DrawMode = DisegnoCopia;
+  PulisciBarraDiStato();
+  Disattiva();
+}
+
+QMenu* FinestraDisegno::NuovoMenu(const QString& titolo) {
+  auto* m = new QMenu(titolo, this);
+  AggiungiMenu(m);
+  return m;
+}
+
+QAction* FinestraDisegno::Voce(QMenu* menu, const VoceGrafica& v, std::function<void()> azione) {
+  const int spunta = v.spunta < 0 ? -1 : (v.spunta & 1);
+  QAction* a = VoceMenu(this, S(), menu, v.nome, QString::fromUtf8(v.didascalia), std::move(azione), v.tasto, spunta);
+  const std::string chiave = v.chiave ? v.chiave : "";
+  if (!S().MenuGrafici) return a;
+  if (!chiave.empty()) {
+    a->setProperty(kDidascalia, Q(ConIcona(v.didascalia, chiave)));
+    // A key ending in a bar names the same picture without it.
+    QString icona = Q(chiave);
+    if (icona.endsWith(QLatin1Char('|'))) icona.chop(1);
+    a->setIcon(IconaMenu(icona));
+  } else if (v.spunta >= 2) {
+    a->setProperty(kDidascalia, QString::fromUtf8(v.didascalia));
+    RinnovaSpunta(a);
+    connect(a, &QAction::toggled, this, [this, a] { RinnovaSpunta(a); });
+  }
+  return a;
+}
+
+void FinestraDisegno::RinnovaSpunta(QAction* a) {
+  const std::string didascalia = a->property(kDidascalia).toString().toStdString();
+  if (didascalia.empty() || !S().MenuGrafici) return;
+  const std::string marcata = rasolt::RinnovaSpunta(didascalia, a->isChecked(), true);
+  a->setProperty(kDidascalia, Q(marcata));
+  a->setText(Q(DidascaliaSenzaMarche(marcata)));
+  a->setIcon(IconaSpunta(static_cast<int32_t>(ColoreSpunta(a->isChecked())), a->isChecked()));
+}
+
+void FinestraDisegno::resizeEvent(QResizeEvent* evento) {
+  FinestraFiglia::resizeEvent(evento);
+  PosizionaControlli();
+}
+
+void FinestraDisegno::SeguiMotore() {
+  const FinestraGrafica& f = D().Finestra(Grafica());
+  if (!f.Didascalia.empty() && windowTitle() != Q(f.Didascalia)) setWindowTitle(Q(f.Didascalia));
+  const rasolt::EtichettaNonAttivata& e = f.lblNonAttivata;
+  if (e.visibile) {
+    const QString testo = Q(e.testo);
+    if (lblNonAttivata_->text() != testo) {
+      lblNonAttivata_->setText(testo);
+      lblNonAttivata_->setStyleSheet(QStringLiteral("QLabel { background: white; color: rgb(%1,%2,%3); border: 1px solid black; }")
+                                         .arg(RossoDi(e.colore))
+                                         .arg(VerdeDi(e.colore))
+                                         .arg(BluDi(e.colore)));
+      lblNonAttivata_->adjustSize();
+      PosizionaControlli();
+    }
+  }
+  if (lblNonAttivata_->isVisible() != e.visibile) lblNonAttivata_->setVisible(e.visibile);
+}
+
+}  // namespace rasolt

@@ -1,0 +1,93 @@
+#pragma once
+// What the 2D and 3D drawing windows share: the picture (y up) with the engine's surface
+// attached while the window is open, the side toolbar, the coordinates and "not activated"
+// labels, the menus built from tables (icon keys and colour marks when icon menus are on), the
+// layout, the colours of the background options, the redraw, and the order of activation,
+// deactivation and resize. A window adds its menus, its tools and its own steps.
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drawing/stato_disegno.h"
+#include "drawwin/contesto_grafica.h"
+#include "drawwin/immagine_disegno.h"
+#include "platform/qt/finestra_figlia.h"
+
+class QMenu;
+
+namespace rasolt {
+
+// One menu entry: its name, caption, shortcut, icon key (appended as "|#" & key with icon menus)
+// and check state (-1 none, 0/1 a check item, 2/3 a check item off/on with a colour mark).
+struct VoceGrafica {
+  const char* nome;
+  const char* didascalia;
+  int tasto = 0;
+  const char* chiave = "";
+  int spunta = -1;
+};
+
+class FinestraDisegno : public FinestraFiglia {
+ public:
+  FinestraDisegno(int numero, ContestoGrafica contesto);
+  ~FinestraDisegno() override;
+
+  Sessione& S() { return c_.s; }
+  StatoDisegno& D() { return *c_.disegno; }
+  ImmagineDisegno& Immagine() { return *immagine_; }
+  QToolBar* BarraLaterale() const { return barra_; }
+  QLabel* EtichettaCoordinate() const { return lblCoordinate_; }
+  QLabel* EtichettaNonAttivata() const { return lblNonAttivata_; }
+  // The menu entry of that name, or null.
+  QAction* Azione(const QString& nome) const;
+
+  // Makes this the current drawing window, clears its picture and redraws it (Show2D / Show3D).
+  void Mostra();
+  // The picture's colours from the background options (ColorePictureBox2D / 3D).
+  void ColoriImmagine();
+  // Lays out the toolbar, the picture and the coordinates label.
+  void PosizionaControlli();
+  // Clears the main window's status bar (black on light grey).
+  void PulisciBarraDiStato();
+  // The view refitted without drawing, then drawn (after a new size).
+  void Riadatta();
+
+  void Attivata() override;
+  void Disattivata() override;
+
+ protected:
+  // The number the engine knows the window by (6 or 7).
+  int16_t Grafica() const { return static_cast<int16_t>(Numero()); }
+  // The side toolbar is shown (its menu item ticked).
+  virtual bool BarraVisibile() const { return barra_ && !barra_->isHidden(); }
+  // The coordinates label is part of the layout.
+  virtual bool CoordinateVisibili() const { return false; }
+  // Steps of the window's own between the shared ones.
+  virtual void DopoCaricamento() {}
+  virtual void Attiva() {}
+  virtual void Disattiva() {}
+
+  // A top menu of the bar and its entries from a table; `azione` is run by entry name.
+  QMenu* NuovoMenu(const QString& titolo);
+  QAction* Voce(QMenu* menu, const VoceGrafica& v, std::function<void()> azione);
+  // A check item with a colour mark shows its state in the mark (icon menus on).
+  void RinnovaSpunta(QAction* a);
+
+  void resizeEvent(QResizeEvent* evento) override;
+
+  ContestoGrafica c_;
+  ImmagineDisegno* immagine_;
+  QToolBar* barra_;
+  QLabel* lblCoordinate_;
+  QLabel* lblNonAttivata_;
+  bool caricamento_ = true;
+
+ private:
+  // Caption and "not activated" label follow what the engine last drew.
+  void SeguiMotore();
+};
+
+}  // namespace rasolt

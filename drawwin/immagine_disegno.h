@@ -1,0 +1,83 @@
+#pragma once
+// The picture of a drawing window: the engine's image surface shown in a widget, y pointing up
+// in the surface's user scale. Whatever the engine draws on the surface is repainted; mouse
+// presses, moves, releases and the wheel reach the window in picture units. The 2D and 3D
+// windows both show their drawing through it.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/immagine/superficie_immagine.h"
+
+namespace rasolt {
+
+// A pointer event in the picture's user units (twips scaled by the window, y up).
+struct EventoPuntatore {
+  float x = 0;
+  float y = 0;
+  // 1 left, 2 right, 4 middle (the button of a press or release; the buttons held at a move).
+  int pulsante = 0;
+  // 1 Shift, 2 Ctrl, 4 Alt.
+  int tasti = 0;
+};
+
+// The image surface that asks its widget for a repaint whenever something is drawn on it.
+class SuperficieFinestra : public SuperficieImmagine {
+ public:
+  SuperficieFinestra(QWidget* widget, int larghezza, int altezza)
+      : SuperficieImmagine(larghezza, altezza), widget_(widget) {}
+
+ protected:
+  void DimensioneCambiata() override;
+  void DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) override;
+  void DisegnaRettangolo(double x1, double y1, double x2, double y2, const Penna& penna,
+                         const Riempimento& riempimento) override;
+  void DisegnaEllisse(double cx, double cy, double rx, double ry, const Penna& penna,
+                      const Riempimento& riempimento) override;
+  void DisegnaPunto(double x, double y, const Penna& penna) override;
+  void DisegnaTesto(double x, double y, std::string_view testo, const Carattere& carattere, int32_t colore,
+                    int32_t sfondo, int16_t modo) override;
+  void DisegnaPoligono(const std::vector<PuntoPixel>& punti, const Penna& penna,
+                       const Riempimento& riempimento) override;
+  void Pulisci(int32_t colore) override;
+  void ImpostaPixel(int x, int y, int32_t colore) override;
+
+ private:
+  void Cambiata();
+  QWidget* widget_;
+};
+
+class ImmagineDisegno : public QWidget {
+ public:
+  explicit ImmagineDisegno(QWidget* genitore = nullptr);
+  ~ImmagineDisegno() override;
+
+  SuperficieImmagine& Superficie() { return *superficie_; }
+
+  std::function<void(const EventoPuntatore&)> Premuto;
+  std::function<void(const EventoPuntatore&)> Mosso;
+  std::function<void(const EventoPuntatore&)> Rilasciato;
+  // The wheel's steps: 1 or more turned away from the user, -1 or less towards.
+  std::function<void(int rotazione, const EventoPuntatore&)> Rotellina;
+  // After the surface took the widget's new size (its scale is the window's own again).
+  std::function<void()> Ridimensionata;
+  // After each repaint of the widget (labels and caption follow the engine).
+  std::function<void()> Dipinta;
+
+  // The picture's units of a widget position.
+  EventoPuntatore Evento(const QPointF& posizione, int pulsante, Qt::KeyboardModifiers tasti) const;
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void wheelEvent(QWheelEvent* evento) override;
+
+ private:
+  std::unique_ptr<SuperficieFinestra> superficie_;
+  int restoRotellina_ = 0;
+};
+
+}  // namespace rasolt

@@ -1,0 +1,185 @@
+// The plan window offscreen, in the desktop program on Casa-Nuova.
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/editori/finestre_dati.h"
+#include "app/finestre_grafiche.h"
+#include "drawwin/finestra_pianta.h"
+#include "model/finestre.h"
+#include "platform/qt/barra_stato.h"
+#include "platform/qt/twips.h"
+#include "programma_prova.h"
+
+namespace rasolt::test {
+
+namespace {
+
+void Registra(FinestraPrincipale& p) {
+  RegistraFinestreDati(p);
+  RegistraFinestreGrafiche(p);
+}
+
+// Pixels of the picture that differ from its background.
+int PixelDisegnati(FinestraPianta& f) {
+  const QImage& i = f.Immagine().Superficie().Immagine();
+  const QRgb fondo = i.pixel(0, 0);
+  int n = 0;
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x) n += i.pixel(x, y) != fondo;
+  return n;
+}
+
+}  // namespace
+
+class FinestraPiantaTest : public QObject {
+  Q_OBJECT
+
+  static QString Immagine(const char* nome) { return QString::fromStdString(CartellaImmagini()) + "/" + nome; }
+
+  struct Pianta {
+    Programma p{"Es-Progetti/Casa-Nuova.rsl", Registra};
+    FinestraPianta* f = nullptr;
+    Pianta() {
+      f = dynamic_cast<FinestraPianta*>(p.principale->MostraFinestra(FinGrafica2D));
+      p.ui.ImpostaSostituto(&p.risposte);
+      QCoreApplication::processEvents();
+    }
+    QAction* A(const char* nome) { return f->Azione(QString::fromUtf8(nome)); }
+    StatoDisegno& d() { return p.principale->Disegno(); }
+  };
+
+ private slots:
+  void siApreEDisegnaIlPiano() {
+    Pianta t;
+    QVERIFY(t.f);
+    QVERIFY(t.p.s.StatiFinestre(FinGrafica2D).Aperta);
+    QCOMPARE(t.p.s.Disegno.TipoDisegno2D, int16_t(41));
+    QCOMPARE(t.p.s.PianoGrafica2D, int16_t(1));
+    QCOMPARE(t.d().Finestra2D.Superficie, &t.f->Immagine().Superficie());
+    QVERIFY(t.d().ScalaCorrente > 0);
+    QVERIFY(PixelDisegnati(*t.f) > 1000);
+    QVERIFY(t.f->windowTitle().contains(QStringLiteral("p.1")));
+    QVERIFY(t.p.principale->grab().save(Immagine("pianta.png")));
+    // The menu bar is the window's own while it is active.
+    QCOMPARE(t.p.MenuBarra(), (QStringList{"&File", "&Opzioni", "&Immagine", "&Sposta", "&Animazione", "Fi&nestra", "&?"}));
+    QCOMPARE(t.A("mnuOpzioniTipo")->shortcut(), QKeySequence(Qt::Key_F12));
+    QCOMPARE(t.A("mnuSpostaFondazioni")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+    // Closed, the engine no longer draws on its picture.
+    t.p.principale->ChiudiFinestra(FinGrafica2D);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!t.d().Finestra2D.Superficie);
+    QVERIFY(!t.p.s.StatiFinestre(FinGrafica2D).Aperta);
+  }
+
+  void larghezzaMinima() {
+    Pianta t;
+    t.p.s.StatiFinestre(FinGrafica2D).Larghezza = 2000;
+    t.p.principale->Colloca({FinGrafica2D});
+    QCoreApplication::processEvents();
+    QCOMPARE(t.p.s.StatiFinestre(FinGrafica2D).Larghezza, 3000);
+  }
+
+  void pianiETipi() {
+    Pianta t;
+    Sessione& s = t.p.s;
+    s.PianoGrafica2D = 0;
+    s.Disegno.TipoDisegno2D = 42;
+    t.f->ControlloMenu();
+    QVERIFY(!t.A("mnuSpostaTerreno")->isEnabled());
+    QVERIFY(!t.A("mnuSpostaInf")->isEnabled());
+    QVERIFY(t.A("mnuSpostaSup")->isEnabled());
+    t.A("mnuSpostaSup")->trigger();
+    QCOMPARE(s.PianoGrafica2D, int16_t(1));
+    QCOMPARE(s.Disegno.TipoDisegno2D, int16_t(41));
+    QVERIFY(t.A("mnuSpostaFondazioni")->isEnabled());
+    s.Disegno.TipoDisegno2D = 40;
+    t.A("mnuSpostaFondazioni")->trigger();
+    QCOMPARE(s.PianoGrafica2D, int16_t(0));
+    QCOMPARE(s.Disegno.TipoDisegno2D, int16_t(87));
+    QVERIFY(t.f->windowTitle().contains(QStringLiteral("Fondazioni")) || PixelDisegnati(*t.f) > 0);
+    t.A("mnuSpostaSup")->trigger();
+    s.RisultatiEspertoNonValidi = s.RisultatiStaticaNonValidi = s.RisultatiSismicaNonValidi = false;
+    s.Disegno.TipoDisegno2D = 86;
+    t.A("mnuSpostaFondazioni")->trigger();
+    QCOMPARE(s.PianoGrafica2D, int16_t(0));
+    QCOMPARE(s.Disegno.TipoDisegno2D, int16_t(86));
+  }
+
+  void comandiCheNonFannoNulla() {
+    Pianta t;
+    Sessione& s = t.p.s;
+    // "Cambia Verso" off type 11: no sign change, no redraw.
+    s.Disegno.TipoDisegno2D = 1;
+    const int16_t verso = t.d().VersoDirezione;
+    t.f->Immagine().Superficie().Cls();
+    t.A("mnuOpzioniVerso")->trigger();
+    QCOMPARE(t.d().VersoDirezione, verso);
+    QCOMPARE(PixelDisegnati(*t.f), 0);
+    // "Precedente" with an empty history leaves even the status bar alone.
+    t.d().Finestra2D.IndiceZoom = 0;
+    s.UI().BarraDiStato("segno", 0, 14, false);
+    t.A("mnuImmaginePrecedente")->trigger();
+    QCOMPARE(QString::fromStdString(t.p.principale->Stato()->Contenuto().testo), QStringLiteral(" segno "));
+  }
+
+  void pulsantiLaterali() {
+    Pianta t;
+    Sessione& s = t.p.s;
+    s.Disegno.TipoDisegno2D = 87;
+    s.PianoGrafica2D = 0;
+    t.d().SezioniReali = true;
+    const bool coordinate = t.d().MostraCoordinate;
+    t.f->PulsanteLaterale(11)->trigger();
+    QCOMPARE(s.UltimoCodiceMostrato, int16_t(-216));
+    QCOMPARE(t.d().MostraCoordinate, coordinate);
+    QCOMPARE(t.f->PulsanteLaterale(11)->isChecked(), coordinate);
+    const bool vertici = t.d().DisegnaVertici;
+    t.f->PulsanteLaterale(10)->trigger();
+    QCOMPARE(t.d().DisegnaVertici, !vertici);
+    // The hint of a check button: blue, bold while pressed.
+    t.p.ui.ImpostaSostituto(nullptr);
+    t.f->SuggerimentoPulsante(t.f->PulsanteLaterale(10));
+    const ContenutoBarraDiStato c = t.p.principale->Stato()->Contenuto();
+    QCOMPARE(QString::fromStdString(c.testo), QStringLiteral(" Disegna Vertici "));
+    QCOMPARE(c.primo, 1);
+    QCOMPARE(c.grassetto, t.d().DisegnaVertici);
+  }
+
+  void rotellinaETrascinamento() {
+    Pianta t;
+    const float prima = t.d().ScalaCorrente;
+    QVERIFY(prima > 0);
+    ImmagineDisegno& i = t.f->Immagine();
+    const QPointF centro(i.width() / 2.0, i.height() / 2.0);
+    QWheelEvent avanti(centro, i.mapToGlobal(centro), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&i, &avanti);
+    QVERIFY(t.d().ScalaCorrente > prima);
+    // Turned towards the user, notch by notch: each notch zooms out.
+    for (int k = 0; k < 2; ++k) {
+      QWheelEvent indietro(centro, i.mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(&i, &indietro);
+    }
+    QVERIFY(t.d().ScalaCorrente < prima);
+  }
+
+  void informazioni() {
+    Pianta t;
+    Sessione& s = t.p.s;
+    s.Disegno.TipoDisegno2D = 41;
+    t.f->PulsanteLaterale(7)->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(QString::fromStdString(s.NomeRelazione), QStringLiteral("$REL"));
+    QVERIFY(t.p.principale->Finestra(FinRelazione));
+    QVERIFY(EsisteFile(s.PercorsoServizio + s.NomeProgetto + "/$REL06.rtf"));
+  }
+};
+
+RASOLT_PROVA_QT(FinestraPiantaTest);
+
+}  // namespace rasolt::test
+
+#include "finestra_pianta_test.moc"
