@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -152,6 +153,23 @@ std::size_t LunghezzaMassimaNome(const std::string& cartella) {
   constexpr std::size_t kPredefinita = 255;
   const long n = ::pathconf(cartella.c_str(), _PC_NAME_MAX);
   return n > 0 ? static_cast<std::size_t>(n) : kPredefinita;
+}
+
+std::vector<std::string> FileConEstensione(const std::string& cartella, std::string_view estensione) {
+  std::vector<std::string> nomi;
+  std::error_code ec;
+  for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec)) {
+    const std::string nome = i->path().filename().string();
+    if (nome.size() > estensione.size() &&
+        Minuscolo(nome.substr(nome.size() - estensione.size())) == Minuscolo(std::string(estensione)) &&
+        i->is_regular_file(ec))
+      nomi.push_back(nome);
+  }
+  std::sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
+    const std::string ma = Minuscolo(a), mb = Minuscolo(b);
+    return ma != mb ? ma < mb : a < b;
+  });
+  return nomi;
 }
 
 }  // namespace rasolt

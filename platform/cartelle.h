@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rasolt {
 
@@ -45,6 +46,10 @@ void RendiScrivibile(const std::string& percorso);
 // The path of the file of `cartella` whose name is `nome` without regard to letter case (the
 // exact spelling first), or an empty text when there is none; `nome` must be a simple name.
 std::string TrovaFileSenzaMaiuscole(const std::string& cartella, std::string_view nome);
+
+// The files of `cartella` whose extension is `estensione` (with the point, any letter case), by
+// name in case-blind order, as the folder listing of the original system gave them.
+std::vector<std::string> FileConEstensione(const std::string& cartella, std::string_view estensione);
 
 // A name that stays inside the folder it is joined to: not empty, no separator, not "." or "..".
 bool NomeSemplice(std::string_view nome);

@@ -59,25 +59,6 @@ constexpr const char* kRelazioneBase = "Rel-Base";
 // The desktop calculators looked for, in order, when none is configured.
 constexpr const char* kCalcolatrici[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"};
 
-// The files of `cartella` whose extension is `estensione` (with the point, any letter case),
-// by name as the folder listing of the original system gave them (case-blind order).
-std::vector<std::string> FileConEstensione(const std::string& cartella, std::string_view estensione) {
-  std::vector<std::string> nomi;
-  std::error_code ec;
-  for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec)) {
-    const std::string nome = i->path().filename().string();
-    if (nome.size() > estensione.size() &&
-        Minuscolo(nome.substr(nome.size() - estensione.size())) == Minuscolo(std::string(estensione)) &&
-        i->is_regular_file(ec))
-      nomi.push_back(nome);
-  }
-  std::sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
-    const std::string ma = Minuscolo(a), mb = Minuscolo(b);
-    return ma != mb ? ma < mb : a < b;
-  });
-  return nomi;
-}
-
 std::string CartellaProgetto(const Sessione& s) { return s.PercorsoOutput + s.NomeProgetto + "/"; }
 
 std::string SenzaEstensione(const std::string& nome) { return nome.size() >= 4 ? nome.substr(0, nome.size() - 4) : nome; }
