@@ -206,8 +206,10 @@ void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d) {
     d.DisegnoFondazioni.RidimensionaMantieni(s.modello.NumFondazioni());
     CaricaRisultati(s, d, tipo);
     ImpostaTitoloDisegno(s, d, tipo);
-    if (d.LegendaAperta)
+    if (d.LegendaAperta) {
       if (const auto legenda = RegistroDi(d).DisegnaLegenda) legenda(s, d, tipo);
+      if (d.LegendaAggiornata) d.LegendaAggiornata();
+    }
     p->Cls();
     Disegna(s, d, tipo);
     StampaTitoloDisegno(s, d);

@@ -9,6 +9,7 @@
 // windows in Sessione::PianoGrafica2D and PianoGrafica3D.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,8 @@ struct StatoDisegno {
   int16_t LegendaDisegnata = 0;
   int UltimaLarghezzaLegenda = 0;
   int UltimaAltezzaLegenda = 0;
+  // Called after each redraw has filled the legend (the open legend window repaints).
+  std::function<void()> LegendaAggiornata;
 
   // ---- Results beside the records ----
   std::vector<GruppoRibaltamento> GruppiRibaltamento;

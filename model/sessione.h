@@ -237,6 +237,8 @@ class Sessione {
   std::string UltimoFileDxf;
   std::string UltimoFileBmp;
   int16_t IntervalloSequenza = 3;
+  // The project the image gallery shows (empty until the gallery opens).
+  std::string ProgettoGalleria;
   int16_t SchedaParametriCorrente = 0;
   int16_t SchedaDisegnoCorrente = 0;
   int16_t ModalitaCoeffSicurezza = 1;

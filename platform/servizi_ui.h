@@ -161,7 +161,9 @@ class ServiziUIScriptati : public ServiziUI {
   void MostraTesto(std::string_view titolo, std::string_view testo) override;
   void ChiudiTesto() override {}
   void Pausa(double secondi) override;
-  void Segnale() override {}
+  void Segnale() override { ++segnali_; }
+  // The beeps given so far.
+  int Segnali() const { return segnali_; }
 
  private:
   std::optional<std::string> Prossima();
@@ -172,6 +174,7 @@ class ServiziUIScriptati : public ServiziUI {
   bool pauseReali_ = false;
   bool risposteObbligatorie_ = false;
   std::string ultimoStato_;
+  int segnali_ = 0;
 };
 
 }  // namespace rasolt

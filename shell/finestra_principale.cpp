@@ -14,12 +14,14 @@
 
 #include "drawing/osservatore_disegno.h"
 #include "drawing/stato_disegno.h"
+#include "drawing/ui/finestre_ausiliarie.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/finestra_figlia.h"
 #include "platform/qt/servizi_ui_qt.h"
 #include "platform/qt/twips.h"
+#include "shell/disposizione.h"
 #include "shell/finestra_progetto.h"
 #include "shell/progetto.h"
 #include "shell/sotto_finestra.h"
@@ -84,9 +86,12 @@ FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
   // The drawing engine takes the model's drawing calls and passes the others on to this window.
   s_.ImpostaOsservatore(this);
   osservatoreDisegno_ = std::make_unique<OsservatoreDisegno>(s_, *disegno_, this);
+  ausiliarie_ = std::make_unique<FinestreAusiliarieDisegno>(s_, *disegno_, this);
+  ausiliarie_->ControllaDimensioni = [this](int n) { ControllaDimensioniFinestra(s_, n); };
 }
 
 FinestraPrincipale::~FinestraPrincipale() {
+  ausiliarie_.reset();
   osservatoreDisegno_.reset();
   s_.ImpostaOsservatore(nullptr);
   ui_.ImpostaBarraDiStato(nullptr);
@@ -301,6 +306,7 @@ void FinestraPrincipale::AggiornaFinestre() {
 
 void FinestraPrincipale::ChiudiFinestre() {
   for (int n : kFinestreDaChiudere) ChiudiFinestra(n);
+  ausiliarie_->ChiudiGalleria();
 }
 
 

@@ -32,6 +32,7 @@ class Sessione;
 class SottoFinestra;
 struct Comando;
 struct StatoDisegno;
+class FinestreAusiliarieDisegno;
 
 class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
  public:
@@ -46,6 +47,8 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   BarraDiStatoQt* Stato() const { return stato_; }
   // The drawing engine's state of the program's drawing windows.
   StatoDisegno& Disegno() { return *disegno_; }
+  // The drawing-parameter and legend windows and the image gallery.
+  FinestreAusiliarieDisegno& Ausiliarie() { return *ausiliarie_; }
 
   // The windows the program can open, with the procedures each offers the toolbars. A number
   // without a factory has no window yet: its menu entries and buttons stay disabled, as do the
@@ -142,6 +145,7 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   BarraDiStatoQt* stato_;
   std::unique_ptr<StatoDisegno> disegno_;
   std::unique_ptr<OsservatoreDisegno> osservatoreDisegno_;
+  std::unique_ptr<FinestreAusiliarieDisegno> ausiliarie_;
   std::map<int, Fabbrica> fabbriche_;
   std::map<int, std::vector<std::string>> procedure_;
   BarreQt* barre_ = nullptr;

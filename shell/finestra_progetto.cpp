@@ -16,6 +16,7 @@
 #include <exception>
 #include <new>
 
+#include "drawing/ui/finestre_ausiliarie.h"
 #include "model/archivio_progetto.h"
 #include "model/comando_apri.h"
 #include "model/comando_comune.h"
@@ -245,7 +246,7 @@ constexpr PulsanteProprio kBarraPropria[] = {
 // The deferred commands the navigator and the main window leave for this window (exact text).
 constexpr std::pair<const char*, const char*> kComandiDifferiti[] = {
     {"%FF", "SalvaProgettoCompresso"}, {"%FO", "RimuoviProgetto"}, {"%FI", "ImpostaProgettoAvvio"}, {"%FE", "Esci"},
-    {"%FT", "StampaSuFile"}};
+    {"%FT", "StampaSuFile"}, {"%OG", "FinestraGalleria"}};
 
 // The building data left of the comment box (twips).
 constexpr int kMargineDati = 120;
@@ -295,6 +296,7 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   RegistraProcedura("RimuoviProgetto", comando(RimuoviProgetto));
   RegistraProcedura("ImpostaProgettoAvvio", comando(ImpostaProgettoAvvio));
   RegistraProcedura("Esci", [this](int) { principale_.Esci(false); });
+  RegistraProcedura("FinestraGalleria", [this](int) { FinestraGalleria(); });
   RegistraProcedura("mnuEspertoIntervG_Click", [this](int) {
     Esegui([this] {
       if (ControlliProposteEsperto(s_)) MostraInterventiGlobali(&principale_, s_);
@@ -356,9 +358,7 @@ void FinestraProgetto::CostruisciMenu() {
   });
   collega("mnuOpzioniStrumenti", [this] { BarreDegliStrumenti(); });
   collega("mnuOpzioniCalcolatrice", [this] { calcolatrice_.Apri(s_); });
-  collega("mnuOpzioniGalleria", [this] {
-    if (GalleriaDisponibile(s_) && principale_.Registrata(FinGalleria)) principale_.MostraFinestra(FinGalleria);
-  });
+  collega("mnuOpzioniGalleria", [this] { FinestraGalleria(); });
   collega("mnuOpzioniUndo", [this] { ImpostaProfonditaAnnulla(s_); });
   collega("mnuFileElaboraRTF", [this] { ApriDocumentoRTF(s_, apri_); });
   collega("mnuFileElaboraBMP", [this] { ApriImmagineBMP(s_, apri_); });
@@ -425,11 +425,16 @@ void FinestraProgetto::CostruisciBarra() {
       {7, [this] { ApriImmagineBMP(s_, apri_); }},
       {8, [this] { ApriDisegnoDXF(s_, apri_); }},
       {9, [this] { calcolatrice_.Apri(s_); }},
+      {12, [this] { FinestraGalleria(); }},
   };
   for (const auto& [indice, azione] : pulsanti)
     for (QAction* a : barra_->actions())
       if (a->objectName() == QStringLiteral("ToolbarTop%1").arg(indice))
         connect(a, &QAction::triggered, this, [this, azione = azione] { Esegui(azione); });
+}
+
+void FinestraProgetto::FinestraGalleria() {
+  if (GalleriaDisponibile(s_)) principale_.Ausiliarie().ApriGalleria();
 }
 
 QAction* FinestraProgetto::PulsanteBarra(int indice) const {

@@ -45,6 +45,8 @@ class FinestraProgetto : public FinestraFiglia {
   // `avvioRapido` shows no hint. Runs inside the main window's start-up.
   void CaricaAllAvvio(const std::string& rigaComando);
   void MostraCommento(std::string_view commento);
+  // "Finestra &Galleria": the image gallery, when the projects folder holds a project.
+  void FinestraGalleria();
   // The recent projects of the File menu as the session lists them.
   void AggiornaMenuRecenti();
 
