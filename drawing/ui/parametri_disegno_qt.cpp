@@ -353,7 +353,8 @@ void FinestraParametriDisegno::Costruisci() {
     ControlliSchedaCorrente();
   });
   const double tpp = TwipsPerPixel(this);
-  schede_->setMinimumSize(Pixel(kLarghezzaScheda, tpp), Pixel(kAltezzaScheda, tpp));
+  // At least the design size, and never less than the controls need.
+  schede_->setMinimumSize(schede_->sizeHint().expandedTo(QSize(Pixel(kLarghezzaScheda, tpp), Pixel(kAltezzaScheda, tpp))));
   scorrimento_->setWidget(schede_);
   gruppi_.at("optOrtog")->button(1)->setEnabled(false);
 }
@@ -451,7 +452,7 @@ void FinestraParametriDisegno::showEvent(QShowEvent* e) {
   const QScreen* schermo = screen();
   if (!schermo) return;
   const QRect a = schermo->availableGeometry();
-  QSize dimensione = sizeHint().expandedTo(schede_->minimumSize() + QSize(4, 4));
+  QSize dimensione = sizeHint().expandedTo(schede_->minimumSize() + QSize(24, 24));
   if (parentWidget()) dimensione = dimensione.boundedTo(parentWidget()->window()->size().expandedTo(QSize(400, 300)));
   resize(dimensione.boundedTo(a.size()));
   move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 3);
