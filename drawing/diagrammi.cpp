@@ -1,9 +1,11 @@
 #include "drawing/diagrammi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "drawing/caricatori_piani.h"
 #include "drawing/colori.h"
@@ -289,36 +291,78 @@ void DisegnaFondazioni2D(Sessione& s, StatoDisegno& d, int indice) {
   const int i0 = primo(lx0, w / 2.0, nx), i1 = ultimo(lx1, w / 2.0, nx);
   const int j0 = primo(ly0, h / 2.0, ny), j1 = ultimo(ly1, h / 2.0, ny);
 
+  if (i0 > i1 || j0 > j1) return;
+  // The sides of the cells: column i runs from sx[iSx] to sx[iDx], row j from sy[jGiu] to sy[jSu]
+  // (the last ones cut at the outline). A side shared by two cells is one entry, so that each
+  // corner is turned and placed once for all the cells that meet there.
+  const auto lati = [&](int k0, int k1, float meta, std::vector<float>& v, std::vector<int>& da, std::vector<int>& a) {
+    const auto uguale = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
+    for (int k = k0; k <= k1; ++k) {
+      const auto inizio = static_cast<float>(-meta / 2.0 + (k - 1) * static_cast<double>(passo));
+      const float fine = std::min(static_cast<float>(inizio + passo), meta / 2);
+      if (v.empty() || !uguale(v.back(), inizio)) v.push_back(inizio);
+      da.push_back(static_cast<int>(v.size()) - 1);
+      if (!uguale(v.back(), fine)) v.push_back(fine);
+      a.push_back(static_cast<int>(v.size()) - 1);
+    }
+  };
+  std::vector<float> sx, sy;
+  std::vector<int> iSx, iDx, jGiu, jSu;
+  lati(i0, i1, w, sx, iSx, iDx);
+  lati(j0, j1, h, sy, jGiu, jSu);
+
+  // A corner of the cells: its pixel and the plane's stress there.
+  struct Vertice {
+    PuntoPixel pixel;
+    double sigma;
+  };
+  const double coseno = std::cos(-angolo), seno = std::sin(-angolo);
+  const auto vertici = [&](float y, std::vector<Vertice>& riga) {
+    riga.resize(sx.size());
+    for (std::size_t k = 0; k < sx.size(); ++k) {
+      Punto q{sx[k], y};
+      RuotaCoordinate(q, coseno, seno);
+      TraslaPunto(q, centro, -1);
+      riga[k] = {PixelPianta(d, q), a * q.X + b * q.Y + c};
+    }
+  };
+
   const float minimo = d.ValoreMinimoScala, massimo = d.ValoreMassimoScala;
   const int32_t fore = p->ForeColor, fill = p->FillColor;
   const int16_t stile = p->FillStyle;
   p->FillStyle = RiempimentoPieno;
-  std::vector<PuntoPixel> pixel4(4);
-  for (int j = j0; j <= j1; ++j) {
-    for (int i = i0; i <= i1; ++i) {
-      Punto q[4];
-      q[0] = {static_cast<float>(-w / 2.0 + (i - 1) * static_cast<double>(passo)),
-              static_cast<float>(-h / 2.0 + (j - 1) * static_cast<double>(passo))};
-      q[1] = {q[0].X, std::min(static_cast<float>(q[0].Y + passo), h / 2)};
-      q[2] = {std::min(static_cast<float>(q[0].X + passo), w / 2), q[1].Y};
-      q[3] = {q[2].X, q[0].Y};
+  std::vector<Vertice> giu, su;
+  int rigaGiu = -1, rigaSu = -1;
+  std::vector<CellaPixel> celle;
+  celle.reserve(sx.size());
+  for (std::size_t jj = 0; jj < jGiu.size(); ++jj) {
+    // The corners along the row's lower and upper sides, each line of corners worked out once.
+    if (jGiu[jj] == rigaSu) std::swap(giu, su), std::swap(rigaGiu, rigaSu);
+    if (jGiu[jj] != rigaGiu) vertici(sy[static_cast<std::size_t>(rigaGiu = jGiu[jj])], giu);
+    if (jSu[jj] != rigaSu) vertici(sy[static_cast<std::size_t>(rigaSu = jSu[jj])], su);
+    celle.clear();
+    for (std::size_t ii = 0; ii < iSx.size(); ++ii) {
+      const auto sinistra = static_cast<std::size_t>(iSx[ii]), destra = static_cast<std::size_t>(iDx[ii]);
       if (poligono) {
-        const Punto m{(q[0].X + q[2].X) / 2 + centro.X, (q[0].Y + q[1].Y) / 2 + centro.Y};
+        const Punto m{(sx[sinistra] + sx[destra]) / 2 + centro.X,
+                      (sy[static_cast<std::size_t>(rigaGiu)] + sy[static_cast<std::size_t>(rigaSu)]) / 2 + centro.Y};
         if (!ControllaPuntoInterno(f.NumVertici, contorno, m)) continue;
       }
+      // Lower left, upper left, upper right, lower right.
+      const Vertice* q[4] = {&giu[sinistra], &su[sinistra], &su[destra], &giu[destra]};
       double sigma = 0;
-      for (int k = 0; k < 4; ++k) {
-        RuotaCoordinate(q[k], -angolo);
-        TraslaPunto(q[k], centro, -1);
-        sigma += a * q[k].X + b * q[k].Y + c;
-        pixel4[static_cast<std::size_t>(k)] = PixelPianta(d, q[k]);
+      CellaPixel cella;
+      for (std::size_t k = 0; k < 4; ++k) {
+        sigma += q[k]->sigma;
+        cella.punti[k] = q[k]->pixel;
       }
       const float t = InterpolaSuRetta(minimo, massimo, 0, 300, static_cast<float>(sigma / 4));
       int16_t rosso, verde, blu;
       ConvertiHsvRgb(std::max(300 - t, 0.0f), 100, 100, rosso, verde, blu);
-      p->ForeColor = p->FillColor = ColoreRGB(rosso, verde, blu);
-      DisegnaQuadrilatero(d, pixel4);
+      cella.colore = ColoreRGB(rosso, verde, blu);
+      celle.push_back(cella);
     }
+    p->CellePixel(celle);
   }
   p->ForeColor = fore;
   p->FillColor = fill;

@@ -89,9 +89,9 @@ void TraslaPunto(Punto& punto, const Punto& v, int k) {
   punto.Y = CSngSenzaSegnoZero(punto.Y - static_cast<double>(k) * v.Y);
 }
 
-void RuotaCoordinate(Punto& punto, double angolo) {
-  const double c = std::cos(angolo);
-  const double s = std::sin(angolo);
+void RuotaCoordinate(Punto& punto, double angolo) { RuotaCoordinate(punto, std::cos(angolo), std::sin(angolo)); }
+
+void RuotaCoordinate(Punto& punto, double c, double s) {
   const double x = punto.X;
   const double y = punto.Y;
   punto.X = CSngSenzaSegnoZero(x * c + y * s);

@@ -41,6 +41,8 @@ Punto CalcolaPuntoMedio(const Punto& p, const Punto& q);
 void TraslaPunto(Punto& punto, const Punto& v, int k);
 // The point's coordinates in axes turned by `angolo` radians (the point turned by -angolo).
 void RuotaCoordinate(Punto& punto, double angolo);
+// The same with the angle's cosine and sine already worked out, for many points turned alike.
+void RuotaCoordinate(Punto& punto, double coseno, double seno);
 float CalcolaDistanza(const Punto& p, const Punto& q);
 float CalcolaDistanza3D(const Punto& p, const Punto& q, float zp, float zq);
 // The point at distance d from p towards q; p = q raises error 11 (or 6 for d = 0).

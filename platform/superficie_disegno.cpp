@@ -176,6 +176,24 @@ void SuperficieDisegno::PoligonoPixel(const std::vector<PuntoPixel>& punti) {
   DisegnaPoligono(punti, penna, retinoAttivo_ ? retino_ : RiempimentoCorrente());
 }
 
+void SuperficieDisegno::CellePixel(const std::vector<CellaPixel>& celle) {
+  if (celle.empty() || DrawMode == DisegnoNullo) return;
+  DisegnaCelle(celle, PennaCorrente(-1), retinoAttivo_ ? retino_ : RiempimentoCorrente());
+}
+
+void SuperficieDisegno::DisegnaCelle(const std::vector<CellaPixel>& celle, const Penna& penna,
+                                     const Riempimento& riempimento) {
+  Penna p = penna;
+  Riempimento r = riempimento;
+  std::vector<PuntoPixel> punti(4);
+  for (const CellaPixel& c : celle) {
+    p.colore = c.colore;
+    if (r.tipo != Riempimento::Tipo::Retino) r.colore = c.colore;
+    std::copy(c.punti.begin(), c.punti.end(), punti.begin());
+    DisegnaPoligono(punti, p, r);
+  }
+}
+
 bool SuperficieDisegno::SelezionaRetino(int16_t stile, int32_t colore) {
   if (retinoAttivo_ || stile < RetinoOrizzontale || stile > RetinoCroceDiagonale) return false;
   retino_ = {Riempimento::Tipo::Retino, colore, stile};

@@ -8,6 +8,7 @@
 // Coordinates: the picture is `larghezza` × `altezza` pixels, 15 twips to a pixel; in twips mode
 // the user scale is ScaleLeft/Top/Width/Height (assignable; a negative ScaleHeight puts y
 // upwards), in pixel mode it is 0, 0, width, height in pixels.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -85,6 +86,12 @@ struct PuntoPixel {
   int32_t x = 0;
   int32_t y = 0;
   bool operator==(const PuntoPixel&) const = default;
+};
+
+// A quadrilateral of pixels with its own colour, for a run of cells drawn in one go.
+struct CellaPixel {
+  std::array<PuntoPixel, 4> punti;
+  int32_t colore = 0;
 };
 
 // Width and height of a text in pixels.
@@ -171,6 +178,9 @@ class SuperficieDisegno {
   void PoligonoPixel(const std::vector<PuntoPixel>& punti);
   // Selects a hatch brush for the polygons, keeping the brush it replaces; false when a hatch
   // brush is already selected (nothing then changes). RipristinaPennello puts the kept brush back.
+  // Each cell as PoligonoPixel draws it with ForeColor and FillColor set to the cell's colour (a
+  // hatch selected keeps its own), in order; ForeColor and FillColor stay as they are.
+  void CellePixel(const std::vector<CellaPixel>& celle);
   bool SelezionaRetino(int16_t stile, int32_t colore);
   void RipristinaPennello();
   bool RetinoSelezionato() const { return retinoAttivo_; }
@@ -199,6 +209,9 @@ class SuperficieDisegno {
   virtual MisuraTesto Misura(std::string_view testo, const Carattere& carattere) = 0;
   virtual void DisegnaPoligono(const std::vector<PuntoPixel>& punti, const Penna& penna,
                                const Riempimento& riempimento) = 0;
+  // The cells in order, each with the pen and the brush in its colour (a hatch keeps its own):
+  // by default one DisegnaPoligono each.
+  virtual void DisegnaCelle(const std::vector<CellaPixel>& celle, const Penna& penna, const Riempimento& riempimento);
   virtual void Pulisci(int32_t colore) = 0;
   virtual void ImpostaPixel(int x, int y, int32_t colore) = 0;
   virtual int32_t ColorePixel(int x, int y) = 0;

@@ -92,6 +92,13 @@ QBrush PennelloQt(const Riempimento& r) {
   }
 }
 
+// A polygon's vertex, held within ±4·10^6 pixels so that the rasteriser stays in range; only a
+// polygon reaching that far off the picture changes its shape.
+QPoint VerticeQt(const PuntoPixel& q) {
+  constexpr int kLimite = 4000000;
+  return {std::clamp(q.x, -kLimite, kLimite), std::clamp(q.y, -kLimite, kLimite)};
+}
+
 // A painter on the image set for one primitive: no antialiasing, the pen's raster operation.
 class Pittore : public QPainter {
  public:
@@ -266,15 +273,53 @@ void SuperficieImmagine::DisegnaPoligono(const std::vector<PuntoPixel>& punti, c
                                          const Riempimento& riempimento) {
   QPolygon poligono;
   poligono.reserve(static_cast<qsizetype>(punti.size()));
-  // Vertices are held within ±4·10^6 pixels so that the rasteriser stays in range; only a
-  // polygon reaching that far off the picture changes its shape.
-  constexpr int kLimite = 4000000;
-  for (const PuntoPixel& q : punti)
-    poligono << QPoint(std::clamp(q.x, -kLimite, kLimite), std::clamp(q.y, -kLimite, kLimite));
+  for (const PuntoPixel& q : punti) poligono << VerticeQt(q);
   Pittore p(immagine_.get(), penna.modo);
   p.setPen(penna.stile == LineaInvisibile ? QPen(Qt::NoPen) : PennaQt(penna));
   p.setBrush(PennelloQt(riempimento));
   p.drawPolygon(poligono, Qt::OddEvenFill);
+}
+
+void SuperficieImmagine::DisegnaCelle(const std::vector<CellaPixel>& celle, const Penna& penna,
+                                      const Riempimento& riempimento) {
+  Pittore p(immagine_.get(), penna.modo);
+  QPen qp = penna.stile == LineaInvisibile ? QPen(Qt::NoPen) : PennaQt(penna);
+  QBrush qb = PennelloQt(riempimento);
+  const bool coloraPennello = riempimento.tipo == Riempimento::Tipo::Pieno;
+  const bool scatola = coloraPennello && penna.stile == LineaPiena && penna.larghezza <= 1 && penna.modo != DisegnoXor;
+  QPolygon poligono(4);
+  int32_t colore = 0;
+  bool primo = true;
+  for (const CellaPixel& c : celle) {
+    if (primo || c.colore != colore) {
+      colore = c.colore;
+      qp.setColor(Colore(colore));
+      p.setPen(qp);
+      if (coloraPennello) {
+        qb.setColor(Colore(colore));
+        p.setBrush(qb);
+      } else if (primo) {
+        p.setBrush(qb);
+      }
+      primo = false;
+    }
+    for (int k = 0; k < 4; ++k) poligono[k] = VerticeQt(c.punti[static_cast<std::size_t>(k)]);
+    // An upright rectangle outlined by a thin solid pen and filled in the pen's colour covers
+    // exactly the pixels of its box, edges included: filled as a box, it is much faster. (A
+    // rectangle shrunk to one point draws nothing.)
+    const QPoint &a = poligono[0], &b = poligono[1], &c2 = poligono[2], &d = poligono[3];
+    const bool diritto = a != c2 && ((a.x() == b.x() && b.y() == c2.y() && c2.x() == d.x() && d.y() == a.y()) ||
+                                     (a.y() == b.y() && b.x() == c2.x() && c2.y() == d.y() && d.x() == a.x()));
+    // Cut by the picture's edge, the outline loses a corner pixel: such a cell stays a polygon.
+    const bool dentro = std::min(a.x(), c2.x()) >= 0 && std::min(a.y(), c2.y()) >= 0 &&
+                        std::max(a.x(), c2.x()) < immagine_->width() && std::max(a.y(), c2.y()) < immagine_->height();
+    if (scatola && diritto && dentro)
+      p.fillRect(QRect(QPoint(std::min(a.x(), c2.x()), std::min(a.y(), c2.y())),
+                       QPoint(std::max(a.x(), c2.x()), std::max(a.y(), c2.y()))),
+                 Colore(colore));
+    else
+      p.drawPolygon(poligono, Qt::OddEvenFill);
+  }
 }
 
 void SuperficieImmagine::Pulisci(int32_t colore) { immagine_->fill(Colore(colore)); }

@@ -42,6 +42,8 @@ class SuperficieImmagine : public SuperficieDisegno {
   MisuraTesto Misura(std::string_view testo, const Carattere& carattere) override;
   void DisegnaPoligono(const std::vector<PuntoPixel>& punti, const Penna& penna,
                        const Riempimento& riempimento) override;
+  // One painter for the whole run, its pen and brush changed only where the colour changes.
+  void DisegnaCelle(const std::vector<CellaPixel>& celle, const Penna& penna, const Riempimento& riempimento) override;
   void Pulisci(int32_t colore) override;
   void ImpostaPixel(int x, int y, int32_t colore) override;
   int32_t ColorePixel(int x, int y) override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,51 @@ TEST_F(ColorazioneContinua, PassoNulloEFondazioneEnorme) {
   DisegnaFondazioni2D(s, d, 1);
   EXPECT_LT(t.p2.Primitive(T::Poligono).size(), 1000u * 600u);
   EXPECT_GT(t.p2.Primitive(T::Poligono).size(), 0u);
+}
+
+// Every cell a colouring draws, corners and colours in order, folded into one number.
+std::uint64_t ImprontaCelle(const std::vector<Primitiva>& celle) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto aggiungi = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+  for (const Primitiva& c : celle) {
+    for (const auto& [x, y] : c.punti) aggiungi(std::llround(x)), aggiungi(std::llround(y));
+    aggiungi(c.penna.colore);
+    aggiungi(c.riempimento.colore);
+  }
+  return h;
+}
+
+// A turned raft and an L-shaped foundation: the cells and their colours stay those of the plain
+// per-cell loop the colouring was first written with (its digests).
+TEST_F(ColorazioneContinua, CelleDiFondazioneRuotataEPoligonale) {
+  struct Caso {
+    const char* nome;
+    bool poligono;
+    std::size_t celle;
+    std::uint64_t impronta;
+  };
+  for (const Caso& c : {Caso{"ruotata", false, 578, 2536618883386984671ull},
+                      Caso{"poligono", true, 247, 16181309347070987623ull}}) {
+    SCOPED_TRACE(c.nome);
+    Fondazione& f = s.modello.Fondazioni(1);
+    if (c.poligono) {
+      const std::vector<Punto> l = {{1.5f, 0.75f}, {2.5f, 0.75f}, {2.5f, 1}, {2, 1}, {2, 1.25f}, {1.5f, 1.25f}};
+      f.Rettangolare = false;
+      f.NumVertici = static_cast<int16_t>(l.size());
+      f.Vertici = Vettore<Punto>(static_cast<int>(l.size()));
+      for (std::size_t i = 0; i < l.size(); ++i) f.Vertici(static_cast<int>(i) + 1) = l[i];
+      s.Disegno.RettificaPoligoni = 4;
+    } else {
+      f.Rettangolare = true;
+      f.Angolo = 30;
+      s.Disegno.RettificaRettangoli = 3;
+    }
+    t.p2.Azzera();
+    DisegnaFondazioni2D(s, d, 1);
+    const std::vector<Primitiva> celle = t.p2.Primitive(T::Poligono);
+    EXPECT_EQ(celle.size(), c.celle);
+    EXPECT_EQ(ImprontaCelle(celle), c.impronta);
+  }
 }
 
 }  // namespace

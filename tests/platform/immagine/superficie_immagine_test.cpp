@@ -4,6 +4,10 @@
 
 #include <QImage>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -108,6 +112,60 @@ TEST_F(SuperficieImmagineTest, IlRidimensionamentoRidimensionaLImmagine) {
   EXPECT_EQ(p.Immagine().size(), QSize(50, 40));
   EXPECT_EQ(p.LeggiPixel(10, 10), ColorePalette(12));
   EXPECT_EQ(p.LeggiPixel(60, 10), -1);
+}
+
+// A run of cells drawn in one go gives the picture of the same cells drawn one PoligonoPixel at
+// a time, whatever the pen, the fill and the raster operation: upright rectangles of every size
+// (none, one pixel, flat, turned round, against and across the picture's edges) and turned quadrilaterals that overlap.
+TEST_F(SuperficieImmagineTest, CelleComePoligoniUnoAllaVolta) {
+  std::vector<CellaPixel> celle;
+  uint32_t seme = 12345;
+  const auto caso = [&seme](int n) {
+    seme = seme * 1103515245u + 12345u;
+    return static_cast<int32_t>((seme >> 8) % static_cast<uint32_t>(n)) - n / 4;
+  };
+  for (int i = 0; i < 400; ++i) {
+    const int32_t x = caso(160), y = caso(120), lx = caso(12), ly = caso(12);
+    const int32_t colore = ColoreRGB(caso(4) * 60 + 60, i % 7 * 30, 90);
+    if (i % 3 == 0)
+      celle.push_back({{{{x, y}, {x + ly, y - lx}, {x + lx + ly, y + ly - lx}, {x + lx, y + ly}}}, colore});
+    else if (i % 3 == 1)
+      celle.push_back({{{{x, y}, {x, y + ly}, {x + lx, y + ly}, {x + lx, y}}}, colore});
+    else
+      celle.push_back({{{{x, y}, {x + lx, y}, {x + lx, y + ly}, {x, y + ly}}}, colore});
+  }
+  // Against the picture's edges, inside and across them.
+  for (const auto& [x0, y0, x1, y1] : {std::array{0, 0, 5, 4}, {114, 84, 119, 89}, {-3, 10, 4, 14}, {116, 86, 122, 93}})
+    celle.push_back({{{{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}}, ColorePalette(12)});
+  struct Modo {
+    int16_t stile, larghezza, riempimento, modo;
+    bool retino;
+  };
+  for (const Modo& m : {Modo{LineaPiena, 1, RiempimentoPieno, DisegnoCopia, false},
+                        Modo{LineaPiena, 1, RiempimentoPieno, DisegnoXor, false},
+                        Modo{LineaTratteggiata, 2, RiempimentoPieno, DisegnoCopia, false},
+                        Modo{LineaInvisibile, 1, RiempimentoPieno, DisegnoCopia, false},
+                        Modo{LineaPiena, 1, RiempimentoTrasparente, DisegnoCopia, false},
+                        Modo{LineaPiena, 1, RiempimentoPieno, DisegnoCopia, true}}) {
+    SCOPED_TRACE(testing::Message() << m.stile << " " << m.larghezza << " " << m.riempimento << " " << m.modo << " "
+                                    << m.retino);
+    SuperficieImmagine insieme(120, 90), una(120, 90);
+    for (SuperficieImmagine* p : {&insieme, &una}) {
+      p->DrawStyle = m.stile;
+      p->DrawWidth = m.larghezza;
+      p->FillStyle = m.riempimento;
+      p->DrawMode = m.modo;
+      p->ForeColor = p->FillColor = ColorePalette(4);
+      if (m.retino) p->SelezionaRetino(RetinoCroce, ColorePalette(2));
+    }
+    insieme.CellePixel(celle);
+    for (const CellaPixel& c : celle) {
+      una.ForeColor = una.FillColor = c.colore;
+      una.PoligonoPixel(std::vector<PuntoPixel>(c.punti.begin(), c.punti.end()));
+    }
+    EXPECT_TRUE(insieme.Immagine() == una.Immagine());
+    EXPECT_EQ(insieme.ForeColor, ColorePalette(4));
+  }
 }
 
 }  // namespace
