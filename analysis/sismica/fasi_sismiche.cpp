@@ -17,6 +17,7 @@
 #include "analysis/sismica/verifiche_complanari.h"
 #include "analysis/sismica/verifiche_convenzionali.h"
 #include "analysis/statica/dimensionamento_semplificato.h"
+#include "analysis/statica/setti.h"
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
 #include "model/archivio_risultati.h"
@@ -187,10 +188,12 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
                    S::Finale, 3));
   f.back().verifiche = {12};
   f.back().condizione = [](const Sessione& s) { return static_cast<bool>(s.OpzioniCalcolo(kOpzioneDM87)); };
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaAzioniOrtogonaliSetti(c, SettiDM87); };
   f.push_back(Riga(P::SettiCircolare, FaseSettiCircolare, "Az.Ortogonali: Circ. 21745: Ribaltamento e PressoFlessione Setti",
                    S::Finale, 4));
   f.back().verifiche = {12};
   f.back().condizione = [](const Sessione& s) { return !s.OpzioniCalcolo(kOpzioneDM87); };
+  f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaAzioniOrtogonaliSetti(c, SettiCircolare); };
   f.push_back(Riga(P::VerificheConvenzionali, FaseVerificheConvenzionali, "Verifiche Convenzionali a Taglio", S::Finale, 5));
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { EseguiVerificheConvenzionali(c); };
   f.push_back(Riga(P::FondazioniSismiche, FaseFondazioniSismiche, "Calcolo e Archiviazione Fondazioni", S::Finale, 6));
