@@ -1,5 +1,7 @@
 #include "strumenti/progetti_esempio.h"
 
+#include "model/interventi.h"
+
 #include <stdlib.h>
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "model/geometria_elemento.h"
 #include "model/impostazioni.h"
 #include "model/indici_piani.h"
+#include "model/interventi.h"
 #include "model/librerie.h"
 #include "model/opzioni_esportazione.h"
 #include "model/parametri_calcolo.h"
@@ -446,7 +449,16 @@ void CostruisciCasaNuova(Sessione& s) {
   s.ParametriCalcolo(8) = 2;
   s.ParametriCalcolo(9) = 1;
 }
-void CostruisciCasaEsistente(Sessione& s) { CostruisciCasa(s, CasaEsistente()); }
+// Three intervention proposals give the expert system something to try: the walls' transverse
+// stiffness, two-way slabs and injections into the first wall.
+void CostruisciCasaEsistente(Sessione& s) {
+  CostruisciCasa(s, CasaEsistente());
+  Modello& m = s.modello;
+  m.InterventiGlobali(4) = InterventoProposto;
+  m.InterventiGlobali(10) = InterventoProposto;
+  m.Interventi.RidimensionaMantieni(m.NumPareti());
+  m.Interventi(1).Iniezioni = true;
+}
 
 const std::vector<ProgettoGenerato>& ProgettiGenerati() {
   static const std::vector<ProgettoGenerato> progetti = {
