@@ -12,6 +12,8 @@
 #include "platform/testo.h"
 #include "shell/comandi/comandi_analisi.h"
 #include "shell/comandi/dati_edificio.h"
+#include "shell/comandi/esegui_esperto.h"
+#include "shell/comandi/comandi_esperto.h"
 
 namespace rasolt {
 
@@ -69,6 +71,14 @@ void DatiEdificioBatch(Sessione& s) {
                       false);
 }
 
+// The results command offered after a run that chose interventions: its checks, the chosen
+// interventions and the results report made the report window's document.
+void RisultatiEspertoBatch(Sessione& s) {
+  if (!ControlliRisultatiEsperto(s)) return;
+  LeggiGraficoEsperto(s);
+  RisultatiEspertoDisponibili(s);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiAnalisi() {
@@ -84,6 +94,10 @@ std::vector<ComandoBatch> ComandiAnalisi() {
        ParametriCalcoloStandard},
       {"cambia-sistema-misura", "mostra il messaggio del sistema di unità di misura, che non si può cambiare",
        CambiaSistemaMisura},
+      {"esperto",
+       "analisi degli interventi del Sistema Esperto sulle proposte del progetto: risultati in <progetto>.ase, la "
+       "configurazione scelta in <progetto>_Esperto.rsl con la sua analisi sismica",
+       [](Sessione& s) { EseguiAnalisiEsperto(s, RisultatiEspertoBatch); }},
   };
 }
 

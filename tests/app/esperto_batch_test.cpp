@@ -1,0 +1,61 @@
+// The expert system's run in the batch front end, end to end on the shipped Casa-Esistente and
+// its three intervention proposals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/esecuzione_batch.h"
+#include "supporto/supporto.h"
+
+namespace rasolt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Esecuzione;
+
+bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+
+// The seismic analysis, then the expert system answered "Si" (no message code: exit status 0): the .ase holds the initial state
+// (8 numbers) and a line of 13 for each chosen intervention; the chosen configuration, when
+// there is one, is a project with its own seismic results; nothing of the working copy is left
+// and the user's project, reopened, is the one saved before the run.
+TEST(EspertoBatch, RunsOnTheExistingHouse) {
+  test::CartellaTemporanea t;
+  const std::string home = t / "R";
+  const std::string progetti = home + "/Es-Progetti/";
+  const std::string risposte = t / "risposte.txt";
+  test::ScriviByte(risposte, "Si\nSi\nNo\n");
+  const Esecuzione e = test::EseguiRasoltBatch(
+      {"--home", home, "--no-pause", "--answers", risposte, "Es-Progetti/Casa-Esistente", "sismica", "esperto"});
+  EXPECT_EQ(e.esito, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, " [ 2 globali, e 1 sulle pareti ] : ")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "STATO Sistema Esperto: è stata eseguita l'Analisi degli Interventi.\n")) << e.uscita;
+
+  const auto righe = test::Righe(test::LeggiByte(progetti + "Casa-Esistente.ase"));
+  ASSERT_FALSE(righe.empty());
+  EXPECT_EQ(std::count(righe[0].begin(), righe[0].end(), ','), 7) << righe[0];
+  for (std::size_t i = 1; i < righe.size(); ++i)
+    EXPECT_EQ(std::count(righe[i].begin(), righe[i].end(), ','), 12) << righe[i];
+  const bool scelti = righe.size() > 1;
+  EXPECT_EQ(fs::exists(progetti + "Casa-Esistente_Esperto.rsl"), scelti);
+  EXPECT_EQ(fs::exists(progetti + "Casa-Esistente_Esperto.asm"), scelti);
+  if (scelti)
+    EXPECT_TRUE(Contiene(e.uscita, " interventi migliorativi. ")) << e.uscita;
+  else
+    EXPECT_TRUE(Contiene(e.uscita, " Non è stato scelto alcun intervento. ")) << e.uscita;
+
+  for (const std::string& p : {progetti + "_$Esperto.rsl", progetti + "_$Esperto.ast", progetti + "_$Esperto.asm",
+                               home + "/Servizio/_$Esperto", home + "/Output/_$Esperto", home + "/Servizio/_$Proposte.txt"})
+    EXPECT_FALSE(fs::exists(p)) << p;
+  // The last project opened is the user's.
+  const std::size_t ultima = e.uscita.rfind("STATO E' stato aperto il file ");
+  ASSERT_NE(ultima, std::string::npos);
+  const std::string riga = e.uscita.substr(ultima, e.uscita.find('\n', ultima) - ultima);
+  EXPECT_EQ(riga, "STATO E' stato aperto il file " + progetti + "Casa-Esistente.rsl");
+}
+
+}  // namespace
+}  // namespace rasolt
