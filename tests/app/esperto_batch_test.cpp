@@ -18,10 +18,11 @@ using test::Esecuzione;
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
-// The seismic analysis, then the expert system answered "Si" (no message code: exit status 0): the .ase holds the initial state
-// (8 numbers) and a line of 13 for each chosen intervention; the chosen configuration, when
-// there is one, is a project with its own seismic results; nothing of the working copy is left
-// and the user's project, reopened, is the one saved before the run.
+// The seismic analysis, then the expert system answered "Si" (no message code: exit status 0):
+// the .ase holds the initial state (8 numbers) and a line of 13 for each chosen intervention; the
+// chosen configuration is a project with its own seismic results (about ten analyses in all, the
+// slowest test of the batch); nothing of the working copy is left and the user's project is the
+// last one opened.
 TEST(EspertoBatch, RunsOnTheExistingHouse) {
   test::CartellaTemporanea t;
   const std::string home = t / "R";
@@ -39,13 +40,16 @@ TEST(EspertoBatch, RunsOnTheExistingHouse) {
   EXPECT_EQ(std::count(righe[0].begin(), righe[0].end(), ','), 7) << righe[0];
   for (std::size_t i = 1; i < righe.size(); ++i)
     EXPECT_EQ(std::count(righe[i].begin(), righe[i].end(), ','), 12) << righe[i];
-  const bool scelti = righe.size() > 1;
-  EXPECT_EQ(fs::exists(progetti + "Casa-Esistente_Esperto.rsl"), scelti);
-  EXPECT_EQ(fs::exists(progetti + "Casa-Esistente_Esperto.asm"), scelti);
-  if (scelti)
-    EXPECT_TRUE(Contiene(e.uscita, " interventi migliorativi. ")) << e.uscita;
-  else
-    EXPECT_TRUE(Contiene(e.uscita, " Non è stato scelto alcun intervento. ")) << e.uscita;
+  // Two-way slabs (global kind 11, proposal 2), then the transverse stiffness (global kind 5,
+  // proposal 1), both for the in-plane coefficient.
+  ASSERT_EQ(righe.size(), 3u);
+  EXPECT_EQ(righe[1].rfind("1,1,2,0,11,", 0), 0u) << righe[1];
+  EXPECT_EQ(righe[2].rfind("2,1,1,0,5,", 0), 0u) << righe[2];
+  EXPECT_TRUE(Contiene(e.uscita, " Tempo massimo residuo stimato: ")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, " Sono stati scelti 2 interventi migliorativi. ")) << e.uscita;
+  EXPECT_TRUE(fs::exists(progetti + "Casa-Esistente_Esperto.rsl"));
+  EXPECT_TRUE(fs::exists(progetti + "Casa-Esistente_Esperto.asm"));
+  EXPECT_TRUE(fs::exists(home + "/Output/Casa-Esistente/Risultati_Esperto.rtf"));
 
   for (const std::string& p : {progetti + "_$Esperto.rsl", progetti + "_$Esperto.ast", progetti + "_$Esperto.asm",
                                home + "/Servizio/_$Esperto", home + "/Output/_$Esperto", home + "/Servizio/_$Proposte.txt"})
