@@ -1,6 +1,7 @@
 // The batch verbs "pareti" and "vertici": a value typed into a cell of the wall window, or a
 // polygon edited in the vertex window, through the windows' own rules, questions and change
 // hook; the status line says what the cell holds afterwards.
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -10,10 +11,12 @@
 #include "app/comandi.h"
 #include "editors/walls/comandi_pareti.h"
 #include "editors/walls/griglia_pareti.h"
+#include "editors/walls/rinforzo_muratura.h"
 #include "editors/walls/vertici.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
+#include "platform/numeri.h"
 #include "platform/testo.h"
 
 namespace rasolt {
@@ -171,6 +174,122 @@ void ComandoEdificio(Sessione& s, const std::string& parola) {
                         0, 15, false);
 }
 
+const char* const kDomandaOpzioni =
+    "Opzioni parete, voci separate da spazi: piano=<n> parete=<n> comando=h-piano|h-solaio|intonaco|iniezioni|"
+    "applica|piano-ca|tiranti [malta=-1|0] [giunti=-1|0] [ricorsi=-1|0] [connessione=-1|0] [nucleo=-1|0] "
+    "[iniezioni=-1|0] [intonaco=-1|0]";
+const char* const kDomandaPannello =
+    "Pannello portante, voci separate da spazi: piano=<n> parete=<n> tipo=<0-5> [s1=<cm>] [s2=<cm>] [b1=<cm>] "
+    "[b2=<cm>] [ht=<cm>] [it=<cm>] [h=<cm>] [coefficienti=-1|0]";
+
+// What the wall holds after an option: the values the options change.
+void MostraParete(Sessione& s, int piano, int parete) {
+  const Parete& p = s.modello.Pareti(s.modello.Piani(piano).PrimaParete + parete - 1);
+  s.UI().BarraDiStato("Parete " + std::to_string(parete) + ", piano " + std::to_string(piano) + ": " + p.Tipologia +
+                          ", materiale " + std::to_string(p.Materiale) + ", Tau " + Testo(p.ResistenzaTaglio) +
+                          ", G " + Testo(p.ModuloTaglio) + ", E " + Testo(p.ModuloElastico) + ", Dutt. " +
+                          Testo(p.Duttilita) + ", S,k " + Testo(p.ResistenzaCompressione) + ", S,tr " +
+                          Testo(p.ResistenzaTrazione) + ", H " + Testo(p.HInizio) + "-" +
+                          Testo(p.HFine) + ", H calc " + Testo(p.HCalcolo) + ", vertici " +
+                          std::to_string(p.NumVertici) + ", carico G " + std::to_string(p.CaricoGConcentrato),
+                      0, 15, false);
+}
+
+// The walls window's Opzioni commands on one wall, the D.M. 14.1.2008 switches set first.
+void OpzioniParete(Sessione& s) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(kDomandaOpzioni, " Opzioni Parete ", "");
+  if (!risposta) return;
+  const auto voci = Voci(*risposta);
+  if (!voci) {
+    Rifiuta(s, "Opzioni parete: voce non riconosciuta; nessuna modifica.");
+    return;
+  }
+  std::map<std::string, std::string> v(voci->begin(), voci->end());
+  int piano = 0, parete = 0;
+  if (!PianoParete(s, v, "Opzioni parete", piano, parete)) return;
+  const char* const interruttori[] = {"malta", "giunti", "ricorsi", "connessione", "nucleo", "iniezioni", "intonaco"};
+  for (const auto& [chiave, valore] : v) {
+    if (chiave == "piano" || chiave == "parete" || chiave == "comando") continue;
+    int k = 0;
+    while (k < kNumMiglioramenti && chiave != interruttori[k]) ++k;
+    if (k == kNumMiglioramenti || (valore != "-1" && valore != "0")) {
+      Rifiuta(s, "Opzioni parete: voce non riconosciuta \"" + chiave + "\"; nessuna modifica.");
+      return;
+    }
+    Miglioramento(s, k + 1) = valore == "-1";
+  }
+  s.PianoPareti = static_cast<int16_t>(piano);
+  GrigliaPareti g(s, nullptr);
+  g.ShowPareti();
+  s.PosizionePareti.RigaCorrente = parete;
+  class ComandiPareti c(g);
+  const std::string comando = v["comando"];
+  bool fatto = false;
+  if (comando == "h-piano" || comando == "h-solaio") {
+    fatto = c.AltezzaDaPiano(comando == "h-solaio");
+  } else if (comando == "intonaco" || comando == "iniezioni") {
+    fatto = c.Circolare21745(comando == "intonaco");
+  } else if (comando == "applica") {
+    fatto = c.ApplicaAllaParete();
+  } else if (comando == "piano-ca") {
+    fatto = c.PianoMuraturaCA();
+    if (!fatto) s.UI().BarraDiStato("Nessuna parete in muratura o in c.a. sul piano: nessuna modifica", 0, 15, false);
+  } else if (comando == "tiranti") {
+    if (const std::optional<std::string> f = c.FileTiranti())
+      s.UI().BarraDiStato("Tipi di acciaio per tiranti: " + *f, 0, 15, false);
+    return;
+  } else {
+    Rifiuta(s, "Opzioni parete: comando mancante o non riconosciuto \"" + comando + "\"; nessuna modifica.");
+    return;
+  }
+  if (fatto) MostraParete(s, piano, parete);
+}
+
+// The load-bearing panel of one wall, with the dialog's values from the answer (the others as
+// the session keeps them).
+void PannelloPortante(Sessione& s) {
+  const std::optional<std::string> risposta = s.UI().Inserimento(kDomandaPannello, " Pannello Portante ", "");
+  if (!risposta) return;
+  const auto voci = Voci(*risposta);
+  if (!voci) {
+    Rifiuta(s, "Pannello: voce non riconosciuta; nessuna modifica.");
+    return;
+  }
+  std::map<std::string, std::string> v(voci->begin(), voci->end());
+  int piano = 0, parete = 0, tipo = 0;
+  if (!PianoParete(s, v, "Pannello", piano, parete)) return;
+  if (!v.count("tipo") || !Intero(v["tipo"], 0, 5, tipo)) {
+    Rifiuta(s, "Pannello: tipo di sezione (0-5) mancante; nessuna modifica.");
+    return;
+  }
+  const char* const dati[] = {"s1", "s2", "b1", "b2", "ht", "it", "h"};
+  std::map<std::string, float> valori;
+  for (const auto& [chiave, valore] : v) {
+    if (chiave == "piano" || chiave == "parete" || chiave == "tipo") continue;
+    if (chiave == "coefficienti" && (valore == "-1" || valore == "0")) continue;
+    if (std::find(std::begin(dati), std::end(dati), chiave) == std::end(dati)) {
+      Rifiuta(s, "Pannello: voce non riconosciuta \"" + chiave + "\"; nessuna modifica.");
+      return;
+    }
+    // A box reads its leading number, as the dialog does.
+    valori[chiave] = CSng(Val(valore));
+  }
+  s.PianoPareti = static_cast<int16_t>(piano);
+  GrigliaPareti g(s, nullptr);
+  g.ShowPareti();
+  s.PosizionePareti.RigaCorrente = parete;
+  class ComandiPareti c(g);
+  // The answer stands for the dialog's OK, after the command's own presets.
+  c.DialogoPannello = [&](int, int) {
+    s.TipoSezionePannello = static_cast<int16_t>(tipo);
+    if (v.count("coefficienti")) s.CoeffCorrettiviRichiesti = v["coefficienti"] == "-1";
+    for (int k = 0; k < 7; ++k)
+      if (valori.count(dati[k])) s.DatiPannello(k + 1) = valori[dati[k]];
+    return true;
+  };
+  if (c.Pannello()) MostraParete(s, piano, parete);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiPareti() {
@@ -184,6 +303,12 @@ std::vector<ComandoBatch> ComandiPareti() {
        [](Sessione& s) { ComandoEdificio(s, "SPOSTATUTTO"); }},
       {"ruota-edificio", "ruota l'edificio intorno all'origine (angolo in gradi tra le risposte), come Ruota tutto",
        [](Sessione& s) { ComandoEdificio(s, "RUOTATUTTO"); }},
+      {"opzioni-parete",
+       "un comando del menu Opzioni della finestra Pareti su una parete (altezze dal piano, Circ. 21745/1981, "
+       "D.M. 14.1.2008 Applica alla parete, piano in muratura / c.a., tipi di acciaio per tiranti)",
+       OpzioniParete},
+      {"pannello", "trasforma una parete in pannello portante (tipo di sezione e dati del pannello tra le risposte)",
+       PannelloPortante},
       {"scala-edificio", "riduce la pianta dell'edificio (fattore tra le risposte), come Scala tutto",
        [](Sessione& s) { ComandoEdificio(s, "SCALA"); }},
   };

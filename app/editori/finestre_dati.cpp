@@ -9,6 +9,7 @@
 #include "editors/walls/ui/finestra_piani.h"
 #include "editors/walls/ui/finestra_vertici.h"
 #include "model/finestre.h"
+#include "report/ui/visore_testo_qt.h"
 #include "model/sessione.h"
 #include "shell/finestra_principale.h"
 
@@ -24,6 +25,10 @@ ContestoFinestre ContestoDi(FinestraPrincipale& p) {
   c.affianca = [&p] { p.Affianca(); };
   // The main toolbars are off while a grid cell is being edited, like the menus.
   c.abilitaBarre = [&p](bool abilita) { p.AbilitaBarreStrumenti(abilita); };
+  c.aggiornaBarre = [&p] { p.AggiornaBarreStrumenti(); };
+  c.mostraFile = [&p](const std::string& percorso, const std::string& titolo) {
+    if (auto* v = dynamic_cast<VisoreTestoQt*>(p.MostraFinestra(VisoreTestoQt::kNumero))) v->MostraFile(percorso, titolo);
+  };
   return c;
 }
 

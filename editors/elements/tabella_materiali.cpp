@@ -56,16 +56,16 @@ std::vector<ColonnaGriglia> ColonneMateriali(bool nuovo) {
     v.push_back(valore("M,i", 330, 1, "0", false, cifre));
     v.push_back(valore("f,k\r(kg/cm²)", 670, 3, "0", false, cifre));
     v.push_back(valore("f,vko\r(kg/cm²)", 864, 3, "0.0", false, cifre + "."));
-    v.push_back(valore("E\r(kg/cm²)", 864, 6, "0", true, cifre));
-    v.push_back(valore("G\r(kg/cm²)", 864, 6, "0", true, cifre));
+    v.push_back(valore("E\r(kg/cm²)", 1000, 6, "0", true, cifre));
+    v.push_back(valore("G\r(kg/cm²)", 1000, 6, "0", true, cifre));
     v.push_back(NuovaColonna("Dutt.\r", 540, 3, "0.0", kS2, kArancioChiaro, A::Destra, N, cifre + "."));
     v.push_back(NuovaColonna("P.spec.\r(kg/m³)", 648, 4, "0", kS2, kArancioChiaro, A::Destra, N, cifre));
     // The type is picked from its list, never typed.
     v[3].Elenco = v[3].Bloccata = true;
   } else {
     v.push_back(valore("Tau,k\r(t/m²)", 648, 4, "0.0", false, cifre + "."));
-    v.push_back(valore("G\r(t/m²)", 972, 7, "0", true, cifre));
-    v.push_back(valore("E\r(t/m²)", 972, 7, "0", true, cifre));
+    v.push_back(valore("G\r(t/m²)", 1100, 7, "0", true, cifre));
+    v.push_back(valore("E\r(t/m²)", 1100, 7, "0", true, cifre));
     v.push_back(NuovaColonna("Dutt.\r", 540, 3, "0.0", kS2, kArancioChiaro, A::Destra, N, cifre + "."));
     v.push_back(valore("S,k\r(t/m²)", 540, 3, "0", false, cifre));
     v.push_back(valore("S,tr\r(t/m²)", 648, 4, "0.0", false, cifre + "."));

@@ -12,9 +12,7 @@
 #include "platform/testo.h"
 
 namespace rasolt {
-namespace {
 
-// The wall's strengths, moduli and ductility (and the building kind's own values) from row k.
 void CopiaValoriMateriale(Parete& p, const Materiale& m, bool nuovo) {
   p.ResistenzaTaglio = m.ResistenzaTaglio;
   p.ModuloTaglio = m.ModuloTaglio;
@@ -29,6 +27,8 @@ void CopiaValoriMateriale(Parete& p, const Materiale& m, bool nuovo) {
     p.ResistenzaTrazione = m.ResistenzaTrazione;
   }
 }
+
+namespace {
 
 int16_t CodiceDaLettera(char lettera) {
   switch (lettera) {

@@ -132,6 +132,23 @@ class ComandiPareti {
   // The floor-move entries that apply: above, below, last, first.
   std::array<bool, 4> StatoMenuPiani() const;
 
+  // The Opzioni menu on the current wall: heights from its floor (with the slab when
+  // `conSolaio`), the Circolare 21745/1981 values (reinforced plaster or injections), the
+  // D.M. 14.1.2008 improvements of the session's switches; the whole floor in masonry or RC.
+  // False when refused (its message shown) or nothing changed.
+  bool AltezzaDaPiano(bool conSolaio);
+  bool Circolare21745(bool intonaco);
+  bool ApplicaAllaParete();
+  bool PianoMuraturaCA();
+  // A D.M. switch (1..7) inverted in the session.
+  void InvertiMiglioramento(int k);
+  // TIRANTI.rtf of the Files folder, when it exists.
+  std::optional<std::string> FileTiranti() const;
+  // The load-bearing panel of the current wall: the dialog edits the session's panel values and
+  // says whether it was confirmed (no dialog: the values as they are); false when refused.
+  std::function<bool(int indice, int piano)> DialogoPannello;
+  bool Pannello();
+
   // Undo and redo; the reload that follows either (AnnullaRipristinaPareti).
   bool Annulla();
   bool Ripristina();
@@ -139,6 +156,7 @@ class ComandiPareti {
 
  private:
   void Fine(bool ridisegna = true);
+  void FineParete(int indice);
   bool Rifiuta(const std::string& parola);
   bool InScopo(int numero, int numeroSorgente) const;
   bool EseguiComando(const std::string& parola, const std::string& testo);

@@ -16,6 +16,7 @@ namespace rasolt {
 class Sessione;
 struct StatoDisegno;
 struct Parete;
+struct Materiale;
 
 // The menu switches of the window that steer derived values (all ticked at load).
 struct OpzioniPareti {
@@ -29,6 +30,9 @@ std::array<const char*, 3> DidascalieMat(bool nuovo);
 // The rectangle question: may a non-rectangular wall (`diParete`) or foundation become its
 // representative rectangle; the box's answer.
 int ChiediTrasformazioneRettangolare(Sessione& s, bool diParete);
+
+// The wall's strengths, moduli and ductility (and the building kind's own values) from a material.
+void CopiaValoriMateriale(Parete& p, const Materiale& m, bool nuovo);
 
 // Every vertex height of the wall becomes h, or grows by h when `parziale`.
 void AggiornaAltezze(Parete& parete, float h, bool parziale);

@@ -1,6 +1,7 @@
 // The batch verbs of the wall and vertex windows on the shipped example projects.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,6 +171,59 @@ TEST_P(ComandiPareti, MaterialsTableLibraries) {
   }
   e = Esegui({"tutte"}, {"tabella-materiali"});
   EXPECT_EQ(e.stato, 1) << e.uscita;
+}
+
+TEST_P(ComandiPareti, WallOptionsSaved) {
+  const Modello prima = Salvato();
+  // The first rectangular wall of floor 1 longer than 2.5 m takes the panel.
+  int lunga = 0;
+  for (int k = prima.Piani(1).PrimaParete; k <= prima.Piani(1).UltimaParete && lunga == 0; ++k) {
+    const Parete& w = prima.Pareti(k);
+    if (w.Rettangolare && std::max(w.Lx, w.Ly) > 2.5f) lunga = k - prima.Piani(1).PrimaParete + 1;
+  }
+  if (prima.Edificio.Nuovo) {
+    // The Circolare 21745/1981 and D.M. 14.1.2008 values belong to existing buildings.
+    for (const char* comando : {"intonaco", "iniezioni", "applica"}) {
+      Esito e = Esegui({std::string("piano=1 parete=1 comando=") + comando}, {"opzioni-parete"});
+      EXPECT_EQ(e.stato, 1) << e.uscita;
+    }
+    EXPECT_TRUE(Salvato() == prima);
+  } else {
+    // A D.M. 14.1.2008 material on wall 1, good mortar applied: strengths and moduli x 1.5.
+    const int dm = prima.NumMateriali() + 17;  // "06-LC 2" of the shipped file, good mortar 1.5
+    Esito e = Esegui({"dm2008", "piano=1 parete=1 colonna=19 valore=" + std::to_string(dm),
+                      "piano=1 parete=1 comando=applica malta=-1"},
+                     {"tabella-materiali", "pareti", "opzioni-parete", "salva"});
+    ASSERT_EQ(e.stato, 0) << e.uscita;
+    Modello m = Salvato();
+    const Materiale& r = m.Materiali(dm);
+    ASSERT_NE(r.Descrizione.find("06-LC 2"), std::string::npos) << r.Descrizione;
+    const Parete& p = m.Pareti(m.Piani(1).PrimaParete);
+    EXPECT_FLOAT_EQ(p.ResistenzaTaglio, r.ResistenzaTaglio * 1.5f);
+    EXPECT_FLOAT_EQ(p.ModuloElastico, r.ModuloElastico * 1.5f);
+    // Reinforced plaster of the Circolare on top; refused on the second run (-315).
+    e = Esegui({"piano=1 parete=1 comando=intonaco"}, {"opzioni-parete", "salva"});
+    ASSERT_EQ(e.stato, 0) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "Tau 18, G 19800, E 118800, Dutt. 2, S,k 500, S,tr 18")) << e.uscita;
+    e = Esegui({"piano=1 parete=1 comando=intonaco"}, {"opzioni-parete"});
+    EXPECT_EQ(e.stato, 1) << e.uscita;
+    e = Esegui({"piano=1 parete=1 comando=tiranti"}, {"opzioni-parete"});
+    EXPECT_TRUE(Contiene(e.uscita, "TIRANTI.rtf")) << e.uscita;
+  }
+  // The panel: a section of two solid piers 1 m wide over a 0.8 m cross member.
+  ASSERT_GT(lunga, 0);
+  Esito e = Esegui({"piano=1 parete=" + std::to_string(lunga) + " tipo=5 b1=100 b2=100 ht=80 coefficienti=0"},
+                   {"pannello", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  Modello m = Salvato();
+  const Parete& p = m.Pareti(m.Piani(1).PrimaParete + lunga - 1);
+  EXPECT_GT(p.NumVertici, 4);
+  EXPECT_EQ(p.CaricoGConcentrato,
+            std::lround(0.8 * std::min(p.Lx, p.Ly) * (std::max(p.Lx, p.Ly) - 2) * p.PesoSpecifico));
+  // Hollow walls thicker than the wall: -318, the file as it was.
+  e = Esegui({"piano=1 parete=" + std::to_string(lunga) + " tipo=1 s1=5000 s2=5"}, {"pannello"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+  EXPECT_TRUE(Salvato() == m);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiPareti, ::testing::Values("Casa-Nuova", "Casa-Esistente"));

@@ -25,6 +25,7 @@
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/dialogo_ospite.h"
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QInputDialog>
@@ -123,6 +124,58 @@ class FinestraParetiTest : public QObject {
     w->GrigliaDati().Vista()->horizontalScrollBar()->setValue(18);
     QCoreApplication::processEvents();
     QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_pareti_destra.png")));
+  }
+
+  void PanelDialogCancelChangesNothing() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    QVERIFY(r >= 0);
+    QTableView* v = w->GrigliaDati().Vista();
+    v->setCurrentIndex(v->model()->index(r, 4));
+    const Modello prima = p->s.modello;
+    const int16_t tipo = p->s.TipoSezionePannello;
+    // Annulla after typing into the boxes: neither the wall nor the dialog's values change.
+    QuandoModale([](QWidget* d) {
+      auto* t = d->findChild<QLineEdit*>(QStringLiteral("txtDatiPannello1"));
+      QVERIFY(t);
+      t->setText(QStringLiteral("12"));
+      d->findChild<QRadioButton*>(QStringLiteral("optPannelli3"))->setChecked(true);
+      QCoreApplication::processEvents();
+      QVERIFY(d->grab().save(QString::fromStdString(CartellaImmagini() + "/dialogo_pannello.png")));
+      qobject_cast<QDialog*>(d)->reject();
+    });
+    w->Azione(QStringLiteral("mnuEditPannello"))->trigger();
+    QVERIFY(p->s.modello == prima);
+    QCOMPARE(p->s.TipoSezionePannello, tipo);
+    QCOMPARE(p->s.DatiPannello(1), 5.0f);
+    QVERIFY(!p->s.ProgettoModificato);
+    // OK with a solid section and two piers: the values are kept and the wall becomes the panel.
+    QuandoModale([](QWidget* d) {
+      d->findChild<QRadioButton*>(QStringLiteral("optPannelli5"))->setChecked(true);
+      d->findChild<QLineEdit*>(QStringLiteral("txtDatiPannello3"))->setText(QStringLiteral("40 cm"));
+      d->findChild<QLineEdit*>(QStringLiteral("txtDatiPannello4"))->setText(QStringLiteral("40"));
+      qobject_cast<QDialog*>(d)->accept();
+    });
+    w->Azione(QStringLiteral("mnuEditPannello"))->trigger();
+    QCOMPARE(p->s.TipoSezionePannello, int16_t(5));
+    QCOMPARE(p->s.DatiPannello(3), 40.0f);
+    const Parete& parete = p->s.modello.Pareti(p->s.modello.Piani(1).PrimaParete + r);
+    QVERIFY(parete.NumVertici > 4);
+    QVERIFY(p->s.ProgettoModificato);
+  }
+
+  void ImprovementSwitchesFollowTheSession() {
+    FinestraPareti* w = p->Pareti();
+    QAction* malta = w->Azione(QStringLiteral("mnuOpzioniMalta"));
+    QVERIFY(malta && malta->isCheckable() && !malta->isChecked());
+    malta->trigger();
+    QVERIFY(p->s.OpzioneMaltaBuona);
+    // The toolbar's procedure runs the same item: the tick follows.
+    QVERIFY(w->EseguiProcedura("mnuOpzioniMalta_Click"));
+    QVERIFY(!p->s.OpzioneMaltaBuona);
+    QVERIFY(!malta->isChecked());
+    QVERIFY(w->Azione(QStringLiteral("mnuOpzioniH")));
+    QVERIFY(w->Azione(QStringLiteral("mnuOpzioniTipi")));
   }
 
   void TypedLengthIsSavedWithShiftF12() {

@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "editors/walls/rinforzo_muratura.h"
+#include "editors/walls/ui/dialogo_pannello.h"
 #include "editors/walls/ui/dialogo_selezione.h"
 #include "editors/walls/ui/finestra_pareti.h"
 #include "model/annulla.h"
@@ -120,6 +122,8 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
     if (std::string(e.parola) == "DIVIDI" || std::string(e.parola) == "COPIA SELEZIONE") edit->addSeparator();
   }
   v(edit, "mnuEditRettangolare", "Sezione Rettan&golare (pareti selezionate)", cmd([&k] { k.SezioneRettangolare(); }));
+  v(edit, "mnuEditPannello", "Pa&nnello Portante...", cmd([&k] { k.Pannello(); }));
+  k.DialogoPannello = [this](int indice, int piano) { return MostraTrasformazioneSezione(window(), c_.s, indice, piano); };
   AggiungiMenu(edit);
 
   // Unifica: the commands and their scope.
@@ -214,6 +218,39 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
     if (std::string(e.menu).rfind("mnuOpzioni", 0) == 0)
       v(opzioni, e.menu, e.didascalia, [this, parola = std::string(e.parola)] { AvviaComando(parola); });
 
+  // Opzioni: heights from the floor and the tie-rod steels among the switches of the window.
+  const auto prima = [opzioni](QAction* a, QAction* davanti) {
+    if (!davanti) return;
+    opzioni->removeAction(a);
+    opzioni->insertAction(davanti, a);
+  };
+  QAction* hf = Azione(QStringLiteral("mnuOpzioniHf"));
+  prima(v(opzioni, "mnuOpzioniH", "&H parete = H piano", cmd([&k] { k.AltezzaDaPiano(false); })), hf);
+  prima(v(opzioni, "mnuOpzioniHs", "H parete = H ( &piano + solaio )", cmd([&k] { k.AltezzaDaPiano(true); })), hf);
+  prima(v(opzioni, "mnuOpzioniTipi", "Tipi di a&cciaio per Tiranti...", [this, &k] {
+          if (const std::optional<std::string> f = k.FileTiranti(); f && c_.mostraFile)
+            c_.mostraFile(*f, "Tipi di acciaio per tiranti");
+        }), Azione(QStringLiteral("mnuOpzioniMat1")));
+  // Strengthening of the current wall: Circolare 21745/1981, then the D.M. 14.1.2008 switches
+  // (kept in the session, pressed on the Varie toolbar too) and their application.
+  opzioni->addSeparator();
+  v(opzioni, "mnuOpzioniIntonaco", "Circ.21745/1981: Applica: Intonaco armato", cmd([&k] { k.Circolare21745(true); }));
+  v(opzioni, "mnuOpzioniIniezioni", ">    Iniezioni cementizie", cmd([&k] { k.Circolare21745(false); }));
+  opzioni->addSeparator();
+  const std::pair<const char*, const char*> miglioramenti[] = {
+      {"mnuOpzioniMalta", "D.M. 14.1.2008: Malta buona"},     {"mnuOpzioniSottili", ">    Giunti sottili (<10 mm)"},
+      {"mnuOpzioniRicorsi", ">    Ricorsi o listature"},      {"mnuOpzioniConness", ">    Connessione trasversale"},
+      {"mnuOpzioniScadente", ">    Nucleo scadente e/o ampio"}, {"mnuOpzioniIniez", ">    Iniezioni di miscele leganti"},
+      {"mnuOpzioniIntarm", ">    Intonaco armato"}};
+  for (int m = 1; m <= kNumMiglioramenti; ++m)
+    v(opzioni, miglioramenti[m - 1].first, miglioramenti[m - 1].second, [this, m, nome = miglioramenti[m - 1].first] {
+      Miglioramento(c_.s, m) = Azione(QString::fromUtf8(nome))->isChecked();
+      if (c_.aggiornaBarre) c_.aggiornaBarre();
+    }, 0, Miglioramento(s, m));
+  v(opzioni, "mnuOpzioniApplica", "Applica alla parete", cmd([&k] { k.ApplicaAllaParete(); }));
+  opzioni->addSeparator();
+  v(opzioni, "mnuOpzioniPianoCa", "Piano in &Muratura / Cemento Armato", cmd([&k] { k.PianoMuraturaCA(); }));
+
   // Disegna: the drawn flags.
   disegna->addSeparator();
   const std::pair<const char*, const char*> disegni[] = {{"mnuDisegnaTutte", "&Tutte le pareti"},
@@ -269,6 +306,17 @@ void FinestraPareti::RegistraProcedureComandi() {
       {"%OV", "mnuOpzioniAncoraggio_Click"}, {"%ES", "mnuEditSposta_Click"},      {"%ET", "mnuEditStira_Click"},
       {"%EC", "mnuEditCopia_Click"},         {"%EU", "mnuEditUnisci_Click"},      {"%ED", "mnuEditDividi_Click"}};
   for (auto [testo, procedura] : differiti) RegistraComandoDifferito(testo, procedura);
+  // The options and the panel from the toolbars and the navigator run the menu items, so the
+  // switches' ticks follow.
+  for (const char* nome : {"mnuEditPannello", "mnuOpzioniH", "mnuOpzioniHs", "mnuOpzioniTipi", "mnuOpzioniIntonaco",
+                           "mnuOpzioniIniezioni", "mnuOpzioniMalta", "mnuOpzioniSottili", "mnuOpzioniRicorsi",
+                           "mnuOpzioniConness", "mnuOpzioniScadente", "mnuOpzioniIniez", "mnuOpzioniIntarm",
+                           "mnuOpzioniApplica", "mnuOpzioniPianoCa"})
+    RegistraProcedura(std::string(nome) + "_Click", [this, nome](int) {
+      if (QAction* a = Azione(QString::fromUtf8(nome))) a->trigger();
+    });
+  RegistraComandoDifferito("%OH", "mnuOpzioniH_Click");
+  RegistraComandoDifferito("%OC", "mnuOpzioniTipi_Click");
 }
 
 }  // namespace rasolt

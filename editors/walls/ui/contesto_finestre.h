@@ -3,6 +3,7 @@
 // opening of another window by its number, the layout commands and the main toolbars. The
 // program fills it from its main window; tests fill what they need.
 #include <functional>
+#include <string>
 
 namespace rasolt {
 
@@ -24,6 +25,10 @@ struct ContestoFinestre {
   std::function<void()> affianca;
   // The main window's toolbars as a whole on or off (while a cell is edited).
   std::function<void(bool)> abilitaBarre;
+  // The pressed states of the main toolbars refreshed (a switch of a menu changed).
+  std::function<void()> aggiornaBarre;
+  // A file of the program shown unchanged in the text window, under a title.
+  std::function<void(const std::string& percorso, const std::string& titolo)> mostraFile;
 };
 
 }  // namespace rasolt
