@@ -12,6 +12,13 @@
 
 namespace rasolt {
 
+void MisuraCornice(ParametriDialogo& p, const QWidget* principale, const QWidget* cornice, int larghezza, int altezza) {
+  const double tpp = TwipsPerPixel(principale);
+  const QSize minima = cornice->sizeHint();
+  p.larghezza = std::max<int>(larghezza, static_cast<int>(Twips(minima.width(), tpp)));
+  p.altezza = std::max<int>(altezza, static_cast<int>(Twips(minima.height(), tpp)));
+}
+
 namespace {
 
 // The host around its frame, twips: margins beside and below, the buttons.

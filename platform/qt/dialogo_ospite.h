@@ -47,6 +47,10 @@ SchemaScorrimento CalcolaScorrimento(int contenutoW, int contenutoH, int finestr
 // Where the content starts for a bar's value: window size − value (0 for a hidden bar).
 int PosizioneContenuto(const BarraScorrimento& barra, int finestra);
 
+// The frame's size in twips: at least the size given, larger where the frame's captions need it
+// (fonts differ between systems).
+void MisuraCornice(ParametriDialogo& p, const QWidget* principale, const QWidget* cornice, int larghezza, int altezza);
+
 class DialogoOspite : public QDialog {
  public:
   // `cornice` becomes the host's child; `principale` is the main window the host is placed and

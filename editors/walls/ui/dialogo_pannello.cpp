@@ -108,10 +108,7 @@ DialogoOspite* CreaDialogoPannello(QWidget* principale, int parete, int piano, c
 
   ParametriDialogo p;
   p.titolo = QStringLiteral(" Trasformazione Sezione Pannello Portante n°%1 al piano %2°").arg(parete).arg(piano);
-  const double tpp = TwipsPerPixel(principale);
-  const QSize minima = cornice->sizeHint();
-  p.larghezza = std::max<int>(kLarghezza, static_cast<int>(Twips(minima.width(), tpp)));
-  p.altezza = std::max<int>(kAltezza, static_cast<int>(Twips(minima.height(), tpp)));
+  MisuraCornice(p, principale, cornice, kLarghezza, kAltezza);
   p.ridimensionabile = true;
   return new DialogoOspite(principale, cornice, p);
 }

@@ -69,11 +69,7 @@ DialogoOspite* CreaDialogoSelezione(QWidget* principale, bool diPareti, const Cr
 
   ParametriDialogo p;
   p.titolo = diPareti ? QStringLiteral(" Selezione Pareti") : QStringLiteral(" Selezione Fondazioni");
-  // At least the frame's size; wider where the captions need it (fonts differ between systems).
-  const double tpp = TwipsPerPixel(principale);
-  const QSize minima = cornice->sizeHint();
-  p.larghezza = std::max<int>(kLarghezza, static_cast<int>(Twips(minima.width(), tpp)));
-  p.altezza = std::max<int>(kAltezza, static_cast<int>(Twips(minima.height(), tpp)));
+  MisuraCornice(p, principale, cornice, kLarghezza, kAltezza);
   p.ridimensionabile = true;
   return new DialogoOspite(principale, cornice, p);
 }
