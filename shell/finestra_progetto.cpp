@@ -302,6 +302,11 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
       if (ControlliProposteEsperto(s_)) MostraInterventiGlobali(&principale_, s_);
     });
   });
+  RegistraProcedura("mnuEspertoIntervP_Click", [this](int) {
+    Esegui([this] {
+      if (ControlliProposteEsperto(s_)) principale_.MostraFinestra(FinIntervP);
+    });
+  });
   RegistraProcedura("mnuEspertoRisultati_Click", [this](int) { Esegui([this] { RisultatiEsperto(); }); });
   RegistraProcedura("mnuEspertoGrafico_Click", [this](int) { Esegui([this] { GraficoEsperto(); }); });
   RegistraProcedura("ApriManualeTutorial", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Tutorial"); }); });
@@ -375,6 +380,9 @@ void FinestraProgetto::CostruisciMenu() {
   collega("mnuEspertoIntervG", [this] {
     if (ControlliProposteEsperto(s_)) MostraInterventiGlobali(&principale_, s_);
   });
+  collega("mnuEspertoIntervP", [this] {
+    if (ControlliProposteEsperto(s_)) principale_.MostraFinestra(FinIntervP);
+  });
   collega("mnuEspertoRisultati", [this] { RisultatiEsperto(); });
   collega("mnuEspertoGrafico", [this] { GraficoEsperto(); });
   collega("mnuEspertoGuida", [this] { ApriManuale(s_, apri_, "Completo"); });
@@ -397,7 +405,7 @@ std::vector<std::string> FinestraProgetto::Procedure() {
           "EseguiCheckUp",            "EseguiStatica",         "EseguiSismica",    "StampaSuFile",
           "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio",
           "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click",
-          "mnuEspertoIntervG_Click"};
+          "mnuEspertoIntervG_Click",  "mnuEspertoIntervP_Click"};
 }
 
 void FinestraProgetto::CostruisciBarra() {

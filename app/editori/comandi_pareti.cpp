@@ -9,12 +9,16 @@
 #include <string>
 
 #include "app/comandi.h"
+#include "editors/elements/interventi_pareti.h"
+#include "editors/elements/rinforzi_pareti.h"
 #include "editors/walls/comandi_pareti.h"
 #include "editors/walls/griglia_pareti.h"
 #include "editors/walls/rinforzo_muratura.h"
 #include "editors/walls/vertici.h"
+#include "model/classificazione_piani.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "shell/comandi/comandi_esperto.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -290,6 +294,66 @@ void PannelloPortante(Sessione& s) {
   if (c.Pannello()) MostraParete(s, piano, parete);
 }
 
+const char* const kDomandaPianoPareti =
+    "voci separate da spazi: piano=<n> parete=<n> colonna=<n> valore=<testo> [esito=conferma|chiudi]";
+
+// A cell of the interventions (13) or reinforcements (14) window typed on one wall, then
+// "Conferma e chiudi" or "Chiudi"; the status line shows the row as the window leaves it.
+void FinestraPianoPareti(Sessione& s, bool interventi) {
+  const char* nome = interventi ? "Interventi Pareti" : "Rinforzi Pareti";
+  // The building kind as the project window shows it.
+  DeterminaTipoEdificio(s.modello);
+  const DatiEdificio& e = s.modello.Edificio;
+  if (interventi) {
+    if (!ControlliProposteEsperto(s)) return;
+  } else if (!e.MuraturaOrdinaria || e.PannelliPortanti) {
+    MostraCodice(s, -81);
+    return;
+  }
+  const std::optional<std::string> risposta =
+      s.UI().Inserimento(std::string(nome) + ", " + kDomandaPianoPareti, std::string(" ") + nome + " ", "");
+  if (!risposta) return;
+  const auto voci = Voci(*risposta);
+  if (!voci) {
+    Rifiuta(s, std::string(nome) + ": voce non riconosciuta; nessuna modifica.");
+    return;
+  }
+  std::map<std::string, std::string> v(voci->begin(), voci->end());
+  int piano = 0, parete = 0, colonna = 0;
+  if (!PianoParete(s, v, nome, piano, parete)) return;
+  const int colonne = interventi ? kNumColonneInterventi : kNumColonneRinforzi;
+  const std::string esito = v.count("esito") ? v["esito"] : "conferma";
+  if (!v.count("colonna") || !Intero(v["colonna"], 1, colonne - 1, colonna) || !v.count("valore") ||
+      (esito != "conferma" && esito != "chiudi")) {
+    Rifiuta(s, std::string(nome) + ": colonna (1-" + std::to_string(colonne - 1) +
+                   "), valore o esito mancante; nessuna modifica.");
+    return;
+  }
+  std::unique_ptr<GrigliaPianoPareti> g;
+  if (interventi) g = std::make_unique<GrigliaInterventi>(s);
+  else g = std::make_unique<GrigliaRinforzi>(s);
+  g->SpostaPiano(piano);
+  const EsitoConferma r = g->Conferma(parete - 1, colonna, v["valore"]);
+  std::string riga;
+  for (int c = 1; c < colonne; ++c)
+    riga += (c > 1 ? " " : "") + TestoCella(g->Cella(parete - 1, c), g->Colonne()[static_cast<std::size_t>(c)].Formato);
+  auto* k = dynamic_cast<GrigliaInterventi*>(g.get());
+  auto* q = dynamic_cast<GrigliaRinforzi*>(g.get());
+  if (esito == "conferma") {
+    if (k) k->Conferma();
+    if (q) q->Conferma();
+  } else {
+    if (k) k->Chiudi();
+    if (q) q->Chiudi();
+  }
+  if (q) q->Scarica();
+  const char* parola = r == EsitoConferma::Accettato ? "accettato" : r == EsitoConferma::Invariato ? "invariato"
+                                                                                                    : "rifiutato";
+  s.UI().BarraDiStato(std::string(nome) + ", parete " + std::to_string(parete) + ", piano " + std::to_string(piano) +
+                          ", colonna " + std::to_string(colonna) + ": valore " + parola + "; riga: " + riga,
+                      0, 15, false);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiPareti() {
@@ -309,6 +373,14 @@ std::vector<ComandoBatch> ComandiPareti() {
        OpzioniParete},
       {"pannello", "trasforma una parete in pannello portante (tipo di sezione e dati del pannello tra le risposte)",
        PannelloPortante},
+      {"interventi-pareti",
+       "scrive un valore nella finestra Proposte di Intervento: Pareti e la chiude (piano, parete, colonna, valore, "
+       "esito tra le risposte)",
+       [](Sessione& s) { FinestraPianoPareti(s, true); }},
+      {"rinforzi-pareti",
+       "scrive un valore nella finestra Rinforzi Pareti e la chiude (piano, parete, colonna, valore, esito tra le "
+       "risposte)",
+       [](Sessione& s) { FinestraPianoPareti(s, false); }},
       {"scala-edificio", "riduce la pianta dell'edificio (fattore tra le risposte), come Scala tutto",
        [](Sessione& s) { ComandoEdificio(s, "SCALA"); }},
   };

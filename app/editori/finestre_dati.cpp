@@ -1,6 +1,7 @@
 #include "app/editori/finestre_dati.h"
 
 #include "editors/elements/ui/finestra_fondazioni.h"
+#include "editors/elements/ui/finestra_pareti_piano.h"
 #include "editors/elements/ui/finestra_solai.h"
 #include "editors/elements/ui/finestra_tabella_materiali.h"
 #include "editors/elements/ui/finestra_tabella_solai.h"
@@ -11,6 +12,8 @@
 #include "model/finestre.h"
 #include "report/ui/visore_testo_qt.h"
 #include "model/sessione.h"
+#include "shell/comandi/documenti.h"
+#include "shell/documenti_qt.h"
 #include "shell/finestra_principale.h"
 
 namespace rasolt {
@@ -45,6 +48,18 @@ void RegistraFinestreDati(FinestraPrincipale& principale) {
   principale.RegistraFinestra(FinTabSol, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraTabellaSolai(ContestoDi(p));
   });
+  // The interventions and reinforcements windows: the help pages in the information window, the
+  // manuals with the desktop's programs.
+  for (int numero : {FinestraPianoPareti::kInterventi, FinestraPianoPareti::kRinforzi})
+    principale.RegistraFinestra(numero, [numero](FinestraPrincipale& p) -> FinestraFiglia* {
+      const auto info = [&p](int n) {
+        MostraInfoIntervento(p.S(), static_cast<int16_t>(n), [&p](const std::string& titolo, const std::string& file) {
+          MostraFinestraInfo(&p, p.S(), titolo, file, true);
+        });
+      };
+      const auto manuale = [&p](const std::string& chiave) { ApriManuale(p.S(), ApritoreDesktop(), chiave); };
+      return new FinestraPianoPareti(ContestoDi(p), numero, info, manuale);
+    });
   principale.RegistraFinestra(FinPiani, [](FinestraPrincipale& p) -> FinestraFiglia* {
     return new FinestraPiani(ContestoDi(p));
   });

@@ -226,6 +226,32 @@ TEST_P(ComandiPareti, WallOptionsSaved) {
   EXPECT_TRUE(Salvato() == m);
 }
 
+TEST_P(ComandiPareti, ReinforcementsAndInterventionsSaved) {
+  const Modello prima = Salvato();
+  int numero = 0;
+  for (int k = prima.Piani(1).PrimaParete; k <= prima.Piani(1).UltimaParete && numero == 0; ++k)
+    if (prima.Pareti(k).CodiceTipologia == TipoMaschio) numero = k - prima.Piani(1).PrimaParete + 1;
+  ASSERT_GT(numero, 0);
+  const int i = prima.Piani(1).PrimaParete + numero - 1;
+  const std::string parete = "piano=1 parete=" + std::to_string(numero);
+  // A spacing kept with OK, then one left with Chiudi.
+  Esito e = Esegui({parete + " colonna=6 valore=50"}, {"rinforzi-pareti", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "valore accettato")) << e.uscita;
+  e = Esegui({parete + " colonna=6 valore=40 esito=chiudi"}, {"rinforzi-pareti", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  Modello m = Salvato();
+  EXPECT_EQ(m.Rinforzi(i).Passo, 50);
+  EXPECT_GT(m.Rinforzi(i).NumeroRinforzi, 0);
+  // The proposals need current seismic results (-78).
+  e = Esegui({parete + " colonna=19 valore=20"}, {"interventi-pareti"});
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+  if (prima.Edificio.Nuovo) return;
+  e = Esegui({parete + " colonna=19 valore=20"}, {"sismica", "interventi-pareti", "salva"});
+  ASSERT_EQ(e.stato, 0) << e.uscita;
+  EXPECT_EQ(Salvato().Interventi(i).AzioneOrtogonale, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiPareti, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/comandi.h"
 #include "app/editori/finestre_dati.h"
 #include "editors/elements/ui/finestra_fondazioni.h"
+#include "editors/elements/ui/finestra_pareti_piano.h"
 #include "editors/elements/ui/finestra_solai.h"
 #include "editors/elements/ui/finestra_tabella_materiali.h"
 #include <QColorDialog>
@@ -25,6 +26,7 @@
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/dialogo_ospite.h"
 #include <QCheckBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QMenu>
 #include <QPushButton>
@@ -617,6 +619,60 @@ class FinestraTabellaMaterialiTest : public QObject {
 };
 
 RASOLT_PROVA_QT(FinestraTabellaMaterialiTest);
+
+class FinestrePianoPareteTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { p = std::make_unique<ProgrammaDati>(); }
+  void cleanup() {
+    p->s.ProgettoModificato = false;
+    p.reset();
+  }
+
+  void ReinforcementsChiudiRestoresTheOpeningCopy() {
+    auto* w = dynamic_cast<FinestraPianoPareti*>(p->principale->MostraFinestra(FinRinforzi));
+    QVERIFY(w);
+    Modello& m = p->s.modello;
+    const Piano& piano = m.Piani(1);
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Rinforzi Pareti p.1° (%1)").arg(piano.UltimaParete - piano.PrimaParete + 1));
+    QCOMPARE(w->GrigliaDati().Vista()->model()->columnCount(), kNumColonneRinforzi);
+    QVERIFY(w->Pulsante(17) && w->Pulsante(19) && !w->Pulsante(4));
+    QCOMPARE(w->Pulsante(17)->toolTip(), QStringLiteral("Chiudi"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/rinforzi_pareti.png")));
+    const auto apertura = m.Rinforzi;
+    const int r = p->RigaRettangolare();
+    QVERIFY(r >= 0);
+    QCOMPARE(w->Logica().Conferma(r, 4, "10"), EsitoConferma::Accettato);
+    QVERIFY(!(m.Rinforzi == apertura));
+    QPointer<FinestraPianoPareti> guardia(w);
+    w->Pulsante(17)->trigger();
+    QTRY_VERIFY(guardia.isNull());
+    QVERIFY(m.Rinforzi == apertura);
+    QVERIFY(!p->s.ProgettoModificato);
+  }
+
+  void InterventionsShowTheirColumns() {
+    auto* w = dynamic_cast<FinestraPianoPareti*>(p->principale->MostraFinestra(FinIntervP));
+    QVERIFY(w);
+    QCOMPARE(w->GrigliaDati().Vista()->model()->columnCount(), kNumColonneInterventi);
+    QCOMPARE(w->Pulsante(14)->toolTip(), QStringLiteral("Informazioni"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/interventi_pareti.png")));
+    // OK without edits leaves the project as it was.
+    QPointer<FinestraPianoPareti> guardia(w);
+    w->Pulsante(19)->trigger();
+    QTRY_VERIFY(guardia.isNull());
+    QVERIFY(!p->s.ProgettoModificato);
+  }
+
+ private:
+  std::unique_ptr<ProgrammaDati> p;
+};
+
+RASOLT_PROVA_QT(FinestrePianoPareteTest);
+
 
 
 }  // namespace rasolt::test

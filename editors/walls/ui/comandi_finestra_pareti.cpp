@@ -311,7 +311,7 @@ void FinestraPareti::RegistraProcedureComandi() {
   for (const char* nome : {"mnuEditPannello", "mnuOpzioniH", "mnuOpzioniHs", "mnuOpzioniTipi", "mnuOpzioniIntonaco",
                            "mnuOpzioniIniezioni", "mnuOpzioniMalta", "mnuOpzioniSottili", "mnuOpzioniRicorsi",
                            "mnuOpzioniConness", "mnuOpzioniScadente", "mnuOpzioniIniez", "mnuOpzioniIntarm",
-                           "mnuOpzioniApplica", "mnuOpzioniPianoCa"})
+                           "mnuOpzioniApplica", "mnuOpzioniPianoCa", "mnuFinestraRinforzi"})
     RegistraProcedura(std::string(nome) + "_Click", [this, nome](int) {
       if (QAction* a = Azione(QString::fromUtf8(nome))) a->trigger();
     });
