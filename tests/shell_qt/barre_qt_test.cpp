@@ -210,7 +210,6 @@ class BarreQtTest : public QObject {
         // the manuals and the expert system
         "1 mnuEspertoAnalisi_Click",
         "1 mnuEspertoDisegno_Click",
-        "1 mnuEspertoIntervP_Click",
         // the exchange
         "1 AggiornaCinematismo",
         "1 ImportaDallEsterno",
