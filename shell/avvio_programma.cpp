@@ -28,6 +28,7 @@
 #include "platform/qt/puntatore.h"
 #include "platform/qt/servizi_ui_qt.h"
 #include "shell/barre.h"
+#include "shell/documenti_qt.h"
 #include "shell/finestra_principale.h"
 #include "shell/finestra_anomalie.h"
 #include "shell/anteprima_qt.h"
@@ -130,8 +131,8 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
           principale.UI().RispostePreparate(kTitoloAnomalie, f.Risposte());
         } else if (titolo.rfind(kTitoloRapporto, 0) == 0) {
           CorniceRapportoQt::Mostra(principale.S(), &principale);
-        } else if (auto* v = dynamic_cast<VisoreTestoQt*>(principale.MostraFinestra(VisoreTestoQt::kNumero))) {
-          v->MostraTesto(std::string(titolo), std::string(testo));
+        } else {
+          MostraFinestraTestoVario(principale, std::string(titolo), std::string(testo), false, true);
         }
       },
       [&principale] { principale.ChiudiFinestra(VisoreTestoQt::kNumero); });

@@ -1,5 +1,6 @@
 #include "shell/documenti_qt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -12,15 +13,25 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTime>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "model/finestre.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/qt/colori.h"
 #include "platform/qt/puntatore.h"
 #include "platform/qt/twips.h"
+#include "platform/testo.h"
 #include "report/ui/vista_rtf.h"
+#include "report/ui/visore_testo_qt.h"
+#include "report/visore_testo.h"
+#include "shell/disposizione.h"
+#include "shell/finestra_principale.h"
 #include "shell/progetto.h"
 
 namespace rasolt {
@@ -141,6 +152,47 @@ void MostraLogo(QWidget* genitore, Sessione& s, int tipo, double secondi) {
   f.hide();
   if (attiva) attiva->activateWindow();
   if (fuoco) fuoco->setFocus();
+}
+
+std::string DidascaliaTestoVario(std::string_view titolo, std::string_view ora) {
+  return std::string(titolo) + " " + " [h: " + std::string(ora) + "]";
+}
+
+int PulsanteSchedaTestoVario(std::string_view percorso) {
+  const std::string nome = Maiuscolo(std::string(percorso));
+  for (const auto& [file, pulsante] : {std::pair{"SCHEDA4C.RTF", 7}, {"SCHEDA3C.RTF", 6}, {"SCHEDA3.RTF", 5}})
+    if (nome.find(file) != std::string::npos) return pulsante;
+  return 0;
+}
+
+void MostraFinestraTestoVario(FinestraPrincipale& p, const std::string& titolo, const std::string& contenuto,
+                              bool daFile, bool barraVisibile) {
+  Sessione& s = p.S();
+  ImpostaPosizioneStandard(s, FinTestoVario);
+  auto* v = dynamic_cast<VisoreTestoQt*>(p.MostraFinestra(VisoreTestoQt::kNumero));
+  if (!v) return;
+  p.Colloca({FinTestoVario});
+  v->Barra()->setVisible(barraVisibile);
+  v->setWindowTitle(Q(DidascaliaTestoVario(titolo, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString())));
+  const bool rtf = daFile && Maiuscolo(contenuto).ends_with(".RTF");
+  if (daFile) v->Vista()->CaricaFile(contenuto);
+  else v->Vista()->MostraTesto(contenuto);
+  if (!rtf) {
+    // The whole text in Courier New 8 (a fixed-pitch face where that one is missing).
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSize(8);
+    QTextCharFormat formato;
+    formato.setFont(f);
+    QTextCursor c(v->Vista()->document());
+    c.select(QTextCursor::Document);
+    c.mergeCharFormat(formato);
+  }
+  if (const int premuto = rtf ? PulsanteSchedaTestoVario(contenuto) : 0)
+    for (int n = kPrimoPulsanteScheda; n <= kUltimoPulsanteScheda; ++n)
+      if (QAction* a = v->Pulsante(n)) a->setChecked(n == premuto);
+  v->Attivata();
 }
 
 void MostraFinestraInfo(QWidget* genitore, Sessione& s, const std::string& titolo, const std::string& contenuto,

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <string>
+#include <string_view>
 
 #include "shell/barre.h"
 #include "shell/comandi/documenti.h"
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace rasolt {
 
+class FinestraPrincipale;
 class Sessione;
 
 // The result of an open: kAperturaRiuscita when opened, else 2 missing, 5 not readable, 1 failed.
@@ -46,6 +48,19 @@ void MostraLogo(QWidget* genitore, Sessione& s, int tipo, double secondi);
 // The information window: a file (RTF or text) or a text under `titolo`, modal.
 void MostraFinestraInfo(QWidget* genitore, Sessione& s, const std::string& titolo, const std::string& contenuto,
                         bool daFile);
+
+// The text viewer's caption: the title, a space, then " [h: " and the time shown.
+std::string DidascaliaTestoVario(std::string_view titolo, std::string_view ora);
+// The viewer's sheet button pressed for a file shown: the upper-cased name holding "SCHEDA4C.RTF"
+// gives 7, "SCHEDA3C.RTF" 6, "SCHEDA3.RTF" 5 (tested in that order); any other file 0.
+int PulsanteSchedaTestoVario(std::string_view percorso);
+
+// The text viewer (window 9) with the file `contenuto` (daFile) or with the text `contenuto`:
+// the caption with the present time, the right half of the upper band, its toolbar shown or
+// hidden. A text and a file that is not RTF are shown in Courier New 8; a summary sheet presses
+// its toolbar button and releases the other two.
+void MostraFinestraTestoVario(FinestraPrincipale& p, const std::string& titolo, const std::string& contenuto,
+                              bool daFile, bool barraVisibile);
 
 // The toolbars dialog: the boxes show `impostazioni`; true with the new settings when confirmed.
 // Standard, Modifica and Visualizzazione I cannot be hidden.

@@ -26,10 +26,10 @@
 #include "platform/numeri.h"
 #include "platform/qt/colori.h"
 #include "platform/qt/twips.h"
-#include "report/rtf_documento.h"
 #include "shell/barre.h"
 #include "shell/barre_qt.h"
 #include "shell/disposizione.h"
+#include "shell/documenti_qt.h"
 #include "shell/finestra_principale.h"
 #include "shell/finestra_progetto.h"
 #include "shell/immagini_barre.h"
@@ -353,7 +353,7 @@ void FinestraNavigatore::EseguiNodo(const QString& chiave) {
       break;
     }
     case T::InfoRecenti:
-      MostraFileNelVisore(s_, s_.PercorsoFiles + kFileInfoRecenti, " Per iniziare con Rasolt ");
+      MostraFinestraTestoVario(principale_, " Per iniziare con Rasolt ", s_.PercorsoFiles + kFileInfoRecenti, true, true);
       break;
   }
   stato_->setText(QString::fromLatin1(eseguito ? kEseguito : kNonEseguibile));

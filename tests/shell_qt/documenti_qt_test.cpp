@@ -1,17 +1,24 @@
 // The project window's icon menus, its Opzioni, Manuali, Normativa and ? menus, the about box and
 // the toolbars dialog, offscreen.
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QMdiArea>
+#include <QTextCursor>
+#include <QToolBar>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/qt/dialogo_ospite.h"
 #include "programma_prova.h"
 #include "report/ui/vista_rtf.h"
+#include "report/ui/visore_testo_qt.h"
+#include "report/visore_testo.h"
 #include "shell/anteprima_qt.h"
 #include "shell/documenti_qt.h"
 #include "shell/grafico_esperto_qt.h"
@@ -179,6 +186,40 @@ class DocumentiQtTest : public QObject {
     r.nomeFile = "Casa-Nuova.rsl";
     QCOMPARE(p.ui.ScegliFile(r), std::string());
     QVERIFY(conAnteprima);
+  }
+
+  void finestraTestoVario() {
+    QCOMPARE(DidascaliaTestoVario("Legge 61/98", "09:05:07"), std::string("Legge 61/98  [h: 09:05:07]"));
+    for (const auto& [file, pulsante] : {std::pair{"Output/P/Scheda4C.rtf", 7}, {"/p/SCHEDA3C.RTF", 6},
+                                         {"scheda3.rtf", 5}, {"Output/P/Rel.rtf", 0}, {"Scheda3.txt", 0}})
+      QCOMPARE(PulsanteSchedaTestoVario(file), pulsante);
+
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    // The commands' text window: a text in a fixed-pitch face, the toolbar shown, the right half
+    // of the upper band.
+    p.s.UI().MostraTesto("Spinta da solaio inclinato", "Spinta permanente: 120 kg/m\r\nSpinta variabile: 40 kg/m");
+    auto* v = dynamic_cast<VisoreTestoQt*>(p.principale->Finestra(VisoreTestoQt::kNumero));
+    QVERIFY(v);
+    QVERIFY(v->windowTitle().startsWith(QStringLiteral("Spinta da solaio inclinato  [h: ")));
+    QVERIFY(v->Barra()->isVisibleTo(v));
+    QTextCursor c(v->Vista()->document());
+    c.setPosition(1);
+    QVERIFY(QFontInfo(c.charFormat().font()).fixedPitch());
+    QCOMPARE(c.charFormat().font().pointSize(), 8);
+    QVERIFY(v->Vista()->toPlainText().startsWith(QStringLiteral("Spinta permanente")));
+    QWidget* sotto = v->parentWidget();
+    const int meta = p.principale->AreaMdi()->viewport()->width() / 2;
+    QVERIFY(std::abs(sotto->x() - meta) <= 2);
+    QVERIFY(std::abs(sotto->width() - meta) <= 2);
+    QVERIFY(sotto->grab().save(QString::fromStdString(CartellaImmagini()) + "/testo_vario.png"));
+
+    // A summary sheet from its file: its button pressed, the other two released, no toolbar.
+    const std::string scheda = p.s.PercorsoOutput + "Scheda3C.rtf";
+    std::filesystem::copy_file(p.s.PercorsoFiles + "S3C.rtf", scheda, std::filesystem::copy_options::overwrite_existing);
+    MostraFinestraTestoVario(*p.principale, "Legge 61/98", scheda, true, false);
+    QVERIFY(!v->Barra()->isVisibleTo(v));
+    for (int n = kPrimoPulsanteScheda; n <= kUltimoPulsanteScheda; ++n) QCOMPARE(v->Pulsante(n)->isChecked(), n == 6);
+    QVERIFY(v->windowTitle().startsWith(QStringLiteral("Legge 61/98  [h: ")));
   }
 
   void graficoEsperto() {

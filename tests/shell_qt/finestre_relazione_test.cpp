@@ -74,7 +74,7 @@ class FinestreRelazioneTest : public QObject {
     p.s.UI().MostraTesto(" Prova", "riga uno\r\nriga due");
     auto* visore = dynamic_cast<VisoreTestoQt*>(p.principale->Finestra(VisoreTestoQt::kNumero));
     QVERIFY(visore);
-    QCOMPARE(visore->windowTitle(), QStringLiteral(" Prova"));
+    QVERIFY(visore->windowTitle().startsWith(QStringLiteral(" Prova  [h: ")));
     QCOMPARE(visore->Vista()->toPlainText(), QStringLiteral("riga uno\nriga due"));
     // Without seismic results the sheet buttons are off.
     QVERIFY(!visore->Pulsante(5)->isEnabled());
