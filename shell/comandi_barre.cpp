@@ -116,8 +116,13 @@ void FinestraPrincipale::AggiornaNavigatore() {
 }
 
 void FinestraPrincipale::RiempiTabelleAbilitati(const FinestraFiglia& f) {
-  for (int b : {BarraStandard, BarraModifica, BarraGestioneFinestre, BarraVarie})
+  // The navigator keeps Varie as the window before it left it: its nodes press those buttons for
+  // that window.
+  const bool varie = f.Numero() != FinNavigatore;
+  for (int b : {BarraStandard, BarraModifica, BarraGestioneFinestre, BarraVarie}) {
+    if (b == BarraVarie && !varie) continue;
     for (int i = 1; i <= statoBarre_.Abilitati[b].Fine(); ++i) statoBarre_.Abilitati[b](i) = false;
+  }
   const InsiemiAbilitati insiemi = f.Abilitati();
   const auto imposta = [this](int b, const std::vector<int>& pulsanti) {
     Vettore<bool>& tabella = statoBarre_.Abilitati[b];
@@ -127,7 +132,7 @@ void FinestraPrincipale::RiempiTabelleAbilitati(const FinestraFiglia& f) {
   imposta(BarraStandard, insiemi.Standard);
   imposta(BarraModifica, insiemi.Modifica);
   imposta(BarraGestioneFinestre, insiemi.GestioneFinestre);
-  imposta(BarraVarie, insiemi.Varie);
+  if (varie) imposta(BarraVarie, insiemi.Varie);
 }
 
 void FinestraPrincipale::RicaricaDopoAnnulla() {

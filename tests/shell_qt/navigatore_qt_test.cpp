@@ -1,9 +1,11 @@
 // The navigator, window 18, offscreen: opened by the Modifica bar, its nodes, its files and buttons.
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <vector>
 
 #include "programma_prova.h"
 #include "shell/barre.h"
@@ -57,6 +59,20 @@ class NavigatoreQtTest : public QObject {
     n->EseguiNodo(QStringLiteral("Liv2_1107"));
     QVERIFY(!p.s.ProgettoModificato);
     QCOMPARE(n->Stato()->text(), QStringLiteral(" Comando eseguito"));
+    // Its own buttons of Modifica and Gestione Finestre, none of Standard; Varie as the project
+    // window left it.
+    const auto accesi = [&p](int barra) {
+      std::vector<int> v;
+      for (int i = 1; i <= p.principale->StatoBarre().Abilitati[barra].Fine(); ++i)
+        if (p.principale->StatoBarre().Abilitati[barra](i)) v.push_back(i);
+      return v;
+    };
+    p.principale->AreaMdi()->setActiveSubWindow(sotto);
+    QCoreApplication::processEvents();
+    QCOMPARE(accesi(BarraStandard), std::vector<int>{});
+    QCOMPARE(accesi(BarraModifica), (std::vector<int>{3, 4, 5}));
+    QCOMPARE(accesi(BarraGestioneFinestre).size(), std::size_t{21});
+    QCOMPARE(accesi(BarraVarie), (std::vector<int>{11, 12, 13}));
   }
 
   void comandoLasciatoAllaFinestraPareti() {
