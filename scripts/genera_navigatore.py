@@ -37,6 +37,7 @@ COMANDI = [
         (8, "%FI", "Imposta come progetto di Avvio"),
         (10, "%FT", "Stampa Relazione di Calcolo"),
         (11, "%FE", "Esci"),
+        (198, "%OG", "Finestra Galleria"),
     ]),
     ("Pareti", 3, [
         (33, "%MO", "Ottimizza allineamenti"),

@@ -88,6 +88,14 @@ class NavigatoreQtTest : public QObject {
     QVERIFY(pareti);
     QCOMPARE(pareti->ottimizza, 1);
     QVERIFY(p.s.ComandoDifferito.empty());
+    // The gallery node: the project window opens the gallery of a project saved on disk.
+    p.principale->RegistraFinestra(FinGalleria, [](FinestraPrincipale&) -> FinestraFiglia* {
+      return new FinestraComandi(FinGalleria, " Galleria");
+    });
+    n->EseguiNodo(QStringLiteral("Liv3_198"));
+    QCoreApplication::processEvents();
+    QVERIFY(p.principale->Finestra(FinGalleria));
+    QVERIFY(p.s.ComandoDifferito.empty());
     // Node 62 with the slabs as the data window active last: not executable, nothing opens.
     p.principale->ImpostaFinestraDatiAttiva(FinSolai);
     p.principale->MostraFinestra(FinNavigatore);
