@@ -436,16 +436,7 @@ class FinestreFuoriSchermo : public FinestreImmagini {
     d.Finestra3D.Superficie = &p3_;
   }
   void Attiva(Sessione&, StatoDisegno& d, int16_t finestra) override { d.FinestraGraficaAttiva = finestra; }
-  void Ridisegna(Sessione& s, StatoDisegno& d, int16_t finestra) override {
-    SuperficieImmagine& p = finestra == kFinestra3D ? p3_ : p2_;
-    ColoriFinestra(s, finestra, p);
-    p.Cls();
-    d.RiadattaVista = true;
-    if (finestra == kFinestra3D)
-      AggiornaGrafica3D(s, d);
-    else
-      AggiornaGrafica2D(s, d);
-  }
+  void Ridisegna(Sessione& s, StatoDisegno& d, int16_t finestra) override { RidisegnaFinestraImmagini(s, d, finestra); }
 
  private:
   SuperficieImmagine p2_, p3_;

@@ -8,7 +8,9 @@
 #include "drawing/vista.h"
 #include "drawwin/disposizione_grafica.h"
 #include "editors/walls/ui/menu_dati.h"
+#include "model/messaggi.h"
 #include "model/sessione.h"
+#include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/qt/twips.h"
 #include "platform/servizi_ui.h"
@@ -119,6 +121,14 @@ void FinestraDisegno::Riadatta() {
   OttimizzaVista(S(), d);
   d.SenzaRidisegno = false;
   Mostra();
+}
+
+void FinestraDisegno::Esegui(const std::function<void()>& comando) {
+  try {
+    comando();
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(S(), e);
+  }
 }
 
 void FinestraDisegno::Attivata() {

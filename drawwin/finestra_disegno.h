@@ -54,6 +54,8 @@ class FinestraDisegno : public FinestraFiglia {
   void PulisciBarraDiStato();
   // The view refitted without drawing, then drawn (after a new size).
   void Riadatta();
+  // Runs a command of the picture; a run-time error it raises is shown, not passed on.
+  void Esegui(const std::function<void()>& comando);
 
   void Attivata() override;
   void Disattivata() override;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QToolButton>
+#include <map>
 
 #include "drawing/aggiornamento.h"
 #include "drawing/piano_grafica.h"
@@ -13,6 +14,9 @@
 #include "drawing/vista.h"
 #include "drawwin/comandi_pianta.h"
 #include "drawwin/dialogo_tipo_disegno.h"
+#include "editors/elements/ui/finestra_solai.h"
+#include "platform/cartelle.h"
+#include "platform/qt/griglia_qt.h"
 #include "model/finestre.h"
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
@@ -54,12 +58,72 @@ constexpr VoceBarraLaterale kPulsanti[] = {
 
 }  // namespace
 
-FinestraPianta::FinestraPianta(ContestoGrafica contesto) : FinestraDisegno(kNumero, std::move(contesto)) {
+// What the mouse tools ask of the window.
+class FinestraPianta::Ambiente : public AmbienteStrumenti {
+ public:
+  explicit Ambiente(FinestraPianta& f) : f_(f) {}
+  void PrendiFuoco() override {
+    if (f_.c_.mostra) f_.c_.mostra(kNumero);
+  }
+  void Cursore(const std::string& file) override {
+    if (file == cursore_) return;
+    cursore_ = file;
+    f_.immagine_->setCursor(file.empty() ? QCursor(Qt::ArrowCursor) : Puntatore(file));
+  }
+  void Coordinate(const std::string& testo, bool visibile) override {
+    QLabel* l = f_.lblCoordinate_;
+    l->setText(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
+    if (l->isVisible() != visibile) f_.PosizionaControlli();
+  }
+  void AggiornaStrumenti() override {
+    f_.AggiornaMenuImmagine();
+    if (f_.c_.aggiornaBarre) f_.c_.aggiornaBarre();
+    if (f_.c_.aggiornaNavigatore) f_.c_.aggiornaNavigatore();
+    f_.AggiornaToolbar2d();
+  }
+  bool FinestraAperta(int numero) const override { return f_.c_.aperta && f_.c_.aperta(numero); }
+  void RicostruisciGriglia(int numero) override {
+    if (FinestraFiglia* w = f_.c_.aperta ? f_.c_.aperta(numero) : nullptr) w->EseguiProcedura("RicostruisciGriglia");
+  }
+  void AggiornaGrigliaSolai(const std::string& testo) override { f_.AggiornaGrigliaSolai(testo); }
+  void SegnaVertice(Sessione& s, StatoDisegno& d, const Punto* vertice) override {
+    pianta_.Segna(s, d, f_.immagine_->Superficie(), vertice);
+  }
+
+ private:
+  // The cursor file of the Files folder, or the pointer shape of the tool when it is missing or
+  // cannot be read.
+  QCursor Puntatore(const std::string& file) {
+    const auto it = cursori_.find(file);
+    if (it != cursori_.end()) return it->second;
+    QCursor c;
+    const QPixmap immagine(QString::fromStdString(f_.S().PercorsoFiles + file));
+    if (!immagine.isNull()) c = QCursor(immagine);
+    else if (file == "Pan.cur") c = QCursor(Qt::OpenHandCursor);
+    else if (file == "PanOrto.cur") c = QCursor(Qt::SizeAllCursor);
+    else if (file == "PanTR.cur") c = QCursor(Qt::ClosedHandCursor);
+    else c = QCursor(Qt::CrossCursor);
+    cursori_[file] = c;
+    return c;
+  }
+
+  FinestraPianta& f_;
+  std::string cursore_;
+  std::map<std::string, QCursor> cursori_;
+  PiantaMemorizzata pianta_;
+};
+
+FinestraPianta::FinestraPianta(ContestoGrafica contesto)
+    : FinestraDisegno(kNumero, std::move(contesto)), ambiente_(std::make_unique<Ambiente>(*this)),
+      strumenti_(std::make_unique<StrumentiPianta>(S(), D(), *ambiente_)) {
   setWindowTitle(QStringLiteral("Grafica 2D"));
   CostruisciMenu();
   CostruisciBarraLaterale();
   RegistraProcedure();
   immagine_->Rotellina = [this](int rotazione, const EventoPuntatore&) { MouseWheel2d(rotazione); };
+  immagine_->Premuto = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Premuto(e); }); };
+  immagine_->Mosso = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Mosso(e); }); };
+  immagine_->Rilasciato = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Rilasciato(e); }); };
   // Load: a new plan window shows the materials of the walls of floor 1.
   Sessione& s = S();
   s.PianoGrafica2D = 1;
@@ -80,7 +144,7 @@ std::vector<std::string> FinestraPianta::Procedure() {
           "ControlloMenu",   "AggiornaMenuImmagine",    "AggiornaToolbar2d",   "mnuImmagineCopia_Click",
           "Legenda2D",       "ConvertiScalaGrigi",      "PosizionaControlli",  "AbilitaMenu",
           "SalvaFileBMP",    "SalvaFileDXF",            "MouseWheel2d",        "ImmaginiBarraStrumenti",
-          "EtichettaMenu"};
+          "EtichettaMenu",   "SelezionaFinestra",       "SelezionaSingola",    "mnuImmagineDesel_Click"};
 }
 
 InsiemiAbilitati FinestraPianta::Abilitati() const {
@@ -113,6 +177,9 @@ void FinestraPianta::RegistraProcedure() {
   RegistraProcedura("SalvaFileDXF", [this](int) { SalvaFileDXF(S(), D()); });
   RegistraProcedura("MouseWheel2d", [this](int rotazione) { MouseWheel2d(rotazione); });
   RegistraProcedura("ImmaginiBarraStrumenti", [](int) {});
+  RegistraProcedura("SelezionaFinestra", [this](int) { SelezionaFinestra(); });
+  RegistraProcedura("SelezionaSingola", [this](int) { SelezionaSingola(); });
+  RegistraProcedura("mnuImmagineDesel_Click", [this](int) { Deseleziona(); });
   RegistraProcedura("EtichettaMenu", [](int) {});
 }
 
@@ -399,12 +466,8 @@ void FinestraPianta::CopiaImmagine() {
 }
 
 void FinestraPianta::ConvertiScalaGrigi() {
-  QImage grigi = immagine_->Superficie().Immagine().convertToFormat(QImage::Format_Grayscale8);
-  SuperficieImmagine& p = immagine_->Superficie();
-  for (int y = 0; y < grigi.height(); ++y) {
-    const uchar* riga = grigi.constScanLine(y);
-    for (int x = 0; x < grigi.width(); ++x) p.ScriviPixel(x, y, ColoreRGB(riga[x], riga[x], riga[x]));
-  }
+  SuperficieFinestra& p = immagine_->Superficie();
+  p.RipristinaImmagine(p.Immagine().convertToFormat(QImage::Format_Grayscale8));
 }
 
 void FinestraPianta::SpostaPiano(int pulsante) {
@@ -418,18 +481,10 @@ void FinestraPianta::Zoom(int comando) {
   Sessione& s = S();
   StatoDisegno& d = D();
   d.FinestraGraficaAttiva = Grafica();
-  const auto strumento = [&](std::initializer_list<bool*> flag) {
-    AzzeraStrumenti2D(d);
-    for (bool* f : flag) *f = true;
-    AggiornaMenuImmagine();
-    if (c_.aggiornaBarre) c_.aggiornaBarre();
-    if (c_.aggiornaNavigatore) c_.aggiornaNavigatore();
-    AggiornaToolbar2d();
-  };
-  const int16_t tipo = s.Disegno.TipoDisegno2D;
-  const bool diagramma = GruppoDi(tipo) != GruppoDisegno::Immagine;
+  using T = StrumentiPianta::Strumento;
+  const auto strumento = [this](T t) { strumenti_->Attiva(t); };
   switch (comando) {
-    case 0: strumento({&d.ZoomFinestra2D}); break;
+    case 0: strumento(T::ZoomFinestra); break;
     case 1:
     case 2:
       if (StoricoZoomVuoto(d.Finestra2D)) return;
@@ -446,44 +501,50 @@ void FinestraPianta::Zoom(int comando) {
       PulisciBarraDiStato();
       OttimizzaVista(s, d);
       break;
-    case 7: strumento({&d.PanSpostamento2D}); break;
-    case 8: strumento({&d.PanOrtogonale2D}); break;
-    case 9: strumento({&d.PanTempoReale2D}); break;
-    case 10: strumento({&d.MisuraDistanza, &d.DistanzaFraPunti}); break;
-    case 11: strumento({&d.MisuraDistanza, &d.DistanzaFraBaricentri}); break;
-    case 12: strumento({&d.MisuraDistanza, &d.DistanzaFraVertici}); break;
-    case 13:
-    case 14:
-      if (diagramma) {
-        MostraCodice(s, -206);
-        return;
-      }
-      strumento({comando == 13 ? &d.MisuraArea : &d.InserisciSezione});
-      break;
-    case 15: strumento({&d.SelezioneFinestra}); break;
-    case 16:
-      if (diagramma || tipo == 70 || tipo == 71) {
-        MostraCodice(s, -206);
-        return;
-      }
-      strumento({&d.SelezioneSingola});
-      break;
-    case 17: {
-      for (int i = 1; i <= s.modello.Pareti.Fine(); ++i) s.modello.Pareti(i).Selezionato = false;
-      for (int i = 1; i <= s.modello.Fondazioni.Fine(); ++i) s.modello.Fondazioni(i).Selezionato = false;
-      for (int i = 1; i <= s.modello.Solai.Fine(); ++i) s.modello.Solai(i).Selezionato = false;
-      if (s.StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s, d);
-      AggiornaGrafica2D(s, d);
-      break;
-    }
+    case 7: strumento(T::Pan); break;
+    case 8: strumento(T::PanOrtogonale); break;
+    case 9: strumento(T::PanTempoReale); break;
+    case 10: strumento(T::DistanzaPunti); break;
+    case 11: strumento(T::DistanzaBaricentri); break;
+    case 12: strumento(T::DistanzaVertici); break;
+    case 13: strumento(T::Area); break;
+    case 14: strumento(T::Sezione); break;
+    case 15: strumento(T::SelezioneMenu); break;
+    case 16: strumento(T::SelezionaSingola); break;
+    case 17: Deseleziona(); break;
     default: break;
   }
+}
+
+void FinestraPianta::SelezionaFinestra() { strumenti_->Attiva(StrumentiPianta::Strumento::SelezionaFinestra); }
+
+void FinestraPianta::SelezionaSingola() { strumenti_->Attiva(StrumentiPianta::Strumento::SelezionaSingola); }
+
+void FinestraPianta::Deseleziona() {
+  Sessione& s = S();
+  StatoDisegno& d = D();
+  for (Parete& p : s.modello.Pareti) p.Selezionato = false;
+  for (Fondazione& f : s.modello.Fondazioni) f.Selezionato = false;
+  for (Solaio& x : s.modello.Solai) x.Selezionato = false;
+  if (s.StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s, d);
+  AggiornaGrafica2D(s, d);
+}
+
+void FinestraPianta::AggiornaGrigliaSolai(const std::string& testo) {
+  auto* solai = dynamic_cast<FinestraSolai*>(c_.aperta ? c_.aperta(FinSolai) : nullptr);
+  if (!solai) return;
+  solai->Logica().MostraMaglia(S().PosizioneSolai.RigaCorrente - 1, testo);
+  solai->GrigliaDati().AggiornaCelle();
 }
 
 void FinestraPianta::PremiPulsanteLaterale(int indice) {
   Sessione& s = S();
   StatoDisegno& d = D();
   switch (indice) {
+    case 1: strumenti_->InizioSolaio(); return;
+    case 2: strumenti_->FineSolaio(); return;
+    case 4:
+    case 5: strumenti_->SezioneDaPulsante(indice == 5); return;
     case 7: Informazioni(); return;
     case 9:
     case 10:
@@ -554,19 +615,11 @@ void FinestraPianta::Attiva() {
 }
 
 void FinestraPianta::Disattiva() {
-  StatoDisegno& d = D();
-  d.AnimazioneInCorso = false;
+  D().AnimazioneInCorso = false;
   EseguiProcedura("DisattivaAnimazione");
   EseguiProcedura("AbilitaMenu", 1);
-  d.InserimentoSolaio = false;
-  if (d.InserisciSezione || d.MisuraArea) {
-    d.InserisciSezione = d.MisuraArea = false;
-    AggiornaMenuImmagine();
-    if (d.ScalaCorrente != 0) {
-      d.FinestraGraficaAttiva = Grafica();
-      DisegnaVistaCorrente(S(), d);
-    }
-  }
+  D().FinestraGraficaAttiva = Grafica();
+  strumenti_->Termina();
 }
 
 }  // namespace rasolt

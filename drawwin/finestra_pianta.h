@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawwin/finestra_disegno.h"
+#include "drawwin/strumenti_pianta.h"
 
 namespace rasolt {
 
@@ -22,6 +23,7 @@ class FinestraPianta : public FinestraDisegno {
   InsiemiAbilitati Abilitati() const override;
 
   QAction* PulsanteLaterale(int indice) const;
+  StrumentiPianta& Strumenti() { return *strumenti_; }
 
   void Show2D() { Mostra(); }
   void ScegliTipoDisegno2D();
@@ -35,6 +37,11 @@ class FinestraPianta : public FinestraDisegno {
   void SpostaPiano(int pulsante);
   void PremiPulsanteLaterale(int indice);
   void MouseWheel2d(int rotazione);
+  void SelezionaFinestra();
+  void SelezionaSingola();
+  void Deseleziona();
+  // The mesh column of the slab window's current row.
+  void AggiornaGrigliaSolai(const std::string& testo);
   // The side toolbar's hint on the status bar for the button under the pointer.
   void SuggerimentoPulsante(QAction* a);
 
@@ -56,6 +63,10 @@ class FinestraPianta : public FinestraDisegno {
   void Disponi();
   void CommutaBarra();
   void AggiornaVistaMotore();
+
+  class Ambiente;
+  std::unique_ptr<Ambiente> ambiente_;
+  std::unique_ptr<StrumentiPianta> strumenti_;
 };
 
 }  // namespace rasolt

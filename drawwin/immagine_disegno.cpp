@@ -5,6 +5,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "drawing/aggiornamento.h"
+#include "drawwin/strumenti_pianta.h"
+
 namespace rasolt {
 
 namespace {
@@ -25,7 +28,13 @@ int Pulsanti(Qt::MouseButtons b) {
 }  // namespace
 
 void SuperficieFinestra::Cambiata() {
+  ++versione_;
   if (widget_) widget_->update();
+}
+
+void SuperficieFinestra::RipristinaImmagine(const QImage& immagine) {
+  SuperficieImmagine::RipristinaImmagine(immagine);
+  Cambiata();
 }
 
 void SuperficieFinestra::DimensioneCambiata() {
@@ -67,6 +76,18 @@ void SuperficieFinestra::Pulisci(int32_t colore) {
 void SuperficieFinestra::ImpostaPixel(int x, int y, int32_t colore) {
   SuperficieImmagine::ImpostaPixel(x, y, colore);
   Cambiata();
+}
+
+void PiantaMemorizzata::Segna(Sessione& s, StatoDisegno& d, SuperficieFinestra& p, const Punto* vertice) {
+  if (valida_ && p.Versione() == versione_ && pianta_.size() == p.Immagine().size()) {
+    p.RipristinaImmagine(pianta_);
+  } else {
+    DisegnaVistaCorrente(s, d);
+    pianta_ = p.Immagine().copy();
+    valida_ = true;
+  }
+  if (vertice) DisegnaMarcaVertice(d, *vertice);
+  versione_ = p.Versione();
 }
 
 ImmagineDisegno::ImmagineDisegno(QWidget* genitore)

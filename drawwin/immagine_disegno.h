@@ -3,29 +3,28 @@
 // in the surface's user scale. Whatever the engine draws on the surface is repainted; mouse
 // presses, moves, releases and the wheel reach the window in picture units. The 2D and 3D
 // windows both show their drawing through it.
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "drawwin/evento_puntatore.h"
 #include "platform/immagine/superficie_immagine.h"
 
 namespace rasolt {
 
-// A pointer event in the picture's user units (twips scaled by the window, y up).
-struct EventoPuntatore {
-  float x = 0;
-  float y = 0;
-  // 1 left, 2 right, 4 middle (the button of a press or release; the buttons held at a move).
-  int pulsante = 0;
-  // 1 Shift, 2 Ctrl, 4 Alt.
-  int tasti = 0;
-};
+class Sessione;
+struct Punto;
+struct StatoDisegno;
 
 // The image surface that asks its widget for a repaint whenever something is drawn on it.
 class SuperficieFinestra : public SuperficieImmagine {
  public:
   SuperficieFinestra(QWidget* widget, int larghezza, int altezza)
       : SuperficieImmagine(larghezza, altezza), widget_(widget) {}
+  // Counts every change of the picture (a kept copy is current while the count has not moved).
+  unsigned long Versione() const { return versione_; }
+  void RipristinaImmagine(const QImage& immagine) override;
 
  protected:
   void DimensioneCambiata() override;
@@ -45,6 +44,20 @@ class SuperficieFinestra : public SuperficieImmagine {
  private:
   void Cambiata();
   QWidget* widget_;
+  unsigned long versione_ = 0;
+};
+
+// The plan kept for the vertex hint: while nothing else has drawn on the picture since the last
+// hint, the kept plan is put back instead of drawing the whole floor at every move; then the
+// vertex is marked.
+class PiantaMemorizzata {
+ public:
+  void Segna(Sessione& s, StatoDisegno& d, SuperficieFinestra& p, const Punto* vertice);
+
+ private:
+  QImage pianta_;
+  bool valida_ = false;
+  unsigned long versione_ = 0;
 };
 
 class ImmagineDisegno : public QWidget {
@@ -52,7 +65,7 @@ class ImmagineDisegno : public QWidget {
   explicit ImmagineDisegno(QWidget* genitore = nullptr);
   ~ImmagineDisegno() override;
 
-  SuperficieImmagine& Superficie() { return *superficie_; }
+  SuperficieFinestra& Superficie() { return *superficie_; }
 
   std::function<void(const EventoPuntatore&)> Premuto;
   std::function<void(const EventoPuntatore&)> Mosso;

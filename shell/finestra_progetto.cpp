@@ -17,6 +17,10 @@
 #include <new>
 
 #include "drawing/ui/finestre_ausiliarie.h"
+#include "drawing/aggiornamento.h"
+#include "drawing/stato_disegno.h"
+#include "drawing/tipi_disegno.h"
+#include "drawing/uscita/generazione_immagini.h"
 #include "model/archivio_progetto.h"
 #include "model/comando_apri.h"
 #include "model/comando_comune.h"
@@ -309,6 +313,7 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   });
   RegistraProcedura("mnuEspertoRisultati_Click", [this](int) { Esegui([this] { RisultatiEsperto(); }); });
   RegistraProcedura("mnuEspertoGrafico_Click", [this](int) { Esegui([this] { GraficoEsperto(); }); });
+  RegistraProcedura("mnuEspertoDisegno_Click", [this](int) { Esegui([this] { DisegnoEsperto(); }); });
   RegistraProcedura("ApriManualeTutorial", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Tutorial"); }); });
   RegistraProcedura("ApriManualeCompleto", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Completo"); }); });
   RegistraProcedura("AnnullaRipristinaEdificio", [this](int) { AnnullaRipristinaEdificio(); });
@@ -385,6 +390,8 @@ void FinestraProgetto::CostruisciMenu() {
   });
   collega("mnuEspertoRisultati", [this] { RisultatiEsperto(); });
   collega("mnuEspertoGrafico", [this] { GraficoEsperto(); });
+  collega("mnuEspertoDisegno", [this] { DisegnoEsperto(); });
+  collega("mnuOpzioniGenerazione", [this] { GenerazioneImmagini(); });
   collega("mnuEspertoGuida", [this] { ApriManuale(s_, apri_, "Completo"); });
   // A check item's colour mark follows its tick.
   for (QMenu* m : Menu())
@@ -405,7 +412,7 @@ std::vector<std::string> FinestraProgetto::Procedure() {
           "EseguiCheckUp",            "EseguiStatica",         "EseguiSismica",    "StampaSuFile",
           "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio",
           "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click",
-          "mnuEspertoIntervG_Click",  "mnuEspertoIntervP_Click"};
+          "mnuEspertoDisegno_Click",  "mnuEspertoIntervG_Click",  "mnuEspertoIntervP_Click"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
@@ -419,7 +426,7 @@ void FinestraProgetto::CostruisciBarra() {
     }
     QAction* a = barra_->addAction(IconaImmagine(p.immagine), QString::fromUtf8(p.suggerimento));
     a->setObjectName(QStringLiteral("ToolbarTop%1").arg(p.indice));
-    a->setEnabled(p.indice <= 9);
+    a->setEnabled(p.indice <= 9 || p.indice == 11);
     if (QWidget* w = barra_->widgetForAction(a)) {
       w->setProperty("rasolt_suggerimento", QString::fromUtf8(p.suggerimento));
       w->installEventFilter(this);
@@ -433,6 +440,7 @@ void FinestraProgetto::CostruisciBarra() {
       {7, [this] { ApriImmagineBMP(s_, apri_); }},
       {8, [this] { ApriDisegnoDXF(s_, apri_); }},
       {9, [this] { calcolatrice_.Apri(s_); }},
+      {11, [this] { GenerazioneImmagini(); }},
       {12, [this] { FinestraGalleria(); }},
   };
   for (const auto& [indice, azione] : pulsanti)
@@ -486,6 +494,39 @@ void FinestraProgetto::RisultatiEsperto() {
 
 void FinestraProgetto::GraficoEsperto() {
   if (ControlliRisultatiEsperto(s_)) MostraGraficoEsperto(&principale_, s_);
+}
+
+namespace {
+
+// The automatic series drives the program's drawing windows.
+class FinestreDesktop : public FinestreImmagini {
+ public:
+  explicit FinestreDesktop(FinestraPrincipale& p) : p_(p) {}
+  void Attiva(Sessione&, StatoDisegno& d, int16_t finestra) override {
+    p_.MostraFinestra(finestra);
+    d.FinestraGraficaAttiva = finestra;
+  }
+  void Ridisegna(Sessione& s, StatoDisegno& d, int16_t finestra) override { RidisegnaFinestraImmagini(s, d, finestra); }
+
+ private:
+  FinestraPrincipale& p_;
+};
+
+}  // namespace
+
+void FinestraProgetto::GenerazioneImmagini() {
+  FinestreDesktop finestre(principale_);
+  GeneraImmaginiAutomatiche(s_, principale_.Disegno(), finestre);
+}
+
+void FinestraProgetto::DisegnoEsperto() {
+  if (!ControlliDisegnoEsperto(s_)) return;
+  // The drawing window in use shows the interventions.
+  StatoDisegno& d = principale_.Disegno();
+  const int16_t finestra = d.FinestraGraficaAttiva == kFinestra3D ? kFinestra3D : kFinestra2D;
+  d.FinestraGraficaAttiva = finestra;
+  TipoFinestra(s_, finestra) = 86;
+  AggiornaVista(s_, d);
 }
 
 void FinestraProgetto::BarreDegliStrumenti() {

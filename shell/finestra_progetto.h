@@ -73,6 +73,8 @@ class FinestraProgetto : public FinestraFiglia {
   // The expert system's results report and chart.
   void RisultatiEsperto();
   void GraficoEsperto();
+  void DisegnoEsperto();
+  void GenerazioneImmagini();
   // "Barre degli Strumenti...": the toolbars dialog.
   void BarreDegliStrumenti();
 

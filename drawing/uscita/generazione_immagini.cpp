@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "drawing/aggiornamento.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/uscita/salva_immagine.h"
 #include "model/opzioni_disegno.h"
@@ -108,6 +109,18 @@ void GeneraImmaginiPiani(Sessione& s, StatoDisegno& d, FinestreImmagini& f, int 
 void SalvaImmagineFondazioni(Sessione& s, StatoDisegno& d, FinestreImmagini& f) {
   s.PianoGrafica2D = 0;
   Immagine(s, d, f);
+}
+
+void RidisegnaFinestraImmagini(Sessione& s, StatoDisegno& d, int16_t finestra) {
+  SuperficieDisegno* p = d.Finestra(finestra).Superficie;
+  if (!p) return;
+  ColoriFinestra(s, finestra, *p);
+  p->Cls();
+  d.RiadattaVista = true;
+  if (finestra == kFinestra3D)
+    AggiornaGrafica3D(s, d);
+  else
+    AggiornaGrafica2D(s, d);
 }
 
 void GeneraImmaginiAutomatiche(Sessione& s, StatoDisegno& d, FinestreImmagini& f) {

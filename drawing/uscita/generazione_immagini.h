@@ -22,6 +22,10 @@ class FinestreImmagini {
   virtual void Ridisegna(Sessione& s, StatoDisegno& d, int16_t finestra) = 0;
 };
 
+// The redraw the series asks for, on the window's own picture: its background colours, cleared,
+// fitted again and drawn.
+void RidisegnaFinestraImmagini(Sessione& s, StatoDisegno& d, int16_t finestra);
+
 // Pictures a stage saves, for the disk estimate (N floors).
 int ImmaginiStadio(const std::string& stadio, int piani);
 inline constexpr int kByteImmagine = 512000;

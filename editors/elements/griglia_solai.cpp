@@ -100,12 +100,26 @@ std::string ConvertiMaglia(const Modello& m, int livello, const std::string& gre
       nome = std::string(Rifila(m.Pareti(piano.PrimaParete + n - 1).Allineamento));
     }
     if (nome.find('X') == std::string::npos && nome.find('Y') == std::string::npos) return "";
-    if (nomi.empty() || nomi.back() != nome) nomi.push_back(nome);
+    nomi.push_back(nome);
   }
-  if (nomi.size() > 1 && nomi.back() == nomi.front()) nomi.pop_back();
+  nomi = UnisciNomiMaglia(nomi);
   std::string maglia;
   for (const std::string& n : nomi) maglia += (maglia.empty() ? "" : " ") + n;
   return maglia;
+}
+
+std::vector<std::string> UnisciNomiMaglia(const std::vector<std::string>& nomi) {
+  std::vector<std::string> uniti;
+  for (const std::string& n : nomi)
+    if (uniti.empty() || uniti.back() != n) uniti.push_back(n);
+  if (uniti.size() > 1 && uniti.back() == uniti.front()) uniti.pop_back();
+  return uniti;
+}
+
+void GrigliaSolai::MostraMaglia(int32_t riga, const std::string& testo) {
+  if (riga < 0 || riga >= NumRighe()) return;
+  std::vector<ValoreCella>& r = celle_[static_cast<std::size_t>(riga)];
+  if (r.size() > 8) r[8] = testo;
 }
 
 GrigliaSolai::GrigliaSolai(Sessione& s, StatoDisegno* disegno) : s_(s), disegno_(disegno), colonne_(ColonneSolai()) {}

@@ -25,6 +25,9 @@ const std::vector<std::string>& VociSchema();
 // (foundation numbers on level 0), turned into their alignment names; a repeated name is
 // dropped, and the last when it equals the first. An unusable list gives an empty mesh.
 std::string ConvertiMaglia(const Modello& m, int livello, const std::string& testo, bool perElementi);
+// The alignment names of the elements around a slab, in their order, as its mesh keeps them: a
+// run of equal names keeps its first, and a last name equal to the first is dropped.
+std::vector<std::string> UnisciNomiMaglia(const std::vector<std::string>& nomi);
 
 class GrigliaSolai : public AdattatoreGriglia {
  public:
@@ -46,6 +49,9 @@ class GrigliaSolai : public AdattatoreGriglia {
   bool Ridisegna2D = true;
 
   void AggiornaList(int32_t riga, int colonna, const std::string& valore);
+  // The mesh column of row `riga` (0 the first) shows `testo` (the elements being picked in the
+  // plan) until the row is read from the slab again.
+  void MostraMaglia(int32_t riga, const std::string& testo);
   void ControlloUpdate(int colonna);
   void Cambia(bool comandiUndo);
   void AggiornaDisegni(bool eseguiOttimizza);

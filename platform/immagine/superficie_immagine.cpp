@@ -188,6 +188,11 @@ SuperficieImmagine::~SuperficieImmagine() = default;
 
 const QImage& SuperficieImmagine::Immagine() const { return *immagine_; }
 
+void SuperficieImmagine::RipristinaImmagine(const QImage& immagine) {
+  if (immagine.size() != immagine_->size()) return;
+  *immagine_ = immagine.convertToFormat(immagine_->format());
+}
+
 bool SuperficieImmagine::SalvaPng(const std::string& percorso) const {
   return immagine_->save(QString::fromStdString(percorso), "PNG");
 }

@@ -25,6 +25,8 @@ class SuperficieImmagine : public SuperficieDisegno {
   ~SuperficieImmagine() override;
 
   const QImage& Immagine() const;
+  // Puts back a picture kept earlier; one of another size is ignored.
+  virtual void RipristinaImmagine(const QImage& immagine);
   // Writes the picture as PNG; false when the file cannot be written.
   bool SalvaPng(const std::string& percorso) const;
 

@@ -55,6 +55,16 @@ std::vector<std::string> ContaInterventiScelti(Sessione& s) {
   return righe;
 }
 
+bool ControlliDisegnoEsperto(Sessione& s) {
+  if (!ControlliRisultatiEsperto(s)) return false;
+  try {
+    return !ContaInterventiScelti(s).empty();
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e);
+    return false;
+  }
+}
+
 std::optional<GraficoEsperto> LeggiGraficoEsperto(Sessione& s) {
   const std::string percorso = s.PercorsoProgetti + s.NomeProgetto + ".ase";
   std::vector<std::string> righe;

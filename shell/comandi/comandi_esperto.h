@@ -26,6 +26,11 @@ struct GraficoEsperto {
 // Returns the lines; a damaged file throws its run-time error.
 std::vector<std::string> ContaInterventiScelti(Sessione& s);
 
+// "Disegno Risultati": the building's kind (-80) and the expert results (-5) checked, the
+// interventions counted (the notice when there are none); false, and no drawing, when a check
+// stops it or the project has no .ase.
+bool ControlliDisegnoEsperto(Sessione& s);
+
 // NumInterventiScelti from the file's lines; below 1, the notice that nothing was chosen. A missing
 // file (after that notice) or a damaged one (its error message) gives nullopt.
 std::optional<GraficoEsperto> LeggiGraficoEsperto(Sessione& s);

@@ -209,7 +209,6 @@ class BarreQtTest : public QObject {
     const std::set<std::string> attese = {
         // the manuals and the expert system
         "1 mnuEspertoAnalisi_Click",
-        "1 mnuEspertoDisegno_Click",
         // the exchange
         "1 AggiornaCinematismo",
         "1 ImportaDallEsterno",

@@ -122,8 +122,8 @@ class FinestraPrincipaleTest : public QObject {
     Programma p;
     QCOMPARE(p.Progetto()->VociDisabilitate(),
              (QStringList{"mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni", "mnuEseguiInvariata",
-                          "mnuEseguiExportDLV2D", "mnuEseguiExportDLV3D", "mnuOpzioniGenerazione",
-                          "mnuEspertoAnalisi", "mnuEspertoDisegno", "mnuFinestraPiani",
+                          "mnuEseguiExportDLV2D", "mnuEseguiExportDLV3D",
+                          "mnuEspertoAnalisi", "mnuFinestraPiani",
                           "mnuFinestraPareti", "mnuFinestraFondazioni", "mnuFinestraSolai",
                           "mnuFinestraTabellaMateriali", "mnuFinestraTabellaSolai", "mnuFinestraGrafica2D",
                           "mnuFinestraGrafica3D", "mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"}));

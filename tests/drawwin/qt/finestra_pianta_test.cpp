@@ -1,5 +1,8 @@
 // The plan window offscreen, in the desktop program on Casa-Nuova.
 #include <QAction>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QWheelEvent>
@@ -9,6 +12,7 @@
 #include "drawwin/finestra_pianta.h"
 #include "model/finestre.h"
 #include "platform/qt/barra_stato.h"
+#include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/twips.h"
 #include "programma_prova.h"
 
@@ -164,6 +168,69 @@ class FinestraPiantaTest : public QObject {
       QCoreApplication::sendEvent(&i, &indietro);
     }
     QVERIFY(t.d().ScalaCorrente < prima);
+    // A middle-button drag moves the picture with the pointer, then the tool before it is back.
+    t.d().MisuraDistanza = t.d().DistanzaFraPunti = true;
+    t.d().ZoomFinestra2D = false;
+    const float sinistra = i.Superficie().ScaleLeft();
+    const QPoint da(i.width() / 2, i.height() / 2);
+    QTest::mousePress(&i, Qt::MiddleButton, Qt::NoModifier, da);
+    QMouseEvent sposta(QEvent::MouseMove, QPointF(da + QPoint(-40, 0)), i.mapToGlobal(QPointF(da + QPoint(-40, 0))),
+                       Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&i, &sposta);
+    QVERIFY(i.Superficie().ScaleLeft() > sinistra);
+    QTest::mouseRelease(&i, Qt::MiddleButton, Qt::NoModifier, da + QPoint(-40, 0));
+    QVERIFY(t.d().MisuraDistanza && t.d().DistanzaFraPunti);
+    QVERIFY(!t.d().PanTempoReale2D);
+  }
+
+  void tipoSenzaRisultati() {
+    Pianta t;
+    Sessione& s = t.p.s;
+    s.RisultatiSismicaNonValidi = true;
+    QuandoModale([](QWidget* w) {
+      auto* o = w->findChild<QRadioButton*>(QStringLiteral("optDisegni15"));
+      QVERIFY(o);
+      o->setChecked(true);
+      auto* ok = static_cast<DialogoOspite*>(w)->PulsanteOK();
+      ok->click();
+    });
+    t.A("mnuOpzioniTipo")->trigger();
+    QCOMPARE(s.UltimoCodiceMostrato, int16_t(-2));
+    QCOMPARE(s.Disegno.TipoDisegno2D, int16_t(41));
+    // Annulla changes nothing.
+    QuandoModale([](QWidget* w) { static_cast<DialogoOspite*>(w)->PulsanteAnnulla()->click(); });
+    s.UltimoCodiceMostrato = 0;
+    t.A("mnuOpzioniTipo")->trigger();
+    QCOMPARE(s.Disegno.TipoDisegno2D, int16_t(41));
+    QCOMPARE(s.UltimoCodiceMostrato, int16_t(0));
+  }
+
+  void strumentiDelMouse() {
+    Pianta t;
+    ImmagineDisegno& i = t.f->Immagine();
+    // A distance measured with the mouse: its text on the status bar.
+    t.p.ui.ImpostaSostituto(nullptr);
+    t.A("mnuImmagineDistP")->trigger();
+    QVERIFY(t.A("mnuImmagineDistP")->isChecked());
+    QVERIFY(!t.A("mnuImmagineZoomFinestra")->isChecked());
+    const QPoint a(i.width() / 3, i.height() / 2), b(2 * i.width() / 3, i.height() / 2);
+    QTest::mousePress(&i, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseMove(&i, b);
+    QMouseEvent sposta(QEvent::MouseMove, QPointF(b), i.mapToGlobal(QPointF(b)), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(&i, &sposta);
+    QTest::mouseRelease(&i, Qt::LeftButton, Qt::NoModifier, b);
+    QVERIFY(QString::fromStdString(t.p.principale->Stato()->Contenuto().testo).contains(QStringLiteral("Distanza (m)")));
+    QVERIFY(t.d().LunghezzaUltimaDistanza > 0);
+    QVERIFY(t.p.principale->grab().save(Immagine("pianta-distanza.png")));
+    // The coordinates label follows the pointer.
+    t.d().MostraCoordinate = true;
+    t.f->PosizionaControlli();
+    QMouseEvent muovi(QEvent::MouseMove, QPointF(a), i.mapToGlobal(QPointF(a)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&i, &muovi);
+    QVERIFY(t.f->EtichettaCoordinate()->text().startsWith(QStringLiteral(" X =")));
+    QVERIFY(t.f->EtichettaCoordinate()->isVisible());
   }
 
   void informazioni() {
