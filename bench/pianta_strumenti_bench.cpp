@@ -1,7 +1,7 @@
 // The plan window's mouse tools on a floor of 2000 walls (the synthetic building, one floor) at
 // 1600 × 1200: a pointer move with the vertex hint (the kept plan put back and the vertex
 // marked), a step of the real-time pan (the picture cleared and the floor drawn again) and a
-// selection window over every wall, with the redraw that follows it.
+// selection window over every wall, alone and with the redraw that follows it.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -77,19 +77,26 @@ void PassoPanTempoReale(benchmark::State& stato) {
   }
 }
 
+// The box over the whole picture: `ridisegno` 0 measures the selection alone (the picture
+// detached, so the windows' redraw that follows draws nothing), 1 with that redraw.
 void SelezioneFinestra(benchmark::State& stato) {
   AssicuraApplicazioneGrafica();
   Banco b;
   b.t.Attiva(StrumentiPianta::Strumento::SelezionaFinestra);
+  const EventoPuntatore da = b.In(0.001, 0.001), a = b.In(0.999, 0.999);
+  if (stato.range(0) == 0) b.d.Finestra2D.Superficie = nullptr;
   for (auto _ : stato) {
-    b.t.Premuto(b.In(0.001, 0.001));
-    b.t.Mosso(b.In(0.999, 0.999));
-    b.t.Rilasciato(b.In(0.999, 0.999));
+    b.t.Premuto(da);
+    b.t.Mosso(a);
+    b.t.Rilasciato(a);
   }
+  int scelte = 0;
+  for (const Parete& p : b.s->modello.Pareti) scelte += p.Selezionato;
+  if (scelte != b.s->modello.NumPareti()) stato.SkipWithError("not every wall was selected");
 }
 
 }  // namespace
 
 BENCHMARK(MovimentoConVertici)->Unit(benchmark::kMillisecond);
 BENCHMARK(PassoPanTempoReale)->Unit(benchmark::kMillisecond);
-BENCHMARK(SelezioneFinestra)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelezioneFinestra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -425,7 +425,11 @@ void StrumentiPianta::Rilasciato(const EventoPuntatore&) {
     Pulisci();
     return;
   } else if (d_.SelezioneFinestra) {
-    SelezioneFinestra(a, b);
+    // A selection redraws the windows itself: no second drawing of the plan.
+    if (SelezioneFinestra(a, b)) {
+      Pulisci();
+      return;
+    }
   }
   DisegnaVistaCorrente(s_, d_);
   if (d_.MisuraDistanza && !(inizioQuota == fineQuota) && lunghezza > 0) {
@@ -439,8 +443,8 @@ void StrumentiPianta::Rilasciato(const EventoPuntatore&) {
   Pulisci();
 }
 
-void StrumentiPianta::SelezioneFinestra(Punto a, Punto b) {
-  if (a.X == b.X || a.Y == b.Y) return;
+bool StrumentiPianta::SelezioneFinestra(Punto a, Punto b) {
+  if (a.X == b.X || a.Y == b.Y) return false;
   a = InMetri(a);
   b = InMetri(b);
   const float x1 = std::min(a.X, b.X), x2 = std::max(a.X, b.X), y1 = std::min(a.Y, b.Y), y2 = std::max(a.Y, b.Y);
@@ -455,6 +459,7 @@ void StrumentiPianta::SelezioneFinestra(Punto a, Punto b) {
       if (dentro(m.Pareti(w).Xg, m.Pareti(w).Yg)) m.Pareti(w).Selezionato = true;
   }
   Ridisegna2D();
+  return true;
 }
 
 void StrumentiPianta::Ridisegna2D() {

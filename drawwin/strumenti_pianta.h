@@ -108,7 +108,8 @@ class StrumentiPianta {
   void ZoomFinestra(const Punto& a, const Punto& b);
   void Distanza(Punto a, Punto b);
   void AreaRettangolare(Punto a, Punto b);
-  void SelezioneFinestra(Punto a, Punto b);
+  // False when the box is flat (nothing selected, nothing redrawn).
+  bool SelezioneFinestra(Punto a, Punto b);
   // The section into the current row; false when the type has no data window.
   bool InserisciRettangolo(Punto a, Punto b);
   void InserisciPoligono();

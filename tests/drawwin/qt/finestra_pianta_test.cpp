@@ -1,5 +1,7 @@
 // The plan window offscreen, in the desktop program on Casa-Nuova.
 #include <QAction>
+#include <filesystem>
+#include <fstream>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,6 +233,47 @@ class FinestraPiantaTest : public QObject {
     QCoreApplication::sendEvent(&i, &muovi);
     QVERIFY(t.f->EtichettaCoordinate()->text().startsWith(QStringLiteral(" X =")));
     QVERIFY(t.f->EtichettaCoordinate()->isVisible());
+  }
+
+  void attivazioneRidisegnaSoloAlCambioDiPiano() {
+    Pianta t;
+    Sessione& s = t.p.s;
+    // Another floor set while the window was not active: drawn again when it comes back.
+    t.p.principale->MostraFinestra(FinProgetto);
+    s.PianoGrafica2D = 2;
+    t.p.principale->MostraFinestra(FinGrafica2D);
+    QCOMPARE(t.d().Finestra2D.PianoDisegnato, int16_t(2));
+    QVERIFY(t.f->windowTitle().contains(QStringLiteral("p.2")));
+    // Back on the same floor with no other drawing window between: the picture is left as it is.
+    t.p.principale->MostraFinestra(FinProgetto);
+    t.f->Immagine().Superficie().Cls();
+    t.p.principale->MostraFinestra(FinGrafica2D);
+    QCOMPARE(PixelDisegnati(*t.f), 0);
+  }
+
+  void cursoreIlleggibile() {
+    Pianta t;
+    // A cursor file that is no picture: the pan's own pointer shape.
+    std::ofstream(t.p.s.PercorsoFiles + "Pan.cur", std::ios::binary) << "non e' un cursore";
+    t.A("mnuImmaginePanSposta")->trigger();
+    ImmagineDisegno& i = t.f->Immagine();
+    const QPointF c(i.width() / 2.0, i.height() / 2.0);
+    QMouseEvent muovi(QEvent::MouseMove, c, i.mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&i, &muovi);
+    QCOMPARE(i.cursor().shape(), Qt::OpenHandCursor);
+  }
+
+  void generazioneAutomatica() {
+    Pianta t;
+    // The data stage on the plan window; the 3D stage declined.
+    t.p.risposte.AggiungiRisposta("Si");
+    t.p.risposte.AggiungiRisposta("No");
+    t.p.Progetto()->Azione(QStringLiteral("mnuOpzioniGenerazione"))->trigger();
+    const std::string cartella = t.p.s.PercorsoOutput + t.p.s.NomeProgetto + "/";
+    int bitmap = 0;
+    for (const auto& f : std::filesystem::directory_iterator(cartella)) bitmap += f.path().extension() == ".bmp";
+    QVERIFY(bitmap >= 3);
+    QCOMPARE(t.p.s.Disegno.TipoDisegno2D, int16_t(41));
   }
 
   void informazioni() {
