@@ -482,7 +482,10 @@ void FinestraPianta::Zoom(int comando) {
   StatoDisegno& d = D();
   d.FinestraGraficaAttiva = Grafica();
   using T = StrumentiPianta::Strumento;
-  const auto strumento = [this](T t) { strumenti_->Attiva(t); };
+  // A refused tool leaves the ticks as the flags are (the entry clicked had ticked itself).
+  const auto strumento = [this](T t) {
+    if (!strumenti_->Attiva(t)) AggiornaMenuImmagine();
+  };
   switch (comando) {
     case 0: strumento(T::ZoomFinestra); break;
     case 1:
