@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "drawing/ui/finestre_ausiliarie.h"
 #include "programma_prova.h"
 #include "shell/barre.h"
 #include "shell/barre_qt.h"
@@ -89,12 +90,9 @@ class NavigatoreQtTest : public QObject {
     QCOMPARE(pareti->ottimizza, 1);
     QVERIFY(p.s.ComandoDifferito.empty());
     // The gallery node: the project window opens the gallery of a project saved on disk.
-    p.principale->RegistraFinestra(FinGalleria, [](FinestraPrincipale&) -> FinestraFiglia* {
-      return new FinestraComandi(FinGalleria, " Galleria");
-    });
     n->EseguiNodo(QStringLiteral("Liv3_198"));
     QCoreApplication::processEvents();
-    QVERIFY(p.principale->Finestra(FinGalleria));
+    QVERIFY(p.principale->Ausiliarie().Galleria());
     QVERIFY(p.s.ComandoDifferito.empty());
     // Node 62 with the slabs as the data window active last: not executable, nothing opens.
     p.principale->ImpostaFinestraDatiAttiva(FinSolai);
