@@ -49,6 +49,7 @@
 #include "shell/finestra_principale.h"
 #include "shell/didascalie_menu.h"
 #include "shell/comandi/comandi_esperto.h"
+#include "shell/comandi/esegui_esperto.h"
 #include "shell/dialogo_interventi_globali.h"
 #include "shell/documenti_qt.h"
 #include "shell/grafico_esperto_qt.h"
@@ -412,7 +413,8 @@ std::vector<std::string> FinestraProgetto::Procedure() {
           "EseguiCheckUp",            "EseguiStatica",         "EseguiSismica",    "StampaSuFile",
           "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio",
           "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click",
-          "mnuEspertoDisegno_Click",  "mnuEspertoIntervG_Click",  "mnuEspertoIntervP_Click"};
+          "mnuEspertoDisegno_Click",  "mnuEspertoIntervG_Click",  "mnuEspertoIntervP_Click",
+          "mnuEspertoAnalisi_Click"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
@@ -819,6 +821,8 @@ void FinestraProgetto::CollegaComandi() {
     const std::string percorso = MostraElencoAllineamenti(s_);
     if (!percorso.empty()) MostraFileNelVisore(s_, percorso, kTitoloElencoAllineamenti);
   };
+  // The expert system's run offers its results command when it has chosen something.
+  const auto esperto = [this] { EseguiAnalisiEsperto(s_, [this](Sessione&) { RisultatiEsperto(); }); };
   const std::pair<const char*, std::function<void()>> comandi[] = {
       {"EseguiCheckUp", [this] { EseguiCheckUp(s_); }},
       {"EseguiStatica", [this] { EseguiStatica(s_); }},
@@ -827,6 +831,7 @@ void FinestraProgetto::CollegaComandi() {
       {"MostraRapportoElaborazione", [this] { MostraRapportoElaborazione(s_); }},
       {"ImpostaParametriCalcolo", parametri},
       {"MostraElencoAllineamenti", elenco},
+      {"mnuEspertoAnalisi_Click", esperto},
   };
   for (const auto& [nome, comando] : comandi) RegistraProcedura(nome, [this, comando](int) { Esegui(comando); });
   RegistraProcedura("TipoEdificio", [this](int) { TipoEdificio(); });
@@ -839,6 +844,7 @@ void FinestraProgetto::CollegaComandi() {
   collega("mnuEseguiCheckUp", [this] { EseguiCheckUp(s_); });
   collega("mnuEseguiStatica", [this] { EseguiStatica(s_); });
   collega("mnuEseguiSismica", [this] { EseguiSismica(s_); });
+  collega("mnuEspertoAnalisi", esperto);
   collega("mnuEseguiRapporto", [this] { MostraRapportoElaborazione(s_); });
   collega("mnuEseguiParametri", parametri);
   collega("mnuEseguiParametriStandard", [this] { ParametriCalcoloStandard(s_); });

@@ -207,8 +207,6 @@ class BarreQtTest : public QObject {
     }
     // Each later part of the program removes the names it registers.
     const std::set<std::string> attese = {
-        // the manuals and the expert system
-        "1 mnuEspertoAnalisi_Click",
         // the exchange
         "1 AggiornaCinematismo",
         "1 ImportaDallEsterno",

@@ -123,7 +123,7 @@ class FinestraPrincipaleTest : public QObject {
     QCOMPARE(p.Progetto()->VociDisabilitate(),
              (QStringList{"mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni", "mnuEseguiInvariata",
                           "mnuEseguiExportDLV2D", "mnuEseguiExportDLV3D",
-                          "mnuEspertoAnalisi", "mnuFinestraPiani",
+                          "mnuFinestraPiani",
                           "mnuFinestraPareti", "mnuFinestraFondazioni", "mnuFinestraSolai",
                           "mnuFinestraTabellaMateriali", "mnuFinestraTabellaSolai", "mnuFinestraGrafica2D",
                           "mnuFinestraGrafica3D", "mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"}));

@@ -58,6 +58,22 @@ class ProposteQtTest : public QObject {
     QVERIFY(p.s.ProgettoModificato);
     QVERIFY(p.s.RisultatiEspertoNonValidi);
   }
+
+  // "Esegui Analisi" runs the expert system's command: without current seismic results it stops
+  // at its check, from the menu and from the Standard toolbar's procedure alike.
+  void eseguiAnalisiEsperto() {
+    Programma p("Es-Progetti/Casa-Esistente.rsl");
+    p.ui.ImpostaSostituto(&p.risposte);
+    p.s.RisultatiSismicaNonValidi = true;
+    QAction* voce = p.Progetto()->Azione(QStringLiteral("mnuEspertoAnalisi"));
+    QVERIFY(voce->isEnabled());
+    voce->trigger();
+    QCOMPARE(p.s.UltimoCodiceMostrato, int16_t(-78));
+    p.s.UltimoCodiceMostrato = 0;
+    QVERIFY(p.principale->ProceduraDisponibile(FinProgetto, "mnuEspertoAnalisi_Click"));
+    QVERIFY(p.principale->ChiamaProcedura(FinProgetto, "mnuEspertoAnalisi_Click"));
+    QCOMPARE(p.s.UltimoCodiceMostrato, int16_t(-78));
+  }
 };
 
 RASOLT_PROVA_QT(ProposteQtTest);
