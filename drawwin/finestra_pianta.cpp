@@ -144,7 +144,8 @@ std::vector<std::string> FinestraPianta::Procedure() {
           "ControlloMenu",   "AggiornaMenuImmagine",    "AggiornaToolbar2d",   "mnuImmagineCopia_Click",
           "Legenda2D",       "ConvertiScalaGrigi",      "PosizionaControlli",  "AbilitaMenu",
           "SalvaFileBMP",    "SalvaFileDXF",            "MouseWheel2d",        "ImmaginiBarraStrumenti",
-          "EtichettaMenu",   "SelezionaFinestra",       "SelezionaSingola",    "mnuImmagineDesel_Click"};
+          "EtichettaMenu",   "SelezionaFinestra",       "SelezionaSingola",    "mnuImmagineDesel_Click",
+          "DisattivaAnimazione"};
 }
 
 InsiemiAbilitati FinestraPianta::Abilitati() const {
@@ -181,6 +182,7 @@ void FinestraPianta::RegistraProcedure() {
   RegistraProcedura("SelezionaSingola", [this](int) { SelezionaSingola(); });
   RegistraProcedura("mnuImmagineDesel_Click", [this](int) { Deseleziona(); });
   RegistraProcedura("EtichettaMenu", [](int) {});
+  RegistraProcedura("DisattivaAnimazione", [this](int) { animazione_->Ferma(); });
 }
 
 void FinestraPianta::CostruisciMenu() {
@@ -299,7 +301,6 @@ void FinestraPianta::CostruisciMenu() {
   Voce(sposta, {"mnuSpostaTerreno", "Piano &1", Maiusc(Qt::Key_F5), "Piano1"}, [this] { SpostaPiano(28); });
   Voce(sposta, {"mnuSpostaFondazioni", "&Fondazioni", Ctrl(Maiusc(Qt::Key_F5)), "Fondaz"}, [this] { SpostaPiano(29); });
 
-  // The animations are another window's concern: their entries wait for it.
   QMenu* animazione = menu("mnuAnimazione", "&Animazione");
   const VoceGrafica animazioni[] = {{"mnuAnimazioneAllineamenti", "&Allineamenti", 0, "", 0},
                                     {"mnuAnimazioneDirezioni", "Direzioni &X / Y", 0, "", 0},
@@ -307,7 +308,17 @@ void FinestraPianta::CostruisciMenu() {
                                     {"mnuAnimazionePiani", "&Spostamento tra piani", 0, "", 0},
                                     {"mnuAnimazioneSismica", "&Direzione Sismica", 0, "", 0},
                                     {"mnuAnimazioneStatiLimite", "Stati &Limite Elast.-Fess.-Ult. (Por)", 0, "", 0}};
-  for (const VoceGrafica& v : animazioni) Voce(animazione, v, [] {})->setEnabled(false);
+  std::vector<QAction*> voci;
+  for (int16_t k = 1; const VoceGrafica& v : animazioni)
+    voci.push_back(Voce(animazione, v, [this, voce = k++] { animazione_->Scegli(voce); }));
+  GanciAnimazione ganci;
+  ganci.ridisegna = [this] {
+    ControlloMenu();
+    Show2D();
+  };
+  ganci.blocca = [this](bool inCorso) { EseguiProcedura("AbilitaMenu", inCorso ? 0 : 1); };
+  animazione_ = std::make_unique<AnimazioneFinestra>(s, d, kFinestra2D, std::move(ganci));
+  animazione_->ImpostaVoci(std::move(voci));
 
   QMenu* finestra = menu("mnuFinestra", "Fi&nestra");
   QAction* legenda = Voce(finestra, {"mnuFinestraLegenda", "&Legenda", Ctrl(Qt::Key_L), "Legenda"}, [this] { Legenda2D(); });
@@ -414,7 +425,8 @@ void FinestraPianta::ControlloMenu() {
   const MenuPiani m = rasolt::ControlloMenu(S().PianoGrafica2D, S().modello.Edificio.NumPiani);
   const std::pair<const char*, bool> voci[] = {{"mnuSpostaSup", m.superiore},   {"mnuSpostaUltimo", m.ultimo},
                                                {"mnuSpostaInf", m.inferiore},   {"mnuSpostaTerreno", m.primo},
-                                               {"mnuSpostaFondazioni", m.fondazioni}};
+                                               {"mnuSpostaFondazioni", m.fondazioni},
+                                               {"mnuAnimazionePiani", m.spostamentoPiani}};
   for (const auto& [nome, abilita] : voci)
     if (QAction* a = Azione(QString::fromUtf8(nome))) a->setEnabled(abilita);
 }
@@ -618,9 +630,7 @@ void FinestraPianta::Attiva() {
 }
 
 void FinestraPianta::Disattiva() {
-  D().AnimazioneInCorso = false;
-  EseguiProcedura("DisattivaAnimazione");
-  EseguiProcedura("AbilitaMenu", 1);
+  animazione_->Ferma();
   D().FinestraGraficaAttiva = Grafica();
   strumenti_->Termina();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawwin/animazione_finestra.h"
 #include "drawwin/finestra_disegno.h"
 #include "drawwin/strumenti_pianta.h"
 
@@ -24,6 +25,7 @@ class FinestraPianta : public FinestraDisegno {
 
   QAction* PulsanteLaterale(int indice) const;
   StrumentiPianta& Strumenti() { return *strumenti_; }
+  AnimazioneFinestra& Animazioni() { return *animazione_; }
 
   void Show2D() { Mostra(); }
   void ScegliTipoDisegno2D();
@@ -67,6 +69,7 @@ class FinestraPianta : public FinestraDisegno {
   class Ambiente;
   std::unique_ptr<Ambiente> ambiente_;
   std::unique_ptr<StrumentiPianta> strumenti_;
+  std::unique_ptr<AnimazioneFinestra> animazione_;
 };
 
 }  // namespace rasolt
