@@ -2,6 +2,8 @@
 
 #include "app/comandi.h"
 #include "model/annulla.h"
+#include "model/classificazione_piani.h"
+#include "model/osservatore.h"
 
 #include <iostream>
 #include <optional>
@@ -73,6 +75,17 @@ std::vector<std::string> LeggiRisposte(const std::string& percorso) {
   }
   return risposte;
 }
+
+// The building's kind follows the project as the project window's label keeps it: the commands
+// that check it (the expert system's results and chart) find it right after an open or a reopen.
+class OsservatoreBatch : public OsservatoreProgramma {
+ public:
+  explicit OsservatoreBatch(Sessione& s) : s_(s) {}
+  void TipoEdificio() override { DeterminaTipoEdificio(s_.modello); }
+
+ private:
+  Sessione& s_;
+};
 
 // What the program reads at start-up before a project: the settings and the FRP catalogue.
 // Like every step of start-up, a failure here is passed over.
@@ -161,6 +174,8 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     return 2;
   }
   CollegaComandiFile(sessione);
+  OsservatoreBatch osservatore(sessione);
+  sessione.ImpostaOsservatore(&osservatore);
   int esito = 0;
   try {
     LeggiAvvio(sessione);
@@ -180,6 +195,7 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
   }
   // As the program does on exit, the undo snapshots of the run go.
   CancellaIstantanee(sessione);
+  sessione.ImpostaOsservatore(nullptr);
   return esito;
 }
 
