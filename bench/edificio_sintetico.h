@@ -22,6 +22,10 @@ struct OpzioniEdificio {
   bool nomiAllineamenti = true;
   // Each bay side holds two piers and a strip; otherwise one pier along the whole side.
   bool conStrisce = true;
+  // Every side of the grid is built, so every bay is closed by walls: the last sides hold one
+  // pier instead of two piers and a strip (one of them two piers, when the count is odd) until
+  // the floor has the walls asked for. Needs conStrisce and at least 4 walls a floor.
+  bool latiCompleti = false;
 };
 
 namespace dettaglio {
@@ -83,6 +87,14 @@ inline void AggiungiFondazione(Modello& m, const OpzioniEdificio& o, const Lato&
 
 }  // namespace dettaglio
 
+// Bays along each side of the square grid of `o`.
+inline int BaieLato(const OpzioniEdificio& o) {
+  const int perLato = o.conStrisce ? 3 : 1;
+  int n = 1;
+  while (2 * n * (n + 1) * perLato < o.paretiPerPiano) ++n;
+  return n;
+}
+
 // Replaces `m` with the synthetic building. The bays form the smallest square grid that holds
 // the walls asked for per floor; the sides are taken row by row (X), then column by column (Y),
 // until the count is reached.
@@ -112,21 +124,32 @@ inline void CostruisciEdificioSintetico(Modello& m, const OpzioniEdificio& o) {
   }
   RicalcolaIndiciPiani(m);
 
-  const int perLato = o.conStrisce ? 3 : 1;
-  int n = 1;
-  while (2 * n * (n + 1) * perLato < o.paretiPerPiano) ++n;
+  const int n = BaieLato(o);
   std::vector<Lato> lati;
   for (int r = 0; r <= n; ++r)
     for (int c = 0; c < n; ++c) lati.push_back({true, r, c * kCampata});
   for (int c = 0; c <= n; ++c)
     for (int r = 0; r < n; ++r) lati.push_back({false, c, r * kCampata});
 
+  // With every side built: the sides from `singoli` on hold one pier, side `doppio` two.
+  const int numLati = static_cast<int>(lati.size());
+  int singoli = numLati, doppio = -1;
+  if (o.latiCompleti) {
+    const int mancanti = 3 * numLati - o.paretiPerPiano;
+    singoli = numLati - mancanti / 2;
+    if (mancanti % 2 == 1) doppio = --singoli;
+  }
   for (int k = 1; k <= o.piani; ++k) {
     int pareti = 0;
-    for (const Lato& l : lati) {
+    for (int il = 0; il < numLati; ++il) {
+      const Lato& l = lati[il];
       if (pareti >= o.paretiPerPiano) break;
       const bool perimetro = l.linea == 0 || l.linea == n;
-      if (o.conStrisce) {
+      if (il == doppio) {
+        AggiungiElemento(m, k, o, l, l.inizio + 0.9f, 1.8f, false, perimetro);
+        AggiungiElemento(m, k, o, l, l.inizio + kCampata - 0.9f, 1.8f, false, perimetro);
+        pareti += 2;
+      } else if (o.conStrisce && il < singoli) {
         const float centri[3] = {l.inizio + 0.9f, l.inizio + kCampata / 2, l.inizio + kCampata - 0.9f};
         const float lunghezze[3] = {1.8f, 1.4f, 1.8f};
         for (int e = 0; e < 3 && pareti < o.paretiPerPiano; ++e, ++pareti)
