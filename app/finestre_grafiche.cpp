@@ -4,6 +4,7 @@
 #include "drawwin/contesto_grafica.h"
 #include "drawing/ui/finestre_ausiliarie.h"
 #include "drawwin/finestra_pianta.h"
+#include "drawwin/finestra_vista3d.h"
 #include "shell/finestra_principale.h"
 
 namespace rasolt {
@@ -15,6 +16,7 @@ ContestoGrafica ContestoGraficaDi(FinestraPrincipale& p) {
   c.aggiornaNavigatore = [&p] { p.AggiornaNavigatore(); };
   c.legenda = [&p](int f) { p.Ausiliarie().ApriLegenda(f); };
   c.parametri = [&p](int f) { p.Ausiliarie().ApriParametri(f); };
+  c.chiudiLegenda = [&p] { p.Ausiliarie().ChiudiLegenda(); };
   return c;
 }
 
@@ -30,6 +32,10 @@ void RegistraFinestreGrafiche(FinestraPrincipale& principale) {
       FinestraPianta::kNumero,
       [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraPianta(ContestoGraficaDi(p)); },
       FinestraPianta::Procedure());
+  principale.RegistraFinestra(
+      FinestraVista3D::kNumero,
+      [](FinestraPrincipale& p) -> FinestraFiglia* { return new FinestraVista3D(ContestoGraficaDi(p)); },
+      FinestraVista3D::Procedure());
 }
 
 }  // namespace rasolt

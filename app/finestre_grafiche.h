@@ -1,5 +1,5 @@
 #pragma once
-// The drawing windows of the desktop program on the main window: the plan window (6).
+// The drawing windows of the desktop program on the main window: the plan window (6) and the 3D window (7).
 namespace rasolt {
 
 class FinestraPrincipale;

@@ -34,8 +34,10 @@ int16_t PianoPerTipo(int16_t tipo, int16_t piano) {
   return piano == 0 ? int16_t(1) : piano;
 }
 
-bool ApplicaTipoScelto2D(Sessione& s, int16_t vecchio) {
-  int16_t& tipo = s.Disegno.TipoDisegno2D;
+bool ApplicaTipoScelto2D(Sessione& s, int16_t vecchio) { return ApplicaTipoScelto(s, kFinestra2D, vecchio); }
+
+bool ApplicaTipoScelto(Sessione& s, int16_t finestra, int16_t vecchio) {
+  int16_t& tipo = TipoFinestra(s, finestra);
   s.CodiceMessaggio = ControlloRisultatiTipo(s, tipo);
   if (tipo == 86 && !ControlloTipoEsperto(s)) {
     tipo = vecchio;
@@ -46,7 +48,8 @@ bool ApplicaTipoScelto2D(Sessione& s, int16_t vecchio) {
     tipo = vecchio;
     return false;
   }
-  s.PianoGrafica2D = PianoPerTipo(tipo, s.PianoGrafica2D);
+  int16_t& piano = PianoFinestra(s, finestra);
+  piano = PianoPerTipo(tipo, piano);
   AdeguaCombinazioneCarico(s, tipo);
   return true;
 }
@@ -79,8 +82,8 @@ int16_t CommutaPulsanteLaterale(Sessione& s, StatoDisegno& d, int pulsante) {
   return 0;
 }
 
-bool CambiaVerso(Sessione& s, StatoDisegno& d) {
-  if (s.Disegno.TipoDisegno2D != 11) return false;
+bool CambiaVerso(Sessione& s, StatoDisegno& d, int16_t finestra) {
+  if (TipoFinestra(s, finestra) != 11) return false;
   d.VersoDirezione = static_cast<int16_t>(-d.VersoDirezione);
   return true;
 }

@@ -26,6 +26,8 @@ bool ControlloTipoEsperto(Sessione& s);
 // refusal its message is shown and `vecchio` is put back (false). Accepted, the floor follows
 // the type (foundation types on floor 0, others never on 0) and the load combination its range.
 bool ApplicaTipoScelto2D(Sessione& s, int16_t vecchio);
+// The same for drawing window 6 or 7 (its own type and floor).
+bool ApplicaTipoScelto(Sessione& s, int16_t finestra, int16_t vecchio);
 
 // The floor a drawing of that type is shown on, from the window's floor.
 int16_t PianoPerTipo(int16_t tipo, int16_t piano);
@@ -48,6 +50,6 @@ MenuPiani ControlloMenu(int16_t piano, int16_t numPiani);
 int16_t CommutaPulsanteLaterale(Sessione& s, StatoDisegno& d, int pulsante);
 
 // "Cambia Verso" acts only on type 11: true when it turned the sign.
-bool CambiaVerso(Sessione& s, StatoDisegno& d);
+bool CambiaVerso(Sessione& s, StatoDisegno& d, int16_t finestra = kFinestra2D);
 
 }  // namespace rasolt

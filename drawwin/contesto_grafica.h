@@ -22,6 +22,8 @@ struct ContestoGrafica : ContestoFinestre {
   // has none (their menu entries are then disabled).
   std::function<void(int finestra)> legenda;
   std::function<void(int finestra)> parametri;
+  // Closes the legend window, when it is open.
+  std::function<void()> chiudiLegenda;
 };
 
 }  // namespace rasolt

@@ -1,13 +1,19 @@
 #include "drawwin/finestra_disegno.h"
 
+#include <QApplication>
+#include <algorithm>
+#include <QClipboard>
 #include <QMenu>
 #include <QResizeEvent>
 
 #include "drawing/aggiornamento.h"
+#include "drawing/piano_grafica.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
+#include "drawwin/comandi_pianta.h"
 #include "drawwin/disposizione_grafica.h"
 #include "editors/walls/ui/menu_dati.h"
+#include "model/finestre.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
@@ -15,11 +21,15 @@
 #include "platform/qt/twips.h"
 #include "platform/servizi_ui.h"
 #include "shell/didascalie_menu.h"
+#include "shell/documenti_qt.h"
 #include "shell/immagini_barre.h"
 
 namespace rasolt {
 
 namespace {
+
+constexpr int Ctrl(int k) { return static_cast<int>(Qt::CTRL) | k; }
+constexpr int Maiusc(int k) { return static_cast<int>(Qt::SHIFT) | k; }
 
 // The caption as a menu property: the text with its icon and colour marks.
 constexpr const char* kDidascalia = "rasolt_didascalia";
@@ -95,9 +105,12 @@ void FinestraDisegno::PosizionaControlli() {
   lblCoordinate_->move(g.coordinate.sinistra, g.coordinate.sopra);
   lblCoordinate_->setVisible(g.coordinateVisibili);
   lblCoordinate_->raise();
-  immagine_->setGeometry(g.immagine.sinistra, g.immagine.sopra, g.immagine.larghezza, g.immagine.altezza);
+  const int sopra = std::min(SopraImmagine(), height());
+  immagine_->setGeometry(g.immagine.sinistra, g.immagine.sopra + sopra, g.immagine.larghezza,
+                         std::max(0, g.immagine.altezza - sopra));
   lblNonAttivata_->move(g.immagine.sinistra + 4, g.immagine.sopra + g.immagine.altezza - lblNonAttivata_->height() - 4);
   lblNonAttivata_->raise();
+  PosizionaIntestazione(width());
 }
 
 void FinestraDisegno::PulisciBarraDiStato() { S().UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false); }
@@ -206,6 +219,132 @@ void FinestraDisegno::SeguiMotore() {
     }
   }
   if (lblNonAttivata_->isVisible() != e.visibile) lblNonAttivata_->setVisible(e.visibile);
+}
+
+void FinestraDisegno::CopiaImmagine() {
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setImage(immagine_->Superficie().Immagine());
+}
+
+void FinestraDisegno::ConvertiScalaGrigi() {
+  SuperficieFinestra& p = immagine_->Superficie();
+  p.RipristinaImmagine(p.Immagine().convertToFormat(QImage::Format_Grayscale8));
+}
+
+void FinestraDisegno::ControlloMenu() {
+  const MenuPiani m = rasolt::ControlloMenu(PianoFinestra(S(), Grafica()), S().modello.Edificio.NumPiani);
+  const std::pair<const char*, bool> voci[] = {{"mnuSpostaSup", m.superiore},   {"mnuSpostaUltimo", m.ultimo},
+                                               {"mnuSpostaInf", m.inferiore},   {"mnuSpostaTerreno", m.primo},
+                                               {"mnuSpostaFondazioni", m.fondazioni},
+                                               {"mnuAnimazionePiani", m.spostamentoPiani}};
+  for (const auto& [nome, abilita] : voci)
+    if (QAction* a = Azione(QString::fromUtf8(nome))) a->setEnabled(abilita);
+}
+
+void FinestraDisegno::SpostaPiano(int pulsante) {
+  D().FinestraGraficaAttiva = Grafica();
+  SpostaPianoGrafica(S(), D(), Grafica(), static_cast<PulsantePiano>(pulsante));
+  ControlloMenu();
+  Mostra();
+}
+
+void FinestraDisegno::Legenda() {
+  if (!c_.legenda) return;
+  D().FinestraGraficaAttiva = Grafica();
+  const bool elementi = Grafica() == kFinestra3D ? EsistonoElementi3D(S(), D()) : EsistonoElementi2D(S(), D());
+  if (!elementi) return;
+  c_.legenda(Grafica());
+  if (c_.mostra) c_.mostra(Numero());
+}
+
+QMenu* FinestraDisegno::MenuDi(const char* nome, const char* titolo) {
+  QMenu* m = NuovoMenu(QString::fromUtf8(titolo));
+  m->setObjectName(QString::fromUtf8(nome));
+  return m;
+}
+
+void FinestraDisegno::MenuFile(int tastoSalva) {
+  QMenu* file = MenuDi("mnuFile", "&File");
+  Voce(file, {"mnuFileProgetto", "Finestra Proge&tto", 0, "FinestraProgetto"}, [this] { MostraFinestra(FinProgetto); });
+  Voce(file, {"mnuFileSalva", "&Salva", tastoSalva, "Salva"}, [this] {
+    if (FinestraFiglia* p = c_.aperta ? c_.aperta(FinProgetto) : nullptr) p->EseguiProcedura("SalvataggioFile");
+  });
+}
+
+void FinestraDisegno::MenuSposta() {
+  QMenu* sposta = MenuDi("mnuSposta", "&Sposta");
+  Voce(sposta, {"mnuSpostaSup", "Piano &Superiore", Qt::Key_F6, "PianoSup"}, [this] { SpostaPiano(25); });
+  Voce(sposta, {"mnuSpostaInf", "Piano &Inferiore", Qt::Key_F5, "PianoInf"}, [this] { SpostaPiano(26); });
+  Voce(sposta, {"mnuSpostaUltimo", "&Ultimo Piano", Maiusc(Qt::Key_F6), "UltimoPiano"}, [this] { SpostaPiano(27); });
+  Voce(sposta, {"mnuSpostaTerreno", "Piano &1", Maiusc(Qt::Key_F5), "Piano1"}, [this] { SpostaPiano(28); });
+  Voce(sposta, {"mnuSpostaFondazioni", "&Fondazioni", Ctrl(Maiusc(Qt::Key_F5)), "Fondaz"}, [this] { SpostaPiano(29); });
+}
+
+void FinestraDisegno::MenuFinestra() {
+  QMenu* finestra = MenuDi("mnuFinestra", "Fi&nestra");
+  QAction* legenda = Voce(finestra, {"mnuFinestraLegenda", "&Legenda", Ctrl(Qt::Key_L), "Legenda"}, [this] { Legenda(); });
+  legenda->setEnabled(static_cast<bool>(c_.legenda));
+  const bool tre = Grafica() == kFinestra3D;
+  const struct {
+    VoceGrafica v;
+    int numero;
+  } finestre[] = {
+      {{"mnuFinestraProgetto", "Prog&etto", Ctrl(Qt::Key_E), "FinestraProgetto"}, FinProgetto},
+      {{"mnuFinestraPiani", "Pia&ni", Ctrl(Qt::Key_N), "FinestraPiani"}, FinPiani},
+      {{"mnuFinestraPareti", "&Pareti", Ctrl(Qt::Key_P), "FinestraPareti"}, FinPareti},
+      {{"mnuFinestraFondazioni", "&Fondazioni", Ctrl(Qt::Key_F), "FinestraFondazioni"}, FinFondazioni},
+      {{"mnuFinestraSolai", "&Solai", Ctrl(Qt::Key_S), "FinestraSolai"}, FinSolai},
+      {{"mnuFinestraTabellaMateriali", "&Tabella Materiali", Ctrl(Qt::Key_T), "FinestraMateriali"}, FinTabMat},
+      {{"mnuFinestraTabellaSolai", "Tabella S&olai", Ctrl(Qt::Key_O), "FinestraTabellaSolai"}, FinTabSol},
+      {tre ? VoceGrafica{"mnuFinestraGrafica2D", "Grafica &2D", Ctrl(Qt::Key_F2), "FinestraGrafica2D"}
+           : VoceGrafica{"mnuFinestraGrafica3D", "Grafica &3D", Ctrl(Qt::Key_F3), "FinestraGrafica3D"},
+       tre ? int(FinGrafica2D) : int(FinGrafica3D)},
+      {{"mnuFinestraRelazione", "&Relazione", Ctrl(Qt::Key_R), "FinestraRelazione"}, FinRelazione},
+  };
+  for (const auto& f : finestre) Voce(finestra, f.v, [this, n = f.numero] { MostraFinestra(n); });
+  finestra->addSeparator();
+  Voce(finestra, {"mnuFinestraSovrapponi", "Sovrapponi", 0, "Sovrapponi"}, [this] {
+    if (c_.sovrapponi) c_.sovrapponi();
+  });
+  Voce(finestra, {"mnuFinestraAffianca", "Affianca", 0, "Affianca"}, [this] {
+    if (c_.affianca) c_.affianca();
+  });
+  Voce(finestra, {"mnuFinestraDisponi", "Disponi", 0, "DisponiSingola"}, [this] { Disponi(); });
+}
+
+void FinestraDisegno::MenuGuida() {
+  QMenu* guida = MenuDi("mnuGuida", "&?");
+  Voce(guida, {"mnuGuidaInformazioniSu", "&Informazioni su  Rasolt...", 0, "InfoRsl"},
+       [this] { MostraLogo(window(), S(), 1, 0); });
+}
+
+void FinestraDisegno::MostraFinestra(int numero) {
+  if (QWidget* sotto = parentWidget(); sotto && (sotto->isMinimized() || sotto->isMaximized())) sotto->showNormal();
+  if (c_.mostra) c_.mostra(numero);
+}
+
+void FinestraDisegno::Disponi() {
+  // The other drawing window is placed too, opened when it is not.
+  const int altra = Grafica() == kFinestra3D ? FinGrafica2D : FinGrafica3D;
+  if (!S().StatiFinestre(altra).Aperta) D().FinestraGraficaAttiva = 0;
+  if (c_.disponi) c_.disponi(Numero());
+  if (c_.mostra) c_.mostra(altra);
+  D().FinestraGraficaAttiva = Grafica();
+  if (c_.mostra) c_.mostra(Numero());
+}
+
+QCursor FinestraDisegno::CursoreFile(const std::string& file) {
+  const auto it = cursori_.find(file);
+  if (it != cursori_.end()) return it->second;
+  QCursor c;
+  const QPixmap immagine(QString::fromStdString(S().PercorsoFiles + file));
+  if (!immagine.isNull()) c = QCursor(immagine);
+  else if (file == "Pan.cur") c = QCursor(Qt::OpenHandCursor);
+  else if (file == "PanOrto.cur") c = QCursor(Qt::SizeAllCursor);
+  else if (file == "PanTR.cur") c = QCursor(Qt::ClosedHandCursor);
+  else c = QCursor(Qt::CrossCursor);
+  cursori_[file] = c;
+  return c;
 }
 
 }  // namespace rasolt

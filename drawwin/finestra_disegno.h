@@ -5,9 +5,11 @@
 // layout, the colours of the background options, the redraw, and the order of activation,
 // deactivation and resize. A window adds its menus, its tools and its own steps.
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QToolBar>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,15 @@ class FinestraDisegno : public FinestraFiglia {
   void Attivata() override;
   void Disattivata() override;
 
+  // Commands both windows share, on the window's own type and floor.
+  void CopiaImmagine();
+  void ConvertiScalaGrigi();
+  // The floor menus enabled by the floor shown.
+  void ControlloMenu();
+  void SpostaPiano(int pulsante);
+  // The legend of the drawing shown, when it has anything to explain; this window stays active.
+  void Legenda();
+
  protected:
   // The number the engine knows the window by (6 or 7).
   int16_t Grafica() const { return static_cast<int16_t>(Numero()); }
@@ -67,6 +78,10 @@ class FinestraDisegno : public FinestraFiglia {
   virtual bool BarraVisibile() const { return barra_ && !barra_->isHidden(); }
   // The coordinates label is part of the layout.
   virtual bool CoordinateVisibili() const { return false; }
+  // Pixels above the picture the window keeps for its own controls, and their placement after
+  // the shared layout (`larghezza` the window's inside width).
+  virtual int SopraImmagine() const { return 0; }
+  virtual void PosizionaIntestazione(int larghezza) { (void)larghezza; }
   // Steps of the window's own between the shared ones.
   virtual void DopoCaricamento() {}
   virtual void Attiva() {}
@@ -77,6 +92,20 @@ class FinestraDisegno : public FinestraFiglia {
   QAction* Voce(QMenu* menu, const VoceGrafica& v, std::function<void()> azione);
   // A check item with a colour mark shows its state in the mark (icon menus on).
   void RinnovaSpunta(QAction* a);
+  // A top menu with its name (AbilitaMenu finds it by that).
+  QMenu* MenuDi(const char* nome, const char* titolo);
+  // The menus both windows share: "&File" ("&Salva" with a shortcut or none), "&Sposta",
+  // "Fi&nestra" (the other drawing window among the windows) and "&?".
+  void MenuFile(int tastoSalva);
+  void MenuSposta();
+  void MenuFinestra();
+  void MenuGuida();
+  // A window of the Finestra menu: this one back to normal, then that one shown.
+  void MostraFinestra(int numero);
+  // "Disponi": both drawing windows placed, this one active.
+  void Disponi();
+  // The pointer of a cursor file of Files, or the tool's pointer shape when it cannot be read.
+  QCursor CursoreFile(const std::string& file);
 
   void resizeEvent(QResizeEvent* evento) override;
 
@@ -88,6 +117,7 @@ class FinestraDisegno : public FinestraFiglia {
   bool caricamento_ = true;
 
  private:
+  std::map<std::string, QCursor> cursori_;
   // Caption and "not activated" label follow what the engine last drew.
   void SeguiMotore();
 };

@@ -1,11 +1,8 @@
 #include "drawwin/finestra_pianta.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QMenu>
 #include <QToolButton>
-#include <map>
 
 #include "drawing/aggiornamento.h"
 #include "drawing/piano_grafica.h"
@@ -68,7 +65,7 @@ class FinestraPianta::Ambiente : public AmbienteStrumenti {
   void Cursore(const std::string& file) override {
     if (file == cursore_) return;
     cursore_ = file;
-    f_.immagine_->setCursor(file.empty() ? QCursor(Qt::ArrowCursor) : Puntatore(file));
+    f_.immagine_->setCursor(file.empty() ? QCursor(Qt::ArrowCursor) : f_.CursoreFile(file));
   }
   void Coordinate(const std::string& testo, bool visibile) override {
     QLabel* l = f_.lblCoordinate_;
@@ -90,26 +87,10 @@ class FinestraPianta::Ambiente : public AmbienteStrumenti {
     pianta_.Segna(s, d, f_.immagine_->Superficie(), vertice);
   }
 
- private:
-  // The cursor file of the Files folder, or the pointer shape of the tool when it is missing or
-  // cannot be read.
-  QCursor Puntatore(const std::string& file) {
-    const auto it = cursori_.find(file);
-    if (it != cursori_.end()) return it->second;
-    QCursor c;
-    const QPixmap immagine(QString::fromStdString(f_.S().PercorsoFiles + file));
-    if (!immagine.isNull()) c = QCursor(immagine);
-    else if (file == "Pan.cur") c = QCursor(Qt::OpenHandCursor);
-    else if (file == "PanOrto.cur") c = QCursor(Qt::SizeAllCursor);
-    else if (file == "PanTR.cur") c = QCursor(Qt::ClosedHandCursor);
-    else c = QCursor(Qt::CrossCursor);
-    cursori_[file] = c;
-    return c;
-  }
 
+ private:
   FinestraPianta& f_;
   std::string cursore_;
-  std::map<std::string, QCursor> cursori_;
   PiantaMemorizzata pianta_;
 };
 
@@ -188,18 +169,10 @@ void FinestraPianta::RegistraProcedure() {
 void FinestraPianta::CostruisciMenu() {
   Sessione& s = S();
   StatoDisegno& d = D();
-  const auto menu = [this](const char* nome, const char* titolo) {
-    QMenu* m = NuovoMenu(QString::fromUtf8(titolo));
-    m->setObjectName(QString::fromUtf8(nome));
-    return m;
-  };
+  const auto menu = [this](const char* nome, const char* titolo) { return MenuDi(nome, titolo); };
   const auto sotto = [this](QMenu* m, const char* titolo) { return m->addMenu(QString::fromUtf8(titolo)); };
 
-  QMenu* file = menu("mnuFile", "&File");
-  Voce(file, {"mnuFileProgetto", "Finestra Proge&tto", 0, "FinestraProgetto"}, [this] { MostraFinestra(FinProgetto); });
-  Voce(file, {"mnuFileSalva", "&Salva", Maiusc(Qt::Key_F12), "Salva"}, [this] {
-    if (FinestraFiglia* p = c_.aperta ? c_.aperta(FinProgetto) : nullptr) p->EseguiProcedura("SalvataggioFile");
-  });
+  MenuFile(Maiusc(Qt::Key_F12));
 
   QMenu* opzioni = menu("mnuOpzioni", "&Opzioni");
   Voce(opzioni, {"mnuOpzioniTipo", "&Tipo di Disegno...", Qt::Key_F12, "TipoDisegno"}, [this] { ScegliTipoDisegno2D(); });
@@ -294,12 +267,7 @@ void FinestraPianta::CostruisciMenu() {
   Voce(immagine, {"mnuImmagineNomiEstesi", "Nomi di files BMP e DXF estesi", 0, "", d.Finestra2D.NomiEstesi ? 3 : 2},
        [this, &d] { d.Finestra2D.NomiEstesi = Azione(QStringLiteral("mnuImmagineNomiEstesi"))->isChecked(); });
 
-  QMenu* sposta = menu("mnuSposta", "&Sposta");
-  Voce(sposta, {"mnuSpostaSup", "Piano &Superiore", Qt::Key_F6, "PianoSup"}, [this] { SpostaPiano(25); });
-  Voce(sposta, {"mnuSpostaInf", "Piano &Inferiore", Qt::Key_F5, "PianoInf"}, [this] { SpostaPiano(26); });
-  Voce(sposta, {"mnuSpostaUltimo", "&Ultimo Piano", Maiusc(Qt::Key_F6), "UltimoPiano"}, [this] { SpostaPiano(27); });
-  Voce(sposta, {"mnuSpostaTerreno", "Piano &1", Maiusc(Qt::Key_F5), "Piano1"}, [this] { SpostaPiano(28); });
-  Voce(sposta, {"mnuSpostaFondazioni", "&Fondazioni", Ctrl(Maiusc(Qt::Key_F5)), "Fondaz"}, [this] { SpostaPiano(29); });
+  MenuSposta();
 
   QMenu* animazione = menu("mnuAnimazione", "&Animazione");
   const VoceGrafica animazioni[] = {{"mnuAnimazioneAllineamenti", "&Allineamenti", 0, "", 0},
@@ -320,36 +288,8 @@ void FinestraPianta::CostruisciMenu() {
   animazione_ = std::make_unique<AnimazioneFinestra>(s, d, kFinestra2D, std::move(ganci));
   animazione_->ImpostaVoci(std::move(voci));
 
-  QMenu* finestra = menu("mnuFinestra", "Fi&nestra");
-  QAction* legenda = Voce(finestra, {"mnuFinestraLegenda", "&Legenda", Ctrl(Qt::Key_L), "Legenda"}, [this] { Legenda2D(); });
-  legenda->setEnabled(static_cast<bool>(c_.legenda));
-  const struct {
-    VoceGrafica v;
-    int numero;
-  } finestre[] = {
-      {{"mnuFinestraProgetto", "Prog&etto", Ctrl(Qt::Key_E), "FinestraProgetto"}, FinProgetto},
-      {{"mnuFinestraPiani", "Pia&ni", Ctrl(Qt::Key_N), "FinestraPiani"}, FinPiani},
-      {{"mnuFinestraPareti", "&Pareti", Ctrl(Qt::Key_P), "FinestraPareti"}, FinPareti},
-      {{"mnuFinestraFondazioni", "&Fondazioni", Ctrl(Qt::Key_F), "FinestraFondazioni"}, FinFondazioni},
-      {{"mnuFinestraSolai", "&Solai", Ctrl(Qt::Key_S), "FinestraSolai"}, FinSolai},
-      {{"mnuFinestraTabellaMateriali", "&Tabella Materiali", Ctrl(Qt::Key_T), "FinestraMateriali"}, FinTabMat},
-      {{"mnuFinestraTabellaSolai", "Tabella S&olai", Ctrl(Qt::Key_O), "FinestraTabellaSolai"}, FinTabSol},
-      {{"mnuFinestraGrafica3D", "Grafica &3D", Ctrl(Qt::Key_F3), "FinestraGrafica3D"}, FinGrafica3D},
-      {{"mnuFinestraRelazione", "&Relazione", Ctrl(Qt::Key_R), "FinestraRelazione"}, FinRelazione},
-  };
-  for (const auto& f : finestre) Voce(finestra, f.v, [this, n = f.numero] { MostraFinestra(n); });
-  finestra->addSeparator();
-  Voce(finestra, {"mnuFinestraSovrapponi", "Sovrapponi", 0, "Sovrapponi"}, [this] {
-    if (c_.sovrapponi) c_.sovrapponi();
-  });
-  Voce(finestra, {"mnuFinestraAffianca", "Affianca", 0, "Affianca"}, [this] {
-    if (c_.affianca) c_.affianca();
-  });
-  Voce(finestra, {"mnuFinestraDisponi", "Disponi", 0, "DisponiSingola"}, [this] { Disponi(); });
-
-  QMenu* guida = menu("mnuGuida", "&?");
-  Voce(guida, {"mnuGuidaInformazioniSu", "&Informazioni su  Rasolt...", 0, "InfoRsl"},
-       [this] { MostraLogo(window(), S(), 1, 0); });
+  MenuFinestra();
+  MenuGuida();
   AggiornaMenuImmagine();
 }
 
@@ -421,16 +361,6 @@ void FinestraPianta::ScegliParametriDisegno2D(bool daScegliere) {
   Show2D();
 }
 
-void FinestraPianta::ControlloMenu() {
-  const MenuPiani m = rasolt::ControlloMenu(S().PianoGrafica2D, S().modello.Edificio.NumPiani);
-  const std::pair<const char*, bool> voci[] = {{"mnuSpostaSup", m.superiore},   {"mnuSpostaUltimo", m.ultimo},
-                                               {"mnuSpostaInf", m.inferiore},   {"mnuSpostaTerreno", m.primo},
-                                               {"mnuSpostaFondazioni", m.fondazioni},
-                                               {"mnuAnimazionePiani", m.spostamentoPiani}};
-  for (const auto& [nome, abilita] : voci)
-    if (QAction* a = Azione(QString::fromUtf8(nome))) a->setEnabled(abilita);
-}
-
 void FinestraPianta::AggiornaMenuImmagine() {
   const StatoDisegno& d = D();
   const std::pair<const char*, bool> voci[] = {
@@ -464,30 +394,7 @@ void FinestraPianta::AggiornaToolbar2d() {
     if (QAction* a = PulsanteLaterale(indice)) a->setChecked(premuto);
 }
 
-void FinestraPianta::Legenda2D() {
-  if (!c_.legenda) return;
-  D().FinestraGraficaAttiva = Grafica();
-  if (!EsistonoElementi2D(S(), D())) return;
-  c_.legenda(Grafica());
-  if (c_.mostra) c_.mostra(kNumero);
-}
-
-void FinestraPianta::CopiaImmagine() {
-  QApplication::clipboard()->clear();
-  QApplication::clipboard()->setImage(immagine_->Superficie().Immagine());
-}
-
-void FinestraPianta::ConvertiScalaGrigi() {
-  SuperficieFinestra& p = immagine_->Superficie();
-  p.RipristinaImmagine(p.Immagine().convertToFormat(QImage::Format_Grayscale8));
-}
-
-void FinestraPianta::SpostaPiano(int pulsante) {
-  D().FinestraGraficaAttiva = Grafica();
-  SpostaPianoGrafica(S(), D(), Grafica(), static_cast<PulsantePiano>(pulsante));
-  ControlloMenu();
-  Show2D();
-}
+void FinestraPianta::Legenda2D() { Legenda(); }
 
 void FinestraPianta::Zoom(int comando) {
   Sessione& s = S();
@@ -594,20 +501,6 @@ void FinestraPianta::Informazioni() {
   if (c_.chiudi) c_.chiudi(FinRelazione);
   s.NomeRelazione = kModoCapitoli;
   MostraFinestra(FinRelazione);
-}
-
-void FinestraPianta::MostraFinestra(int numero) {
-  if (QWidget* sotto = parentWidget(); sotto && (sotto->isMinimized() || sotto->isMaximized())) sotto->showNormal();
-  if (c_.mostra) c_.mostra(numero);
-}
-
-void FinestraPianta::Disponi() {
-  Sessione& s = S();
-  if (!s.StatiFinestre(FinGrafica3D).Aperta) D().FinestraGraficaAttiva = 0;
-  if (c_.disponi) c_.disponi(kNumero);
-  if (c_.mostra) c_.mostra(FinGrafica3D);
-  D().FinestraGraficaAttiva = Grafica();
-  if (c_.mostra) c_.mostra(kNumero);
 }
 
 void FinestraPianta::CommutaBarra() {

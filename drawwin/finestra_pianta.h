@@ -30,13 +30,9 @@ class FinestraPianta : public FinestraDisegno {
   void Show2D() { Mostra(); }
   void ScegliTipoDisegno2D();
   void ScegliParametriDisegno2D(bool daScegliere);
-  void ControlloMenu();
   void AggiornaMenuImmagine();
   void AggiornaToolbar2d();
   void Legenda2D();
-  void CopiaImmagine();
-  void ConvertiScalaGrigi();
-  void SpostaPiano(int pulsante);
   void PremiPulsanteLaterale(int indice);
   void MouseWheel2d(int rotazione);
   void SelezionaFinestra();
@@ -60,9 +56,6 @@ class FinestraPianta : public FinestraDisegno {
   // Runs a command with the status bar cleared first.
   void Zoom(int comando);
   void Informazioni();
-  // A window of the Finestra menu: this one back to normal, then that one shown.
-  void MostraFinestra(int numero);
-  void Disponi();
   void CommutaBarra();
   void AggiornaVistaMotore();
 

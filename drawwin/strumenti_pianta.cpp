@@ -64,7 +64,13 @@ void DisegnaMarcaVertice(StatoDisegno& d, const Punto& vertice) {
 
 bool DiagrammaOCurva(int16_t tipo) { return In(tipo, {27, 28, 32, 33, 37}) || Tra(tipo, 45, 49); }
 
-StrumentiPianta::StrumentiPianta(Sessione& s, StatoDisegno& d, AmbienteStrumenti& a) : s_(s), d_(d), a_(a) {}
+StrumentiPianta::StrumentiPianta(Sessione& s, StatoDisegno& d, AmbienteStrumenti& a, int16_t finestra)
+    : s_(s), d_(d), a_(a), finestra_(finestra) {}
+
+void StrumentiPianta::Azzera() {
+  if (Tre()) AzzeraStrumenti3D(d_);
+  else AzzeraStrumenti2D(d_);
+}
 
 float StrumentiPianta::Scala() const { return d_.ScalaCorrente; }
 
@@ -96,6 +102,16 @@ bool StrumentiPianta::SnapGriglia() const {
 }
 
 bool StrumentiPianta::Attiva(Strumento t) {
+  if (Tre()) {
+    if (t != Strumento::ZoomFinestra && t != Strumento::Pan && t != Strumento::PanOrtogonale &&
+        t != Strumento::PanTempoReale)
+      return false;
+    Azzera();
+    (t == Strumento::ZoomFinestra ? ZoomF() : t == Strumento::Pan ? PanS() : t == Strumento::PanOrtogonale ? PanO() : PanTR()) =
+        true;
+    Menu();
+    return true;
+  }
   const int16_t tipo = s_.Disegno.TipoDisegno2D;
   const bool rifiuta = (t == Strumento::Area || t == Strumento::Sezione) ? DiagrammaOCurva(tipo)
                        : (t == Strumento::SelezionaFinestra || t == Strumento::SelezionaSingola)
@@ -151,13 +167,16 @@ Elastico StrumentiPianta::ElasticoVerso(const Punto& p) const {
   Elastico e;
   e.a = iniziale_;
   e.b = p;
-  if (d_.PanSpostamento2D || d_.PanOrtogonale2D || d_.MisuraDistanza) {
+  const bool misura = !Tre() && d_.MisuraDistanza;
+  const bool panS = Tre() ? d_.PanSpostamento3D : d_.PanSpostamento2D;
+  const bool panO = Tre() ? d_.PanOrtogonale3D : d_.PanOrtogonale2D;
+  if (panS || panO || misura) {
     e.tipo = Elastico::Tipo::Linea;
-    if (d_.PanOrtogonale2D || (d_.MisuraDistanza && d_.DistanzaOrtogonale)) {
+    if (panO || (misura && d_.DistanzaOrtogonale)) {
       if (std::abs(p.Y - iniziale_.Y) > std::abs(p.X - iniziale_.X)) e.b.X = iniziale_.X;
       else e.b.Y = iniziale_.Y;
     }
-  } else if (Poligono()) {
+  } else if (!Tre() && Poligono()) {
     e.tipo = Elastico::Tipo::Linea;
     if (d_.InserisciFraVertici) e.b = InUnita(Vicino(InMetri(p), 2));
   } else {
@@ -174,14 +193,14 @@ void StrumentiPianta::Pulisci() {
 
 void StrumentiPianta::Mosso(const EventoPuntatore& e) {
   Punto pos{e.x, e.y};
-  const char* cursore = d_.PanSpostamento2D    ? "Pan.cur"
-                        : d_.PanOrtogonale2D   ? "PanOrto.cur"
-                        : d_.PanTempoReale2D   ? "PanTR.cur"
-                        : d_.ZoomFinestra2D    ? "ZoomF.cur"
-                        : d_.MisuraDistanza    ? "DistN.cur"
-                                               : "";
+  const char* cursore = PanS()                     ? "Pan.cur"
+                        : PanO()                    ? "PanOrto.cur"
+                        : PanTR()                   ? "PanTR.cur"
+                        : ZoomF()                   ? "ZoomF.cur"
+                        : !Tre() && d_.MisuraDistanza ? "DistN.cur"
+                                                    : "";
   a_.Cursore(cursore);
-  if (d_.PanTempoReale2D) {
+  if (PanTR()) {
     // The picture follows the pointer: the point under it keeps the value it had at the press.
     SuperficieDisegno* p = d_.Superficie();
     if (!trascinamento_ || !p) return;
@@ -189,16 +208,24 @@ void StrumentiPianta::Mosso(const EventoPuntatore& e) {
     if (finale_ == iniziale_) return;
     p->ScaleLeft(p->ScaleLeft() + (iniziale_.X - finale_.X));
     p->ScaleTop(p->ScaleTop() + (iniziale_.Y - finale_.Y));
-    d_.Finestra2D.Ottimizzato = false;
+    d_.Finestra(finestra_).Ottimizzato = false;
     p->Cls();
     DisegnaVistaCorrente(s_, d_);
     return;
   }
   if (Scala() == 0) {
-    a_.Coordinate(" X=          - Y=          ", d_.MostraCoordinate);
+    if (!Tre()) a_.Coordinate(" X=          - Y=          ", d_.MostraCoordinate);
     return;
   }
-  if (d_.FinestraGraficaAttiva != kFinestra2D) return;
+  if (d_.FinestraGraficaAttiva != finestra_) return;
+  if (Tre()) {
+    if (!tracciamento_) return;
+    DisegnaElastico(elastico_);
+    elastico_ = ElasticoVerso(pos);
+    finale_ = elastico_.b;
+    DisegnaElastico(elastico_);
+    return;
+  }
   // The coordinates show from the first move on, not only after a first press.
   disegnoInPianta_ = !DiagrammaOCurva(s_.Disegno.TipoDisegno2D);
   if (SnapGriglia()) {
@@ -226,19 +253,27 @@ void StrumentiPianta::Mosso(const EventoPuntatore& e) {
 
 void StrumentiPianta::Premuto(const EventoPuntatore& e) {
   const Punto pos{e.x, e.y};
-  if (d_.FinestraGraficaAttiva != kFinestra2D) {
+  if (d_.FinestraGraficaAttiva != finestra_) {
     a_.PrendiFuoco();
     return;
   }
-  SalvaStrumentoAttivo(d_, "2D");
+  SalvaStrumentoAttivo(d_, Tre() ? "3D" : "2D");
   if (e.pulsante == 4) {
-    AzzeraStrumenti2D(d_);
-    d_.PanTempoReale2D = true;
+    Azzera();
+    PanTR() = true;
     Menu();
   }
-  if (d_.PanTempoReale2D) {
+  if (PanTR()) {
     iniziale_ = pos;
     trascinamento_ = true;
+    return;
+  }
+  if (Tre()) {
+    if (!(ZoomF() || PanS() || PanO()) || Scala() == 0) return;
+    if (SuperficieDisegno* p = d_.Superficie()) p->DrawWidth = 1;
+    tracciamento_ = true;
+    iniziale_ = finale_ = pos;
+    elastico_ = {};
     return;
   }
   const int16_t tipo = s_.Disegno.TipoDisegno2D;
@@ -332,49 +367,53 @@ void StrumentiPianta::Rilasciato(const EventoPuntatore&) {
     return;
   }
   if (!tracciamento_ || Scala() == 0) return;
-  const bool rettangolo = (d_.MisuraArea || d_.InserisciSezione) && d_.SezioneRettangolare;
-  if (!(d_.ZoomFinestra2D || d_.PanSpostamento2D || d_.PanOrtogonale2D || d_.MisuraDistanza || d_.SelezioneFinestra ||
-        rettangolo))
-    return;
+  const bool rettangolo = !Tre() && (d_.MisuraArea || d_.InserisciSezione) && d_.SezioneRettangolare;
+  const bool misura = !Tre() && d_.MisuraDistanza;
+  const bool selezione = !Tre() && d_.SelezioneFinestra;
+  if (!(ZoomF() || PanS() || PanO() || misura || selezione || rettangolo)) return;
   SuperficieDisegno* p = d_.Superficie();
   if (p) p->DrawMode = DisegnoCopia;
-  s_.UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
+  // The 3D window's tools leave the status bar alone.
+  if (!Tre()) s_.UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
   Punto a = iniziale_, b = finale_;
   Punto inizioQuota, fineQuota;
   float lunghezza = 0;
   bool riquadroArea = false;
-  if (d_.ZoomFinestra2D) {
+  FinestraGrafica& f = d_.Finestra(finestra_);
+  if (ZoomF()) {
     if (a.X != b.X && a.Y != b.Y) {
       const RiquadroDisegno& r = d_.AreaDisegno;
       const float fx = (d_.DimensioniUtili.X + 2 * r.MargineX) / std::abs(a.X - b.X);
       const float fy = (d_.DimensioniUtili.Y + 2 * r.MargineY) / std::abs(a.Y - b.Y);
-      const float f = std::max(fx, fy);
-      // A box too small, or one that would push the view beyond the picture's range, is ignored.
-      if ((fx > 30 && fy > 30) || std::max(a.X, b.X) * f > 1e9f || std::max(a.Y, b.Y) * f > 1e9f) {
+      const float fattore = std::max(fx, fy);
+      // A box too small, or (in the plan) one that would push the view beyond the picture's
+      // range, is ignored.
+      const bool fuori = !Tre() && (std::max(a.X, b.X) * fattore > 1e9f || std::max(a.Y, b.Y) * fattore > 1e9f);
+      if ((fx > 30 && fy > 30) || fuori) {
         DisegnaVistaCorrente(s_, d_);
         Pulisci();
         return;
       }
       const float vecchia = Scala();
       d_.ScalaCorrente = vecchia * std::min(fx, fy);
-      if (d_.ScalaOttimale != 0) d_.Finestra2D.FattoreZoom = d_.ScalaCorrente / d_.ScalaOttimale;
+      if (d_.ScalaOttimale != 0) f.FattoreZoom = d_.ScalaCorrente / d_.ScalaOttimale;
       if (p) {
         p->ScaleTop(std::max(a.Y, b.Y) * d_.ScalaCorrente / vecchia);
         p->ScaleLeft(std::min(a.X, b.X) * d_.ScalaCorrente / vecchia);
       }
-      d_.Finestra2D.Ottimizzato = false;
+      f.Ottimizzato = false;
     }
-  } else if (d_.PanSpostamento2D || d_.PanOrtogonale2D) {
+  } else if (PanS() || PanO()) {
     if (!(a == b) && p) {
-      if (d_.PanOrtogonale2D) {
+      if (PanO()) {
         if (std::abs(b.Y - a.Y) <= std::abs(b.X - a.X)) b.Y = a.Y;
         else b.X = a.X;
       }
       p->ScaleLeft(p->ScaleLeft() + (a.X - b.X));
       p->ScaleTop(p->ScaleTop() + (a.Y - b.Y));
-      d_.Finestra2D.Ottimizzato = false;
+      f.Ottimizzato = false;
     }
-  } else if (d_.MisuraDistanza) {
+  } else if (misura) {
     Punto x1 = InMetri(a), x2 = InMetri(b);
     int16_t e1 = 0, e2 = 0;
     if (d_.DistanzaFraBaricentri || d_.DistanzaFraVertici) {
@@ -424,7 +463,7 @@ void StrumentiPianta::Rilasciato(const EventoPuntatore&) {
     InserisciRettangolo(a, b);
     Pulisci();
     return;
-  } else if (d_.SelezioneFinestra) {
+  } else if (selezione) {
     // A selection redraws the windows itself: no second drawing of the plan.
     if (SelezioneFinestra(a, b)) {
       Pulisci();
@@ -432,7 +471,7 @@ void StrumentiPianta::Rilasciato(const EventoPuntatore&) {
     }
   }
   DisegnaVistaCorrente(s_, d_);
-  if (d_.MisuraDistanza && !(inizioQuota == fineQuota) && lunghezza > 0) {
+  if (misura && !(inizioQuota == fineQuota) && lunghezza > 0) {
     DisegnaQuota(d_, inizioQuota, fineQuota, F3(lunghezza), p ? p->ForeColor : 0);
     d_.InizioUltimaDistanza = inizioQuota;
     d_.FineUltimaDistanza = fineQuota;
@@ -620,14 +659,16 @@ void StrumentiPianta::FineSolaio() {
 
 void StrumentiPianta::FineTrascinamento() {
   trascinamento_ = false;
-  AzzeraStrumenti2D(d_);
-  RipristinaStrumentoAttivo(d_, "2D");
-  if (d_.StrumentoSalvato2D >= 1 && d_.StrumentoSalvato2D <= 5) Pulisci();
+  Azzera();
+  RipristinaStrumentoAttivo(d_, Tre() ? "3D" : "2D");
+  const int16_t salvato = Tre() ? d_.StrumentoSalvato3D : d_.StrumentoSalvato2D;
+  if (salvato >= 1 && salvato <= (Tre() ? 3 : 5)) Pulisci();
   Menu();
 }
 
 void StrumentiPianta::Termina() {
   if (trascinamento_) FineTrascinamento();
+  if (Tre()) return;
   d_.InserimentoSolaio = false;
   if (d_.InserisciSezione || d_.MisuraArea) {
     d_.InserisciSezione = d_.MisuraArea = false;

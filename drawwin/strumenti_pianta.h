@@ -5,7 +5,9 @@
 // picture's presses, moves and releases in picture units and changes the view (scale, ScaleLeft
 // and ScaleTop, zoom factor, fitted flag), draws the rubber bands (exclusive-or) and results on
 // the picture, writes the status bar and changes the model; what only the window can do (its
-// pointer, its coordinates label, the data windows' grids) it asks of AmbienteStrumenti.
+// pointer, its coordinates label, the data windows' grids) it asks of AmbienteStrumenti. On the
+// 3D window (7) only the zoom box and the three pans exist, without grid snap, coordinates or
+// vertex hint.
 #include <string>
 #include <vector>
 
@@ -61,7 +63,7 @@ bool DiagrammaOCurva(int16_t tipo);
 
 class StrumentiPianta {
  public:
-  StrumentiPianta(Sessione& s, StatoDisegno& d, AmbienteStrumenti& a);
+  StrumentiPianta(Sessione& s, StatoDisegno& d, AmbienteStrumenti& a, int16_t finestra = kFinestra2D);
 
   enum class Strumento {
     ZoomFinestra, Pan, PanOrtogonale, PanTempoReale, DistanzaPunti, DistanzaBaricentri, DistanzaVertici,
@@ -90,6 +92,13 @@ class StrumentiPianta {
 
  private:
   void Menu() { a_.AggiornaStrumenti(); }
+  bool Tre() const { return finestra_ == kFinestra3D; }
+  // The window's own flags of the zoom box and the three pans.
+  bool& ZoomF() { return Tre() ? d_.ZoomFinestra3D : d_.ZoomFinestra2D; }
+  bool& PanS() { return Tre() ? d_.PanSpostamento3D : d_.PanSpostamento2D; }
+  bool& PanO() { return Tre() ? d_.PanOrtogonale3D : d_.PanOrtogonale2D; }
+  bool& PanTR() { return Tre() ? d_.PanTempoReale3D : d_.PanTempoReale2D; }
+  void Azzera();
   float Scala() const;
   Punto InMetri(const Punto& p) const;
   Punto InUnita(const Punto& p) const;
@@ -121,6 +130,7 @@ class StrumentiPianta {
   Sessione& s_;
   StatoDisegno& d_;
   AmbienteStrumenti& a_;
+  int16_t finestra_;
   bool tracciamento_ = false;
   bool trascinamento_ = false;
   bool disegnoInPianta_ = false;
