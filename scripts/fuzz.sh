@@ -47,11 +47,13 @@ declare -A lunghezza=(
   [analisi_sismica]=32768
   [materiali_dm2008]=16384
   [tabella_c8a22]=2048
+  [galleria]=16384
 )
 obiettivi=(progetto progetto_v300 annulla archivio_progetto archivio_risultati parametri_calcolo librerie
            parametri_predefiniti impostazioni progetti_recenti acciai messaggi lettore_testo relazione disegni
            dxf yzv scambio colori_cad posizioni_finestre rtf risultati_esperto esportazione cinematismi
-           modelli_dxf analisi_statica navigatore schede_sismiche analisi_sismica materiali_dm2008 tabella_c8a22)
+           modelli_dxf analisi_statica navigatore schede_sismiche analisi_sismica materiali_dm2008 tabella_c8a22
+           galleria)
 
 bin=build/fuzz/fuzz
 lavoro=build/fuzz/lavoro

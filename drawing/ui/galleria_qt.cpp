@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,20 +63,6 @@ QImage Assente() {
 }
 
 }  // namespace
-
-QImage LeggiImmagineGalleria(const std::string& percorso) {
-  if (percorso.empty()) return {};
-  QImageReader r(Q(percorso));
-  r.setAutoTransform(false);
-  // The limit is checked on the size the header announces before any pixel is decoded.
-  const QSize dimensione = r.size();
-  if (!dimensione.isValid() ||
-      static_cast<double>(dimensione.width()) * dimensione.height() * 4 > kLimiteImmagineMB * 1024.0 * 1024.0)
-    return {};
-  r.setAllocationLimit(kLimiteImmagineMB);
-  QImage i = r.read();
-  return i;
-}
 
 FinestraGalleria::FinestraGalleria(Sessione& s, QWidget* principale, std::function<void(int)> controlla)
     : QWidget(principale, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "drawing/galleria.h"
+#include "drawing/ui/immagine_galleria.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,11 +25,6 @@ namespace rasolt {
 
 class CasellaNumerica;
 class Sessione;
-
-// The largest picture the gallery reads, in MB of decoded image.
-inline constexpr int kLimiteImmagineMB = 64;
-// Reads a picture whole, within the allocation limit; a null image when it cannot.
-QImage LeggiImmagineGalleria(const std::string& percorso);
 
 class FinestraGalleria : public QWidget {
  public:
