@@ -117,6 +117,33 @@ TEST_P(ComandiDxfBmp, GenerazioneAutomaticaDelleImmagini) {
   EXPECT_EQ(bitmap3D, 1);
 }
 
+// After the seismic run the floor-force diagram (type 27) and the force-displacement curves
+// (type 28) of floor 1 are written as DXF drawings that CAD reads.
+TEST_P(ComandiDxfBmp, DiagrammaECurveDopoLaSismica) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const Lancio l = Batch(t, progetto, {"sismica", "dxf", "dxf"},
+                         "finestra=2d tipo=27 piano=1 rappresentazione=0 file=diagramma.dxf\n"
+                         "finestra=2d tipo=28 piano=1 rappresentazione=4 entrambi=0 file=curve.dxf\n");
+  ASSERT_EQ(l.stato, 0) << l.uscita;
+  ASSERT_NE(l.uscita.find("E' stata eseguita l'Analisi Sismica."), std::string::npos) << l.uscita;
+  const std::string cartella = t / ("Rasolt/Output/" + progetto + "/");
+  const std::string diagramma = LeggiByte(cartella + "diagramma.dxf");
+  const std::string curve = LeggiByte(cartella + "curve.dxf");
+  for (const std::string* dxf : {&diagramma, &curve}) {
+    ASSERT_GT(dxf->size(), 2000u);
+    EXPECT_EQ(dxf->substr(dxf->size() - 16), "ENDSEC\r\n0\r\nEOF\r\n");
+  }
+  // The diagram names the seismic direction, the curves their axes.
+  EXPECT_NE(diagramma.find("\r\n SISMA  X \r\n"), std::string::npos);
+  EXPECT_EQ(diagramma.find("Spost. G (mm)"), std::string::npos);
+  EXPECT_NE(curve.find("\r\n Spost. G (mm) \r\n"), std::string::npos);
+
+  if (!HaModuloPython("ezdxf")) GTEST_SKIP() << "python3-ezdxf assente: la verifica dei DXF non si esegue";
+  EXPECT_EQ(test::VerificaEzdxf(cartella + "diagramma.dxf"), "");
+  EXPECT_EQ(test::VerificaEzdxf(cartella + "curve.dxf"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiDxfBmp, ::testing::Values("Casa-Nuova", "Casa-Esistente"));
 
 }  // namespace
