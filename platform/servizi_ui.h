@@ -102,6 +102,9 @@ class ServiziUI {
   // The text window: a text under a title (lines separated by CR LF), shown beside the program;
   // closing it when it is not open does nothing.
   virtual void MostraTesto(std::string_view titolo, std::string_view testo) = 0;
+  // The text window on a file, shown as the file is (a formatted report formatted); false when
+  // the window shows texts only, and the caller passes the file's text to MostraTesto.
+  virtual bool MostraFileTesto(std::string_view /*titolo*/, const std::string& /*percorso*/) { return false; }
   virtual void ChiudiTesto() = 0;
   // A fixed pause that leaves a message readable.
   virtual void Pausa(double secondi) = 0;

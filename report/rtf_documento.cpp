@@ -560,6 +560,7 @@ void TestoCaricato::Salva(const std::string& percorso) const {
 void MostraFileNelVisore(Sessione& s, const std::string& percorso, std::string_view titolo) {
   try {
     const TestoCaricato t = TestoCaricato::DaFile(percorso);
+    if (s.UI().MostraFileTesto(titolo, percorso)) return;
     std::string testo;
     for (std::size_t k = 0; k < t.Documento().Paragrafi.size(); ++k)
       testo += (k > 0 ? "\r\n" : "") + TestoParagrafo(t.Documento().Paragrafi[k]);

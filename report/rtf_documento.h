@@ -81,8 +81,8 @@ class TestoCaricato {
   bool modificato_ = false;
 };
 
-// The text window shows a file as the viewer would: its title and the document's text. A file
-// that cannot be read shows its error.
+// The text window shows a file as the viewer would: the file itself where the window takes
+// files, else its title and the document's text. A file that cannot be read shows its error.
 void MostraFileNelVisore(Sessione& s, const std::string& percorso, std::string_view titolo);
 
 }  // namespace rasolt

@@ -136,6 +136,9 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
         }
       },
       [&principale] { principale.ChiudiFinestra(VisoreTestoQt::kNumero); });
+  principale.UI().ImpostaFinestraFile([&principale](std::string_view titolo, const std::string& percorso) {
+    MostraFinestraTestoVario(principale, std::string(titolo), percorso, true, true);
+  });
 }
 
 void FissaSeparatoriNumerici() {

@@ -21,6 +21,8 @@
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/uscita/generazione_immagini.h"
+#include "exchange/esportazione_dlv.h"
+#include "exchange/lancio_dlv.h"
 #include "model/archivio_progetto.h"
 #include "model/comando_apri.h"
 #include "model/comando_comune.h"
@@ -50,6 +52,7 @@
 #include "shell/didascalie_menu.h"
 #include "shell/comandi/comandi_esperto.h"
 #include "shell/comandi/esegui_esperto.h"
+#include "shell/dialogo_esportazione_dlv.h"
 #include "shell/dialogo_interventi_globali.h"
 #include "shell/documenti_qt.h"
 #include "shell/grafico_esperto_qt.h"
@@ -137,7 +140,8 @@ const MenuProgetto kMenuProgetto[] = {
       {"mnuEseguiImportaFondazioni", "Importa fondazioni di Rasolt"},
       {"mnuEseguiInvariata", ">   numerazione invariata per pareti e fondazioni importate", 0, nullptr, 0, Spuntata},
       {"mnuEseguiExportDLV2D", "Esportazione verso Dalvin: &2D (Telai piani)"},
-      {"mnuEseguiExportDLV3D", ">   &3D (Telaio spaziale)"}}},
+      {"mnuEseguiExportDLV3D", ">   &3D (Telaio spaziale)"},
+      {"mnuEseguiRslTvk", "Analisi Cine&matica..."}}},
     {"&Opzioni",
      {{"mnuOpzioniStrumenti", "&Barre degli Strumenti..."},
       {"mnuOpzioniCalcolatrice", "&Calcolatrice..."},
@@ -222,8 +226,8 @@ constexpr std::pair<const char*, const char*> kVociManuali[] = {
 };
 constexpr const char* kVociNascoste[] = {"mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"};
 
-// The window's own bar: index, image and tooltip; index 0 is a gap. The exports and the kinematic
-// analysis wait for their commands.
+// The window's own bar: index, image and tooltip; index 0 is a gap. The last button, the
+// kinematic analysis, does nothing.
 struct PulsanteProprio {
   int indice;
   int16_t immagine;
@@ -251,7 +255,8 @@ constexpr PulsanteProprio kBarraPropria[] = {
 // The deferred commands the navigator and the main window leave for this window (exact text).
 constexpr std::pair<const char*, const char*> kComandiDifferiti[] = {
     {"%FF", "SalvaProgettoCompresso"}, {"%FO", "RimuoviProgetto"}, {"%FI", "ImpostaProgettoAvvio"}, {"%FE", "Esci"},
-    {"%FT", "StampaSuFile"}, {"%OG", "FinestraGalleria"}};
+    {"%FT", "StampaSuFile"}, {"%OG", "FinestraGalleria"}, {"F4", "mnuEseguiExportDLV2D_Click"},
+    {"+F4", "mnuEseguiExportDLV3D_Click"}, {"%GM", "mnuEseguiRslTvk_Click"}};
 
 // The building data left of the comment box (twips).
 constexpr int kMargineDati = 120;
@@ -318,6 +323,9 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   RegistraProcedura("ApriManualeTutorial", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Tutorial"); }); });
   RegistraProcedura("ApriManualeCompleto", [this](int) { Esegui([this] { ApriManuale(s_, apri_, "Completo"); }); });
   RegistraProcedura("AnnullaRipristinaEdificio", [this](int) { AnnullaRipristinaEdificio(); });
+  RegistraProcedura("mnuEseguiExportDLV2D_Click", [this](int) { Esegui([this] { EsportazioneDLV(true); }); });
+  RegistraProcedura("mnuEseguiExportDLV3D_Click", [this](int) { Esegui([this] { EsportazioneDLV(false); }); });
+  RegistraProcedura("mnuEseguiRslTvk_Click", [this](int) { Esegui([this] { AvviaAnalisiCinematica(s_); }); });
   for (const auto& [testo, procedura] : kComandiDifferiti) RegistraComandoDifferito(testo, procedura);
   logo_.setSingleShot(true);
   logo_.setInterval(1);
@@ -394,6 +402,10 @@ void FinestraProgetto::CostruisciMenu() {
   collega("mnuEspertoDisegno", [this] { DisegnoEsperto(); });
   collega("mnuOpzioniGenerazione", [this] { GenerazioneImmagini(); });
   collega("mnuEspertoGuida", [this] { ApriManuale(s_, apri_, "Completo"); });
+  collega("mnuEseguiExportDLV2D", [this] { EsportazioneDLV(true); });
+  collega("mnuEseguiExportDLV3D", [this] { EsportazioneDLV(false); });
+  // The kinematic analysis is reached from the navigator only.
+  Azione(QStringLiteral("mnuEseguiRslTvk"))->setVisible(false);
   // A check item's colour mark follows its tick.
   for (QMenu* m : Menu())
     for (QAction* a : m->actions())
@@ -414,7 +426,8 @@ std::vector<std::string> FinestraProgetto::Procedure() {
           "MostraRapportoElaborazione", "ImpostaParametriCalcolo", "MostraElencoAllineamenti", "TipoEdificio",
           "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click",
           "mnuEspertoDisegno_Click",  "mnuEspertoIntervG_Click",  "mnuEspertoIntervP_Click",
-          "mnuEspertoAnalisi_Click"};
+          "mnuEspertoAnalisi_Click",  "mnuEseguiExportDLV2D_Click", "mnuEseguiExportDLV3D_Click",
+          "mnuEseguiRslTvk_Click"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
@@ -428,7 +441,7 @@ void FinestraProgetto::CostruisciBarra() {
     }
     QAction* a = barra_->addAction(IconaImmagine(p.immagine), QString::fromUtf8(p.suggerimento));
     a->setObjectName(QStringLiteral("ToolbarTop%1").arg(p.indice));
-    a->setEnabled(p.indice <= 9 || p.indice == 11);
+    a->setEnabled(p.indice != 17);
     if (QWidget* w = barra_->widgetForAction(a)) {
       w->setProperty("rasolt_suggerimento", QString::fromUtf8(p.suggerimento));
       w->installEventFilter(this);
@@ -444,11 +457,17 @@ void FinestraProgetto::CostruisciBarra() {
       {9, [this] { calcolatrice_.Apri(s_); }},
       {11, [this] { GenerazioneImmagini(); }},
       {12, [this] { FinestraGalleria(); }},
+      {14, [this] { EsportazioneDLV(true); }},
+      {15, [this] { EsportazioneDLV(false); }},
   };
   for (const auto& [indice, azione] : pulsanti)
     for (QAction* a : barra_->actions())
       if (a->objectName() == QStringLiteral("ToolbarTop%1").arg(indice))
         connect(a, &QAction::triggered, this, [this, azione = azione] { Esegui(azione); });
+}
+
+void FinestraProgetto::EsportazioneDLV(bool piana) {
+  EsportazioneVersoDalvin(s_, piana, FinestraEsportazioneQt(&principale_));
 }
 
 void FinestraProgetto::FinestraGalleria() {

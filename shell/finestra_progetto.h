@@ -75,6 +75,8 @@ class FinestraProgetto : public FinestraFiglia {
   void GraficoEsperto();
   void DisegnoEsperto();
   void GenerazioneImmagini();
+  // "Esportazione verso Dalvin": the plane frames (2D) or the space frame, after the options.
+  void EsportazioneDLV(bool piana);
   // "Barre degli Strumenti...": the toolbars dialog.
   void BarreDegliStrumenti();
 

@@ -238,6 +238,12 @@ void ServiziUIQt::MostraTesto(std::string_view titolo, std::string_view testo) {
   finestra->raise();
 }
 
+bool ServiziUIQt::MostraFileTesto(std::string_view titolo, const std::string& percorso) {
+  if (!mostraFile_) return false;
+  mostraFile_(titolo, percorso);
+  return true;
+}
+
 void ServiziUIQt::ChiudiTesto() {
   if (chiudiTesto_) chiudiTesto_();
   if (testo_) testo_->close();

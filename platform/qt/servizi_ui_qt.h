@@ -52,9 +52,13 @@ class ServiziUIQt : public ServiziUI {
   void Clessidra(bool attiva) override;
   // The text beside the program: by the window the program sets, else in a plain text window.
   void MostraTesto(std::string_view titolo, std::string_view testo) override;
+  bool MostraFileTesto(std::string_view titolo, const std::string& percorso) override;
   void ChiudiTesto() override;
   using FinestraTesto = std::function<void(std::string_view titolo, std::string_view testo)>;
   void ImpostaFinestraTesto(FinestraTesto mostra, std::function<void()> chiudi);
+  // The window the program shows a file in; without one a file goes as its text.
+  using FinestraFile = std::function<void(std::string_view titolo, const std::string& percorso)>;
+  void ImpostaFinestraFile(FinestraFile mostra) { mostraFile_ = std::move(mostra); }
   void Pausa(double secondi) override;
   void Segnale() override;
   // Answers already given in a window of the program's own: the next questions with this title
@@ -75,6 +79,7 @@ class ServiziUIQt : public ServiziUI {
   QPointer<DialogoOspite> ospiteAvanzamento_;
   QPointer<QWidget> testo_;
   FinestraTesto mostraTesto_;
+  FinestraFile mostraFile_;
   std::function<void()> chiudiTesto_;
   std::string titoloPreparato_;
   std::deque<Risposta> preparate_;

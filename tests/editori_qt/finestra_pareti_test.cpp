@@ -11,7 +11,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/comandi.h"
 #include "app/editori/finestre_dati.h"
@@ -23,6 +25,7 @@
 #include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/finestra_pareti.h"
 #include "editors/walls/ui/finestra_piani.h"
+#include "platform/qt/barra_stato.h"
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/dialogo_ospite.h"
 #include <QCheckBox>
@@ -43,7 +46,10 @@
 #include "shell/avvio_programma.h"
 #include "shell/barre.h"
 #include "shell/barre_qt.h"
+#include "shell/finestra_navigatore.h"
 #include "shell/finestra_principale.h"
+#include "report/ui/visore_testo_qt.h"
+#include "report/ui/vista_rtf.h"
 #include "supporto/supporto.h"
 
 namespace rasolt::test {
@@ -178,6 +184,29 @@ class FinestraParetiTest : public QObject {
     QVERIFY(!malta->isChecked());
     QVERIFY(w->Azione(QStringLiteral("mnuOpzioniH")));
     QVERIFY(w->Azione(QStringLiteral("mnuOpzioniTipi")));
+  }
+
+  void NavigatorNodesRunTheWallOptions() {
+    const Piano& piano = p->s.modello.Piani(p->s.PianoPareti);
+    for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i) p->s.modello.Pareti(i).HInizio = 1.23f;
+    p->principale->PremiPulsante(BarraModifica, 4);
+    QCoreApplication::processEvents();
+    auto* n = dynamic_cast<FinestraNavigatore*>(p->principale->Finestra(FinNavigatore));
+    QVERIFY(n);
+    // "H parete = H piano" on the current wall of the walls window it opens.
+    n->EseguiNodo(QStringLiteral("Liv3_35"));
+    QCoreApplication::processEvents();
+    QVERIFY(p->principale->Finestra(FinPareti));
+    int alPiano = 0;
+    for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i) alPiano += p->s.modello.Pareti(i).HInizio == piano.Altezza;
+    QCOMPARE(alPiano, 1);
+    // The tie-rod steels in the text viewer, from their file (the node clicked in the navigator).
+    p->principale->MostraFinestra(FinNavigatore);
+    n->EseguiNodo(QStringLiteral("Liv3_37"));
+    QCoreApplication::processEvents();
+    auto* v = dynamic_cast<VisoreTestoQt*>(p->principale->Finestra(VisoreTestoQt::kNumero));
+    QVERIFY(v && v->Vista()->Caricato());
+    QVERIFY(p->s.ComandoDifferito.empty());
   }
 
   void TypedLengthIsSavedWithShiftF12() {
@@ -651,6 +680,45 @@ class FinestrePianoPareteTest : public QObject {
     QTRY_VERIFY(guardia.isNull());
     QVERIFY(m.Rinforzi == apertura);
     QVERIFY(!p->s.ProgettoModificato);
+  }
+
+  void ToolbarHintsAndGridPlace() {
+    // The button found by adding widths from the left.
+    const std::vector<int> larghezze{20, 6, 20};
+    const struct {
+      int x, pulsante;
+    } casi[] = {{0, 0}, {19, 0}, {20, 1}, {25, 1}, {26, 2}, {45, 2}, {46, -1}};
+    for (const auto& c : casi) QCOMPARE(PulsanteSottoPuntatore(larghezze, c.x), c.pulsante);
+
+    auto* w = dynamic_cast<FinestraPianoPareti*>(p->principale->MostraFinestra(FinIntervP));
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    // The grid 1.1 toolbar heights down, 0.05 of one short of the bottom, the window's width.
+    w->parentWidget()->resize(900, 500);
+    QCoreApplication::processEvents();
+    const int h = w->Barra()->height();
+    const QRect g = w->GrigliaDati().geometry();
+    QCOMPARE(g.top(), static_cast<int>(std::lround(1.1 * h)));
+    QCOMPARE(g.height(), w->height() - static_cast<int>(std::lround(1.15 * h)));
+    QCOMPARE(g.width(), w->width());
+    // The hint of the button under the pointer: a plain one in black; a gap blanks the bar.
+    QWidget* info = w->Barra()->widgetForAction(w->Pulsante(14));
+    QTest::mouseMove(info, info->rect().center());
+    QCoreApplication::processEvents();
+    const ContenutoBarraDiStato& stato = p->principale->Stato()->Contenuto();
+    QCOMPARE(stato.testo, std::string(" Informazioni "));
+    QCOMPARE(stato.primo, 0);
+    QCOMPARE(stato.sfondo, 15);
+    QAction* gap = nullptr;
+    for (QAction* a : w->Barra()->actions())
+      if (a->isSeparator()) gap = a;
+    QWidget* separatore = w->Barra()->widgetForAction(gap);
+    QTest::mouseMove(separatore, separatore->rect().center());
+    QCoreApplication::processEvents();
+    QVERIFY(QString::fromStdString(p->principale->Stato()->Contenuto().testo).trimmed().isEmpty());
+    QPointer<FinestraPianoPareti> guardia(w);
+    w->Pulsante(17)->trigger();
+    QTRY_VERIFY(guardia.isNull());
   }
 
   void InterventionsShowTheirColumns() {

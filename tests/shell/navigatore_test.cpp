@@ -69,6 +69,20 @@ TEST(Navigatore, ShippedTreeHoldsEveryToolbarAndTheWallCommand) {
   ASSERT_NE(nodo33, nodi.end());
   EXPECT_EQ(nodo33->Comando, "%MO");
   EXPECT_EQ(nodo33->Finestra, FinPareti);
+  // The project window's and the walls window's commands, and the limit states on the drawing
+  // window active last.
+  const struct {
+    int16_t numero;
+    const char* comando;
+    int16_t finestra;
+  } attesi[] = {{17, "F4", FinProgetto},  {170, "+F4", FinProgetto}, {203, "%GM", FinProgetto}, {35, "%OH", FinPareti},
+                {37, "%OC", FinPareti},   {208, "", -2},             {212, "", -2}};
+  for (const auto& a : attesi) {
+    const auto n = std::find_if(nodi.begin(), nodi.end(), [&](const NodoNavigatore& x) { return x.Numero == a.numero; });
+    ASSERT_NE(n, nodi.end()) << a.numero;
+    EXPECT_EQ(n->Comando, a.comando) << a.numero;
+    EXPECT_EQ(n->Finestra, a.finestra) << a.numero;
+  }
 }
 
 TEST(Navigatore, ExpandedStateStopsAtAShortFile) {

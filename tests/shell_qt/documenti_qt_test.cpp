@@ -16,6 +16,7 @@
 
 #include "platform/qt/dialogo_ospite.h"
 #include "programma_prova.h"
+#include "report/rtf_documento.h"
 #include "report/ui/vista_rtf.h"
 #include "report/ui/visore_testo_qt.h"
 #include "report/visore_testo.h"
@@ -220,6 +221,25 @@ class DocumentiQtTest : public QObject {
     QVERIFY(!v->Barra()->isVisibleTo(v));
     for (int n = kPrimoPulsanteScheda; n <= kUltimoPulsanteScheda; ++n) QCOMPARE(v->Pulsante(n)->isChecked(), n == 6);
     QVERIFY(v->windowTitle().startsWith(QStringLiteral("Legge 61/98  [h: ")));
+
+    // The commands that show a file hand the file itself to the viewer: the sheet formatted,
+    // its button pressed, the toolbar shown; a chapter legend likewise.
+    const std::string scheda4 = p.s.PercorsoOutput + "Scheda4C.rtf";
+    std::filesystem::copy_file(p.s.PercorsoFiles + "S4C.rtf", scheda4, std::filesystem::copy_options::overwrite_existing);
+    MostraFileNelVisore(p.s, scheda4, "Legge 61/98");
+    QVERIFY(v->Barra()->isVisibleTo(v));
+    for (int n = kPrimoPulsanteScheda; n <= kUltimoPulsanteScheda; ++n) QCOMPARE(v->Pulsante(n)->isChecked(), n == 7);
+    QVERIFY(v->Vista()->Caricato());
+    MostraFileNelVisore(p.s, p.s.PercorsoFiles + "06REL.rtf", " Legenda: Pareti");
+    QVERIFY(v->windowTitle().startsWith(QStringLiteral(" Legenda: Pareti  [h: ")));
+    QVERIFY(v->Vista()->Caricato());
+    QVERIFY(v->grab().save(QString::fromStdString(CartellaImmagini()) + "/legenda_capitolo.png"));
+    // A file that cannot be read: its message, the viewer as it was.
+    p.ui.ImpostaSostituto(&p.risposte);
+    const QString prima = v->Vista()->toPlainText();
+    MostraFileNelVisore(p.s, p.s.PercorsoOutput + "Manca.rtf", "Legge 61/98");
+    QCOMPARE(p.risposte.Eventi(EventoUI::Tipo::Messaggio).size(), std::size_t(1));
+    QCOMPARE(v->Vista()->toPlainText(), prima);
   }
 
   void graficoEsperto() {

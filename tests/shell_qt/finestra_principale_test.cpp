@@ -122,8 +122,7 @@ class FinestraPrincipaleTest : public QObject {
     Programma p;
     QCOMPARE(p.Progetto()->VociDisabilitate(),
              (QStringList{"mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni", "mnuEseguiInvariata",
-                          "mnuEseguiExportDLV2D", "mnuEseguiExportDLV3D",
-                          "mnuFinestraPiani",
+                          "mnuEseguiRslTvk", "mnuFinestraPiani",
                           "mnuFinestraPareti", "mnuFinestraFondazioni", "mnuFinestraSolai",
                           "mnuFinestraTabellaMateriali", "mnuFinestraTabellaSolai", "mnuFinestraGrafica2D",
                           "mnuFinestraGrafica3D", "mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"}));

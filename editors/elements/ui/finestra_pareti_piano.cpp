@@ -5,7 +5,11 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "drawing/aggiornamento.h"
 #include "editors/walls/ui/dialogo_selezione.h"
@@ -49,11 +53,8 @@ FinestraPianoPareti::FinestraPianoPareti(ContestoFinestre contesto, int numero, 
   barra_->setObjectName(QStringLiteral("Toolbar1"));
   griglia_ = new GrigliaQt(*logica_, c_.s.PercorsoFiles, this);
   griglia_->SuCellaCambiata = [this](int, int) { logica_->Posizione = griglia_->LeggiPosizione(); };
-  auto* strato = new QVBoxLayout(this);
-  strato->setContentsMargins(0, 0, 0, 0);
-  strato->setSpacing(2);
-  strato->addWidget(barra_);
-  strato->addWidget(griglia_);
+  barra_->setMovable(false);
+  barra_->installEventFilter(this);
   // The menus are there, switched off: the window works through its toolbar.
   for (const char* titolo : {"&File", "&Esegui", "&Opzioni", "&Esperto", "Fi&nestra", "&?"}) {
     auto* m = new QMenu(QString::fromUtf8(titolo), this);
@@ -123,12 +124,15 @@ void FinestraPianoPareti::CostruisciBarra() {
     QAction* a = barra_->addAction(style()->standardIcon(bottoni[k].icona), testo);
     a->setToolTip(testo);
     a->setObjectName(QStringLiteral("Pulsante%1").arg(i));
-    // The hint of the button under the pointer, in the status bar.
-    connect(a, &QAction::hovered, this,
-            [this, testo] { c_.s.UI().BarraDiStato(" " + testo.toStdString() + " ", 1, 15, false); });
     pulsanti_[static_cast<std::size_t>(i)] = a;
     ++k;
   }
+  // The pointer over a button (or a gap) writes the hint of the button found by the widths.
+  for (QAction* a : barra_->actions())
+    if (QWidget* w = barra_->widgetForAction(a)) {
+      w->setAttribute(Qt::WA_Hover);
+      w->installEventFilter(this);
+    }
   const auto su = [this](int indice, std::function<void()> f) {
     connect(Pulsante(indice), &QAction::triggered, this, [this, f = std::move(f)] {
       logica_->Posizione = griglia_->LeggiPosizione();
@@ -208,6 +212,65 @@ void FinestraPianoPareti::Disattivata() {
   QTimer::singleShot(0, this, [this] {
     if (c_.chiudi) c_.chiudi(Numero());
   });
+}
+
+int PulsanteSottoPuntatore(const std::vector<int>& larghezze, int x) {
+  int somma = 0;
+  for (std::size_t i = 0; i < larghezze.size(); ++i) {
+    somma += larghezze[i];
+    if (somma > x) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void FinestraPianoPareti::Suggerimento(int x) {
+  // Each button's width reaches to the next one, so the bar's spacing counts with the button.
+  std::vector<QWidget*> widget;
+  std::vector<QAction*> azioni;
+  for (QAction* a : barra_->actions())
+    if (QWidget* w = barra_->widgetForAction(a); w && w->isVisible()) {
+      widget.push_back(w);
+      azioni.push_back(a);
+    }
+  if (widget.empty()) return;
+  std::vector<int> larghezze;
+  for (std::size_t k = 0; k < widget.size(); ++k)
+    larghezze.push_back(k + 1 < widget.size() ? widget[k + 1]->x() - widget[k]->x() : widget[k]->width());
+  const int i = PulsanteSottoPuntatore(larghezze, x - widget.front()->x());
+  if (i < 0) return;
+  const QAction* a = azioni[static_cast<std::size_t>(i)];
+  if (a->isSeparator() || a->toolTip().isEmpty() || !a->isEnabled()) {
+    c_.s.UI().BarraDiStato(" ", 0, 15, false);
+    return;
+  }
+  // A two-state button in blue, bold while pressed; any other in black.
+  const std::string testo = " " + a->toolTip().toStdString() + " ";
+  if (a->isCheckable()) c_.s.UI().BarraDiStato(testo, 1, 15, a->isChecked());
+  else c_.s.UI().BarraDiStato(testo, 0, 15, false);
+}
+
+bool FinestraPianoPareti::eventFilter(QObject* oggetto, QEvent* evento) {
+  auto* w = qobject_cast<QWidget*>(oggetto);
+  if (w && (w == barra_ || w->parentWidget() == barra_)) {
+    QPoint p;
+    bool mosso = true;
+    if (evento->type() == QEvent::HoverMove) p = static_cast<QHoverEvent*>(evento)->position().toPoint();
+    else if (evento->type() == QEvent::MouseMove) p = static_cast<QMouseEvent*>(evento)->position().toPoint();
+    else mosso = false;
+    if (mosso) Suggerimento(w == barra_ ? p.x() : w->mapTo(barra_, p).x());
+  }
+  return FinestraFiglia::eventFilter(oggetto, evento);
+}
+
+void FinestraPianoPareti::resizeEvent(QResizeEvent* e) {
+  FinestraFiglia::resizeEvent(e);
+  const int h = barra_->sizeHint().height();
+  barra_->setGeometry(0, 0, width(), h);
+  const int sopra = static_cast<int>(std::lround(1.1 * h));
+  griglia_->setGeometry(0, sopra, width(), std::max(0, height() - static_cast<int>(std::lround(1.15 * h))));
+  // The current cell stays in sight.
+  QTableView* v = griglia_->Vista();
+  if (v->currentIndex().isValid()) v->scrollTo(v->currentIndex());
 }
 
 void FinestraPianoPareti::showEvent(QShowEvent* e) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editors/elements/interventi_pareti.h"
 #include "editors/elements/rinforzi_pareti.h"
@@ -18,6 +19,10 @@
 namespace rasolt {
 
 class GrigliaQt;
+
+// The toolbar button under the pointer: the widths of the visible buttons added from the left
+// until the sum passes x; -1 when x lies past them all.
+int PulsanteSottoPuntatore(const std::vector<int>& larghezze, int x);
 
 class FinestraPianoPareti : public FinestraFiglia {
  public:
@@ -41,11 +46,16 @@ class FinestraPianoPareti : public FinestraFiglia {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // The toolbar along the top; the grid 1.1 toolbar heights down, to 0.05 of one from the bottom.
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   void CostruisciBarra();
   void Mostra();
   void Esci(bool conferma);
+  // The status-bar hint of the button at `x` of the toolbar.
+  void Suggerimento(int x);
   ContestoFinestre c_;
   std::unique_ptr<GrigliaPianoPareti> logica_;
   GrigliaInterventi* interventi_ = nullptr;
