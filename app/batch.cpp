@@ -43,13 +43,16 @@ bool FinitoConMessaggio(const Sessione& s) {
 }
 
 void Uso(std::ostream& out) {
-  out << "Uso: rasolt-batch [--home CARTELLA] [--answers FILE] [--yes] [--no-pause] PROGETTO COMANDO...\n"
+  out << "Uso: rasolt-batch [--home CARTELLA] [--answers FILE] [--yes] [--no-pause] [--lavoratori N] PROGETTO "
+         "COMANDO...\n"
          "  --home CARTELLA  cartella di installazione (altrimenti $RASOLT_HOME o ~/Rasolt)\n"
          "  --answers FILE   risposte alle domande, una per riga, nell'ordine in cui sono poste:\n"
          "                   Si (anche Sì, S, Yes), No (N), Annulla (Cancel), OK, o il numero del pulsante,\n"
          "                   senza distinzione di maiuscole e accenti; testi e percorsi per le altre domande\n"
          "  --yes            una domanda con scelta senza risposta prende il pulsante predefinito\n"
          "  --no-pause       nessuna pausa fissa tra le fasi\n"
+         "  --lavoratori N   il Sistema Esperto esegue al più N analisi alla volta (1 = una dopo l'altra;\n"
+         "                   altrimenti quante ne dice Impostaz.txt, al più una per processore)\n"
          "  PROGETTO         percorso di un file .rsl, o nome di un progetto della cartella Progetti\n"
          "Una risposta che non corrisponde a un pulsante della domanda, o una domanda con scelta\n"
          "(Si/No, Si/No/Annulla, OK/Annulla) senza risposta e senza --yes, ferma l'esecuzione prima\n"
@@ -97,12 +100,24 @@ void LeggiAvvio(Sessione& s) {
   }
 }
 
+constexpr int kMassimoLavoratori = 1024;
+
+// The value of --lavoratori: a whole number from 1 up.
+std::optional<int16_t> NumeroLavoratori(const std::string& testo) {
+  if (testo.empty() || testo.size() > 4 || testo.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int n = std::stoi(testo);
+  if (n < 1 || n > kMassimoLavoratori) return std::nullopt;
+  return static_cast<int16_t>(n);
+}
+
 }  // namespace
 
 int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err) {
   std::optional<std::string> home, fileRisposte;
   bool pause = true;
   bool predefiniti = false;
+  std::optional<int16_t> lavoratori;
   std::vector<std::string> posizionali;
   for (std::size_t i = 0; i < argomenti.size(); ++i) {
     const std::string& a = argomenti[i];
@@ -115,6 +130,14 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
         return 2;
       }
       (a == "--home" ? home : fileRisposte) = argomenti[++i];
+    } else if (a == "--lavoratori") {
+      const std::optional<int16_t> n = i + 1 < argomenti.size() ? NumeroLavoratori(argomenti[i + 1]) : std::nullopt;
+      if (!n) {
+        err << "rasolt-batch: --lavoratori vuole un numero intero da 1 a " << kMassimoLavoratori << "\n";
+        return 2;
+      }
+      lavoratori = n;
+      ++i;
     } else if (a == "--no-pause") {
       pause = false;
     } else if (a == "--yes") {
@@ -179,6 +202,7 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
   int esito = 0;
   try {
     LeggiAvvio(sessione);
+    if (lavoratori) sessione.LavoratoriEsperto = *lavoratori;
     sessione.UltimoCodiceMostrato = 0;
     ApriProgettoBatch(sessione, posizionali[0]);
     esito = FinitoConMessaggio(sessione) ? 1 : 0;

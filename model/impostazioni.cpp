@@ -1,5 +1,7 @@
 #include "model/impostazioni.h"
 
+#include <algorithm>
+
 #include "model/librerie.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
@@ -16,6 +18,8 @@ constexpr const char* kEtichettaStileMenu =
     "Stile di visualizzazione dei menu (0=Office 97/2000,1=Button 3D,2=Office XP,3=Office 2003)";
 constexpr const char* kEtichettaAvvioRapido = "Avvio rapido (0=no, 1=sì)";
 constexpr const char* kEtichettaAssistenza = "Indirizzo per le richieste di Assistenza tecnica";
+constexpr const char* kEtichettaLavoratori =
+    "Analisi in parallelo del Sistema Esperto (numero massimo di processi, 0=uno per processore)";
 
 // The settings file is four short lines; anything much larger is not one.
 constexpr std::size_t kLimiteImpostazioni = 64u << 10;
@@ -39,6 +43,7 @@ void LeggiImpostazioni(Sessione& sessione) {
   sessione.StileMenu = 0;
   sessione.AvvioRapido = false;
   sessione.IndirizzoAssistenza.clear();
+  sessione.LavoratoriEsperto = 0;
   const std::string percorso = PercorsoInFiles(sessione, kFileImpostazioni);
   if (!EsisteFile(percorso)) return;
   int16_t maxSalvataggi = -1;
@@ -68,14 +73,23 @@ void LeggiImpostazioni(Sessione& sessione) {
     sessione.AvvioRapido = false;
     return;
   }
-  // Line 5, the installation's support address, is there only when one is set.
-  if (f.FineFile()) return;
-  try {
-    f.LeggiTesto();
-    // Read as the writer writes it, so that the address saved again reads back the same.
-    sessione.IndirizzoAssistenza = TestoSicuroRifilato(f.LeggiTesto());
-  } catch (const ErroreRunTime&) {
-    sessione.IndirizzoAssistenza.clear();
+  // The lines after the fourth, each there only when set: the installation's support address
+  // and the expert search's workers, told apart by their labels.
+  while (!f.FineFile()) {
+    std::string etichetta;
+    try {
+      etichetta = f.LeggiTesto();
+      if (etichetta == kEtichettaLavoratori) {
+        sessione.LavoratoriEsperto = std::max<int16_t>(f.LeggiIntero(), 0);
+      } else {
+        // Read as the writer writes it, so that the address saved again reads back the same.
+        sessione.IndirizzoAssistenza = TestoSicuroRifilato(f.LeggiTesto());
+      }
+    } catch (const ErroreRunTime&) {
+      if (etichetta == kEtichettaLavoratori) sessione.LavoratoriEsperto = 0;
+      else sessione.IndirizzoAssistenza.clear();
+      return;
+    }
   }
 }
 
@@ -86,6 +100,7 @@ void ScriviImpostazioni(Sessione& sessione) {
   f.Voci({kEtichettaStileMenu, sessione.StileMenu});
   f.Voci({kEtichettaAvvioRapido, static_cast<int16_t>(sessione.AvvioRapido ? 1 : 0)});
   if (!sessione.IndirizzoAssistenza.empty()) f.Voci({kEtichettaAssistenza, sessione.IndirizzoAssistenza});
+  if (sessione.LavoratoriEsperto > 0) f.Voci({kEtichettaLavoratori, sessione.LavoratoriEsperto});
   f.Chiudi();
 }
 

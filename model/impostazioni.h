@@ -11,14 +11,14 @@ inline constexpr const char* kFileParametriCalcolo = "ParamCal.txt";
 inline constexpr const char* kFileParametriStampa = "ParamStp.txt";
 inline constexpr const char* kFileParametriDisegno = "ParamDis.txt";
 
-// Reads Impostaz.txt into MaxSalvataggiAnnulla, MenuGrafici, StileMenu, AvvioRapido and the
-// installation's technical-support address IndirizzoAssistenza (an optional fifth line, label
-// and quoted text). A missing file gives -1, on, 0, off and no address; a file of three lines
-// leaves quick start off. A damaged file is taken as a missing one, so that the program still
-// starts.
+// Reads Impostaz.txt into MaxSalvataggiAnnulla, MenuGrafici, StileMenu, AvvioRapido, the
+// installation's technical-support address IndirizzoAssistenza and LavoratoriEsperto (optional
+// lines after the fourth, label and value, told apart by the label). A missing file gives -1,
+// on, 0, off, no address and 0 workers; a file of three lines leaves quick start off. A damaged
+// file is taken as a missing one, so that the program still starts.
 void LeggiImpostazioni(Sessione& sessione);
-// Writes the four settings (the two flags as 1 or 0), and the support address when one is set,
-// over Impostaz.txt, replacing it only when complete. Raises ErroreRunTime 75 or 76 when the file
+// Writes the four settings (the two flags as 1 or 0), the support address when one is set and
+// the expert search's workers when limited, over Impostaz.txt, replacing it only when complete. Raises ErroreRunTime 75 or 76 when the file
 // cannot be written.
 void ScriviImpostazioni(Sessione& sessione);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/finestre.h"
 #include "model/modello.h"
@@ -33,10 +34,14 @@ inline constexpr int kNumVerifiche = 26;         // checks 1..26 of the check-su
 class Sessione {
  public:
   Sessione(ServiziUI& ui, const Cartelle& cartelle);
-  Sessione(const Sessione&) = delete;
+  // A session holding `altra`'s state, model and folders, with its own UI and no observer of the
+  // program's windows: a worker of the expert search runs its trial on one.
+  Sessione(const Sessione& altra, ServiziUI& ui);
   Sessione& operator=(const Sessione&) = delete;
 
   ServiziUI& UI() { return *ui_; }
+  // Questions and notices go to `ui` from now on; returns the UI they went to before.
+  ServiziUI& ImpostaUI(ServiziUI& ui) { return *std::exchange(ui_, &ui); }
   // The windows' side of refreshes and pictures; do-nothing unless the desktop program sets one.
   OsservatoreProgramma& Osservatore() { return *osservatore_; }
   void ImpostaOsservatore(OsservatoreProgramma* o) { osservatore_ = o ? o : &nessunOsservatore_; }
@@ -74,6 +79,8 @@ class Sessione {
   bool MenuGrafici = true;
   int32_t StileMenu = 0;
   bool AvvioRapido = false;
+  // The most workers the expert search runs its trials on (0: one per processor).
+  int16_t LavoratoriEsperto = 0;
 
   // Calculation parameters and options, as read from the calculation-parameter file.
   Vettore<float> ParametriCalcolo = Vettore<float>(kNumParametriCalcolo);
@@ -264,6 +271,8 @@ class Sessione {
   int16_t DimensioneCaratteriNavigatore = 10;
 
  private:
+  Sessione(const Sessione&) = default;
+
   ServiziUI* ui_;
   OsservatoreProgramma nessunOsservatore_;
   OsservatoreProgramma* osservatore_ = &nessunOsservatore_;

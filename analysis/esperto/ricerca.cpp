@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/esperto/coefficienti.h"
 #include "analysis/esperto/interventi_esperto.h"
+#include "analysis/esperto/prove_parallele.h"
 #include "model/sessione.h"
 
 namespace rasolt {
@@ -98,18 +102,29 @@ class Ricerca {
     servizi_.ScriviParametri(s_);
     for (;;) {
       e_.Prove.clear();
+      std::vector<int> candidate;
       for (int k = 1; k <= e_.Proposte.Fine(); ++k) {
         const PropostaEsperto& p = e_.Proposte(k);
         if (p.stato != StatoProposta::Candidata) continue;
         if (p.parete > 0 && (p.tipo == 8 || !PianoRigidoParete(s_, p.parete))) continue;
+        candidate.push_back(k);
+      }
+      std::size_t i = 0;
+      // The first trial of the run goes alone: the question after it may stop the run.
+      for (; i < candidate.size() && (servizi_.lavoratori <= 1 || s_.NumAnalisiEseguite == 0); ++i) {
+        const int k = candidate[i];
         ++s_.NumAnalisiEseguite;
         const EsitoProva esito = EseguiProvaEsperto(s_, e_.Proposte, k, servizi_);
-        if (esito.staticaFallita) return EsitoRicerca::StaticaFallita;
-        if (!esito.prova.riuscita) ProvaFallita(k);
-        e_.Prove.push_back(esito.prova);
-        if (s_.NumAnalisiEseguite == 1) {
-          s_.TempoAnalisiEsperto = esito.secondi;
-          if (!servizi_.ProseguiDopoPrimaAnalisi(s_, esito.secondi)) return EsitoRicerca::FermataUtente;
+        if (const auto fine = Prova(k, esito)) return *fine;
+      }
+      if (i < candidate.size()) {
+        const std::vector<int> resto(candidate.begin() + static_cast<std::ptrdiff_t>(i), candidate.end());
+        std::vector<ProvaEseguita> esiti = EseguiProveParallele(s_, e_.Proposte, resto, servizi_, servizi_.lavoratori);
+        for (std::size_t j = 0; j < resto.size(); ++j) {
+          ++s_.NumAnalisiEseguite;
+          esiti[j].ui.Riproduci(s_.UI());
+          if (esiti[j].errore) std::rethrow_exception(esiti[j].errore);
+          if (const auto fine = Prova(resto[j], esiti[j].esito)) return *fine;
         }
       }
       if (e_.Prove.empty()) break;
@@ -128,6 +143,19 @@ class Ricerca {
     for (int f = 1; f <= s_.modello.NumPiani(); ++f)
       if (!s_.modello.Piani(f).PianoRigido) return FasePianiDeformabili();
     return FaseFuoriPiano();
+  }
+
+  // Takes a trial's outcome in trial order: the run ends when its static analysis failed, or
+  // when the user stops after the first analysis of the run.
+  std::optional<EsitoRicerca> Prova(int k, const EsitoProva& esito) {
+    if (esito.staticaFallita) return EsitoRicerca::StaticaFallita;
+    if (!esito.prova.riuscita) ProvaFallita(k);
+    e_.Prove.push_back(esito.prova);
+    if (s_.NumAnalisiEseguite == 1) {
+      s_.TempoAnalisiEsperto = esito.secondi;
+      if (!servizi_.ProseguiDopoPrimaAnalisi(s_, esito.secondi)) return EsitoRicerca::FermataUtente;
+    }
+    return std::nullopt;
   }
 
   // Phase 2: the walls of deformable floors whose own in-plane coefficient is short of C,calc,

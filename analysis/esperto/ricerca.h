@@ -38,6 +38,10 @@ struct ServiziRicerca {
   // Reads the per-wall coefficients of the analysis just run into the run's arrays: the in-plane
   // ones (complanari true) or the out-of-plane ones. Unset, they are read from the run's groups.
   std::function<void(Sessione&, CalcoloEsperto&, bool complanari)> CoefficientiPareti;
+  // The trials of an in-plane pass run on up to this many workers at once (1: one after the
+  // other on the session); Analizza and ScriviParametri are then called from several threads,
+  // each on a session of its own.
+  int lavoratori = 1;
 };
 
 enum class EsitoRicerca {

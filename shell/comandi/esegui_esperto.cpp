@@ -12,6 +12,7 @@
 #include "analysis/calcolo.h"
 #include "analysis/esperto/calcolo_esperto.h"
 #include "analysis/esperto/coefficienti.h"
+#include "analysis/esperto/prove_parallele.h"
 #include "analysis/sismica/analisi_sismica.h"
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/verifiche.h"
@@ -209,6 +210,7 @@ class EsecuzioneEsperto {
     r.Analizza = Analizza;
     r.ScriviParametri = [](Sessione& s) { ScriviParametriCalcolo(s); };
     r.SalvaCopia = SalvaCopia;
+    r.lavoratori = NumeroLavoratoriEsperto(s_);
     r.ProseguiDopoPrimaAnalisi = [](Sessione& s, float secondi) {
       s.TempoAnalisiEsperto = secondi;
       const float stima = static_cast<float>(s.NumAnalisiEsperto) * s.TempoAnalisiEsperto;

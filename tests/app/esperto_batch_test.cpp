@@ -61,5 +61,74 @@ TEST(EspertoBatch, RunsOnTheExistingHouse) {
   EXPECT_EQ(riga, "STATO E' stato aperto il file " + progetti + "Casa-Esistente.rsl");
 }
 
+// What a run leaves that its results are: the .ase, the chosen configuration and its results,
+// the results report; and what it printed, the times of day and durations aside, with the
+// installation's path made neutral.
+struct EsitoEsperto {
+  std::string uscita;
+  std::vector<std::pair<std::string, std::string>> file;
+};
+
+EsitoEsperto EspertoConLavoratori(const test::CartellaTemporanea& t, const std::string& lavoratori) {
+  const std::string home = t / ("R" + lavoratori);
+  const std::string risposte = t / "risposte.txt";
+  test::ScriviByte(risposte, "Si\nSi\nNo\n");
+  const Esecuzione e = test::EseguiRasoltBatch({"--home", home, "--no-pause", "--lavoratori", lavoratori, "--answers",
+                                                risposte, "Es-Progetti/Casa-Esistente", "sismica", "esperto"});
+  EXPECT_EQ(e.esito, 0) << e.uscita;
+  EsitoEsperto r;
+  std::size_t inizio = 0;
+  while (inizio < e.uscita.size()) {
+    std::size_t fine = e.uscita.find('\n', inizio);
+    if (fine == std::string::npos) fine = e.uscita.size();
+    std::string riga = e.uscita.substr(inizio, fine - inizio);
+    inizio = fine + 1;
+    if (Contiene(riga, "Tempo ") || Contiene(riga, " alle ore ")) continue;
+    for (std::size_t p; (p = riga.find(home)) != std::string::npos;) riga.replace(p, home.size(), "HOME");
+    r.uscita += riga + "\n";
+  }
+  const std::string progetti = home + "/Es-Progetti/";
+  const std::string uscita = home + "/Output/";
+  for (const std::string& f :
+       {progetti + "Casa-Esistente.ase", progetti + "Casa-Esistente_Esperto.rsl",
+        progetti + "Casa-Esistente_Esperto.ast", progetti + "Casa-Esistente_Esperto.asm",
+        uscita + "Casa-Esistente_Esperto/Scheda3.rtf", uscita + "Casa-Esistente_Esperto/Scheda3C.rtf",
+        uscita + "Casa-Esistente_Esperto/Scheda4C.rtf"}) {
+    EXPECT_TRUE(fs::exists(f)) << f;
+    std::string byte = fs::exists(f) ? test::LeggiByte(f) : "";
+    if (f.ends_with(".rsl")) {
+      std::string stabili;
+      for (const std::string& riga : test::RigheStabili(byte)) stabili += riga + "\n";
+      byte = stabili;
+    }
+    r.file.emplace_back(f.substr(home.size()), byte);
+  }
+  return r;
+}
+
+// The trials of each pass on two workers at once give what they give one after the other: the same
+// choices, files and messages in the same order.
+TEST(EspertoBatch, TwoWorkersGiveTheSerialRun) {
+  test::CartellaTemporanea t;
+  const EsitoEsperto serie = EspertoConLavoratori(t, "1");
+  const EsitoEsperto parallelo = EspertoConLavoratori(t, "2");
+  EXPECT_EQ(parallelo.uscita, serie.uscita);
+  ASSERT_EQ(parallelo.file.size(), serie.file.size());
+  for (std::size_t i = 0; i < serie.file.size(); ++i) {
+    EXPECT_EQ(parallelo.file[i].first, serie.file[i].first);
+    EXPECT_TRUE(parallelo.file[i].second == serie.file[i].second) << serie.file[i].first;
+  }
+  // Two interventions chosen, each pass of two trials or more run on both workers.
+  EXPECT_EQ(test::Righe(serie.file[0].second).size(), 3u);
+}
+
+TEST(EspertoBatch, WorkersMustBeAWholeNumberFromOne) {
+  for (const char* n : {"0", "-2", "due", ""}) {
+    const Esecuzione e = test::EseguiRasoltBatch({"--lavoratori", n, "Es-Progetti/Casa-Esistente", "esperto"});
+    EXPECT_EQ(e.esito, 2) << n;
+    EXPECT_TRUE(Contiene(e.uscita, "--lavoratori vuole un numero intero")) << e.uscita;
+  }
+}
+
 }  // namespace
 }  // namespace rasolt

@@ -133,6 +133,41 @@ TEST_F(Impostazioni, TheSupportAddressIsAnOptionalFifthLine) {
   EXPECT_EQ(s().IndirizzoAssistenza, "");
 }
 
+// The expert search's workers: a line of their own after the fourth, with or without the support
+// address before it, written only when limited; a bad value gives one per processor.
+TEST_F(Impostazioni, TheExpertWorkersAreAnOptionalLine) {
+  ImpostaValori(3, true, 0, false);
+  for (const std::string indirizzo : {"", "assistenza@studio.it"}) {
+    SCOPED_TRACE(indirizzo);
+    s().IndirizzoAssistenza = indirizzo;
+    s().LavoratoriEsperto = 2;
+    ScriviImpostazioni(s());
+    const auto righe = Righe(LeggiByte(File(kFileImpostazioni)));
+    ASSERT_EQ(righe.size(), indirizzo.empty() ? 5u : 6u);
+    EXPECT_EQ(righe.back(),
+              "\"Analisi in parallelo del Sistema Esperto (numero massimo di processi, 0=uno per processore)\",2");
+    s().LavoratoriEsperto = 0;
+    s().IndirizzoAssistenza = "vecchio";
+    LeggiImpostazioni(s());
+    EXPECT_EQ(s().LavoratoriEsperto, 2);
+    EXPECT_EQ(s().IndirizzoAssistenza, indirizzo);
+    AttendiValori(3, true, 0, false);
+  }
+  s().IndirizzoAssistenza.clear();
+  s().LavoratoriEsperto = 0;
+  ScriviImpostazioni(s());
+  EXPECT_EQ(Righe(LeggiByte(File(kFileImpostazioni))).size(), 4u);
+
+  const std::string prime = "\"a\",3\r\n\"b\",-1\r\n\"c\",0\r\n\"d\",0\r\n";
+  const std::string etichetta = "\"Analisi in parallelo del Sistema Esperto (numero massimo di processi, 0=uno per processore)\",";
+  for (const std::string valore : {"-3", "tanti"}) {
+    ScriviByte(File(kFileImpostazioni), prime + etichetta + valore + "\r\n");
+    s().LavoratoriEsperto = 5;
+    LeggiImpostazioni(s());
+    EXPECT_EQ(s().LavoratoriEsperto, 0) << valore;
+  }
+}
+
 TEST_F(Impostazioni, SettingsFileInOtherLetterCaseIsReadAndRewritten) {
   ScriviByte(File("IMPOSTAZ.TXT"), "\"a\",4\r\n\"b\",0\r\n\"c\",1\r\n\"d\",1\r\n");
   LeggiImpostazioni(s());
