@@ -67,6 +67,8 @@ Impronte Esempio(const std::string& nome) {
 Impronte Sintetico() {
   test::Ambiente amb;
   EXPECT_TRUE(bench::PreparaEdificioAnalizzabile(amb.s(), 2, 40, "Sintetico"));
+  // Wind in X and Y on the upper floor: its checks sweep every angle.
+  amb.s().modello.Piani(2).VentoX = amb.s().modello.Piani(2).VentoY = true;
   return AnalizzaEImprimi(amb);
 }
 
