@@ -106,15 +106,17 @@ void CalcolaAzioneVento(Calcolo& c) {
 void RuotaPiano(Calcolo& c, int16_t piano) {
   Modello& m = c.sessione.modello;
   const Piano& p = m.Piani(piano);
+  // One cosine and sine for every point of the floor.
   const double angolo = ConvertiInRadianti(c.AngoloAnalisi);
+  const double coseno = std::cos(angolo), seno = std::sin(angolo);
   for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) {
     Parete& pw = m.Pareti(w);
     pw.Angolo = static_cast<int16_t>(pw.Angolo - c.AngoloAnalisi);
     Punto g{pw.Xg, pw.Yg};
-    RuotaCoordinate(g, angolo);
+    RuotaCoordinate(g, coseno, seno);
     pw.Xg = g.X;
     pw.Yg = g.Y;
-    for (Punto& v : pw.Vertici) RuotaCoordinate(v, angolo);
+    for (Punto& v : pw.Vertici) RuotaCoordinate(v, coseno, seno);
   }
 }
 
