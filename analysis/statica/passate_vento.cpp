@@ -20,6 +20,18 @@ void ImpostaVento(Sessione& s, const Calcolo& c, bool scambiati) {
   }
 }
 
+// The angle, centre and vertices of every wall, the fields the turn of the floors changes.
+void RipristinaRotazione(Modello& m, const Vettore<Parete>& copia) {
+  for (int w = 1; w <= m.NumPareti(); ++w) {
+    Parete& p = m.Pareti(w);
+    const Parete& originale = copia(w);
+    p.Angolo = originale.Angolo;
+    p.Xg = originale.Xg;
+    p.Yg = originale.Yg;
+    p.Vertici = originale.Vertici;
+  }
+}
+
 // A row of the pass, with PianoCalcolo as it was before it.
 void EseguiRigaPassata(Sessione& s, Calcolo& c, PassoStatico passo, int16_t piano) {
   const int16_t pianoCalcolo = c.PianoCalcolo;
@@ -49,7 +61,12 @@ void EseguiPassateVento(Sessione& s, Calcolo& c, int16_t piano) {
     CalcolaDimensioniPiano(s.modello, -1);
     EseguiRigaPassata(s, c, PassoStatico::AzioneVentoPiani, piano);
     EseguiRigaPassata(s, c, PassoStatico::DistribuzioneVento, piano);
-    s.modello.Pareti = c.CopiaPareti;
+    // The first pass puts back every wall as the floor's checks copied them; a pass changes only
+    // what the turn of the floors changes, so the later ones put back only that.
+    if (angolo == 0)
+      s.modello.Pareti = c.CopiaPareti;
+    else
+      RipristinaRotazione(s.modello, c.CopiaPareti);
     c.PianoRuotato = false;
   }
   c.AngoloAnalisi = 0;
