@@ -48,8 +48,30 @@ void InizializzaFileGruppi(const Sessione& s) {
   for (const char* c : kGruppiSismiciGlobali) CreaGruppoVuoto(s, c, -1);
 }
 
+namespace {
+
+// Plain ASCII lines, each ending in CR LF: copied line by line they come out as they are.
+bool RigheSemplici(std::string_view t) {
+  if (t.empty()) return true;
+  if (t.size() < 2 || t.substr(t.size() - 2) != "\r\n") return false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c >= 0x80) return false;
+    if (c == '\r' && t[i + 1] != '\n') return false;
+    if (c == '\n' && (i == 0 || t[i - 1] != '\r')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void AccodaFileGruppo(const Sessione& s, std::string_view codice, int piano, ScrittoreTesto& destinazione) {
   LettoreTesto l = ApriFileGruppo(s, codice, piano);
+  // The bundles copy every group: a file of plain lines goes over whole.
+  if (const std::string_view resto = l.Resto(); RigheSemplici(resto)) {
+    if (!resto.empty()) destinazione.Testo(resto);
+    return;
+  }
   while (!l.FineFile()) destinazione.Riga(l.LeggiRiga());
 }
 

@@ -116,6 +116,8 @@ class LettoreTesto {
   // Goes back (or on) to a position Posizione() gave: a file walked again without reading it
   // from disk a second time.
   void Riposiziona(std::size_t posizione) { pos_ = posizione < fine_ ? posizione : fine_; }
+  // The bytes not read yet, as the file holds them (Windows-1252), without a final Ctrl-Z.
+  std::string_view Resto() const { return std::string_view(byte_).substr(pos_, fine_ - pos_); }
 
  private:
   std::string VoceGrezza();

@@ -140,18 +140,31 @@ TEST_F(FileGruppi, MissingWorkingFolderIsError76) {
   EXPECT_EQ(NumeroErroreDi([&] { CreaGruppoVuoto(s(), "13", -1); }), ErrPercorsoNonTrovato);
 }
 
-TEST_F(FileGruppi, AppendCopiesEveryLineUnchanged) {
-  const std::string byte = "PARAMETRI DI CALCOLO\r\n1,5\r\n\"Perch\xE9, s\xEC\"\r\n\r\n-9999\r\n";
-  ScriviByte(cartella + "Pc.txt", byte);
-  const std::string destinazione = s().PercorsoServizio + "progetto.txt";
-  {
-    ScrittoreTesto w(destinazione);
-    w.Riga("PRIMA");
-    AccodaFileGruppo(s(), "Pc", -1, w);
-    w.Riga("DOPO");
-    w.Chiudi();
+// Every line goes over with CR LF, whatever ended it in the group file; a final Ctrl-Z is not a line.
+TEST_F(FileGruppi, AppendCopiesEveryLine) {
+  const struct {
+    std::string gruppo, copiato;
+  } casi[] = {
+      {"PARAMETRI DI CALCOLO\r\n1,5\r\n\"Perch\xE9, s\xEC\"\r\n\r\n-9999\r\n",
+       "PARAMETRI DI CALCOLO\r\n1,5\r\n\"Perch\xE9, s\xEC\"\r\n\r\n-9999\r\n"},
+      {"GRUPPO 13\r\n1,2.5\r\n\r\n-9999\r\n", "GRUPPO 13\r\n1,2.5\r\n\r\n-9999\r\n"},
+      {"GRUPPO 13\n1\r2\r\n-9999", "GRUPPO 13\r\n1\r\n2\r\n-9999\r\n"},
+      {"GRUPPO 13\r\n-9999\r\n\x1A", "GRUPPO 13\r\n-9999\r\n"},
+      {"", ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.gruppo);
+    ScriviByte(cartella + "Pc.txt", c.gruppo);
+    const std::string destinazione = s().PercorsoServizio + "progetto.txt";
+    {
+      ScrittoreTesto w(destinazione);
+      w.Riga("PRIMA");
+      AccodaFileGruppo(s(), "Pc", -1, w);
+      w.Riga("DOPO");
+      w.Chiudi();
+    }
+    EXPECT_EQ(LeggiByte(destinazione), "PRIMA\r\n" + c.copiato + "DOPO\r\n");
   }
-  EXPECT_EQ(LeggiByte(destinazione), "PRIMA\r\n" + byte + "DOPO\r\n");
 }
 
 TEST_F(FileGruppi, AppendOfAMissingGroupRaisesTheReadersError) {
