@@ -99,6 +99,7 @@ FinestraVista3D::FinestraVista3D(ContestoGrafica contesto)
   PuntoDiVista();
   chkGlobale_->setChecked(D().VistaGlobale3D);
   caselle_[CasellaEsploso - 1]->setEnabled(D().VistaGlobale3D);
+  Azione(QStringLiteral("mnuAnimazioneEsplosione"))->setEnabled(D().VistaGlobale3D);
   SalvaVista(D(), vista_);
   ControlloMenu();
   ColoriImmagine();
@@ -136,7 +137,8 @@ std::vector<std::string> FinestraVista3D::Procedure() {
           "ImpostaProspetto",
           "mnuOpzioniVistaAssonometria_Click",
           "mnuOpzioniVistaProspettiva_Click",
-          "ImpostaVistaStandard"};
+          "ImpostaVistaStandard",
+          "DisattivaAnimazione"};
 }
 
 InsiemiAbilitati FinestraVista3D::Abilitati() const {
@@ -181,6 +183,7 @@ void FinestraVista3D::RegistraProcedure() {
   RegistraProcedura("mnuOpzioniVistaAssonometria_Click", [this](int) { Proiezione(0); });
   RegistraProcedura("mnuOpzioniVistaProspettiva_Click", [this](int) { Proiezione(1); });
   RegistraProcedura("ImpostaVistaStandard", [this](int) { VistaStandard(); });
+  RegistraProcedura("DisattivaAnimazione", [this](int) { animazione_->Ferma(); });
 }
 
 void FinestraVista3D::CostruisciIntestazione() {
@@ -346,7 +349,6 @@ void FinestraVista3D::CostruisciMenu() {
 
   MenuSposta();
 
-  // The animations are another window's concern: their entries wait for it.
   QMenu* animazione = MenuDi("mnuAnimazione", "&Animazione");
   const VoceGrafica animazioni[] = {{"mnuAnimazioneRotazione", "&Rotazione", 0, "", 0},
                                     {"mnuAnimazioneElevazione", "&Elevazione", 0, "", 0},
@@ -357,7 +359,27 @@ void FinestraVista3D::CostruisciMenu() {
                                     {"mnuAnimazioneVerso", "&Verso", 0, "", 0},
                                     {"mnuAnimazioneStatiLimite", "Stati &Limite Elast.-Fess.-Ult. (Por)", 0, "", 0},
                                     {"mnuAnimazioneCinematismo", "&Cinematismo", 0, "", 0}};
-  for (const VoceGrafica& v : animazioni) Voce(animazione, v, [] {})->setEnabled(false);
+  std::vector<QAction*> voci;
+  for (int16_t k = 1; const VoceGrafica& v : animazioni)
+    voci.push_back(Voce(animazione, v, [this, voce = k++] { animazione_->Scegli(voce); }));
+  GanciAnimazione ganci;
+  ganci.ridisegna = [this] { Show3D(); };
+  ganci.blocca = [this](bool inCorso) {
+    AbilitaMenu(!inCorso);
+    ControlloAnimazione();
+  };
+  // The view items act on their box, which turns yellow.
+  ganci.primaDellaScelta = [this](int16_t voce) {
+    if (voce < Animazione3DRotazione || voce > Animazione3DEsplosione) return;
+    vista_.CasellaVistaAttiva = voce;
+    AggiornaPulsantiVista();
+  };
+  ganci.dopoPasso = [this](const Animazione& a) {
+    if (a.voce >= Animazione3DRotazione && a.voce <= Animazione3DEsplosione)
+      Casella(a.voce, TestoCasellaVista(D(), a.voce));
+  };
+  animazione_ = std::make_unique<AnimazioneFinestra>(s, d, kFinestra3D, std::move(ganci));
+  animazione_->ImpostaVoci(std::move(voci));
 
   MenuFinestra();
   MenuGuida();
@@ -399,7 +421,8 @@ void FinestraVista3D::ControlloAnimazione() {
   const bool ferma = !D().AnimazioneInCorso;
   AggiornaPulsantiVista();
   ControlloCoordinate(ferma);
-  caselle_[CasellaEsploso - 1]->setEnabled(ferma);
+  // The explosion box also waits for the global view.
+  caselle_[CasellaEsploso - 1]->setEnabled(ferma && D().VistaGlobale3D);
   chkGlobale_->setEnabled(ferma);
   su_->setEnabled(ferma);
   giu_->setEnabled(ferma);
@@ -471,6 +494,7 @@ void FinestraVista3D::CommutaGlobale(bool globale) {
   D().VistaGlobale3D = globale;
   chkGlobale_->setChecked(globale);
   caselle_[CasellaEsploso - 1]->setEnabled(globale);
+  Azione(QStringLiteral("mnuAnimazioneEsplosione"))->setEnabled(globale);
   Show3D();
 }
 
@@ -542,10 +566,7 @@ void FinestraVista3D::Attiva() {
 
 void FinestraVista3D::Disattiva() {
   StatoDisegno& d = D();
-  d.AnimazioneInCorso = false;
-  EseguiProcedura("DisattivaAnimazione");
-  ControlloAnimazione();
-  AbilitaMenu(true);
+  animazione_->Ferma();
   ControlloCoordinate(!d.VistaProspetto);
   d.FinestraGraficaAttiva = Grafica();
   strumenti_->Termina();
@@ -555,11 +576,7 @@ void FinestraVista3D::Scarica() {
   if (scaricata_) return;
   scaricata_ = true;
   StatoDisegno& d = D();
-  if (d.AnimazioneInCorso) {
-    d.AnimazioneInCorso = false;
-    EseguiProcedura("DisattivaAnimazione");
-    ControlloAnimazione();
-  }
+  if (animazione_->InCorso()) animazione_->Ferma();
   if (!S().StatiFinestre(FinGrafica2D).Aperta && c_.chiudiLegenda) c_.chiudiLegenda();
   d.VistaProspetto = false;
   // The alignment's name leaves the caption with the elevation view.
@@ -574,7 +591,8 @@ void FinestraVista3D::closeEvent(QCloseEvent* evento) {
 }
 
 bool FinestraVista3D::eventFilter(QObject* oggetto, QEvent* evento) {
-  if (evento->type() == QEvent::FocusIn)
+  // The focus passed on by boxes being locked for an animation does not move the up-down.
+  if (evento->type() == QEvent::FocusIn && !D().AnimazioneInCorso)
     for (int16_t k = CasellaAngolo; k <= CasellaEsploso; ++k)
       if (oggetto == caselle_[k - 1]) {
         vista_.CasellaVistaAttiva = k;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/controlli_vista3d.h"
+#include "drawwin/animazione_finestra.h"
 #include "drawwin/finestra_disegno.h"
 #include "drawwin/strumenti_pianta.h"
 
@@ -37,6 +38,7 @@ class FinestraVista3D : public FinestraDisegno {
   QCheckBox* Globale() const { return chkGlobale_; }
   const ControlliVista3D& Controlli() const { return vista_; }
   StrumentiPianta& Strumenti() { return *strumenti_; }
+  AnimazioneFinestra& Animazioni() { return *animazione_; }
 
   void Show3D() { Mostra(); }
   void ScegliTipoDisegno3D();
@@ -84,6 +86,7 @@ class FinestraVista3D : public FinestraDisegno {
   class Ambiente;
   std::unique_ptr<Ambiente> ambiente_;
   std::unique_ptr<StrumentiPianta> strumenti_;
+  std::unique_ptr<AnimazioneFinestra> animazione_;
   ControlliVista3D vista_;
   QWidget* intestazione_ = nullptr;
   QToolButton* su_ = nullptr;

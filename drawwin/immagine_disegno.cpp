@@ -144,7 +144,9 @@ void ImmagineDisegno::mouseReleaseEvent(QMouseEvent* e) {
 
 void ImmagineDisegno::wheelEvent(QWheelEvent* e) {
   // One notch is 120; finer wheels add up to a notch before they count.
-  restoRotellina_ += e->angleDelta().y();
+  // With Shift some systems turn the wheel sideways: its steps count the same.
+  const QPoint giro = e->angleDelta();
+  restoRotellina_ += giro.y() != 0 ? giro.y() : giro.x();
   const int passi = restoRotellina_ / 120;
   restoRotellina_ -= passi * 120;
   if (passi != 0 && Rotellina) Rotellina(passi, Evento(e->position(), Pulsanti(e->buttons()), e->modifiers()));

@@ -307,5 +307,60 @@ TEST_F(StrumentiPiantaTest, LaDisattivazioneChiudeGliStrumentiAPiuClic) {
   EXPECT_EQ(t.NumVerticiInseriti(), 0);
 }
 
+// The 3D window's tools: the zoom box (refused only when too small), the pans and the middle
+// button's real-time pan, without status texts, coordinates or measures.
+TEST_F(StrumentiPiantaTest, StrumentiDellaVista3D) {
+  StrumentiPianta t3{s, d, a, kFinestra3D};
+  const auto trascina = [&t3](const EventoPuntatore& da, const EventoPuntatore& a3) {
+    t3.Premuto(da);
+    t3.Mosso(a3);
+    t3.Rilasciato(a3);
+  };
+  const auto disegna = [&] {
+    s.PianoGrafica3D = 1;
+    s.Disegno.TipoDisegno3D = 41;
+    d.FinestraGraficaAttiva = kFinestra3D;
+    d.RiadattaVista = true;
+    AggiornaVista(s, d);
+    ASSERT_GT(d.ScalaCorrente, 0);
+  };
+  disegna();
+  const std::size_t stati = t_ui().Eventi(EventoUI::Tipo::BarraDiStato).size();
+  EXPECT_FALSE(t3.Attiva(StrumentiPianta::Strumento::DistanzaPunti));
+  ASSERT_TRUE(t3.Attiva(StrumentiPianta::Strumento::ZoomFinestra));
+  EXPECT_TRUE(d.ZoomFinestra3D);
+  SuperficieDisegno& p = ProvaDisegno::t.p3;
+  const float larghezza = d.DimensioniUtili.X + 2 * d.AreaDisegno.MargineX;
+  const float altezza = d.DimensioniUtili.Y + 2 * d.AreaDisegno.MargineY;
+  struct Caso {
+    float frazioneX, frazioneY, fattore;
+  };
+  // 1/40 × 1/20 zooms by 20; 1/40 × 1/40 (both factors above 30) is ignored.
+  for (const Caso& c : {Caso{1.0f / 40, 1.0f / 20, 20}, Caso{1.0f / 40, 1.0f / 40, 1}}) {
+    disegna();
+    const float scala = d.ScalaCorrente;
+    const float x = p.ScaleLeft() + larghezza / 2, y = p.ScaleTop() - altezza / 2;
+    trascina(P(x, y), P(x + larghezza * c.frazioneX, y - altezza * c.frazioneY));
+    EXPECT_FLOAT_EQ(d.ScalaCorrente / scala, c.fattore);
+    EXPECT_EQ(d.Finestra3D.Ottimizzato, c.fattore == 1);
+    EXPECT_FALSE(t3.Tracciamento());
+  }
+  disegna();
+  t3.Attiva(StrumentiPianta::Strumento::Pan);
+  const float sinistra = p.ScaleLeft();
+  trascina(M(1, 1), M(2, 1));
+  EXPECT_NEAR(p.ScaleLeft() - sinistra, -d.ScalaCorrente, 1);
+  EXPECT_FALSE(d.Finestra3D.Ottimizzato);
+  // The middle button pans while held, then the pan tool is back.
+  t3.Premuto(M(1, 1, 4));
+  EXPECT_TRUE(d.PanTempoReale3D);
+  EXPECT_FALSE(d.PanSpostamento3D);
+  t3.Rilasciato(M(1, 1, 4));
+  EXPECT_FALSE(d.PanTempoReale3D);
+  EXPECT_TRUE(d.PanSpostamento3D);
+  EXPECT_EQ(t_ui().Eventi(EventoUI::Tipo::BarraDiStato).size(), stati);
+  EXPECT_EQ(a.coordinate, "");
+}
+
 }  // namespace
 }  // namespace rasolt::test

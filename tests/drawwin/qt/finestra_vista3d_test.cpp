@@ -1,5 +1,6 @@
 // The 3D window offscreen, in the desktop program on Casa-Nuova.
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "app/finestre_grafiche.h"
 #include "drawing/proiezione3d.h"
 #include "drawing/ui/casella_numerica.h"
+#include "drawwin/finestra_pianta.h"
 #include "drawwin/finestra_vista3d.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
@@ -177,6 +179,8 @@ class FinestraVista3DTest : public QObject {
     const double atteso = w.Angolo - (w.Allineamento.find('X') != std::string::npos ? 90 : 0);
     QVERIFY(std::abs(d.AngoloVista3D * 180 / M_PI - atteso) < 1e-3);
     QVERIFY(!t.C(CasellaAngolo)->isEnabled());
+    for (QMenu* m : t.f->Menu())
+      if (m->objectName() == QLatin1String("mnuAnimazione")) QVERIFY(!m->isEnabled());
     // In the elevation view neither the wheel nor the up-down moves the view.
     Rotella(*t.f, Qt::ControlModifier);
     Rotella(*t.f, Qt::ShiftModifier);
@@ -230,6 +234,67 @@ class FinestraVista3DTest : public QObject {
     QVERIFY(!t.C(CasellaEsploso)->isEnabled());
   }
 
+  void animazioni() {
+    Vista t;
+    StatoDisegno& d = t.d();
+    t.Scrivi(CasellaAngolo, "358");
+    t.C(CasellaAltezza)->setFocus();
+    QCoreApplication::processEvents();
+    t.A("mnuAnimazioneRotazione")->trigger();
+    QVERIFY(d.AnimazioneInCorso);
+    QCOMPARE(t.f->Animazioni().Timer().interval(), 100);
+    // The item's box is the one in use; the view controls and the menus are locked.
+    QCOMPARE(t.f->Controlli().CasellaVistaAttiva, int16_t(CasellaAngolo));
+    QVERIFY(!t.C(CasellaAngolo)->isEnabled() && !t.C(CasellaEsploso)->isEnabled());
+    QVERIFY(!t.f->Su()->isEnabled() && !t.f->Globale()->isEnabled());
+    for (QMenu* m : t.f->Menu())
+      QCOMPARE(m->isEnabled(), m->objectName() == QLatin1String("mnuFile") || m->objectName() == QLatin1String("mnuAnimazione"));
+    QStringList angoli;
+    for (int i = 0; i < 3; ++i) {
+      t.f->Animazioni().Passo();
+      angoli << t.C(CasellaAngolo)->text();
+    }
+    QCOMPARE(angoli, (QStringList{"359", "0", "1"}));
+    QCOMPARE(Gradi(d), 1);
+    // Neither the wheel nor the up-down moves the view meanwhile.
+    const float altezza = d.AltezzaVista3D;
+    Rotella(*t.f, Qt::ControlModifier);
+    QCOMPARE(d.AltezzaVista3D, altezza);
+    // Another window activated: the animation stops and stays stopped.
+    t.p.principale->MostraFinestra(FinGrafica2D);
+    QCoreApplication::processEvents();
+    QVERIFY(!d.AnimazioneInCorso);
+    QVERIFY(!t.A("mnuAnimazioneRotazione")->isChecked());
+    QVERIFY(t.C(CasellaAngolo)->isEnabled());
+    t.p.principale->MostraFinestra(FinGrafica3D);
+    QCoreApplication::processEvents();
+    QVERIFY(!d.AnimazioneInCorso);
+  }
+
+  void pulsantiDelleBarre() {
+    Vista t;
+    t.p.principale->ChiudiFinestra(FinGrafica3D);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // From the plan window, "Prospetto" opens the 3D window in the elevation view.
+    t.p.principale->MostraFinestra(FinGrafica2D);
+    t.p.s.PianoPareti = 1;
+    t.d().PareteCorrente = 1;
+    t.p.principale->PremiPulsante(BarraVarie, 13);
+    QCoreApplication::processEvents();
+    auto* f = dynamic_cast<FinestraVista3D*>(t.p.principale->Finestra(FinGrafica3D));
+    QVERIFY(f);
+    QVERIFY(t.d().VistaProspetto);
+    t.p.principale->PremiPulsante(BarraVarie, 13);
+    QVERIFY(!t.d().VistaProspetto);
+    // Window button 11 brings it back after closing.
+    t.p.principale->ChiudiFinestra(FinGrafica3D);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    t.p.principale->PremiPulsante(BarraGestioneFinestre, 11);
+    QCoreApplication::processEvents();
+    QVERIFY(t.p.principale->Finestra(FinGrafica3D));
+    QCOMPARE(t.p.principale->FinestraAttiva(), t.p.principale->Finestra(FinGrafica3D));
+  }
+
   void salvaDxfEBmp() {
     Vista t;
     Sessione& s = t.p.s;
@@ -250,7 +315,7 @@ class FinestraVista3DTest : public QObject {
   void generazioneAutomaticaCon3D() {
     Vista t;
     Sessione& s = t.p.s;
-    // The data stage declined, the 3D stage saved from this window.
+    // Both stages go on: the plans from the plan window, the 3D picture from this window.
     t.p.principale->MostraFinestra(FinGrafica2D);
     t.p.risposte.AggiungiRisposta("Si");
     t.p.risposte.AggiungiRisposta("Si");
