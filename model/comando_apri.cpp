@@ -39,13 +39,16 @@ constexpr const char* kTitoloApri = " Apri File ";
 // Beyond this plan size (m) a drawing was most likely drawn in centimetres.
 constexpr float kDimensioneSospetta = 200;
 
-enum class Ingresso { Dialogo, Diretto, Esperto };
+enum class Ingresso { Dialogo, DialogoDxf, Diretto, Esperto };
 
-std::string ScegliFileApertura(Sessione& s) {
+// The kinds of file the open dialog lists, the drawings first when the DXF input asks for them.
+std::string ScegliFileApertura(Sessione& s, bool disegni) {
   RichiestaFile r;
   r.titolo = "Apri";
   r.cartellaIniziale = SenzaSeparatoreFinale(s.PercorsoProgetti);
-  r.filtro = "Progetti Rasolt (*.rsl)|*.rsl|Progetti compressi (*.z01)|*.z01|Disegni DXF (*.dxf)|*.dxf|File dati YZV (*.yzv)|*.yzv";
+  const std::string progetti = "Progetti Rasolt (*.rsl)|*.rsl|Progetti compressi (*.z01)|*.z01";
+  const std::string dxf = "Disegni DXF (*.dxf)|*.dxf";
+  r.filtro = (disegni ? dxf + "|" + progetti : progetti + "|" + dxf) + "|File dati YZV (*.yzv)|*.yzv";
   return s.UI().ScegliFile(r);
 }
 
@@ -230,8 +233,8 @@ void Apertura(Sessione& s, Ingresso ingresso, const std::string& nomeDiretto) {
   std::string estensione = "rsl";
   bool riuscito = false;
   try {
-    if (ingresso == Ingresso::Dialogo) {
-      std::string risposta = ScegliFileApertura(s);
+    if (ingresso == Ingresso::Dialogo || ingresso == Ingresso::DialogoDxf) {
+      std::string risposta = ScegliFileApertura(s, ingresso == Ingresso::DialogoDxf);
       if (risposta.empty()) return;
       if (fs::path(risposta).filename().string().find('.') == std::string::npos) risposta += ".rsl";
       if (UgualiSenzaMaiuscole(risposta, s.PercorsoProgetti + s.NomeProgetto + ".rsl") ||
@@ -270,6 +273,13 @@ bool CartellaProgettoAmmessa(const Sessione& s, const std::string& percorso, std
 }
 
 void AperturaFile(Sessione& s) { Apertura(s, Ingresso::Dialogo, {}); }
+
+void InputDaFileDxf(Sessione& s) { Apertura(s, Ingresso::DialogoDxf, {}); }
+
+void RiapriProgettoCorrente(Sessione& s) {
+  s.ProgettoModificato = false;
+  Apertura(s, Ingresso::Diretto, s.NomeProgetto);
+}
 
 void ApriProgettoRecente(Sessione& s, int indice) {
   if (indice < 1 || indice > s.ProgettiRecenti.Conteggio()) return;

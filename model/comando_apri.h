@@ -22,6 +22,13 @@ bool CartellaProgettoAmmessa(const Sessione& s, const std::string& percorso, std
 // PercorsoProgetti to its folder and enters the recent list.
 void AperturaFile(Sessione& s);
 
+// The open command started from "Input da file DXF": the dialog lists the DXF drawings first.
+void InputDaFileDxf(Sessione& s);
+
+// Reads the open project again from its file, whatever was changed in memory ("Aggiorna
+// Cinematismo": another program has rewritten the project's files).
+void RiapriProgettoCorrente(Sessione& s);
+
 // Opens recent entry `indice` (1 to the number of entries) without the dialog and moves it to the
 // top; an entry whose project file is gone gives -159 and changes nothing.
 void ApriProgettoRecente(Sessione& s, int indice);

@@ -14,6 +14,7 @@
 #include "analysis/statica/anomalie_dati.h"
 #include "drawing/stato_disegno.h"
 #include "exchange/conversione_dxf.h"
+#include "exchange/importazione.h"
 #include "model/finestre.h"
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
@@ -30,6 +31,7 @@
 #include "shell/barre.h"
 #include "shell/documenti_qt.h"
 #include "shell/finestra_principale.h"
+#include "shell/finestra_altezze_dxf.h"
 #include "shell/finestra_anomalie.h"
 #include "shell/anteprima_qt.h"
 #include "shell/finestra_navigatore.h"
@@ -119,6 +121,8 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
       VisoreTestoQt::kNumero,
       [](FinestraPrincipale& p) -> FinestraFiglia* { return new VisoreTestoQt(p.S(), AmbienteRelazione(p)); },
       VisoreTestoQt::Procedure());
+  // A drawing opened as a new project asks its floor heights in the floor grid.
+  CollegaImportazione(principale.S(), FinestraAltezzeDxf::Richiesta(&principale));
   // The file dialogs preview projects, texts and pictures.
   principale.UI().ImpostaPreparaDialogoFile([](QFileDialog& d) { AggiungiAnteprima(d); });
   // The text window of the commands is the text viewer; the processing report has its frame and

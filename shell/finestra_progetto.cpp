@@ -23,6 +23,7 @@
 #include "drawing/uscita/generazione_immagini.h"
 #include "exchange/esportazione_dlv.h"
 #include "exchange/lancio_dlv.h"
+#include "exchange/file_scambio.h"
 #include "model/archivio_progetto.h"
 #include "model/comando_apri.h"
 #include "model/comando_comune.h"
@@ -326,6 +327,10 @@ FinestraProgetto::FinestraProgetto(FinestraPrincipale& principale)
   RegistraProcedura("mnuEseguiExportDLV2D_Click", [this](int) { Esegui([this] { EsportazioneDLV(true); }); });
   RegistraProcedura("mnuEseguiExportDLV3D_Click", [this](int) { Esegui([this] { EsportazioneDLV(false); }); });
   RegistraProcedura("mnuEseguiRslTvk_Click", [this](int) { Esegui([this] { AvviaAnalisiCinematica(s_); }); });
+  RegistraProcedura("InputDaFileDXF", comando(InputDaFileDxf));
+  RegistraProcedura("ImportaDallEsterno", [this](int pareti) { Esegui([this, pareti] { ImportaDallEsterno(s_, pareti != 0); }); });
+  // Another program has rewritten the project's mechanism files: the project is read again.
+  RegistraProcedura("AggiornaCinematismo", comando(RiapriProgettoCorrente));
   for (const auto& [testo, procedura] : kComandiDifferiti) RegistraComandoDifferito(testo, procedura);
   logo_.setSingleShot(true);
   logo_.setInterval(1);
@@ -427,7 +432,7 @@ std::vector<std::string> FinestraProgetto::Procedure() {
           "ApriManualeTutorial",      "ApriManualeCompleto",   "mnuEspertoRisultati_Click", "mnuEspertoGrafico_Click",
           "mnuEspertoDisegno_Click",  "mnuEspertoIntervG_Click",  "mnuEspertoIntervP_Click",
           "mnuEspertoAnalisi_Click",  "mnuEseguiExportDLV2D_Click", "mnuEseguiExportDLV3D_Click",
-          "mnuEseguiRslTvk_Click"};
+          "mnuEseguiRslTvk_Click",    "InputDaFileDXF",        "ImportaDallEsterno",   "AggiornaCinematismo"};
 }
 
 void FinestraProgetto::CostruisciBarra() {
@@ -870,6 +875,8 @@ void FinestraProgetto::CollegaComandi() {
   collega("mnuEseguiCambiaSistemaMisura", [this] { CambiaSistemaMisura(s_); });
   collega("mnuFileStampa", stampa);
   collega("mnuFileStampaParametriStandard", [this] { ParametriStampaStandard(s_); });
+  collega("mnuEseguiImportaPareti", [this] { ImportaDallEsterno(s_, true); });
+  collega("mnuEseguiImportaFondazioni", [this] { ImportaDallEsterno(s_, false); });
 
   // The run switches: a tick each, not saved, each program start as the window starts.
   const std::pair<const char*, bool Sessione::*> interruttori[] = {
@@ -878,6 +885,7 @@ void FinestraProgetto::CollegaComandi() {
       {"mnuEseguiRapportoAutomatico", &Sessione::RapportoAutomatico},
       {"mnuFileRipetiStampa", &Sessione::RipetiStampa},
       {"mnuFileMostraStampa", &Sessione::MostraRelazione},
+      {"mnuEseguiInvariata", &Sessione::NumerazioneInvariata},
   };
   for (const auto& [nome, campo] : interruttori) {
     QAction* a = Azione(QString::fromUtf8(nome));

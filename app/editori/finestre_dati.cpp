@@ -14,6 +14,7 @@
 #include "model/sessione.h"
 #include "shell/comandi/documenti.h"
 #include "shell/documenti_qt.h"
+#include "shell/finestra_altezze_dxf.h"
 #include "shell/finestra_principale.h"
 
 namespace rasolt {
@@ -29,6 +30,8 @@ ContestoFinestre ContestoDi(FinestraPrincipale& p) {
   // The main toolbars are off while a grid cell is being edited, like the menus.
   c.abilitaBarre = [&p](bool abilita) { p.AbilitaBarreStrumenti(abilita); };
   c.aggiornaBarre = [&p] { p.AggiornaBarreStrumenti(); };
+  // The floor heights of a drawing in the floor grid.
+  c.altezzeDxf = FinestraAltezzeDxf::Richiesta(&p);
   c.mostraFile = [&p](const std::string& percorso, const std::string& titolo) {
     if (auto* v = dynamic_cast<VisoreTestoQt*>(p.MostraFinestra(VisoreTestoQt::kNumero))) v->MostraFile(percorso, titolo);
   };

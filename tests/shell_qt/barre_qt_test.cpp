@@ -207,10 +207,6 @@ class BarreQtTest : public QObject {
     }
     // Each later part of the program removes the names it registers.
     const std::set<std::string> attese = {
-        // the exchange
-        "1 AggiornaCinematismo",
-        "1 ImportaDallEsterno",
-        "1 InputDaFileDXF",
         // the wall, floor and element editors (windows 2 to 5, 10, 11)
         "10 AggiungiTabMat",
         "10 EliminaTabMat",

@@ -121,8 +121,7 @@ class FinestraPrincipaleTest : public QObject {
   void vociInAttesaDellaLoroFinestraOComando() {
     Programma p;
     QCOMPARE(p.Progetto()->VociDisabilitate(),
-             (QStringList{"mnuEseguiImportaPareti", "mnuEseguiImportaFondazioni", "mnuEseguiInvariata",
-                          "mnuEseguiRslTvk", "mnuFinestraPiani",
+             (QStringList{"mnuEseguiRslTvk", "mnuFinestraPiani",
                           "mnuFinestraPareti", "mnuFinestraFondazioni", "mnuFinestraSolai",
                           "mnuFinestraTabellaMateriali", "mnuFinestraTabellaSolai", "mnuFinestraGrafica2D",
                           "mnuFinestraGrafica3D", "mnuManualiNovita", "mnuNormativaEC6", "mnuNormativaEC8"}));

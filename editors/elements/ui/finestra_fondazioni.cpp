@@ -1,4 +1,6 @@
 #include "editors/elements/ui/finestra_fondazioni.h"
+#include "editors/walls/ui/scambio_finestre.h"
+#include "exchange/file_scambio.h"
 
 #include <QActionGroup>
 #include <QFile>
@@ -108,6 +110,10 @@ void FinestraFondazioni::PosizionaCella() {
   rigaPrecedente_ = griglia_->RigaCorrente();
 }
 
+void FinestraFondazioni::AggiungiDaDisegno() {
+  if (AggiungiDalDisegno(c_)) ShowFondazioni();
+}
+
 void FinestraFondazioni::DopoComando() {
   ShowFondazioni();
   PosizionaCella();
@@ -196,11 +202,10 @@ void FinestraFondazioni::CostruisciMenu() {
   v(esegui, "mnuEseguiAllin", "&Elenco Allineamenti", progetto("MostraElencoAllineamenti"));
   esegui->addSeparator();
   v(esegui, "mnuEseguiRiferisciAllin", "&Riferisci agli allineamenti", cmd([&k] { k.RiferisciAllineamenti(); }));
-  // The exchange file and the DXF entries come with their own commands.
-  for (auto [nome, testo] : {std::pair{"mnuEseguiEsporta", "Esporta &Fondazioni Selezionate"},
-                             std::pair{"mnuEseguiAggiungiDXF", "A&ggiungi Pareti e Fondazioni da file DXF..."},
-                             std::pair{"mnuEseguiScalaDXFIn", "Scala per input da file DXF..."}})
-    v(esegui, nome, testo, [] {})->setEnabled(false);
+  // The exchange file and the project's own drawing.
+  v(esegui, "mnuEseguiEsporta", "Esporta &Fondazioni Selezionate", [this] { EsternoFondazioni(c_.s); });
+  v(esegui, "mnuEseguiAggiungiDXF", "A&ggiungi Pareti e Fondazioni da file DXF...", [this] { AggiungiDaDisegno(); });
+  v(esegui, "mnuEseguiScalaDXFIn", "Scala per input da file DXF...", [this] { ScalaInputDisegno(c_.s); });
   AggiungiMenu(esegui);
 
   auto* modifica = new QMenu(QStringLiteral("&Modifica"), this);
@@ -352,6 +357,8 @@ void FinestraFondazioni::RegistraProcedure() {
     if (QAction* a = Azione(QStringLiteral("mnuUnificaSelezione"))) a->setChecked(true);
     k.UnificaColonna(c_.s.PosizioneFondazioni.Colonna);
   });
+  reg("EsternoFondazioni", [this](int) { EsternoFondazioni(c_.s); });
+  reg("mnuEseguiAggiungiDXF_Click", [this](int) { AggiungiDaDisegno(); });
   reg("AggiungiFondazioni", [&k](int n) { k.Aggiungi(n); });
   reg("InserisciFondazione", [&k](int) { k.Inserisci(); });
   reg("EliminaFondazione", [&k](int) { k.Elimina(); });

@@ -45,6 +45,8 @@ class FinestraFondazioni : public FinestraFiglia {
   void RegistraProcedure();
   void AbilitaMenu(bool abilita);
   void DopoComando();
+  // The elements of the project's own drawing added, the foundations shown again.
+  void AggiungiDaDisegno();
 
   ContestoFinestre c_;
   std::unique_ptr<GrigliaFondazioni> logica_;

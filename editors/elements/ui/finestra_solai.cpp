@@ -80,6 +80,16 @@ FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraFiglia(kNumero
     k.Deseleziona();
   });
   reg("mnuUnificaColonna_Click", [this, &k](int) { k.UnificaColonna(c_.s.PosizioneSolai.Colonna); });
+  // The Modifica bar's "Unifica seguenti" and "Unifica selezione": the scope ticked, then the column.
+  const auto unifica = [this, &k](AmbitoSolai ambito, const char* voce) {
+    return [this, &k, ambito, voce](int) {
+      k.Ambito = ambito;
+      if (QAction* a = Azione(QString::fromLatin1(voce))) a->setChecked(true);
+      k.UnificaColonna(c_.s.PosizioneSolai.Colonna);
+    };
+  };
+  reg("UnificaSeguenti", unifica(AmbitoSolai::Seguenti, "mnuUnificaSeguenti"));
+  reg("UnificaSelezione", unifica(AmbitoSolai::Selezionati, "mnuUnificaSelezione"));
   RegistraProcedura("ShowSolai", [this](int) { ShowSolai(); });
   const double tpp = TwipsPerPixel(this);
   setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Area.AltezzaMinimaFinestre, 600), tpp));

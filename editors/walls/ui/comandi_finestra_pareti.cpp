@@ -8,6 +8,8 @@
 #include "editors/walls/ui/dialogo_pannello.h"
 #include "editors/walls/ui/dialogo_selezione.h"
 #include "editors/walls/ui/finestra_pareti.h"
+#include "editors/walls/ui/scambio_finestre.h"
+#include "exchange/file_scambio.h"
 #include "model/annulla.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
@@ -31,6 +33,10 @@ void FinestraPareti::AvviaComando(const std::string& parola) {
   s.UI().BarraDiStato(*prompt, Colore::Nero, Colore::VerdeChiaro, false);
   AbilitaMenu(false);
   casella_->Apri(griglia_->Vista(), parola);
+}
+
+void FinestraPareti::AggiungiDaDisegno() {
+  if (AggiungiDalDisegno(c_)) ShowPareti();
 }
 
 void FinestraPareti::DopoComando() {
@@ -189,15 +195,14 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
     });
   AggiungiMenu(sposta);
 
-  // Esegui: referencing; the export and the drawing entries come with their own commands.
+  // Esegui: referencing, the exchange file and the project's own drawing.
   auto* esegui = new QMenu(QStringLiteral("&Esegui"), this);
   v(esegui, "mnuEseguiRiferisciSFT", "Ri&ferisci alle pareti (S F T)", cmd([&k] { k.RiferisciSFT(); }));
   v(esegui, "mnuEseguiRiferisciAllin", "&Riferisci agli allineamenti", cmd([&k] { k.RiferisciAllineamenti(); }));
   esegui->addSeparator();
-  for (auto [nome, testo] : {std::pair{"mnuEseguiEsporta", "Esporta &Pareti Selezionate"},
-                             std::pair{"mnuEseguiAggiungiDXF", "A&ggiungi Pareti e Fondazioni da file DXF..."},
-                             std::pair{"mnuEseguiScalaDXFIn", "Scala per input da file DXF..."}})
-    v(esegui, nome, testo, [] {})->setEnabled(false);
+  v(esegui, "mnuEseguiEsporta", "Esporta &Pareti Selezionate", [this] { EsternoPareti(c_.s); });
+  v(esegui, "mnuEseguiAggiungiDXF", "A&ggiungi Pareti e Fondazioni da file DXF...", [this] { AggiungiDaDisegno(); });
+  v(esegui, "mnuEseguiScalaDXFIn", "Scala per input da file DXF...", [this] { ScalaInputDisegno(c_.s); });
   AggiungiMenu(esegui);
 
   // Opzioni: flags from the selection, the floor's dH, tie rods and anchorage.
@@ -295,6 +300,8 @@ void FinestraPareti::RegistraProcedureComandi() {
   reg("mnuEditRettangolare_Click", [&k](int) { k.SezioneRettangolare(); });
   reg("mnuModificaOttimizza_Click", [&k](int) { k.OttimizzaAllineamentiChiesto(); });
   reg("mnuModificaOrigine_Click", [&k](int) { k.OttimizzaOrigine(); });
+  reg("EsternoPareti", [this](int) { EsternoPareti(c_.s); });
+  reg("mnuEseguiAggiungiDXF_Click", [this](int) { AggiungiDaDisegno(); });
   const std::pair<const char*, const char*> battute[] = {
       {"mnuEditSposta_Click", "SPOSTA"},   {"mnuEditStira_Click", "STIRA"},         {"mnuEditCopia_Click", "COPIA"},
       {"mnuEditUnisci_Click", "UNISCI"},   {"mnuEditDividi_Click", "DIVIDI"},       {"mnuEditCircolare_Click", "CERCHIO"},

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "exchange/dxf_importazione.h"
+
 namespace rasolt {
 
 class FinestraFiglia;
@@ -29,6 +31,8 @@ struct ContestoFinestre {
   std::function<void()> aggiornaBarre;
   // A file of the program shown unchanged in the text window, under a title.
   std::function<void(const std::string& percorso, const std::string& titolo)> mostraFile;
+  // The floor heights of a drawing whose elements are added (the text question when not set).
+  RichiestaAltezzeDxf altezzeDxf;
 };
 
 }  // namespace rasolt

@@ -47,6 +47,8 @@ class FinestraPareti : public FinestraFiglia {
   void AvviaComando(const std::string& parola);
   // After a command: the grid shows the walls and the position the command left.
   void DopoComando();
+  // The elements of the project's own drawing added, the floor shown again.
+  void AggiungiDaDisegno();
 
  private:
   void CostruisciMenu();
