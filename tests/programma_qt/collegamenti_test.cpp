@@ -71,7 +71,7 @@ const std::set<std::string> kNascostePerScelta = {
 // each one has its handler.
 const std::set<std::string> kDisabilitatePerStato = {
     "3 mnuCopiaAlPianoInf", "3 mnuCopiaDalPianoInf", "3 mnuCopiaPianoInf", "3 mnuSpostaInf", "3 mnuSpostaTerreno",
-    "6 mnuSpostaInf",       "6 mnuSpostaTerreno",    "13 Pulsante6",       "13 Pulsante8",   "14 Pulsante9",
+    "6 mnuSpostaInf",       "6 mnuSpostaTerreno",    "7 mnuSpostaInf",     "7 mnuSpostaTerreno", "13 Pulsante6",       "13 Pulsante8",   "14 Pulsante9",
     "14 Pulsante11",        "9 mnuOpzioniCConv",     "9 mnuOpzioniCoeffC", "9 mnuOpzioniRegolarita",
     "9 ToolbarTop5",        "9 ToolbarTop6",         "9 ToolbarTop7",
 };
@@ -79,23 +79,20 @@ const std::set<std::string> kDisabilitatePerStato = {
 // The project bar's last button, "Analisi Cinematica", which has no command of its own.
 const std::set<std::string> kSenzaComando = {"1 ToolbarTop17"};
 
-// Entries still waiting for the 3D window and for the export options of the frame export, which
-// are built at the same time as this test; each goes from the list as its window or command lands.
+// Entries still waiting for the 3D window's animations and for the export options of the frame
+// export, which are built at the same time as this test; each goes from the list as its command
+// lands.
 const std::set<std::string> kInAttesa = {
-    // the 3D window (7)
-    "1 mnuFinestraGrafica3D (disabilitata)",
-    "8 mnuFinestraGrafica3D (disabilitata)",
-    "9 mnuFinestraGrafica3D (disabilitata)",
-    "7 ConvertiScalaGrigi",
-    "7 ImmagineProspetto",
-    "7 ImpostaVistaStandard",
-    "7 ScegliParametriDisegno3D",
-    "7 ScegliTipoDisegno3D",
-    "7 mnuImmagineCopia_Click",
-    "7 mnuOpzioniVistaAssonometria_Click",
-    "7 mnuOpzioniVistaProspettiva_Click",
-    "barra 6.11 finestra 7",
-    "barre grafiche: finestra 7",
+    // the 3D window's animations
+    "7 mnuAnimazioneAllineamenti (disabilitata)",
+    "7 mnuAnimazioneAllontanamento (disabilitata)",
+    "7 mnuAnimazioneCinematismo (disabilitata)",
+    "7 mnuAnimazioneDirezioni (disabilitata)",
+    "7 mnuAnimazioneElevazione (disabilitata)",
+    "7 mnuAnimazioneEsplosione (disabilitata)",
+    "7 mnuAnimazioneRotazione (disabilitata)",
+    "7 mnuAnimazioneStatiLimite (disabilitata)",
+    "7 mnuAnimazioneVerso (disabilitata)",
     // the exports to the frame program
     "1 ToolbarTop14",
     "1 ToolbarTop15",

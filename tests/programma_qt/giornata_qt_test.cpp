@@ -1,8 +1,9 @@
 // A working day in the desktop program, offscreen, on a copy of the new-building example: the
 // project opened from File, a wall made thicker in the walls window, undone and redone, the
-// check-up and both analyses from the menu, a result drawn in the plan window, the report with
-// every chapter, the drawing saved as DXF and BMP, the project saved, closed and reopened with
-// every change and result in place; then a damaged copy is refused on open and nothing is lost.
+// check-up and both analyses from the menu, a result in the plan window, the 3D window, the
+// report with every chapter, the drawing saved as DXF and BMP, the project saved, closed and
+// reopened with every change and result in place; then a damaged copy is refused on open and
+// nothing is lost.
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "app/finestre_grafiche.h"
 #include "drawing/stato_disegno.h"
 #include "drawwin/finestra_pianta.h"
+#include "drawwin/finestra_vista3d.h"
 #include "editors/walls/colonne_pareti.h"
 #include "editors/walls/ui/finestra_pareti.h"
 #include "model/finestre.h"
@@ -153,6 +156,17 @@ class GiornataQtTest : public QObject {
     QCoreApplication::processEvents();
     QVERIFY2(pianta->windowTitle().contains(QStringLiteral("Por")), qPrintable(pianta->windowTitle()));
     QVERIFY(p.principale->grab().save(QString::fromStdString(CartellaImmagini()) + "/giornata_pianta.png"));
+    // The 3D window from the Finestra menu, on the same results.
+    p.principale->MostraFinestra(FinProgetto);
+    p.Progetto()->Azione(QStringLiteral("mnuFinestraGrafica3D"))->trigger();
+    auto* vista = dynamic_cast<FinestraVista3D*>(p.principale->FinestraAttiva());
+    QVERIFY(vista);
+    const QImage& tre = vista->Immagine().Superficie().Immagine();
+    QVERIFY(!tre.isNull());
+    QVERIFY(std::count_if(reinterpret_cast<const QRgb*>(tre.constBits()),
+                          reinterpret_cast<const QRgb*>(tre.constBits()) + tre.width() * tre.height(),
+                          [fondo = tre.pixel(0, 0)](QRgb c) { return c != fondo; }) > 1000);
+    QVERIFY(p.principale->grab().save(QString::fromStdString(CartellaImmagini()) + "/giornata_vista3d.png"));
 
     // The report with every chapter the print options offer.
     int caselle = 0;
