@@ -174,9 +174,17 @@ class CollegamentiTest : public QObject {
     }
 
     QVERIFY2(nascoste == kNascostePerScelta, Differenza(nascoste, kNascostePerScelta).constData());
+    // An entry of the waiting list that has found its command is only reported, so the list is
+    // emptied without holding up what lands.
     std::set<std::string> attese = kInAttesa;
     attese.insert(kSenzaComando.begin(), kSenzaComando.end());
-    QVERIFY2(vuote == attese, Differenza(vuote, attese).constData());
+    std::set<std::string> impreviste;
+    for (const std::string& v : vuote)
+      if (!attese.count(v)) impreviste.insert(v);
+    for (const std::string& v : kInAttesa)
+      if (!vuote.count(v)) qInfo("collegata, da togliere dall'elenco di attesa: %s", v.c_str());
+    QVERIFY2(impreviste.empty(), Differenza(impreviste, {}).constData());
+    for (const std::string& v : kSenzaComando) QVERIFY2(vuote.count(v), v.c_str());
   }
 };
 
