@@ -42,6 +42,7 @@
 #include "platform/cartelle.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/servizi_ui_qt.h"
+#include "griglia_prova.h"
 #include "prova_qt.h"
 #include "shell/avvio_programma.h"
 #include "shell/barre.h"
@@ -79,19 +80,6 @@ struct ProgrammaDati {
       if (s.modello.Pareti(i).Rettangolare && s.modello.Pareti(i).CodiceTipologia == TipoMaschio)
         return i - p.PrimaParete;
     return -1;
-  }
-  // Types a text into a cell of the wall grid and ends with `fine` (Enter or Esc).
-  static void Digita(GrigliaQt& g, int riga, int colonna, const QString& testo, Qt::Key fine) {
-    QTableView* v = g.Vista();
-    v->setFocus();
-    v->setCurrentIndex(v->model()->index(riga, colonna));
-    // The first key opens the editor, which takes the others.
-    QTest::keyClicks(v, testo.left(1));
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(qobject_cast<QLineEdit*>(editor));
-    QTest::keyClicks(editor, testo.mid(1));
-    QTest::keyClick(editor, fine);
-    QCoreApplication::processEvents();
   }
 
   CartellaTemporanea home;
@@ -213,7 +201,7 @@ class FinestraParetiTest : public QObject {
     FinestraPareti* w = p->Pareti();
     const int r = p->RigaRettangolare();
     QVERIFY(r >= 0);
-    ProgrammaDati::Digita(w->GrigliaDati(), r, ColLx, QStringLiteral("4.50"), Qt::Key_Return);
+    Digita(w->GrigliaDati(), r, ColLx, QStringLiteral("4.50"), Qt::Key_Return);
     const int i = p->s.modello.Piani(1).PrimaParete + r;
     QCOMPARE(p->s.modello.Pareti(i).Lx, 4.5f);
     QVERIFY(p->s.ProgettoModificato);
@@ -249,7 +237,7 @@ class FinestraParetiTest : public QObject {
   void EscapeOrNoLeaveTheModel() {
     FinestraPareti* w = p->Pareti();
     const Modello prima = p->s.modello;
-    ProgrammaDati::Digita(w->GrigliaDati(), p->RigaRettangolare(), ColLx, QStringLiteral("7"), Qt::Key_Escape);
+    Digita(w->GrigliaDati(), p->RigaRettangolare(), ColLx, QStringLiteral("7"), Qt::Key_Escape);
     QVERIFY(p->s.modello == prima);
     QVERIFY(!p->s.ProgettoModificato);
     // A non-rectangular wall: No to the rectangle question.
@@ -264,7 +252,7 @@ class FinestraParetiTest : public QObject {
       QTest::keyClick(box, Qt::Key_Escape);  // No is the default and Esc answers No
       if (box->isVisible()) box->button(QMessageBox::No)->click();
     });
-    ProgrammaDati::Digita(w->GrigliaDati(), 0, ColLy, QStringLiteral("2"), Qt::Key_Return);
+    Digita(w->GrigliaDati(), 0, ColLy, QStringLiteral("2"), Qt::Key_Return);
     QCOMPARE(domanda, QStringLiteral(" Parete non rettangolare"));
     QVERIFY(p->s.modello == nonRettangolare);
     QVERIFY(!p->s.ProgettoModificato);
@@ -321,7 +309,7 @@ class FinestraParetiTest : public QObject {
     QVERIFY(vert->window()->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_vertici_programma.png")));
     // Leaving it for another window keeps and records the edits.
     const int i = p->s.modello.Piani(1).PrimaParete + r;
-    ProgrammaDati::Digita(vert->GrigliaDati(), 1, 3, QStringLiteral("3.7"), Qt::Key_Return);
+    Digita(vert->GrigliaDati(), 1, 3, QStringLiteral("3.7"), Qt::Key_Return);
     QVERIFY(!p->s.ProgettoModificato);
     p->principale->MostraFinestra(FinProgetto);
     QCoreApplication::processEvents();
@@ -434,14 +422,14 @@ class FinestraPianiTest : public QObject {
     QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_piani_destra.png")));
     const int pareti = p->s.modello.Piani(1).NumPareti;
     const int totale = p->s.modello.NumPareti();
-    ProgrammaDati::Digita(w->GrigliaDati(), 1, 1, QString::number(pareti + 2), Qt::Key_Return);
+    Digita(w->GrigliaDati(), 1, 1, QString::number(pareti + 2), Qt::Key_Return);
     QCOMPARE(int(p->s.modello.Piani(1).NumPareti), pareti + 2);
     QCOMPARE(p->s.modello.NumPareti(), totale + 2);
     QVERIFY(p->s.ProgettoModificato);
     QVERIFY(!p->s.GrigliaParetiValida);
     // A refused height leaves the floor.
     const float h = p->s.modello.Piani(1).Altezza;
-    ProgrammaDati::Digita(w->GrigliaDati(), 1, 3, QStringLiteral("0.05"), Qt::Key_Return);
+    Digita(w->GrigliaDati(), 1, 3, QStringLiteral("0.05"), Qt::Key_Return);
     QCOMPARE(p->s.modello.Piani(1).Altezza, h);
     Q_UNUSED(v);
     w->PulsanteAltezze()->click();
@@ -473,7 +461,7 @@ class FinestreSolaiTest : public QObject {
     w->parentWidget()->resize(1000, 300);
     QCoreApplication::processEvents();
     QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/tabella_solai.png")));
-    ProgrammaDati::Digita(w->GrigliaDati(), 0, 2, QStringLiteral("31"), Qt::Key_Return);
+    Digita(w->GrigliaDati(), 0, 2, QStringLiteral("31"), Qt::Key_Return);
     QCOMPARE(p->s.modello.TipiSolaio(1).Spessore, int16_t{31});
     QVERIFY(p->s.ProgettoModificato);
   }
@@ -485,9 +473,9 @@ class FinestreSolaiTest : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(w->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_solai.png")));
     const Modello prima = p->s.modello;
-    ProgrammaDati::Digita(w->GrigliaDati(), 0, 8, QStringLiteral("1x 1y 2x 2y"), Qt::Key_Escape);
+    Digita(w->GrigliaDati(), 0, 8, QStringLiteral("1x 1y 2x 2y"), Qt::Key_Escape);
     QVERIFY(p->s.modello == prima);
-    ProgrammaDati::Digita(w->GrigliaDati(), 0, 8, QStringLiteral("1x,1y 2x 2y"), Qt::Key_Return);
+    Digita(w->GrigliaDati(), 0, 8, QStringLiteral("1x,1y 2x 2y"), Qt::Key_Return);
     const int i = p->s.modello.Piani(1).PrimoSolaio;
     QCOMPARE(QString::fromStdString(p->s.modello.Solai(i).Maglia), QStringLiteral("1X 1Y 2X 2Y"));
     QTest::keyClick(w, Qt::Key_F12, Qt::ShiftModifier);
@@ -556,9 +544,9 @@ class FinestraFondazioniTest : public QObject {
 
     // Esc leaves the model; Enter stores the value.
     const Modello prima = m;
-    ProgrammaDati::Digita(w->GrigliaDati(), 0, 17, QStringLiteral("-1.25"), Qt::Key_Escape);
+    Digita(w->GrigliaDati(), 0, 17, QStringLiteral("-1.25"), Qt::Key_Escape);
     QVERIFY(m == prima);
-    ProgrammaDati::Digita(w->GrigliaDati(), 0, 17, QStringLiteral("-1.25"), Qt::Key_Return);
+    Digita(w->GrigliaDati(), 0, 17, QStringLiteral("-1.25"), Qt::Key_Return);
     QCOMPARE(m.Fondazioni(1).QuotaEstradosso, -1.25f);
     QVERIFY(p->s.ProgettoModificato);
 

@@ -30,6 +30,7 @@
 #include "model/finestre.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/griglia_qt.h"
+#include "griglia_prova.h"
 #include "programma_prova.h"
 #include "report/ui/finestra_stampa.h"
 #include "shell/barre.h"
@@ -52,21 +53,6 @@ std::pair<int, int> PrimoMaschio(const Modello& m) {
   for (int i = p.PrimaParete; i <= p.UltimaParete; ++i)
     if (m.Pareti(i).Rettangolare && m.Pareti(i).CodiceTipologia == TipoMaschio) return {i, i - p.PrimaParete};
   return {0, -1};
-}
-
-// Types a value into a cell of a grid, as the user does, and confirms it.
-void Digita(GrigliaQt& g, int riga, int colonna, const QString& testo) {
-  QTableView* v = g.Vista();
-  // The main window is the active one again after the file dialog.
-  QApplication::setActiveWindow(v->window());
-  v->setFocus();
-  v->setCurrentIndex(v->model()->index(riga, colonna));
-  QTest::keyClicks(v, testo.left(1));
-  QWidget* editor = QApplication::focusWidget();
-  QVERIFY(qobject_cast<QLineEdit*>(editor));
-  QTest::keyClicks(editor, testo.mid(1));
-  QTest::keyClick(editor, Qt::Key_Return);
-  QCoreApplication::processEvents();
 }
 
 // Opens a project through File > Apri and its file dialog (the scripted answers set aside).
