@@ -60,8 +60,10 @@ std::string Nome(const QAction* a) {
 // The window numbers a toolbar button can be routed by.
 constexpr int kNumeriFinestre[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18};
 
-// The entries hidden by design: the documents no release ships.
+// The entries hidden by design: the documents no release ships, and the kinematic analysis the
+// navigator starts.
 const std::set<std::string> kNascostePerScelta = {
+    "1 mnuEseguiRslTvk",
     "1 mnuManualiNovita",
     "1 mnuNormativaEC6",
     "1 mnuNormativaEC8",
@@ -79,11 +81,9 @@ const std::set<std::string> kDisabilitatePerStato = {
 // The project bar's last button, "Analisi Cinematica", which has no command of its own.
 const std::set<std::string> kSenzaComando = {"1 ToolbarTop17"};
 
-// Entries still waiting for the 3D window's animations and for the export options of the frame
-// export, which are built at the same time as this test; each goes from the list as its command
-// lands.
+// Entries still waiting for the 3D window's animations, which are built at the same time as
+// this test; each goes from the list as its command lands.
 const std::set<std::string> kInAttesa = {
-    // the 3D window's animations
     "7 mnuAnimazioneAllineamenti (disabilitata)",
     "7 mnuAnimazioneAllontanamento (disabilitata)",
     "7 mnuAnimazioneCinematismo (disabilitata)",
@@ -93,11 +93,6 @@ const std::set<std::string> kInAttesa = {
     "7 mnuAnimazioneRotazione (disabilitata)",
     "7 mnuAnimazioneStatiLimite (disabilitata)",
     "7 mnuAnimazioneVerso (disabilitata)",
-    // the exports to the frame program
-    "1 ToolbarTop14",
-    "1 ToolbarTop15",
-    "1 mnuEseguiExportDLV2D",
-    "1 mnuEseguiExportDLV3D",
 };
 
 }  // namespace
