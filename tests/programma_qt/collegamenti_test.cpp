@@ -81,19 +81,9 @@ const std::set<std::string> kDisabilitatePerStato = {
 // The project bar's last button, "Analisi Cinematica", which has no command of its own.
 const std::set<std::string> kSenzaComando = {"1 ToolbarTop17"};
 
-// Entries still waiting for the 3D window's animations, which are built at the same time as
-// this test; each goes from the list as its command lands.
-const std::set<std::string> kInAttesa = {
-    "7 mnuAnimazioneAllineamenti (disabilitata)",
-    "7 mnuAnimazioneAllontanamento (disabilitata)",
-    "7 mnuAnimazioneCinematismo (disabilitata)",
-    "7 mnuAnimazioneDirezioni (disabilitata)",
-    "7 mnuAnimazioneElevazione (disabilitata)",
-    "7 mnuAnimazioneEsplosione (disabilitata)",
-    "7 mnuAnimazioneRotazione (disabilitata)",
-    "7 mnuAnimazioneStatiLimite (disabilitata)",
-    "7 mnuAnimazioneVerso (disabilitata)",
-};
+// Entries still waiting for a window or command built at the same time as this test; each goes
+// from the list as its command lands (the walk reports one that has found it).
+const std::set<std::string> kInAttesa = {};
 
 }  // namespace
 
