@@ -29,9 +29,13 @@ EsitoConversione Chiudi(Sessione& s, EsitoConversione esito) {
   return esito;
 }
 
-EsitoConversione Rifiuta(Sessione& s, const std::string& file, const std::string& cartella) {
-  s.UI().Messaggio(" Il file " + file + " è già presente in " + cartella + ": " + Cr +
-                       " la conversione del disegno DXF non viene eseguita. ",
+// The drawing was converted before (its project or its export exists): a beep and a warning
+// whose last lines say what to do, then the conversion ends without a result.
+EsitoConversione Rifiuta(Sessione& s, const std::string& nome, const std::string& cartella, const char* formato,
+                         const std::string& rimedio) {
+  s.UI().Segnale();
+  s.UI().Messaggio(" Il progetto " + nome + " è già presente in " + cartella + Cr + " nel formato " + formato + ": " +
+                       Cr + " non è consentito l'input diretto da DXF verso Dalvin. " + Cr + Cr + rimedio,
                    Stile::OK + Stile::Esclamativo, "ATTENZIONE");
   return Chiudi(s, EsitoConversione::Rifiutata);
 }
@@ -49,7 +53,7 @@ EsitoConversione EseguiConversioneDxf(Sessione& s, const EsportazioneConversione
   RichiestaFile r;
   r.titolo = "Apri";
   r.cartellaIniziale = SenzaSeparatoreFinale(s.PercorsoProgetti);
-  r.filtro = "Disegni DXF (*.dxf)|*.dxf";
+  r.filtro = "Files DXF di Input per Rasolt (*.dxf)|*.dxf";
   const std::string scelto = s.UI().ScegliFile(r);
   if (scelto.empty()) return Chiudi(s, EsitoConversione::Annullata);
 
@@ -66,8 +70,16 @@ EsitoConversione EseguiConversioneDxf(Sessione& s, const EsportazioneConversione
   }
   const std::string cartella = s.PercorsoProgramma + "/" + sottocartella + "/";
   const std::string nome = file.substr(0, file.rfind('.'));
-  if (EsisteFile(cartella + nome + ".rsl")) return Rifiuta(s, nome + ".rsl", cartella);
-  if (EsisteFile(CartellaProgettiDlv(s) + nome + ".dlv")) return Rifiuta(s, nome + ".dlv", CartellaProgettiDlv(s));
+  if (EsisteFile(cartella + nome + ".rsl"))
+    return Rifiuta(s, nome, cartella, ".rsl archiviato da Rasolt",
+                   " Eventualmente, copiare con nuovo nome il DXF e rieseguire la procedura. ");
+  // The export writes the name cleaned for a file name: that file is looked for as well.
+  std::string esportato = nome;
+  CorreggiNomeFile(esportato);
+  if (EsisteFile(CartellaProgettiDlv(s) + nome + ".dlv") || EsisteFile(CartellaProgettiDlv(s) + esportato + ".dlv"))
+    return Rifiuta(s, nome, CartellaProgettiDlv(s), ".dlv archiviato da Dalvin",
+                   std::string(" Eventualmente, copiare con nuovo nome il DXF, oppure ") + Cr +
+                       " cancellare il file di Dalvin; quindi, rieseguire la procedura. ");
 
   s.PercorsoProgetti = cartella;
   s.NomeProgetto = nome;

@@ -14,6 +14,7 @@
 #include "analysis/statica/anomalie_dati.h"
 #include "drawing/stato_disegno.h"
 #include "exchange/conversione_dxf.h"
+#include "exchange/esportazione_dlv.h"
 #include "exchange/importazione.h"
 #include "model/finestre.h"
 #include "model/impostazioni.h"
@@ -170,6 +171,23 @@ void CaricaFinestraPrincipale(FinestraPrincipale& principale, const std::string&
   principale.MostraFinestra(FinestraProgetto::kNumero);
 }
 
+bool ConversioneDxfAllAvvio(FinestraPrincipale& principale) {
+  Sessione& s = principale.S();
+  if (!ImpostaModalitaConversioneDxf(s)) return false;
+  try {
+    EseguiConversioneDxf(s, EsportazioneConversioneDxf);
+  } catch (const ErroreRunTime& e) {
+    MostraErroreRunTime(s, e);
+    Passo([&s] { CancellaFile(s.PercorsoFiles + kFileConversioneDxf); });
+  } catch (const std::exception& e) {
+    // Nothing was converted: the asking program must not find a name.
+    MostraErroreRunTime(s, ErroreRunTime(ErrChiamataNonValida, e.what()));
+    Passo([&s] { CancellaFile(s.PercorsoFiles + kFileConversioneDxf); });
+  }
+  principale.Esci(true);
+  return true;
+}
+
 int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma& collegamenti, std::ostream& uscita,
                     std::ostream& errori) {
   Cartelle cartelle;
@@ -230,6 +248,10 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
     });
     s.UltimoCodiceMostrato = 0;
     CaricaFinestraPrincipale(principale, argomenti.progetto);
+  }
+  if (ConversioneDxfAllAvvio(principale)) {
+    if (argomenti.smoke) uscita << "USCITA\n";
+    return 0;
   }
 
   if (!argomenti.smoke) return QApplication::exec();

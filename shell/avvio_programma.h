@@ -30,9 +30,15 @@ void FissaSeparatoriNumerici();
 // by `progetto` (or the start project), the drawing windows, the project window in front.
 void CaricaFinestraPrincipale(FinestraPrincipale& principale, const std::string& progetto);
 
+// The DXF-conversion mode, when Files/Dxf.txt exists once the main window is loaded: the drawing
+// the user picks becomes a project, is exported as a space frame and the program ends without
+// questions (the marker then holds the project's name, or is gone). False when the mode is off.
+bool ConversioneDxfAllAvvio(FinestraPrincipale& principale);
+
 // Runs the program in the QApplication that exists. Exit status: 0; 1 when another program holds
 // the installation (message -266) or, in the smoke run, when a message was shown; 2 when the
-// installation folder cannot be prepared. The smoke run (`argomenti.smoke`) starts as with quick
+// installation folder cannot be prepared. A start in the DXF-conversion mode ends after the
+// conversion with 0. The smoke run (`argomenti.smoke`) starts as with quick
 // start, prints a line for the caption, the status bar and each open window on `uscita`, and
 // exits without questions.
 int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma& collegamenti, std::ostream& uscita,

@@ -36,11 +36,12 @@ class ConversioneDxf : public ImportazioneProva {
       return true;
     });
   }
-  void AttendiRifiuto(const std::string& esistente);
-  bool Domandato(const std::string& titolo) {
+  void AttendiRifiuto(const std::string& esistente, const std::string& formato);
+  bool Domandato(const std::string& titolo) { return !Testo(titolo).empty(); }
+  std::string Testo(const std::string& titolo) {
     for (const auto& e : ui().Eventi(EventoUI::Tipo::Messaggio))
-      if (e.titolo == titolo) return true;
-    return false;
+      if (e.titolo == titolo) return e.testo;
+    return {};
   }
 };
 
@@ -54,20 +55,40 @@ TEST_F(ConversioneDxf, TheMarkerGetsTheConvertedProjectsName) {
   EXPECT_TRUE(s().DxfTrasformaRettangolari);
 }
 
-// Refused before anything is read: the file stays, the marker goes.
-void ConversioneDxf::AttendiRifiuto(const std::string& esistente) {
+// Refused before anything is read, with a beep and a warning naming the project, its folder and
+// the program that keeps it: the file stays, the marker goes.
+void ConversioneDxf::AttendiRifiuto(const std::string& esistente, const std::string& formato) {
   ScriviByte(esistente, "vecchio");
   EXPECT_EQ(Converti("Pianta"), EsitoConversione::Rifiutata);
   EXPECT_FALSE(fs::exists(Marcatore()));
-  EXPECT_TRUE(Domandato("ATTENZIONE"));
+  const std::string testo = Testo("ATTENZIONE");
+  const std::string cartella = fs::path(esistente).parent_path().string() + "/";
+  EXPECT_EQ(testo.rfind(" Il progetto Pianta è già presente in " + cartella + "\r nel formato " + formato + ": \r" +
+                            " non è consentito l'input diretto da DXF verso Dalvin. \r\r Eventualmente, copiare con nuovo "
+                            "nome il DXF",
+                        0),
+            0u)
+      << testo;
+  EXPECT_EQ(ui().Segnali(), 1);
   EXPECT_EQ(LeggiByte(esistente), "vecchio");
 }
 
-TEST_F(ConversioneDxf, ADrawingWhoseProjectExistsIsRefused) { AttendiRifiuto(Progetti() + "Pianta.rsl"); }
+TEST_F(ConversioneDxf, ADrawingWhoseProjectExistsIsRefused) {
+  AttendiRifiuto(Progetti() + "Pianta.rsl", ".rsl archiviato da Rasolt");
+}
 
 TEST_F(ConversioneDxf, ADrawingAlreadyExportedIsRefused) {
   CreaCartella(CartellaProgettiDlv(s()));
-  AttendiRifiuto(Dlv("Pianta"));
+  AttendiRifiuto(Dlv("Pianta"), ".dlv archiviato da Dalvin");
+}
+
+// The export of "Casa nuova" is Casa_nuova.dlv: that one is the program's own file to keep.
+TEST_F(ConversioneDxf, AnExportUnderTheCleanedNameIsRefused) {
+  CreaCartella(CartellaProgettiDlv(s()));
+  ScriviByte(Dlv("Casa_nuova"), "vecchio");
+  EXPECT_EQ(Converti("Casa nuova"), EsitoConversione::Rifiutata);
+  EXPECT_EQ(LeggiByte(Dlv("Casa_nuova")), "vecchio");
+  EXPECT_FALSE(fs::exists(Progetti() + "Casa nuova.rsl"));
 }
 
 TEST_F(ConversioneDxf, TheProjectImportedIsExportedAsASpaceFrame) {

@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <filesystem>
 
 #include "platform/blocco_istanza.h"
 #include "prova_qt.h"
@@ -58,6 +59,21 @@ class ProgrammaTest : public QObject {
     QVERIFY2(seconda.uscita.contains("MESSAGGIO"), qPrintable(seconda.uscita));
     QVERIFY(seconda.uscita.contains("già in esecuzione"));
     QVERIFY(!seconda.uscita.contains("TITOLO"));
+  }
+
+  // Started while another program asks for a conversion, with no drawing picked: the program
+  // ends at once, without its windows' round, and the asking program finds no marker.
+  void conversioneSenzaDisegno() {
+    CartellaTemporanea t;
+    const QString home = QString::fromStdString(t / "Rasolt");
+    QCOMPARE(Esegui({"--home", home, "--smoke"}).esito, 0);
+    ScriviByte(t / "Rasolt/Files/Dxf.txt", "");
+    const Esecuzione conversione = Esegui({"--home", home, "--smoke"});
+    QCOMPARE(conversione.esito, 0);
+    QVERIFY2(conversione.uscita.contains("FILE [Apri] -> <annulla>\n"), qPrintable(conversione.uscita));
+    QVERIFY(!conversione.uscita.contains("FINESTRA 3"));
+    QVERIFY(conversione.uscita.endsWith("USCITA\n"));
+    QVERIFY(!std::filesystem::exists(t / "Rasolt/Files/Dxf.txt"));
   }
 
   void argomentiSbagliati() { QCOMPARE(Esegui({"--altro"}).esito, 2); }
