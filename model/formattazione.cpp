@@ -1,6 +1,7 @@
 #include "model/formattazione.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/numeri.h"
@@ -40,6 +41,25 @@ std::string Raggruppa(const std::string& cifre, std::string_view separatore) {
   return r;
 }
 
+// Half a unit of the last decimal place (".5", ".05", ...) as the text reads; the common ones
+// are read once.
+double MezzaUnitaLetta(int d) {
+  std::string mezzaUnita(static_cast<std::size_t>(d) + 2, '0');
+  mezzaUnita.front() = '.';
+  mezzaUnita.back() = '5';
+  return Val(mezzaUnita);
+}
+
+double MezzaUnita(int d) {
+  constexpr int kNote = 24;
+  static const auto note = [] {
+    std::array<double, kNote> t{};
+    for (int k = 0; k < kNote; ++k) t[static_cast<std::size_t>(k)] = MezzaUnitaLetta(k);
+    return t;
+  }();
+  return d < kNote ? note[static_cast<std::size_t>(d)] : MezzaUnitaLetta(d);
+}
+
 }  // namespace
 
 std::string FormattaNumero(double v, int larghezza, int decimali, int raggruppa, std::string_view separatore) {
@@ -50,10 +70,7 @@ std::string FormattaNumero(double v, int larghezza, int decimali, int raggruppa,
   if (d > 0 && d + 2 > larghezza) return fuoriCampo();
 
   const std::string segno = v < 0 ? "-" : "";
-  std::string mezzaUnita(static_cast<std::size_t>(d) + 2, '0');
-  mezzaUnita.front() = '.';
-  mezzaUnita.back() = '5';
-  const double r = std::fabs(v) + Val(mezzaUnita);
+  const double r = std::fabs(v) + MezzaUnita(d);
   const std::string t = Testo(r);
   std::string intera, decimale;
   const auto e = t.find('E');

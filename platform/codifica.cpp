@@ -52,7 +52,15 @@ std::string Utf8DaWindows1252(std::string_view byte) {
 std::string Windows1252DaUtf8(std::string_view testo) {
   std::string s;
   s.reserve(testo.size());
+  AccodaWindows1252DaUtf8(s, testo);
+  return s;
+}
+
+void AccodaWindows1252DaUtf8(std::string& s, std::string_view testo) {
+  // Plain ASCII, the bulk of every file, is the same in both encodings: copied at once.
   std::size_t i = 0;
+  while (i < testo.size() && static_cast<unsigned char>(testo[i]) < 0x80) ++i;
+  s.append(testo.data(), i);
   while (i < testo.size()) {
     const auto b = static_cast<unsigned char>(testo[i]);
     char32_t c;
@@ -101,7 +109,6 @@ std::string Windows1252DaUtf8(std::string_view testo) {
       s += byte;
     }
   }
-  return s;
 }
 
 }  // namespace rasolt

@@ -8,5 +8,7 @@ namespace rasolt {
 std::string Utf8DaWindows1252(std::string_view byte);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Windows1252DaUtf8(std::string_view testo);
+// The same conversion appended to `byte`.
+void AccodaWindows1252DaUtf8(std::string& byte, std::string_view testo);
 
 }  // namespace rasolt

@@ -79,13 +79,13 @@ ScrittoreTesto::~ScrittoreTesto() = default;
 
 void ScrittoreTesto::Riga(std::string_view testo) {
   if (rigaAperta_) FineRiga();
-  buffer_ += Windows1252DaUtf8(testo);
+  AccodaWindows1252DaUtf8(buffer_, testo);
   buffer_ += "\r\n";
 }
 
 void ScrittoreTesto::Testo(std::string_view testo) {
   if (rigaAperta_) FineRiga();
-  buffer_ += Windows1252DaUtf8(testo);
+  AccodaWindows1252DaUtf8(buffer_, testo);
 }
 
 void ScrittoreTesto::Voci(std::initializer_list<Voce> voci) {
@@ -95,7 +95,7 @@ void ScrittoreTesto::Voci(std::initializer_list<Voce> voci) {
 
 void ScrittoreTesto::Accoda(const Voce& voce) {
   if (rigaAperta_) buffer_ += ',';
-  buffer_ += Windows1252DaUtf8(voce.Scritta());
+  AccodaWindows1252DaUtf8(buffer_, voce.Scritta());
   rigaAperta_ = true;
 }
 

@@ -34,19 +34,21 @@ T IntervalloIntero(double x) {
   return static_cast<T>(r);
 }
 
-std::string Stampa(const char* formato, double x) {
+// A finite x with `cifre` significant digits as printf's "%.*G" writes it: trailing zeros
+// dropped, an exponent of at least two digits ("1E-05") only for very small or large values.
+// to_chars gives the same text (correctly rounded, ties to even) without printf's cost.
+std::string Generale(double x, int cifre) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, formato, x);
-  std::string s(buf);
-  // The exponent keeps at least two digits ("1E-05"), as the general conversion writes it.
-  return s;
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, cifre);
+  for (char* p = buf; p != r.ptr; ++p)
+    if (*p == 'e') *p = 'E';
+  return std::string(buf, r.ptr);
 }
 
 std::string TestoGenerale(double x, int cifre) {
   if (!std::isfinite(x)) throw ErroreRunTime(ErrOverflow);
   if (x == 0) return "0";
-  std::string s = Stampa(cifre == 7 ? "%.7G" : "%.15G", x);
-  return s;
+  return Generale(x, cifre);
 }
 
 std::string TogliZeroIniziale(std::string s) {
@@ -76,7 +78,7 @@ double Round(double x, int decimali) {
   if (decimali <= 0) return ArrotondaPari(x);
   // Decide on the decimal text of the value, so that 2.675 rounds as written, not as stored.
   const double scala = std::pow(10.0, decimali);
-  const double v = std::stod(Stampa("%.15G", x * scala));
+  const double v = std::stod(Generale(x * scala, 15));
   return ArrotondaPari(v) / scala;
 }
 
@@ -174,8 +176,8 @@ namespace {
 // from zero to `decimali` places.
 void CifreArrotondate(double x, int decimali, std::string& intera, std::string& decimale) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
-  // buf: d.dddddddddddddde[+-]xx
+  // As printf's "%.14e": d.dddddddddddddde[+-]xx, correctly rounded.
+  *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
   std::string mantissa;
   mantissa += buf[0];
   mantissa += std::string(buf + 2, buf + 16);

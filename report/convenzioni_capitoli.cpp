@@ -54,12 +54,14 @@ void ScriviFine(RelazioneRtf& r) { r.Riga(r.P.Par + r.P.Chiudi); }
 RigaTabella::RigaTabella(RelazioneRtf& r) : r_(r) { r_.Testo(r_.P.Par + "|"); }
 
 RigaTabella& RigaTabella::Cella(std::string_view cella, std::string_view separatore) {
-  r_.Testo(std::string(cella) + std::string(separatore));
+  r_.Testo(cella);
+  r_.Testo(separatore);
   return *this;
 }
 
 void RigaTabella::Ultima(std::string_view cella, std::string_view separatore) {
-  r_.Riga(std::string(cella) + std::string(separatore));
+  r_.Testo(cella);
+  r_.Riga(separatore);
 }
 
 std::string CellaMaschera(float valore, std::string_view maschera) { return FormattaComeModello(valore, maschera); }

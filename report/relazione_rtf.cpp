@@ -115,20 +115,33 @@ RelazioneRtf::RelazioneRtf(Sessione& sessione, std::string percorso, bool silenz
 
 void RelazioneRtf::ScriviGrezzo(std::string_view rtf, bool fineRiga) {
   if (concluso_) throw ErroreRunTime(ErrNumeroFile, Percorso());
-  std::string uscita;
-  uscita.reserve(rtf.size());
-  for (const char c : rtf) {
-    const int graffa = Graffa(c, barra_);
-    if (graffa < 0 && profondita_ <= pavimento_) continue;
+  // A brace that would close a group below the floor is dropped; a text without one (nearly
+  // every text) goes to the writer as it is, without a copy.
+  std::size_t i = 0;
+  for (; i < rtf.size(); ++i) {
+    const int graffa = Graffa(rtf[i], barra_);
+    if (graffa < 0 && profondita_ <= pavimento_) break;
     profondita_ += graffa;
-    uscita += c;
+  }
+  std::string uscita;
+  if (i < rtf.size()) {
+    uscita.reserve(rtf.size());
+    uscita.assign(rtf.substr(0, i));
+    for (++i; i < rtf.size(); ++i) {
+      const char c = rtf[i];
+      const int graffa = Graffa(c, barra_);
+      if (graffa < 0 && profondita_ <= pavimento_) continue;
+      profondita_ += graffa;
+      uscita += c;
+    }
+    rtf = uscita;
   }
   if (fineRiga) {
     // A backslash before a line end is a paragraph mark of its own, paired with the line end.
     barra_ = false;
-    scrittore_.Riga(uscita);
+    scrittore_.Riga(rtf);
   } else {
-    scrittore_.Testo(uscita);
+    scrittore_.Testo(rtf);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/cartelle.h"
+#include "platform/codifica.h"
 #include "platform/errori.h"
 #include "supporto/supporto.h"
 
@@ -124,6 +125,31 @@ TEST(ScrittoreTesto, TextWithoutALineEndIsContinuedByTheNextLine) {
   w.Testo("aperta");
   w.Chiudi();
   EXPECT_EQ(LeggiByte(t / "c.txt"), "inizio citt\xE0 fine\r\n1\r\naperta");
+}
+
+// UTF-8 to Windows-1252, alone and appended after bytes already written: plain ASCII as it is,
+// Latin-1 letters and the 0x80-0x9F signs to their byte, characters the code page lacks and
+// broken sequences to "?".
+TEST(ScrittoreTesto, TextsBecomeWindows1252ByteByByte) {
+  struct Caso {
+    std::string utf8, byte;
+  } casi[] = {
+      {"", ""},
+      {"plain {\\rtf} text, 1.5", "plain {\\rtf} text, 1.5"},
+      {"città perché", "citt\xE0 perch\xE9"},
+      {"€ “a” – b — ™ œ Ÿ", "\x80 \x93" "a\x94 \x96 b \x97 \x99 \x9C \x9F"},
+      {"a中b😀c", "a?b?c"},
+      {"x\xC3(y", "x?(y"},
+      {"fine\xE2\x82", "fine?"},
+      {"\xFF\xBF.", "??."},
+      {"\xC2\x81", "\x81"},
+  };
+  for (const auto& c : casi) {
+    EXPECT_EQ(Windows1252DaUtf8(c.utf8), c.byte) << c.utf8;
+    std::string accodato = "gi\xE0 ";
+    AccodaWindows1252DaUtf8(accodato, c.utf8);
+    EXPECT_EQ(accodato, "gi\xE0 " + c.byte) << c.utf8;
+  }
 }
 
 TEST(ScrittoreTesto, QuotesAndLineBreaksNeverBreakAnItem) {

@@ -4,7 +4,13 @@
 
 #include "supporto/supporto.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/errori.h"
 
@@ -65,6 +71,50 @@ TEST(Numeri, TextOfNumbersKeepsSevenOrFifteenDigits) {
   EXPECT_EQ(Testo(static_cast<int16_t>(-7)), "-7");
 }
 
+// The text of a number is the general conversion's ("%.15G", "%.7G" for a Single) on every kind of
+// value: random bit patterns, decimal ties at every place, powers of ten and their neighbours,
+// negatives, -0, subnormals, the largest values.
+TEST(Numeri, TextOfNumbersIsTheGeneralConversionOnAWideTable) {
+  std::mt19937_64 g(45);
+  std::vector<double> valori = {0.5, 1.5, 2.5, 0.125, 0.375, 999999999999999.5, 9.9999999999999995e14,
+                                123456789012345.5, 123456789012344.5, 1234567.5, 1234568.5, 9999999.5,
+                                0.00001, 0.0001, 1e15, 1e16, 5e-324, 2.2250738585072014e-308,
+                                std::numeric_limits<double>::max(), std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::denorm_min()};
+  for (int i = 0; i < 40000; ++i) {
+    const uint64_t b = g();
+    double d;
+    std::memcpy(&d, &b, sizeof d);
+    if (std::isfinite(d)) valori.push_back(d);
+    uint32_t b32 = static_cast<uint32_t>(g());
+    float f;
+    std::memcpy(&f, &b32, sizeof f);
+    if (std::isfinite(f)) valori.push_back(f);
+    // A decimal text ending in 5 with its point anywhere: a tie at 15 or 7 digits when it is exact.
+    std::string t = std::to_string(g() % 100000000000000ULL) + "5";
+    const std::size_t p = g() % t.size();
+    t.insert(t.size() - p, ".");
+    valori.push_back(std::strtod(t.c_str(), nullptr));
+    double dieci = std::pow(10.0, static_cast<int>(g() % 44) - 22);
+    for (int k = 0; k < 2; ++k) dieci = std::nextafter(dieci, (g() & 1) ? 0.0 : 1e300);
+    valori.push_back(dieci);
+  }
+  char atteso[64];
+  for (double v : valori) {
+    for (double x : {v, -v}) {
+      std::snprintf(atteso, sizeof atteso, "%.15G", x);
+      ASSERT_EQ(Testo(x), atteso) << std::hexfloat << x;
+      const float f = static_cast<float>(x);
+      if (!std::isfinite(f) || f == 0) continue;
+      std::snprintf(atteso, sizeof atteso, "%.7G", static_cast<double>(f));
+      ASSERT_EQ(Testo(f), atteso) << std::hexfloat << f;
+    }
+  }
+  EXPECT_EQ(Testo(-0.0), "0");
+  EXPECT_EQ(Testo(-0.0f), "0");
+  EXPECT_EQ(Str(-0.0), " 0");
+}
+
 TEST(Numeri, StrPutsABlankBeforeNonNegativeNumbers) {
   EXPECT_EQ(Str(53), " 53");
   EXPECT_EQ(Str(-53), "-53");
@@ -77,7 +127,7 @@ TEST(Numeri, FormatMasks) {
   struct Caso {
     double x;
     const char* maschera;
-    const char* atteso;
+    std::string atteso;
   } casi[] = {
       {3.14159, "0.00", "3.14"},     {2.5, "0", "3"},           {-2.5, "0", "-3"},
       {0.125, "0.00", "0.13"},       {2.675, "0.00", "2.68"},   {0.5, "##.##", ".5"},
@@ -85,6 +135,9 @@ TEST(Numeri, FormatMasks) {
       {7, "000", "007"},             {1234567, "###,###,##0", "1.234.567"},
       {12.5, "  0.00  ", "  12.50  "}, {-0.001, "0.00", "0.00"}, {0.25, "0.0#", "0.25"},
       {0.2, "0.0#", "0.2"},          {99.96, "0.0", "100.0"},   {0.0004, "0.000", "0.000"},
+      {-0.0, "0.00", "0.00"},        {0.015, "0.00", "0.02"},   {-0.015, "0.00", "-0.02"},
+      {1e300, "0", "1" + std::string(300, '0')}, {5e-324, "0.0", "0.0"},
+      {123456789012345.5, "0", "123456789012346"}, {999999999999999.5, "#,##0", "1.000.000.000.000.000"},
   };
   for (auto c : casi) EXPECT_EQ(Format(c.x, c.maschera), c.atteso) << c.x << " " << c.maschera;
 }

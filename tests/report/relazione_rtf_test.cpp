@@ -66,6 +66,7 @@ TEST_F(RelazioneRtfTest, EveryPartEndsAtTheDepthItBegan) {
   EXPECT_EQ(r.Profondita(), documento + 2) << "the stray braces are dropped, the open groups counted";
   r.FineSezione(sezione);
   EXPECT_EQ(r.Profondita(), documento);
+  r.Riga("\\par fine} \\}{\\b x}}");
   r.ScriviChiusuraRtf();
   r.Concludi();
   const std::string byte = LeggiByte(Percorso());
@@ -73,6 +74,7 @@ TEST_F(RelazioneRtfTest, EveryPartEndsAtTheDepthItBegan) {
   const auto righe = test::Righe(byte);
   EXPECT_TRUE(righe[7].ends_with("\\par {\\b aperto{\\i ancora")) << "the first line continues the header's last";
   EXPECT_EQ(righe[9], "}}");
+  EXPECT_EQ(righe[10], "\\par fine \\}{\\b x}") << "a brace closing the document is dropped, an escaped one kept";
 }
 
 TEST_F(RelazioneRtfTest, HeaderErrorsWriteNothing) {
