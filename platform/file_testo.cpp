@@ -201,7 +201,7 @@ std::string LettoreTesto::LeggiRiga() {
   return Utf8DaWindows1252(riga);
 }
 
-std::string LettoreTesto::VoceGrezza() {
+std::string_view LettoreTesto::VoceGrezza() {
   while (pos_ < fine_ && (byte_[pos_] == ' ' || byte_[pos_] == '\t')) ++pos_;
   if (FineFile()) throw ErroreRunTime(ErrOltreFineFile);
   if (FineRigaQui()) {
@@ -209,20 +209,21 @@ std::string LettoreTesto::VoceGrezza() {
     SaltaFineRiga();
     return {};
   }
-  std::string voce;
+  const std::string_view byte(byte_);
+  std::string_view voce;
   if (byte_[pos_] == '"') {
     ++pos_;
     const std::size_t inizio = pos_;
     while (pos_ < fine_ && byte_[pos_] != '"') ++pos_;
-    voce = byte_.substr(inizio, pos_ - inizio);
+    voce = byte.substr(inizio, pos_ - inizio);
     if (pos_ < fine_) ++pos_;
     // Whatever stands between the closing quote and the next delimiter is ignored.
     while (pos_ < fine_ && byte_[pos_] != ',' && byte_[pos_] != '\r' && byte_[pos_] != '\n') ++pos_;
   } else {
     const std::size_t inizio = pos_;
     while (pos_ < fine_ && byte_[pos_] != ',' && byte_[pos_] != '\r' && byte_[pos_] != '\n') ++pos_;
-    voce = byte_.substr(inizio, pos_ - inizio);
-    while (!voce.empty() && (voce.back() == ' ' || voce.back() == '\t')) voce.pop_back();
+    voce = byte.substr(inizio, pos_ - inizio);
+    while (!voce.empty() && (voce.back() == ' ' || voce.back() == '\t')) voce.remove_suffix(1);
   }
   if (pos_ < fine_ && byte_[pos_] == ',') ++pos_;
   else SaltaFineRiga();

@@ -120,7 +120,8 @@ class LettoreTesto {
   std::string_view Resto() const { return std::string_view(byte_).substr(pos_, fine_ - pos_); }
 
  private:
-  std::string VoceGrezza();
+  // The next item as the file holds it, a view of the bytes read.
+  std::string_view VoceGrezza();
   void SaltaFineRiga();
   bool FineRigaQui() const;
   std::string byte_;

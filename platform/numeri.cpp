@@ -375,25 +375,45 @@ bool NormalizzaNumero(std::string_view testo, std::string& s, bool& vuoto, doubl
   return i == testo.size();
 }
 
+// A number written plainly, "-" and digits with at most one point, as the program writes it:
+// from_chars reads it as it stands.
+bool NumeroSemplice(std::string_view t) {
+  std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+  bool cifre = false, punto = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') cifre = true;
+    else if (t[i] == '.' && !punto) punto = true;
+    else return false;
+  }
+  return cifre;
+}
+
 template <class T>
 bool InterpretaGenerico(std::string_view testo, T& valore) {
-  std::string s;
-  bool vuoto;
-  double logico;
-  if (!NormalizzaNumero(testo, s, vuoto, logico)) return false;
-  if (vuoto) {
-    valore = 0;
-    return true;
-  }
-  if (logico != 1) {
-    valore = static_cast<T>(logico);
-    return true;
+  std::size_t a = 0, b = testo.size();
+  while (a < b && (testo[a] == ' ' || testo[a] == '\t')) ++a;
+  while (b > a && (testo[b - 1] == ' ' || testo[b - 1] == '\t')) --b;
+  std::string_view s = testo.substr(a, b - a);
+  std::string normale;
+  if (!NumeroSemplice(s)) {
+    bool vuoto;
+    double logico;
+    if (!NormalizzaNumero(testo, normale, vuoto, logico)) return false;
+    if (vuoto) {
+      valore = 0;
+      return true;
+    }
+    if (logico != 1) {
+      valore = static_cast<T>(logico);
+      return true;
+    }
+    s = normale;
   }
   T v{};
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is error 6.
-    double d = std::strtod(s.c_str(), nullptr);
+    double d = std::strtod(std::string(s).c_str(), nullptr);
     if (std::fabs(d) < 1) {
       valore = 0;
       return true;

@@ -165,13 +165,21 @@ TEST(Numeri, NumberItemsAcceptOldSpellingsAndRefuseOthers) {
     const char* testo;
     double atteso;
   } buoni[] = {{".3", 0.3}, {"-.5", -0.5}, {"1E-05", 1e-5}, {" 12 ", 12}, {"", 0},
-               {"#TRUE#", -1}, {"#FALSE#", 0}, {"+2", 2}, {"1D3", 1000}};
+               {"#TRUE#", -1}, {"#FALSE#", 0}, {"+2", 2}, {"1D3", 1000}, {"\t-7.25\t", -7.25},
+               {"5.", 5}, {"-0", 0}, {"0.000001", 1e-6}};
   for (auto c : buoni) {
     ASSERT_TRUE(InterpretaNumero(c.testo, v)) << c.testo;
     EXPECT_DOUBLE_EQ(v, c.atteso) << c.testo;
   }
-  for (const char* cattivo : {"abc", "1X", "1E", "-", ".", "1 2", "--1"})
+  for (const char* cattivo : {"abc", "1X", "1E", "-", ".", "1 2", "--1", "1.2.3", "-.", "- 1"})
     EXPECT_FALSE(InterpretaNumero(cattivo, v)) << cattivo;
+  // Beyond the range: too small reads as zero, too large is error 6.
+  ASSERT_TRUE(InterpretaNumero("0." + std::string(400, '0') + "1", v));
+  EXPECT_EQ(v, 0);
+  float f;
+  ASSERT_TRUE(InterpretaNumero("-0.0000000000000000000000000000000000000000000000001", f));
+  EXPECT_EQ(f, 0);
+  EXPECT_EQ(NumeroErroreDi([&] { InterpretaNumero("1" + std::string(400, '0'), v); }), ErrOverflow);
 }
 
 }  // namespace
