@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -60,6 +64,70 @@ double MezzaUnita(int d) {
   return d < kNote ? note[static_cast<std::size_t>(d)] : MezzaUnitaLetta(d);
 }
 
+// The integer digits of r and its first `d` decimals as Testo(r) writes them (15 significant
+// digits, the exact value rounded half to even), worked out in integers: false when Testo(r)
+// would write an exponent or r is outside the range worked here.
+bool CifreQuindici(double r, int d, std::string& intera, std::string& decimale) {
+  if (!(r >= 1e-5 && r < 1e15)) return false;
+  using U = unsigned __int128;
+  static constexpr uint64_t kDieci[19] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL};
+  // r = m / 2^s exactly, m below 2^53 (r is normal); 1e-5 <= r < 1e15 gives 3 <= s <= 69.
+  uint64_t bit;
+  std::memcpy(&bit, &r, sizeof bit);
+  const int esponente2 = static_cast<int>(bit >> 52) & 0x7FF;
+  const uint64_t m = (bit & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const int s = 1075 - esponente2;
+  // The decimal exponent X, 10^X <= r < 10^(X+1), settled exactly.
+  const auto almeno = [&](int x) {
+    return x >= 0 ? static_cast<U>(m) >= (static_cast<U>(kDieci[x]) << s)
+                  : static_cast<U>(m) * kDieci[-x] >= (static_cast<U>(1) << s);
+  };
+  // First guess from the binary exponent (log10(2) ~ 78913 / 2^18), then corrected.
+  int x = std::clamp(((esponente2 - 1023) * 78913) >> 18, -5, 14);
+  while (x > -5 && !almeno(x)) --x;
+  while (x < 14 && almeno(x + 1)) ++x;
+  if (x < -4) return false;
+  // N = r * 10^(14 - X) rounded half to even: the 15 significant digits.
+  const U p = static_cast<U>(m) * kDieci[14 - x];
+  U n = p >> s;
+  const U resto = p - (n << s), meta = static_cast<U>(1) << (s - 1);
+  if (resto > meta || (resto == meta && (n & 1) != 0)) ++n;
+  if (n == kDieci[15]) {
+    // The rounding carried into a new digit: 10^(X+1).
+    n = kDieci[14];
+    if (++x >= 15) return false;
+  }
+  char cifre[20];
+  const std::string_view tutte(cifre, static_cast<std::size_t>(std::to_chars(cifre, cifre + sizeof cifre, static_cast<uint64_t>(n)).ptr - cifre));
+  if (x >= 0) {
+    intera.assign(tutte.substr(0, static_cast<std::size_t>(x) + 1));
+    decimale.assign(tutte.substr(static_cast<std::size_t>(x) + 1, static_cast<std::size_t>(d)));
+  } else {
+    intera.assign(1, '0');
+    decimale.assign(static_cast<std::size_t>(std::min(-x - 1, d)), '0');
+    decimale.append(tutte.substr(0, static_cast<std::size_t>(d) - decimale.size()));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormattaNumero(double v, int larghezza, int decimali, int raggruppa, std::string_view separatore) {
@@ -69,13 +137,15 @@ std::string FormattaNumero(double v, int larghezza, int decimali, int raggruppa,
   // With decimals the text holds at least "0." and the decimals: too wide, whatever the value.
   if (d > 0 && d + 2 > larghezza) return fuoriCampo();
 
-  const std::string segno = v < 0 ? "-" : "";
+  const std::string_view segno = v < 0 ? "-" : "";
   const double r = std::fabs(v) + MezzaUnita(d);
-  const std::string t = Testo(r);
   std::string intera, decimale;
+  const std::string t = CifreQuindici(r, d, intera, decimale) ? std::string() : Testo(r);
   const auto e = t.find('E');
   const auto punto = t.find('.');
-  if (e == std::string::npos) {
+  if (t.empty()) {
+    // Digits already worked out.
+  } else if (e == std::string::npos) {
     // The integer part comes from the same text as the decimals, so a carry of the 15-digit
     // rounding (0.99999999999999995 written as "1") reaches both.
     intera = t.substr(0, punto);
@@ -94,11 +164,15 @@ std::string FormattaNumero(double v, int larghezza, int decimali, int raggruppa,
   decimale.resize(static_cast<std::size_t>(d), '0');
   if (raggruppa == 1 && !separatore.empty()) intera = Raggruppa(intera, separatore);
 
-  std::string testo = segno + intera;
-  if (d > 0) testo.append(".").append(decimale);
-  const int lunghezza = Caratteri(testo);
+  // Sign, integer digits and decimals are ASCII but for a separator of several bytes.
+  const int lunghezza = static_cast<int>(segno.size()) + Caratteri(intera) + (d > 0 ? d + 1 : 0);
   if (lunghezza > larghezza) return fuoriCampo();
-  return Spazi(larghezza - lunghezza) + testo;
+  std::string testo;
+  testo.reserve(static_cast<std::size_t>(larghezza) + intera.size());
+  testo.assign(static_cast<std::size_t>(larghezza - lunghezza), ' ');
+  testo.append(segno).append(intera);
+  if (d > 0) testo.append(1, '.').append(decimale);
+  return testo;
 }
 
 std::string FormattaComeModello(float v, std::string_view modello) {

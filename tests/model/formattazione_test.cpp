@@ -47,6 +47,31 @@ TEST(FormattazioneNumero, RoundsHalvesAwayFromZeroAndAlignsRight) {
         << c.v << " " << c.larghezza << " " << c.decimali;
 }
 
+// The 15 significant digits are the exact value rounded half to even: ties of the binary value
+// itself, carries into a new digit, the edges where the general conversion changes form.
+TEST(FormattazioneNumero, FifteenDigitTiesAndCarries) {
+  struct Caso {
+    double v;
+    int larghezza, decimali, raggruppa;
+    const char* separatore;
+    const char* atteso;
+  } casi[] = {
+      {1234567890122.625, 16, 0, 0, "", "   1234567890123"},
+      {694804717603.0625, 24, 6, 1, ".", "  694.804.717.603.062000"},
+      {-123456789012344.5, 24, 5, 0, "", "  -123456789012344.00000"},
+      {9.4999999999999982, 4, 0, 0, "", "  10"},
+      {9.9949999999999992, 6, 2, 0, "", " 10.00"},
+      {0.0000123, 12, 8, 0, "", "  0.00001230"},
+      {-0.000123, 12, 8, 0, "", " -0.00012300"},
+      {999999999999999.38, 22, 0, 1, "'", " 1'000'000'000'000'000"},
+      {-0.0, 6, 2, 0, "", "  0.00"},
+      {0.0049999999999999004, 6, 2, 0, "", "  0.00"},
+  };
+  for (const auto& c : casi)
+    EXPECT_EQ(FormattaNumero(c.v, c.larghezza, c.decimali, c.raggruppa, c.separatore), c.atteso)
+        << c.v << " " << c.larghezza << " " << c.decimali;
+}
+
 TEST(FormattazioneNumero, VeryLargeAndVerySmallValuesAreWrittenOut) {
   // Values the general conversion writes with an exponent come out in plain digits.
   EXPECT_EQ(FormattaNumero(1.5e15, 20, 0, 0, ""), "    1500000000000000");
