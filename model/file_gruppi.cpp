@@ -1,5 +1,6 @@
 #include "model/file_gruppi.h"
 
+#include <algorithm>
 
 #include "model/sessione.h"
 #include "platform/cartelle.h"
@@ -135,8 +136,12 @@ LettoreTesto ApriFileGruppo(const Sessione& s, std::string_view codice, int pian
 bool ContieneTitolo(std::string_view riga, std::string_view titolo) { return ContieneSenzaMaiuscole(riga, titolo); }
 
 bool CercaTitolo(LettoreTesto& lettore, std::string_view titolo) {
+  // A plain ASCII title matches the same bytes in the file's Windows-1252 as in UTF-8: the lines
+  // are searched as they stand, without converting each one.
+  const bool ascii = std::all_of(titolo.begin(), titolo.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   while (!lettore.FineFile())
-    if (ContieneTitolo(lettore.LeggiRiga(), titolo)) return true;
+    if (ascii ? ContieneTitolo(lettore.LeggiRigaGrezza(), titolo) : ContieneTitolo(lettore.LeggiRiga(), titolo))
+      return true;
   return false;
 }
 

@@ -192,13 +192,15 @@ void LettoreTesto::SaltaFineRiga() {
   }
 }
 
-std::string LettoreTesto::LeggiRiga() {
+std::string LettoreTesto::LeggiRiga() { return Utf8DaWindows1252(LeggiRigaGrezza()); }
+
+std::string_view LettoreTesto::LeggiRigaGrezza() {
   if (FineFile()) throw ErroreRunTime(ErrOltreFineFile);
   const std::size_t inizio = pos_;
   while (pos_ < fine_ && byte_[pos_] != '\r' && byte_[pos_] != '\n') ++pos_;
-  std::string riga = byte_.substr(inizio, pos_ - inizio);
+  const std::string_view riga = std::string_view(byte_).substr(inizio, pos_ - inizio);
   SaltaFineRiga();
-  return Utf8DaWindows1252(riga);
+  return riga;
 }
 
 std::string_view LettoreTesto::VoceGrezza() {

@@ -100,6 +100,8 @@ class LettoreTesto {
 
   // A whole line from the current position, without its line end (a title skipped, a raw line).
   std::string LeggiRiga();
+  // The same line as the file holds it (Windows-1252), a view of the bytes read.
+  std::string_view LeggiRigaGrezza();
   // One item as a text (quotes removed, blanks around an unquoted item dropped).
   std::string LeggiTesto();
   // One item as a number; an item that is no number raises error 13, an Integer or Long out of

@@ -34,8 +34,10 @@ bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
 
 bool ContieneSenzaMaiuscole(std::string_view testo, std::string_view parte) {
   if (parte.size() > testo.size()) return false;
+  if (parte.empty()) return true;
+  const char primo = Minuscola(parte[0]);
   for (std::size_t i = 0; i + parte.size() <= testo.size(); ++i)
-    if (UgualiSenzaMaiuscole(testo.substr(i, parte.size()), parte)) return true;
+    if (Minuscola(testo[i]) == primo && UgualiSenzaMaiuscole(testo.substr(i, parte.size()), parte)) return true;
   return false;
 }
 

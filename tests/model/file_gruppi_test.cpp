@@ -188,5 +188,19 @@ TEST_F(FileGruppi, TitlesAreFoundWithoutRegardToCase) {
   EXPECT_TRUE(l.FineFile());
 }
 
+TEST_F(FileGruppi, TitlesAreFoundInLinesWithAccentsWhateverTheTitle) {
+  // Windows-1252 on disk: an accented letter is one byte there and two in the title.
+  ScriviByte(cartella + "3502.txt", "GRUPPO 35\r\nPer\xF2 citt\xE0 SPOSTAMENTI\n2\r\nverit\xE0 cdc 1\r3\r\n");
+  LettoreTesto l = ApriFileGruppo(s(), "35", 2);
+  ASSERT_TRUE(CercaTitolo(l, "spostamenti"));
+  EXPECT_EQ(l.LeggiIntero(), 2);
+  ASSERT_TRUE(CercaTitolo(l, "verità CDC"));
+  EXPECT_EQ(l.LeggiIntero(), 3);
+  l.Riposiziona(0);
+  EXPECT_FALSE(CercaTitolo(l, "PERÒ")) << "only A-Z ignore case";
+  l.Riposiziona(0);
+  EXPECT_TRUE(CercaTitolo(l, "PERò CITTà"));
+}
+
 }  // namespace
 }  // namespace rasolt
