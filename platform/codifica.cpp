@@ -33,9 +33,14 @@ void AccodaUtf8(std::string& s, char32_t c) {
 }  // namespace
 
 std::string Utf8DaWindows1252(std::string_view byte) {
+  // The plain ASCII at the start, often the whole text, is the same in both encodings.
+  std::size_t ascii = 0;
+  while (ascii < byte.size() && static_cast<unsigned char>(byte[ascii]) < 0x80) ++ascii;
+  if (ascii == byte.size()) return std::string(byte);
   std::string s;
-  s.reserve(byte.size());
-  for (unsigned char b : byte) {
+  s.reserve(byte.size() + 8);
+  s.append(byte.data(), ascii);
+  for (unsigned char b : byte.substr(ascii)) {
     if (b < 0x80) {
       s += static_cast<char>(b);
     } else if (b < 0xA0) {

@@ -150,6 +150,10 @@ TEST(ScrittoreTesto, TextsBecomeWindows1252ByteByByte) {
     AccodaWindows1252DaUtf8(accodato, c.utf8);
     EXPECT_EQ(accodato, "gi\xE0 " + c.byte) << c.utf8;
   }
+  // And back: every byte has its character, an undefined one keeps its own code point.
+  EXPECT_EQ(Utf8DaWindows1252("plain, 1.5"), "plain, 1.5");
+  EXPECT_EQ(Utf8DaWindows1252("a \xE0\x80\x81\x9F\xFF z"), "a à€\xC2\x81Ÿÿ z");
+  EXPECT_EQ(Utf8DaWindows1252("\x93x\x94"), "“x”");
 }
 
 TEST(ScrittoreTesto, QuotesAndLineBreaksNeverBreakAnItem) {
