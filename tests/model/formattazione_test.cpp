@@ -41,21 +41,8 @@ TEST(FormattazioneNumero, RoundsHalvesAwayFromZeroAndAlignsRight) {
       {-123456, 6, 0, 0, "", "  -   "},
       {1.5, 3, 2, 0, "", " - "},
       {1.5, 4, -1, 0, "", "   2"},
-  };
-  for (const auto& c : casi)
-    EXPECT_EQ(FormattaNumero(c.v, c.larghezza, c.decimali, c.raggruppa, c.separatore), c.atteso)
-        << c.v << " " << c.larghezza << " " << c.decimali;
-}
-
-// The 15 significant digits are the exact value rounded half to even: ties of the binary value
-// itself, carries into a new digit, the edges where the general conversion changes form.
-TEST(FormattazioneNumero, FifteenDigitTiesAndCarries) {
-  struct Caso {
-    double v;
-    int larghezza, decimali, raggruppa;
-    const char* separatore;
-    const char* atteso;
-  } casi[] = {
+      // The 15 significant digits are the exact value rounded half to even: ties of the binary
+      // value itself, carries into a new digit, the edges where the general conversion changes form.
       {1234567890122.625, 16, 0, 0, "", "   1234567890123"},
       {694804717603.0625, 24, 6, 1, ".", "  694.804.717.603.062000"},
       {-123456789012344.5, 24, 5, 0, "", "  -123456789012344.00000"},
