@@ -45,8 +45,6 @@ class ComandiFileBatch : public ::testing::Test {
     std::sort(nomi.begin(), nomi.end());
     return nomi;
   }
-  // A project file's lines but the first (the date of the save).
-  static std::string RigheProgetto(const std::string& byte) { return byte.substr(byte.find("\r\n")); }
   // A project of the user's own folder, copied from an example.
   void CopiaEsempio(const std::string& nome) {
     fs::copy_file(home + "/Es-Progetti/Casa-Nuova.rsl", home + "/Progetti/" + nome + ".rsl",
@@ -146,7 +144,7 @@ TEST_F(ComandiFileBatch, EliminaTakesOnlyTheAnswerGiven) {
     EXPECT_EQ(e.esito, c.esito) << e.uscita;
     EXPECT_EQ(EsisteFile(home + "/Progetti/Mia.rsl"), !c.rimosso) << e.uscita;
     if (!c.rimosso) {
-      EXPECT_EQ(RigheProgetto(LeggiByte(home + "/Progetti/Mia.rsl")), RigheProgetto(prima));
+      EXPECT_EQ(test::PrimaDifferenza(LeggiByte(home + "/Progetti/Mia.rsl"), prima), "");
     }
     if (c.esito == 2) {
       EXPECT_TRUE(Contiene(e.uscita, "[Rasolt - Rimuovi progetto] Si desidera veramente rimuovere il progetto? (Si/No)"))
@@ -209,7 +207,7 @@ TEST_F(ComandiFileBatch, ParametriRefusesWhatTheWindowRefuses) {
     EXPECT_TRUE(Contiene(e.uscita, messaggio)) << e.uscita;
     EXPECT_TRUE(Contiene(e.uscita, "nessun valore è stato cambiato")) << e.uscita;
     EXPECT_EQ(LeggiByte(pc), pcPrima);
-    EXPECT_EQ(RigheProgetto(LeggiByte(home + "/Progetti/Mia.rsl")), RigheProgetto(progetto));
+    EXPECT_EQ(test::PrimaDifferenza(LeggiByte(home + "/Progetti/Mia.rsl"), progetto), "");
     const Esecuzione sola = Esegui({modifiche}, {"Mia", "parametri"});
     EXPECT_EQ(sola.esito, 1) << sola.uscita;
   }
