@@ -212,7 +212,12 @@ void SelezioneBatch(Sessione& s) {
 
 std::vector<ComandoBatch> ComandiScambio() {
   return {
-      {"aggiungi-da-dxf", "aggiunge al progetto pareti e fondazioni dei layer \"$\" del suo disegno <progetto>.dxf",
+      {"scala-dxf",
+       "chiede la scala dei disegni DXF letti dopo (la risposta: la scala, 100 per un disegno in cm), poi se le "
+       "polilinee non rettangolari diventano rettangoli",
+       ScalaInputDxf},
+      {"aggiungi-da-dxf",
+       "aggiunge al progetto pareti e fondazioni dei layer \"$\" del suo disegno <progetto>.dxf, alla scala di scala-dxf",
        [](Sessione& s) { AggiungiDaDxf(s); }},
       {"esporta-pareti", "scrive in Files/Exp-Par.txt le pareti scelte tra le risposte (o quelle selezionate)",
        [](Sessione& s) {

@@ -120,6 +120,42 @@ std::string PercorsoDisegno(const Sessione& s, bool aggiungi) {
 
 std::string TestoScala(const Sessione& s) { return Testo(s.ScalaDxfIngresso); }
 
+constexpr std::size_t kStratiMostrati = 20;
+
+// The refusal of a drawing that gave no element: what it has, what the import reads.
+std::string MessaggioSenzaElementi(const std::string& percorso, const std::vector<ContenutoStrato>& strati,
+                                   bool aggiungi) {
+  const std::string p = aggiungi ? "$" : "";
+  std::string t = "Dal disegno " + percorso + " non è stato letto alcun elemento: " +
+                  (aggiungi ? "il progetto non è stato cambiato." : "il progetto non è stato creato.") + Cr;
+  if (strati.empty()) {
+    t += "Il disegno non contiene entità.";
+  } else {
+    t += "Layer del disegno: ";
+    for (std::size_t i = 0; i < strati.size() && i < kStratiMostrati; ++i) {
+      t += (i > 0 ? ", " : "") + strati[i].nome + " (";
+      bool primo = true;
+      for (const auto& [entita, numero] : strati[i].entita) {
+        t += (primo ? "" : ", ") + std::to_string(numero) + " " + entita;
+        primo = false;
+      }
+      t += ")";
+    }
+    if (strati.size() > kStratiMostrati) t += " e altri " + std::to_string(strati.size() - kStratiMostrati) + " layer";
+    t += ".";
+  }
+  t += Cr;
+  t += "Sono letti i layer ";
+  for (std::size_t i = 0; i < std::size(kFamiglie); ++i)
+    t += (i == 0 ? "" : i + 1 == std::size(kFamiglie) ? " e " : ", ") + p + kFamiglie[i].nome;
+  t += " seguiti dal piano in due cifre (" + p + "PARETI01, " + p + "PARETI00 per le fondazioni)";
+  t += aggiungi ? "." : " e, per i solai, i layer che contengono SOLAI.";
+  t += Cr;
+  t += "Ogni elemento deve essere una polilinea chiusa (POLYLINE o LWPOLYLINE) di almeno 4 vertici o un cerchio: "
+       "linee, archi, blocchi e testi non sono letti.";
+  return t;
+}
+
 // One reading of the walls and foundations of a drawing.
 class LetturaDxf {
  public:
@@ -150,7 +186,9 @@ class LetturaDxf {
  private:
   void LeggiEntita() {
     std::size_t dimensione = 0;
-    const std::vector<EntitaDxf> entita = LeggiDisegnoDxf(PercorsoDisegno(s_, aggiungi_), &dimensione);
+    std::vector<ContenutoStrato> strati;
+    const std::string percorso = PercorsoDisegno(s_, aggiungi_);
+    const std::vector<EntitaDxf> entita = LeggiDisegnoDxf(percorso, &dimensione, &strati);
     av_.Modello().AvanzamentoTotale = CLng(6.0 * static_cast<double>(dimensione));
     av_.Fase("Lettura Fondazioni e Pareti ");
     letti_.assign(kMassimoPiani + 1, {});
@@ -179,6 +217,8 @@ class LetturaDxf {
       }
       letti_[static_cast<std::size_t>(strato.piano)].push_back({strato.tipo, std::move(punti)});
     }
+    if (std::all_of(letti_.begin(), letti_.end(), [](const auto& piano) { return piano.empty(); }))
+      throw ErroreDisegnoDxf(ErrChiamataNonValida, percorso, MessaggioSenzaElementi(percorso, strati, aggiungi_));
   }
 
   // Every floor with elements read gets its places: the elements read in a new project, after
@@ -244,12 +284,15 @@ class LetturaDxf {
     altezze_.Piani = Vettore<int16_t>(n);
     altezze_.Fasce = Vettore<int16_t>(n);
     altezze_.Sottofinestra = Vettore<int16_t>(n);
+    altezze_.PianiChiesti.clear();
     for (int k = 1; k <= n; ++k) {
       altezze_.Piani(k) = kAltezzaPiano;
       altezze_.Fasce(k) = kAltezzaFascia;
       altezze_.Sottofinestra(k) = kAltezzaSottofinestra;
+      if (!letti_[static_cast<std::size_t>(k)].empty()) altezze_.PianiChiesti.push_back(static_cast<int16_t>(k));
     }
-    if (richiesta) richiesta(s_, altezze_);
+    // A drawing of foundations alone gives no floor to ask about.
+    if (richiesta && !altezze_.PianiChiesti.empty()) richiesta(s_, altezze_);
     // Whatever the dialog left, every floor has its three values.
     for (auto* v : {&altezze_.Piani, &altezze_.Fasce, &altezze_.Sottofinestra}) {
       const int avute = v->Conteggio();
@@ -390,31 +433,44 @@ StratoDxf ClassificaStrato(std::string_view strato, bool aggiungi, bool cerchio)
   return r;
 }
 
+std::vector<int16_t> PianiDaChiedere(const AltezzeDxf& a) {
+  if (!a.PianiChiesti.empty()) return a.PianiChiesti;
+  std::vector<int16_t> piani;
+  for (int k = 1; k <= a.Piani.Conteggio(); ++k) piani.push_back(static_cast<int16_t>(k));
+  return piani;
+}
+
 void ChiediAltezzeDxf(Sessione& s, AltezzeDxf& a) {
-  const int n = a.Piani.Conteggio();
-  const std::string domanda = std::string(" Altezze dei piani in cm, dal piano 1: H, h fasce, h sottofin. separate da virgole, ") +
-                              Cr + " i piani separati da \";\" (una voce vuota lascia il valore proposto). ";
+  const std::vector<int16_t> piani = PianiDaChiedere(a);
+  const std::size_t n = piani.size();
+  std::string elenco;
+  for (std::size_t i = 0; i < n; ++i) elenco += (i == 0 ? "" : i + 1 == n ? " e " : ", ") + Testo(piani[i]);
+  const std::string domanda = std::string(" Altezze in cm ") + (n == 1 ? "del piano " : "dei piani ") + elenco +
+                              ": H, h fasce, h sottofin. separate da virgole, " + Cr +
+                              " i piani separati da \";\" (una voce vuota lascia il valore proposto). ";
   while (true) {
     std::string proposta;
-    for (int k = 1; k <= n; ++k)
-      proposta += (k > 1 ? ";" : "") + Testo(a.Piani(k)) + "," + Testo(a.Fasce(k)) + "," + Testo(a.Sottofinestra(k));
+    for (std::size_t i = 0; i < n; ++i) {
+      const int k = piani[i];
+      proposta += (i > 0 ? ";" : "") + Testo(a.Piani(k)) + "," + Testo(a.Fasce(k)) + "," + Testo(a.Sottofinestra(k));
+    }
     const std::optional<std::string> risposta = s.UI().Inserimento(domanda, kTitoloAltezze, proposta);
     if (!risposta) return;
     AltezzeDxf letta = a;
     std::istringstream gruppi(*risposta);
     std::string gruppo;
     bool valida = true;
-    int k = 0;
+    std::size_t i = 0;
     while (valida && std::getline(gruppi, gruppo, ';')) {
-      ++k;
-      valida = k <= n ? LeggiAltezzePiano(gruppo, k, letta) : Rifila(gruppo).empty();
+      valida = i < n ? LeggiAltezzePiano(gruppo, piani[i], letta) : Rifila(gruppo).empty();
+      ++i;
     }
     if (valida) {
       a = letta;
       return;
     }
     s.TestoMessaggio = "Altezze dei piani non valide: \"" + *risposta + "\". Indicare per ogni piano tre numeri interi di " +
-                       "centimetri (da 1 a 32767), per non più di " + Testo(n) + " piani.";
+                       "centimetri (da 1 a 32767), per non più di " + Testo(static_cast<int>(n)) + " piani.";
     MostraCodice(s, kTestoAvviso);
   }
 }

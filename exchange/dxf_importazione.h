@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/vettore.h"
 
@@ -31,11 +32,15 @@ StratoDxf ClassificaStrato(std::string_view strato, bool aggiungi, bool cerchio)
 // height H, the strip height hf and the height hs of the masonry below an opening.
 struct AltezzeDxf {
   Vettore<int16_t> Piani, Fasce, Sottofinestra;
+  // The floors the drawing gives walls of, in order: the only ones shown. Empty: every floor.
+  std::vector<int16_t> PianiChiesti;
 };
+// The floors shown by the question, in order.
+std::vector<int16_t> PianiDaChiedere(const AltezzeDxf& altezze);
 // Shows the heights and lets the user change them; whatever they hold afterwards is used.
 using RichiestaAltezzeDxf = std::function<void(Sessione&, AltezzeDxf&)>;
 // The question of the programs without the floor grid: one input box whose answer lists
-// "H,hf,hs" per floor from floor 1, floors separated by ";"; an empty item keeps its value.
+// "H,hf,hs" per floor shown, in order, floors separated by ";"; an empty item keeps its value.
 // An answer that cannot be read is shown and the question asked again; cancelling keeps them all.
 void ChiediAltezzeDxf(Sessione& s, AltezzeDxf& altezze);
 
@@ -47,8 +52,9 @@ void ImpostaScalaInputDXF(Sessione& s, bool& annullato);
 // Reads the walls and foundations of <PercorsoProgetti><name>.dxf: the drawing NomeFileImportazione
 // into a new project (`aggiungi` false), or the drawing NomeProgetto into the open project. True
 // when elements were read (always in a new project); false when the open project took nothing
-// new, or when the drawing could not be read (its message is then shown and CodiceMessaggio stays
-// set): either way the project is as it was.
+// new, or when the drawing could not be read or gave no element at all (its message is then
+// shown and CodiceMessaggio stays set): either way the project is as it was. A drawing that gives
+// no element is refused before any question, its message naming the layers it has and those read.
 bool LeggiParetiFondazioniDXF(Sessione& s, bool aggiungi, const RichiestaAltezzeDxf& altezze = ChiediAltezzeDxf);
 // The same step inside an import that shows its own progress frame and reports errors itself:
 // errors are raised, the progress goes to the first third of `avanzamento`.

@@ -1,5 +1,6 @@
 #include "exchange/dxf_lettura.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -12,10 +13,27 @@
 namespace rasolt {
 namespace {
 
+// The 22 bytes that open a binary DXF.
+constexpr std::string_view kSentinellaBinaria("AutoCAD Binary DXF\r\n\x1a\0", 22);
+constexpr std::size_t kMassimoValoreMostrato = 40;
+
+std::string NomeDisegno(const std::string& nome) { return nome.empty() ? std::string("letto") : nome; }
+
+// A value of the file as a message can show it: printable ASCII, at most a few dozen characters.
+std::string ValoreMostrato(std::string_view v) {
+  std::string r;
+  for (char c : v.substr(0, kMassimoValoreMostrato)) r += c >= ' ' && c <= '~' ? c : '?';
+  if (v.size() > kMassimoValoreMostrato) r += "...";
+  return r;
+}
+
 // The file as a sequence of (group code, value) pairs, a line each.
 class CoppieDxf {
  public:
-  explicit CoppieDxf(std::string_view byte) : byte_(byte) {}
+  CoppieDxf(std::string_view byte, const std::string& nome) : byte_(byte), nome_(nome) {
+    // A byte-order mark before the first code is no part of it.
+    if (byte_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+  }
 
   // The next pair; false at the end of the file (a code without its value ends it too).
   bool Prossima() {
@@ -27,21 +45,53 @@ class CoppieDxf {
   }
   int Codice() const { return codice_; }
   std::string_view Valore() const { return valore_; }
-  long NumeroRiga() const { return righe_; }
   std::size_t Inizio() const { return inizio_; }
 
   float Numero() const {
-    float v;
-    if (!InterpretaNumero(valore_, v)) {
-      double d;
-      // A number too large for a Single is an overflow, anything else no number at all.
-      throw ErroreRunTime(InterpretaNumero(valore_, d) ? ErrOverflow : ErrTipo, Dove());
+    float v = 0;
+    bool letto = false;
+    try {
+      letto = InterpretaNumero(valore_, v);
+    } catch (const ErroreRunTime& e) {
+      // A number too large for a Single.
+      if (e.Numero() != ErrOverflow) throw;
+      Danneggiato(ErrOverflow, "valore fuori dai limiti per il codice " + std::to_string(codice_) + ": \"" +
+                                   ValoreMostrato(valore_) + "\"");
     }
+    if (!letto)
+      Danneggiato(ErrTipo, "valore non numerico per il codice " + std::to_string(codice_) + ": \"" +
+                               ValoreMostrato(valore_) + "\"");
     return v;
   }
-  std::string Dove() const { return "riga " + std::to_string(righe_); }
+
+  // The file is a DXF that cannot be read on from this line.
+  [[noreturn]] void Danneggiato(int numero, const std::string& causa) const {
+    throw ErroreDisegnoDxf(numero, Nome() + ", riga " + std::to_string(righe_),
+                           "Il disegno DXF " + Nome() + " è danneggiato: la lettura si è fermata alla riga " +
+                               std::to_string(righe_) + " (" + causa + ").");
+  }
+  // The file is no ASCII DXF at all.
+  [[noreturn]] void NonDxf(const std::string& causa) const {
+    throw ErroreDisegnoDxf(ErrTipo, Nome(), "Il file " + Nome() + " non è un disegno DXF: " + causa + ".");
+  }
+
+  // Past the comments that may open the file, the first pair must open a section.
+  void Apertura() {
+    if (byte_.size() <= pos_) NonDxf("il file è vuoto");
+    bool letta = false;
+    try {
+      do letta = Prossima();
+      while (letta && codice_ == 999);
+    } catch (const ErroreDisegnoDxf&) {
+      letta = false;
+    }
+    if (!letta || codice_ != 0 || Rifila(valore_) != "SECTION")
+      NonDxf("un disegno DXF ASCII inizia con le righe \"0\" e \"SECTION\"");
+  }
 
  private:
+  std::string Nome() const { return NomeDisegno(nome_); }
+
   bool Riga(std::string_view& riga) {
     if (pos_ >= byte_.size()) return false;
     std::size_t fine = byte_.find('\n', pos_);
@@ -53,14 +103,16 @@ class CoppieDxf {
     return true;
   }
   int Codice(std::string_view riga) const {
-    riga = Rifila(riga);
+    const std::string_view t = Rifila(riga);
     int c = 0;
-    const auto [fine, esito] = std::from_chars(riga.data(), riga.data() + riga.size(), c);
-    if (riga.empty() || esito != std::errc() || fine != riga.data() + riga.size()) throw ErroreRunTime(ErrTipo, Dove());
+    const auto [fine, esito] = std::from_chars(t.data(), t.data() + t.size(), c);
+    if (t.empty() || esito != std::errc() || fine != t.data() + t.size())
+      Danneggiato(ErrTipo, "dove si attende un codice di gruppo c'è \"" + ValoreMostrato(riga) + "\"");
     return c;
   }
 
   std::string_view byte_;
+  const std::string& nome_;
   std::size_t pos_ = 0;
   std::size_t inizio_ = 0;
   long righe_ = 0;
@@ -70,49 +122,79 @@ class CoppieDxf {
 
 enum class Stato { Fuori, Altro, Polilinea, Vertice, Leggera, Cerchio };
 
+// Counts each entity of the section on its layer, layers in the order met.
+class ConteggioStrati {
+ public:
+  explicit ConteggioStrati(std::vector<ContenutoStrato>* strati) : strati_(strati) {}
+  void Conta(const std::string& entita, std::string_view strato) {
+    if (!strati_ || entita.empty() || entita == "VERTEX" || entita == "SEQEND") return;
+    const std::string nome(strato.empty() ? std::string_view("0") : strato);
+    auto it = std::find_if(strati_->begin(), strati_->end(), [&](const ContenutoStrato& c) { return c.nome == nome; });
+    if (it == strati_->end()) it = strati_->insert(strati_->end(), ContenutoStrato{nome, {}});
+    ++it->entita[entita];
+  }
+
+ private:
+  std::vector<ContenutoStrato>* strati_;
+};
+
 }  // namespace
 
-std::vector<EntitaDxf> LeggiEntitaDxf(std::string_view byte) {
-  CoppieDxf c(byte);
+std::vector<EntitaDxf> LeggiEntitaDxf(std::string_view byte, const std::string& nome,
+                                      std::vector<ContenutoStrato>* strati) {
+  if (byte.substr(0, kSentinellaBinaria.size()) == kSentinellaBinaria)
+    throw ErroreDisegnoDxf(ErrTipo, nome, "Il file " + NomeDisegno(nome) +
+                                              " è un DXF binario, che l'input non legge: salvare il disegno come DXF "
+                                              "ASCII e ripetere l'input.");
+  CoppieDxf c(byte, nome);
+  c.Apertura();
   // Up to the section of the entities; the header and the tables are passed over.
-  bool trovata = false;
+  bool trovata = c.Codice() == 2 && Rifila(c.Valore()) == "ENTITIES";
   while (!trovata && c.Prossima()) trovata = c.Codice() == 2 && Rifila(c.Valore()) == "ENTITIES";
-  if (!trovata) throw ErroreRunTime(ErrOltreFineFile, "sezione ENTITIES assente");
+  if (!trovata) c.Danneggiato(ErrOltreFineFile, "il file finisce senza la sezione ENTITIES");
 
+  if (strati) strati->clear();
+  ConteggioStrati conteggio(strati);
   std::vector<EntitaDxf> entita;
   std::optional<EntitaDxf> corrente;
+  std::string nomeEntita, stratoEntita;
   Stato stato = Stato::Fuori;
   auto chiudi = [&] {
+    conteggio.Conta(nomeEntita, stratoEntita);
     if (corrente) entita.push_back(std::move(*corrente));
     corrente.reset();
   };
   while (c.Prossima()) {
     const std::string_view valore = c.Valore();
     if (c.Codice() == 0) {
-      const std::string_view nome = Rifila(valore);
+      const std::string_view tipo = Rifila(valore);
       // A POLYLINE's vertices are entities of their own until SEQEND.
-      if ((stato == Stato::Polilinea || stato == Stato::Vertice) && nome == "VERTEX") {
+      if ((stato == Stato::Polilinea || stato == Stato::Vertice) && tipo == "VERTEX") {
         corrente->punti.push_back({});
         stato = Stato::Vertice;
         continue;
       }
       chiudi();
       stato = Stato::Altro;
-      if (nome == "ENDSEC") return entita;
-      if (nome == "POLYLINE" || nome == "LWPOLYLINE" || nome == "CIRCLE") {
+      if (tipo == "ENDSEC") return entita;
+      nomeEntita = std::string(tipo);
+      stratoEntita.clear();
+      if (tipo == "POLYLINE" || tipo == "LWPOLYLINE" || tipo == "CIRCLE") {
         corrente.emplace();
         corrente->posizione = c.Inizio();
-        corrente->tipo = nome == "CIRCLE" ? EntitaDxf::Tipo::Cerchio : EntitaDxf::Tipo::Polilinea;
-        stato = nome == "POLYLINE" ? Stato::Polilinea : nome == "LWPOLYLINE" ? Stato::Leggera : Stato::Cerchio;
+        corrente->tipo = tipo == "CIRCLE" ? EntitaDxf::Tipo::Cerchio : EntitaDxf::Tipo::Polilinea;
+        stato = tipo == "POLYLINE" ? Stato::Polilinea : tipo == "LWPOLYLINE" ? Stato::Leggera : Stato::Cerchio;
       }
       continue;
     }
-    if (stato == Stato::Fuori || stato == Stato::Altro) continue;
-    EntitaDxf& e = *corrente;
+    if (stato == Stato::Fuori) continue;
     const int codice = c.Codice();
     // The layer and the extrusion belong to the entity, never to a vertex.
+    if (stato != Stato::Vertice && codice == 8) stratoEntita = std::string(Rifila(valore));
+    if (stato == Stato::Altro) continue;
+    EntitaDxf& e = *corrente;
     if (stato != Stato::Vertice) {
-      if (codice == 8) e.strato = std::string(Rifila(valore));
+      if (codice == 8) e.strato = stratoEntita;
       if (codice == 230) e.specchiata = c.Numero() < 0;
     }
     switch (stato) {
@@ -133,17 +215,14 @@ std::vector<EntitaDxf> LeggiEntitaDxf(std::string_view byte) {
         break;
     }
   }
-  throw ErroreRunTime(ErrOltreFineFile, "sezione ENTITIES non chiusa");
+  c.Danneggiato(ErrOltreFineFile, "il file finisce dentro la sezione ENTITIES, senza ENDSEC");
 }
 
-std::vector<EntitaDxf> LeggiDisegnoDxf(const std::string& percorso, std::size_t* dimensione) {
+std::vector<EntitaDxf> LeggiDisegnoDxf(const std::string& percorso, std::size_t* dimensione,
+                                       std::vector<ContenutoStrato>* strati) {
   const std::string byte = LeggiByteFile(percorso, kLimiteDisegnoDxf);
   if (dimensione) *dimensione = byte.size();
-  try {
-    return LeggiEntitaDxf(byte);
-  } catch (const ErroreRunTime& e) {
-    throw ErroreRunTime(e.Numero(), percorso + (e.Dettaglio().empty() ? "" : ", " + e.Dettaglio()));
-  }
+  return LeggiEntitaDxf(byte, percorso, strati);
 }
 
 }  // namespace rasolt

@@ -1,5 +1,6 @@
 #include "exchange/elementi_importati.h"
 
+#include "exchange/dxf_lettura.h"
 #include "model/comando_comune.h"
 #include "model/indici_piani.h"
 #include "model/messaggi.h"
@@ -11,6 +12,12 @@
 
 namespace rasolt {
 
+namespace {
+
+constexpr int16_t kTestoAvviso = -1048;
+
+}  // namespace
+
 std::string PercorsoFileImportato(const Sessione& s, const std::string& nome, const std::string& estensione) {
   if (!NomeSemplice(nome)) throw ErroreRunTime(ErrNumeroFile, nome);
   const std::string trovato = TrovaFileSenzaMaiuscole(s.PercorsoProgetti, nome + estensione);
@@ -20,6 +27,11 @@ std::string PercorsoFileImportato(const Sessione& s, const std::string& nome, co
 void MostraImportazioneInterrotta(Sessione& s, const ErroreRunTime& e, const std::string& stato) {
   s.UI().Clessidra(false);
   StatoInCorso(s, stato);
+  // A drawing refused by its reader says what is wrong with the file, not which error stopped it.
+  if (const auto* disegno = dynamic_cast<const ErroreDisegnoDxf*>(&e); disegno && s.CodiceMessaggio == 0) {
+    s.CodiceMessaggio = kTestoAvviso;
+    s.TestoMessaggio = disegno->Messaggio();
+  }
   if (s.CodiceMessaggio == 0)
     MostraErroreRunTime(s, e, false);
   else

@@ -18,7 +18,8 @@ class ErroreRunTime;
 std::string PercorsoFileImportato(const Sessione& s, const std::string& nome, const std::string& estensione);
 
 // An import stopped by a run-time error: pointer normal, the status `stato`, the error's message
-// (unless a message code is already pending), the code left set for the caller.
+// (unless a message code is already pending; for a drawing its reader refused, what is wrong with
+// the file), the code left set for the caller.
 void MostraImportazioneInterrotta(Sessione& s, const ErroreRunTime& e, const std::string& stato);
 
 // The parts of the session an import changes, taken when it starts.

@@ -74,4 +74,10 @@ bool AggiungiDaDxf(Sessione& s, const RichiestaAltezzeDxf& altezze) {
   return true;
 }
 
+void ScalaInputDxf(Sessione& s) {
+  bool annullato = false;
+  ImpostaScalaInputDXF(s, annullato);
+  s.CodiceMessaggio = 0;
+}
+
 }  // namespace rasolt

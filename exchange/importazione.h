@@ -28,4 +28,8 @@ void CollegaImportazione(Sessione& s, RichiestaAltezzeDxf altezze = ChiediAltezz
 // the window then shows its last rows.
 bool AggiungiDaDxf(Sessione& s, const RichiestaAltezzeDxf& altezze = ChiediAltezzeDxf);
 
+// "Scala per input da file DXF...": the scale question alone, for the drawings read afterwards;
+// a cancelled question leaves the scale at 1 and no message pending.
+void ScalaInputDxf(Sessione& s);
+
 }  // namespace rasolt

@@ -12,7 +12,11 @@
 namespace rasolt {
 
 FinestraAltezzeDxf::FinestraAltezzeDxf(AltezzeDxf& altezze, QWidget* genitore)
-    : QDialog(genitore), altezze_(altezze), griglia_(new QTableWidget(this)), piani_(altezze.Piani.Fine()) {
+    : QDialog(genitore),
+      altezze_(altezze),
+      griglia_(new QTableWidget(this)),
+      numeri_(PianiDaChiedere(altezze)),
+      piani_(static_cast<int>(numeri_.size())) {
   setWindowTitle(QStringLiteral(" Input da file DXF: Dati Piani"));
   setModal(true);
   auto* v = new QVBoxLayout(this);
@@ -33,7 +37,7 @@ FinestraAltezzeDxf::FinestraAltezzeDxf(AltezzeDxf& altezze, QWidget* genitore)
   griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
   griglia_->setTabKeyNavigation(false);
   QStringList righe;
-  for (int i = 1; i <= piani_; ++i) righe << QString::number(i);
+  for (int16_t piano : numeri_) righe << QString::number(piano);
   griglia_->setVerticalHeaderLabels(righe);
   for (int r = 0; r < piani_; ++r)
     for (int c = 0; c < kColonneGrigliaDxf; ++c) {
@@ -70,7 +74,9 @@ Vettore<int16_t>& FinestraAltezzeDxf::Colonna(int c) {
   return c == 0 ? altezze_.Piani : c == 1 ? altezze_.Fasce : altezze_.Sottofinestra;
 }
 
-void FinestraAltezzeDxf::Mostra(int r, int c) { griglia_->item(r, c)->setText(QString::number(Colonna(c)(r + 1))); }
+void FinestraAltezzeDxf::Mostra(int r, int c) {
+  griglia_->item(r, c)->setText(QString::number(Colonna(c)(numeri_[static_cast<std::size_t>(r)])));
+}
 
 void FinestraAltezzeDxf::Entra(int r, int c) {
   cella_ = {};
@@ -80,7 +86,7 @@ void FinestraAltezzeDxf::Entra(int r, int c) {
 void FinestraAltezzeDxf::Lascia(int r, int c) {
   if (r < 0 || c < 0) return;
   const int valore = ValoreLasciandoCellaDxf(cella_, griglia_->item(r, c)->text().toStdString(), r + 1, piani_);
-  if (valore > 0) Colonna(c)(r + 1) = static_cast<int16_t>(valore);
+  if (valore > 0) Colonna(c)(numeri_[static_cast<std::size_t>(r)]) = static_cast<int16_t>(valore);
   Mostra(r, c);
   cella_.Tenuto = griglia_->item(r, c)->text().toStdString();
   cella_.Digitato.clear();

@@ -1,7 +1,11 @@
 #pragma once
-// The floor grid of the DXF import " Input da file DXF: Dati Piani": one row per floor with its
-// storey height, strip height and height below the openings (cm), typed as the grid's rules say.
+// The floor grid of the DXF import " Input da file DXF: Dati Piani": one row per floor the drawing
+// gives, with its storey height, strip height and height below the openings (cm), typed as the
+// grid's rules say.
 #include <QDialog>
+
+#include <cstdint>
+#include <vector>
 
 #include "exchange/dxf_importazione.h"
 #include "shell/griglia_piani_dxf.h"
@@ -31,6 +35,7 @@ class FinestraAltezzeDxf : public QDialog {
   AltezzeDxf& altezze_;
   QTableWidget* griglia_;
   CellaGrigliaDxf cella_;
+  std::vector<int16_t> numeri_;  // the floor of each row
   int piani_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the floor grid of the DXF import (storey height H, strip height, height below the
 // openings, in cm, one row per floor): what a key does to the cell being typed and what leaving
-// the cell keeps. The grid shows one row per floor of the building, so no floor is left with a
-// value the user cannot see.
+// the cell keeps. The grid shows one row per floor the drawing gives walls of; `riga` counts its
+// rows and `piani` is how many there are.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/batch.h"
+#include "exchange/disegni_prova.h"
+#include "model/progetto_carica.h"
+#include "model/sessione.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -84,6 +87,53 @@ TEST_F(BatchScambio, ADrawingOpensAsANewProjectAndAddsToIt) {
   fs::remove(home + "/Es-Progetti/Casa-Nuova.dxf");
   EXPECT_EQ(Esegui({}, {"Es-Progetti/Casa-Nuova.rsl", "aggiungi-da-dxf"}), 1);
   EXPECT_TRUE(Mostrato("Il disegno DXF del progetto non è presente"));
+}
+
+// Drawings of other programs opened as new projects: a project is made only of a drawing that
+// gives walls; every other one ends the batch with its message and leaves no project behind.
+TEST_F(BatchScambio, NoDrawingBecomesAnEmptyProjectReportedAsASuccess) {
+  ASSERT_EQ(Esegui({}, {"Es-Progetti/Casa-Nuova.rsl"}), 0) << uscita;
+  for (const test::DisegnoProva& d : test::DisegniDiAltriProgrammi()) {
+    SCOPED_TRACE(d.caso);
+    ScriviByte(home + "/Es-Progetti/Pianta.dxf", d.byte);
+    const int esito = Esegui({home + "/Es-Progetti/Pianta.dxf", "100", "Si", "300,100,100"},
+                             {"Es-Progetti/Casa-Nuova.rsl", "apri"});
+    const bool creato = fs::exists(home + "/Es-Progetti/Pianta.rsl");
+    if (d.pareti > 0) {
+      EXPECT_EQ(esito, 0) << uscita;
+      EXPECT_TRUE(creato);
+      EXPECT_TRUE(Mostrato("E' stato letto da dxf e trasformato in Rasolt il file Pianta"));
+      fs::remove(home + "/Es-Progetti/Pianta.rsl");
+      continue;
+    }
+    EXPECT_EQ(esito, 1) << uscita;
+    EXPECT_FALSE(creato);
+    EXPECT_FALSE(Mostrato("E' stato letto da dxf")) << uscita;
+    EXPECT_TRUE(Mostrato(d.rifiuto)) << uscita;
+    EXPECT_FALSE(Mostrato("Altezze in cm")) << "no question on floors the drawing does not give";
+  }
+}
+
+// A drawing in centimetres added at the scale set beforehand: walls of their real size, the
+// scale named while it is read.
+TEST_F(BatchScambio, TheScaleSetBeforeAddingIsTheOneUsed) {
+  ASSERT_EQ(Esegui({}, {"Es-Progetti/Casa-Nuova.rsl"}), 0) << uscita;
+  ScriviByte(home + "/Es-Progetti/Casa-Nuova.dxf", Disegno("$PARETI01"));
+  ASSERT_EQ(Esegui({"100", "Si", ""}, {"Es-Progetti/Casa-Nuova.rsl", "scala-dxf", "aggiungi-da-dxf", "salva"}), 0)
+      << uscita;
+  EXPECT_TRUE(Mostrato("DOMANDA [Scala per file DXF in input]")) << uscita;
+  EXPECT_TRUE(Mostrato("STATO Input da file DXF in corso (Scala per file DXF: 100).")) << uscita;
+  EXPECT_TRUE(Mostrato("1 nuovi elementi nei Dati Pareti;"));
+
+  test::Ambiente a;
+  a.s().PercorsoProgetti = home + "/Es-Progetti/";
+  a.s().NomeProgetto = "Casa-Nuova";
+  ASSERT_TRUE(CaricaProgetto(a.s()));
+  const Modello& m = a.s().modello;
+  const Parete& aggiunta = m.Pareti(m.Piani(1).UltimaParete);
+  EXPECT_FLOAT_EQ(aggiunta.Lx, 2.5f);
+  EXPECT_FLOAT_EQ(aggiunta.Ly, 0.3f);
+  EXPECT_FLOAT_EQ(aggiunta.Xg, 11.25f);
 }
 
 TEST_F(BatchScambio, PlaneFramesOfCasaStartTheOtherProgramOnTheFirstFrame) {

@@ -37,6 +37,29 @@ def main(cartella):
                                     dxfattribs={"layer": "PARETI01", "extrusion": (0, 0, -1)})
     doc.saveas(os.path.join(cartella, "r2000-specchiata.dxf"))
 
+    # Walls that give nothing: four LINEs on PARETI01, the wall as a block inserted on layer 0,
+    # and a closed outline on a layer of another name; then the R12 wall saved as binary DXF.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    punti = rettangolo(0, 0, 250, 30)
+    for a, b in zip(punti, punti[1:] + punti[:1]):
+        msp.add_line(a, b, dxfattribs={"layer": "PARETI01"})
+    doc.saveas(os.path.join(cartella, "linee.dxf"))
+
+    doc = ezdxf.new("R2000")
+    blocco = doc.blocks.new(name="MURI")
+    blocco.add_lwpolyline(rettangolo(0, 0, 250, 30), close=True, dxfattribs={"layer": "PARETI01"})
+    doc.modelspace().add_blockref("MURI", (0, 0), dxfattribs={"layer": "0"})
+    doc.saveas(os.path.join(cartella, "blocco.dxf"))
+
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_lwpolyline(rettangolo(0, 0, 250, 30), close=True, dxfattribs={"layer": "MURI"})
+    doc.saveas(os.path.join(cartella, "altri-strati.dxf"))
+
+    doc = ezdxf.new("R12")
+    doc.modelspace().add_polyline2d(rettangolo(0, 0, 250, 30), close=True, dxfattribs={"layer": "PARETI01"})
+    doc.saveas(os.path.join(cartella, "binario.dxf"), fmt="bin")
+
     # A small building: strip footings and a pile, walls, a beam, slabs, and walls to add.
     doc = ezdxf.new("R2000")
     msp = doc.modelspace()

@@ -92,6 +92,98 @@ TEST_F(ImportazioneDxf, AClosedPolylineInCentimetresBecomesOnePierInMetres) {
   }
 }
 
+// Drawings as other programs write them: each gives its walls, or one message that says what the
+// drawing has and what is read, before any question on the floors, and the project stays as it was.
+TEST_F(ImportazioneDxf, EachShapeOfDrawingGivesItsWallsOrSaysWhyNot) {
+  std::vector<DisegnoProva> disegni = DisegniDiAltriProgrammi();
+  if (!std::string(RASOLT_DISEGNI_EZDXF).empty()) {
+    const std::pair<const char*, DisegnoProva> scritti[] = {
+        {"r12-parete.dxf", {"", "", 1, ""}},
+        {"r2000-parete.dxf", {"", "", 1, ""}},
+        {"linee.dxf", {"", "", 0, "Layer del disegno: PARETI01 (4 LINE)."}},
+        {"blocco.dxf", {"", "", 0, "Layer del disegno: 0 (1 INSERT)."}},
+        {"altri-strati.dxf", {"", "", 0, "Layer del disegno: MURI (1 LWPOLYLINE)."}},
+        {"binario.dxf", {"", "", 0, "è un DXF binario, che l'input non legge"}},
+    };
+    for (auto [nome, d] : scritti) {
+      d.caso = nome;
+      d.byte = LeggiByte(DisegnoEzdxf(nome));
+      disegni.push_back(d);
+    }
+  }
+  for (const DisegnoProva& d : disegni) {
+    SCOPED_TRACE(d.caso);
+    CaricaModello();
+    const Modello prima = m();
+    const bool importato =
+        d.pareti > 0 ? Importa(d.byte, {"100", "Si", "300,100,100"}) : Importa(d.byte, {"100", "Si"});
+    EXPECT_EQ(ui().RisposteRimaste(), 0u);
+    const std::vector<std::string> domande = Testi(EventoUI::Tipo::Inserimento);
+    if (d.pareti > 0) {
+      ASSERT_TRUE(importato);
+      EXPECT_EQ(m().Piani(1).NumPareti, d.pareti);
+      EXPECT_FLOAT_EQ(m().Pareti(1).Lx, 2.5f);
+      EXPECT_EQ(domande.size(), 2u) << "the scale and the heights of floor 1";
+      continue;
+    }
+    EXPECT_FALSE(importato);
+    EXPECT_EQ(s().CodiceMessaggio, -1048);
+    EXPECT_EQ(m(), prima);
+    EXPECT_EQ(domande.size(), 1u) << "only the scale was asked";
+    const std::vector<std::string> messaggi = Testi(EventoUI::Tipo::Messaggio);
+    ASSERT_EQ(messaggi.size(), 2u) << "the rectangles question and the refusal";
+    EXPECT_NE(messaggi[1].find(d.rifiuto), std::string::npos) << messaggi[1];
+    EXPECT_NE(messaggi[1].find(Progetti() + "Pianta.dxf"), std::string::npos) << messaggi[1];
+    EXPECT_EQ(messaggi[1].find("Errore di Sistema"), std::string::npos);
+  }
+}
+
+TEST_F(ImportazioneDxf, TheRefusalOfAnEmptyDrawingListsItsLayersAndTheLayersRead) {
+  std::vector<std::string> entita;
+  for (int i = 1; i <= 23; ++i) entita.push_back(Linea("L" + std::to_string(i), 0, 0, 1, 1));
+  entita.push_back(Leggera("PARETI01", {{0, 0}, {0, 30}, {250, 30}}));
+  EXPECT_FALSE(Importa(Disegno(entita)));
+  EXPECT_EQ(s().TestoMessaggio,
+            "Dal disegno " + Progetti() + "Pianta.dxf non è stato letto alcun elemento: il progetto non è stato creato.\r"
+            "Layer del disegno: L1 (1 LINE), L2 (1 LINE), L3 (1 LINE), L4 (1 LINE), L5 (1 LINE), L6 (1 LINE), "
+            "L7 (1 LINE), L8 (1 LINE), L9 (1 LINE), L10 (1 LINE), L11 (1 LINE), L12 (1 LINE), L13 (1 LINE), "
+            "L14 (1 LINE), L15 (1 LINE), L16 (1 LINE), L17 (1 LINE), L18 (1 LINE), L19 (1 LINE), L20 (1 LINE) "
+            "e altri 4 layer.\r"
+            "Sono letti i layer PARETI, MURICA, PILASTRI, STRISCE, TRAVI e SOTTOFIN seguiti dal piano in due cifre "
+            "(PARETI01, PARETI00 per le fondazioni) e, per i solai, i layer che contengono SOLAI.\r"
+            "Ogni elemento deve essere una polilinea chiusa (POLYLINE o LWPOLYLINE) di almeno 4 vertici o un cerchio: "
+            "linee, archi, blocchi e testi non sono letti.");
+  // A drawing without entities says so.
+  CaricaModello();
+  EXPECT_FALSE(Importa(Disegno({})));
+  EXPECT_NE(s().TestoMessaggio.find("\rIl disegno non contiene entità.\r"), std::string::npos) << s().TestoMessaggio;
+}
+
+TEST_F(ImportazioneDxf, OnlyTheFloorsTheDrawingGivesAreAsked) {
+  // Floors 1 and 3 hold walls, floor 2 only a wall too short to read.
+  Risposte({"100", "Si", "320,120,90;280,100,100"});
+  ScriviByte(Progetti() + "Pianta.dxf",
+             Disegno({Leggera("PARETI01", Rettangolo(0, 0, 250, 30)), Leggera("PARETI02", {{0, 0}, {0, 30}, {250, 30}}),
+                      Leggera("PARETI03", Rettangolo(0, 0, 250, 30)), Leggera("PARETI00", Rettangolo(0, -40, 250, 80))}));
+  ASSERT_TRUE(ImportaDaFile(s(), "dxf"));
+  const auto domande = ui().Eventi(EventoUI::Tipo::Inserimento);
+  ASSERT_EQ(domande.size(), 2u);
+  EXPECT_NE(domande[1].testo.find(" Altezze in cm dei piani 1 e 3: "), std::string::npos) << domande[1].testo;
+  EXPECT_EQ(domande[1].risposta, "320,120,90;280,100,100");
+  EXPECT_FLOAT_EQ(Pareti(1)[0].HInizio, 3.2f);
+  EXPECT_FLOAT_EQ(Pareti(3)[0].HInizio, 2.8f);
+  EXPECT_FLOAT_EQ(m().Piani(2).Altezza, 3.0f) << "a floor not asked keeps the proposed height";
+
+  // Foundations alone: no floor to ask about.
+  CaricaModello();
+  Risposte({"100", "Si"});
+  ScriviByte(Progetti() + "Pianta.dxf", Disegno({Leggera("PARETI00", Rettangolo(0, -40, 250, 80))}));
+  ui().AzzeraEventi();
+  ASSERT_TRUE(ImportaDaFile(s(), "dxf"));
+  EXPECT_EQ(ui().Eventi(EventoUI::Tipo::Inserimento).size(), 1u);
+  EXPECT_EQ(m().NumFondazioni(), 1);
+}
+
 TEST_F(ImportazioneDxf, ElementsOfEachKindTakeTheirHeightsAndMaterial) {
   Risposte({"100", "Si", "320,120,90"});
   ScriviByte(Progetti() + "Pianta.dxf",
@@ -227,7 +319,11 @@ TEST_F(ImportazioneDxf, WithoutAScaleNothingIsRead) {
 TEST_F(ImportazioneDxf, ADamagedDrawingLeavesTheProjectAsItWas) {
   const Modello prima = m();
   EXPECT_FALSE(Importa(Disegno({Leggera("PARETI01", Rettangolo(0, 0, 250, 30)), Leggera("PARETI02", {{0, 0}, {0, 1e39}})})));
-  EXPECT_EQ(s().CodiceMessaggio, ErrOverflow);
+  EXPECT_EQ(s().CodiceMessaggio, -1048);
+  EXPECT_NE(s().TestoMessaggio.find("Pianta.dxf è danneggiato: la lettura si è fermata alla riga 58 (valore fuori dai "
+                                    "limiti per il codice 20: \"99999999999999993970"),
+            std::string::npos)
+      << s().TestoMessaggio;
   EXPECT_EQ(m(), prima);
   EXPECT_TRUE(Mostrato(EventoUI::Tipo::BarraDiStato, "Input da file dxf interrotto: controllare la correttezza del file. "));
   EXPECT_TRUE(ui().Eventi(EventoUI::Tipo::AvanzamentoChiudi).size() == 1u);
@@ -309,6 +405,23 @@ TEST_F(AggiuntaDxf, NothingNewIsSaidAndChangesNothing) {
                      "Fondazioni\r\ndistinte da quelle già presenti nell'edificio.");
   EXPECT_EQ(m(), prima);
   EXPECT_FALSE(s().ProgettoModificato);
+}
+
+TEST_F(AggiuntaDxf, ADrawingWithoutDollarLayersIsRefusedWithTheLayersRead) {
+  ScriviByte(Progetti() + "Casa.dxf", Disegno({Leggera("PARETI01", Rettangolo(0, 500, 250, 30))}));
+  const Modello prima = m();
+  s().ProgettoModificato = false;
+  EXPECT_FALSE(AggiungiDaDxf(s()));
+  EXPECT_EQ(m(), prima);
+  EXPECT_FALSE(s().ProgettoModificato);
+  EXPECT_EQ(s().UltimoCodiceMostrato, -1048);
+  const std::string testo = Esito();
+  EXPECT_NE(testo.find("non è stato letto alcun elemento: il progetto non è stato cambiato.\rLayer del disegno: "
+                       "PARETI01 (1 LWPOLYLINE).\rSono letti i layer $PARETI, $MURICA, $PILASTRI, $STRISCE, $TRAVI e "
+                       "$SOTTOFIN seguiti dal piano in due cifre ($PARETI01, $PARETI00 per le fondazioni).\r"),
+            std::string::npos)
+      << testo;
+  EXPECT_TRUE(ui().Eventi(EventoUI::Tipo::Inserimento).empty()) << "no question on the floors";
 }
 
 TEST_F(AggiuntaDxf, WithoutTheProjectsDrawingNothingIsRead) {

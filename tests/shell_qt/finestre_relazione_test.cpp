@@ -153,6 +153,21 @@ class FinestreRelazioneTest : public QObject {
     QTest::keyClick(g, Qt::Key_Return);
     QCOMPARE(a.Piani(3), int16_t(320));
     QVERIFY(f.grab().save(Immagine("griglia_dxf.png")));
+
+    // Only the floors the drawing gives are shown, each row named by its floor.
+    a.PianiChiesti = {2, 3};
+    FinestraAltezzeDxf solo(a);
+    solo.show();
+    QTableWidget* h = solo.Griglia();
+    QCOMPARE(h->rowCount(), 2);
+    QCOMPARE(h->verticalHeaderItem(0)->text(), QStringLiteral("2"));
+    QCOMPARE(h->item(1, 0)->text(), QStringLiteral("320"));
+    h->setFocus();
+    h->setCurrentCell(0, 1);
+    QTest::keyClicks(h, QStringLiteral("90"));
+    QTest::keyClick(h, Qt::Key_Return);
+    QCOMPARE(a.Fasce(2), int16_t(90));
+    QCOMPARE(a.Fasce(1), int16_t(0));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "editors/elements/ui/finestra_fondazioni.h"
 #include "editors/walls/ui/scambio_finestre.h"
 #include "exchange/file_scambio.h"
+#include "exchange/importazione.h"
 
 #include <QActionGroup>
 #include <QFile>
@@ -205,7 +206,7 @@ void FinestraFondazioni::CostruisciMenu() {
   // The exchange file and the project's own drawing.
   v(esegui, "mnuEseguiEsporta", "Esporta &Fondazioni Selezionate", [this] { EsternoFondazioni(c_.s); });
   v(esegui, "mnuEseguiAggiungiDXF", "A&ggiungi Pareti e Fondazioni da file DXF...", [this] { AggiungiDaDisegno(); });
-  v(esegui, "mnuEseguiScalaDXFIn", "Scala per input da file DXF...", [this] { ScalaInputDisegno(c_.s); });
+  v(esegui, "mnuEseguiScalaDXFIn", "Scala per input da file DXF...", [this] { ScalaInputDxf(c_.s); });
   AggiungiMenu(esegui);
 
   auto* modifica = new QMenu(QStringLiteral("&Modifica"), this);

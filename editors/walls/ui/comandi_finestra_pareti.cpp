@@ -10,6 +10,7 @@
 #include "editors/walls/ui/finestra_pareti.h"
 #include "editors/walls/ui/scambio_finestre.h"
 #include "exchange/file_scambio.h"
+#include "exchange/importazione.h"
 #include "model/annulla.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
@@ -202,7 +203,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   esegui->addSeparator();
   v(esegui, "mnuEseguiEsporta", "Esporta &Pareti Selezionate", [this] { EsternoPareti(c_.s); });
   v(esegui, "mnuEseguiAggiungiDXF", "A&ggiungi Pareti e Fondazioni da file DXF...", [this] { AggiungiDaDisegno(); });
-  v(esegui, "mnuEseguiScalaDXFIn", "Scala per input da file DXF...", [this] { ScalaInputDisegno(c_.s); });
+  v(esegui, "mnuEseguiScalaDXFIn", "Scala per input da file DXF...", [this] { ScalaInputDxf(c_.s); });
   AggiungiMenu(esegui);
 
   // Opzioni: flags from the selection, the floor's dH, tie rods and anchorage.
