@@ -233,8 +233,8 @@ std::vector<Punto> Vertici(const StatoDisegno& d, const E& e) {
 }
 
 template <class E>
-void EtichettaElemento(Sessione& s, StatoDisegno& d, const E& e, int indice, int numero, bool modificato,
-                       bool diParete) {
+void EtichettaElemento(Sessione& s, StatoDisegno& d, PostiEtichette& posti, const E& e, int indice, int numero,
+                       bool modificato, bool diParete) {
   const auto& o = s.Disegno.OpzioniDisegno;
   const int16_t tipo = s.Disegno.TipoDisegno2D;
   if (!e.Disegnato || e.Lx == 0 || e.Ly == 0) return;
@@ -248,13 +248,22 @@ void EtichettaElemento(Sessione& s, StatoDisegno& d, const E& e, int indice, int
     for (std::size_t j = 0; j < vertici.size(); ++j)
       DisegnaPunto(d, vertici[j], false, " " + Testo(static_cast<int>(j + 1)) + " ", -1, 3);
   }
-  if (!finestraVertici) {
+  const bool etichetta = !finestraVertici && (tipo != 86 || (diParete && !espertoSenza));
+  if (etichetta) {
+    // A label below the earlier ones that share its centre, by whole lines.
+    SuperficieDisegno* p = d.Superficie();
+    const int prima = d.TestoInformazioni.empty() ? 0 : posti.Prendi(centro);
+    const float abbassa = prima > 0 && p && d.ScalaCorrente > 0
+                              ? CSng(prima * std::abs(p->TextHeight(d.TestoInformazioni)) / d.ScalaCorrente)
+                              : 0.0f;
     if (tipo == 86) {
-      if (diParete && !espertoSenza) DisegnaCroce(d, centro, o(1), d.TestoInformazioni, -1, 1);
+      DisegnaCroce(d, centro, o(1), abbassa > 0 ? "" : d.TestoInformazioni, -1, 1);
+      if (abbassa > 0) DisegnaCroce(d, {centro.X, centro.Y - abbassa}, false, d.TestoInformazioni, -1, 1);
     } else {
       DisegnaCroce(d, centro, o(1), "", -1, 1);
-      SpostaPuntoCorrente(d, centro.X + d.DimensioneMarcatoreRidotta, centro.Y - d.DimensioneMarcatoreRidotta);
-      if (SuperficieDisegno* p = d.Superficie()) p->Print(d.TestoInformazioni);
+      SpostaPuntoCorrente(d, centro.X + d.DimensioneMarcatoreRidotta,
+                          centro.Y - d.DimensioneMarcatoreRidotta - abbassa);
+      if (p) p->Print(d.TestoInformazioni);
     }
   }
   if (d.SezioniReali && d.DisegnaVertici)
@@ -272,8 +281,11 @@ void AccodaVociElemento(Sessione& s, StatoDisegno& d, int indice, bool parete, i
     info.Fondazione(indice, tipo);
 }
 
+int PostiEtichette::Prendi(const Punto& p) { return presi_[{p.X, p.Y}]++; }
+
 void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d) {
   const Modello& m = s.modello;
+  PostiEtichette posti;
   const int16_t tipo = s.Disegno.TipoDisegno2D;
   const int16_t piano = s.PianoGrafica2D;
   if (piano > 0) {
@@ -283,11 +295,11 @@ void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d) {
     for (int w = pn.PrimaParete; w <= pn.UltimaParete; ++w) {
       const Parete& p = m.Pareti(w);
       if (senzaNonPortanti && NonPortante(p.CodiceTipologia)) continue;
-      Protetto([&] { EtichettaElemento(s, d, p, w, w - pn.PrimaParete + 1, w == modificata, true); });
+      Protetto([&] { EtichettaElemento(s, d, posti, p, w, w - pn.PrimaParete + 1, w == modificata, true); });
     }
   } else {
     for (int i = 1; i <= m.NumFondazioni(); ++i)
-      Protetto([&] { EtichettaElemento(s, d, m.Fondazioni(i), i, i, i == d.FondazioneCorrente, false); });
+      Protetto([&] { EtichettaElemento(s, d, posti, m.Fondazioni(i), i, i, i == d.FondazioneCorrente, false); });
   }
 }
 

@@ -6,6 +6,8 @@
 // drawing goes on, so nothing of the plan reaches the refresh's error message.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "drawing/stato_disegno.h"
@@ -40,6 +42,18 @@ std::vector<Punto> RettangoloElemento(float l, float t, float cx, float cy, doub
 // rectangle of Lx, Ly about (Xg, Yg) turned by Angolo.
 std::vector<Punto> ContornoElemento(const StatoDisegno& d, const Parete& e);
 std::vector<Punto> ContornoElemento(const StatoDisegno& d, const Fondazione& e);
+
+// The labels of one floor placed so far. A label at a point that earlier labels of the floor
+// already took goes one line lower for each of them, on screen and in the DXF alike, so labels of
+// elements sharing a centre (a spandrel and the masonry below the same window) can all be read.
+class PostiEtichette {
+ public:
+  // How many labels were placed at `p` before this one, which is now placed there too.
+  int Prendi(const Punto& p);
+
+ private:
+  std::map<std::pair<float, float>, int> presi_;
+};
 
 // The element polygons of the floor shown, with their passes and sweeps.
 void DisegnaPoligoniPianta(Sessione& s, StatoDisegno& d);

@@ -16,6 +16,8 @@ namespace rasolt {
 namespace {
 
 constexpr std::size_t kLimiteModello = 1u << 20;
+// Lines a text moves down for each earlier text at its point, in text heights.
+constexpr float kInterlineaTesti = 1.5f;
 // A hatch that would need more lines than this is no drawing any more: the step is dropped.
 constexpr int kMassimoLineeRetino = 100000;
 
@@ -215,8 +217,9 @@ void FileDxf::Linea(const Punto& a, const Punto& b, float za, float zb, int16_t 
 void FileDxf::Testo(std::string_view testo, const Punto& p, int16_t colore, float rotazione, std::string_view strato,
                     std::string_view stile) {
   const float h = AltezzaTesto;
+  const int prima = PostiTesti ? PostiTesti->Prendi(p) : 0;
   Comuni("TEXT", strato, {}, colore);
-  Coordinata(10, p.X + h / 2), Coordinata(20, p.Y + h / 2);
+  Coordinata(10, p.X + h / 2), Coordinata(20, p.Y + h / 2 - prima * kInterlineaTesti * h);
   Riga("30"), Riga("0");
   Coordinata(40, h);
   Riga("1"), Riga(TestoSuUnaRiga(testo));

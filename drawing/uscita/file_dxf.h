@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/pianta.h"
 #include "drawing/stato_disegno.h"
 #include "model/record.h"
 #include "platform/errori.h"
@@ -92,6 +93,9 @@ class FileDxf {
   // Height of the texts (m) and half size of the crosses.
   float AltezzaTesto = 0;
   float SemilatoCroce = 0;
+  // The insertion points the texts of one floor's plan took, when the content writer keeps them:
+  // a text at a point already taken goes lower by a line and a half for each text there.
+  PostiEtichette* PostiTesti = nullptr;
 
  private:
   void Riga(float valore);

@@ -39,9 +39,17 @@ class PiantaDxf {
     const int16_t pianoMostrato = s_.PianoGrafica2D;
     const float D = d_.DimensioneRiferimento;
     f_.SemilatoCroce = D / 60;
+    // Each floor's texts on their own: one that would stand where another one of the floor does
+    // goes lower, so that both can be read.
+    std::vector<PostiEtichette> posti(static_cast<std::size_t>(m_.NumPiani()) + 1);
+    struct Rilascio {
+      FileDxf& f;
+      ~Rilascio() { f.PostiTesti = nullptr; }
+    } rilascio{f_};
     for (int16_t piano = 0; piano <= m_.NumPiani(); ++piano) {
       s_.PianoGrafica2D = piano;
       piano_ = piano;
+      f_.PostiTesti = &posti[static_cast<std::size_t>(piano)];
       Elementi();
       if (piano == 0) f_.Passo([&] { Nocciolo(); });
       if (piano >= 1 && TipoDominio(tipo_)) f_.Passo([&] { Dominio(); });
@@ -54,6 +62,9 @@ class PiantaDxf {
       if (Opzione(7) && piano >= 1) Orditure();
     }
     s_.PianoGrafica2D = pianoMostrato;
+    f_.PostiTesti = pianoMostrato >= 0 && pianoMostrato <= m_.NumPiani()
+                        ? &posti[static_cast<std::size_t>(pianoMostrato)]
+                        : nullptr;
     if (d_.MisuraDistanza && d_.LunghezzaUltimaDistanza > 0)
       f_.Passo([&] {
         f_.Quota(d_.InizioUltimaDistanza, d_.FineUltimaDistanza, Format(d_.LunghezzaUltimaDistanza, "0.000"), 7,

@@ -4,7 +4,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/batch.h"
 #include "platform/cartelle.h"
 #include "platform/immagine/superficie_immagine.h"
+#include "drawing/tipi_disegno.h"
 #include "drawing/uscita/dxf_prova.h"
 #include "supporto/supporto.h"
 
@@ -142,6 +145,63 @@ TEST_P(ComandiDxfBmp, DiagrammaECurveDopoLaSismica) {
   if (!HaModuloPython("ezdxf")) GTEST_SKIP() << "python3-ezdxf assente: la verifica dei DXF non si esegue";
   EXPECT_EQ(test::VerificaEzdxf(cartella + "diagramma.dxf"), "");
   EXPECT_EQ(test::VerificaEzdxf(cartella + "curve.dxf"), "");
+}
+
+// Every drawing the two windows save as DXF after the analyses: CAD reads them all (an audit
+// without errors), and no two texts of one floor's plan share an insertion point (labels of
+// elements with one centre, such as a spandrel over the masonry below a window, stand one under
+// the other).
+TEST_P(ComandiDxfBmp, OgniDisegnoDxfSuperaLaVerificaETestiDistinti) {
+  test::CartellaTemporanea t;
+  const std::string progetto = GetParam();
+  const Lancio sismica = Batch(t, progetto, {"sismica"}, "");
+  ASSERT_NE(sismica.uscita.find("E' stata eseguita l'Analisi Sismica."), std::string::npos) << sismica.uscita;
+  const std::string cartella = t / ("Rasolt/Output/" + progetto + "/");
+  std::vector<std::string> restanti;  // the answer lines of the drawings still to write
+  for (const char* finestra : {"2d", "3d"})
+    for (int16_t tipo = 1; tipo <= kNumTipiDisegno; ++tipo)
+      if (*NomeTipoDisegno(tipo))
+        restanti.push_back(std::string("finestra=") + finestra + " tipo=" + std::to_string(tipo) + " piano=1 file=" +
+                           finestra + "-" + std::to_string(tipo) + ".dxf");
+  const auto file = [](const std::string& risposta) { return risposta.substr(risposta.rfind('=') + 1); };
+  // The drawings a run cannot make (results it lacks) say so and may end the run: the next run
+  // starts after the first one not written.
+  std::vector<std::string> scritti;
+  while (!restanti.empty()) {
+    std::string risposte;
+    for (const std::string& r : restanti) risposte += r + "\n";
+    Batch(t, progetto, std::vector<std::string>(restanti.size(), "dxf"), risposte);
+    std::vector<std::string> ancora;
+    bool mancato = false;
+    for (const std::string& r : restanti) {
+      if (std::filesystem::exists(cartella + file(r)))
+        scritti.push_back(file(r));
+      else if (mancato)
+        ancora.push_back(r);
+      else
+        mancato = true;
+    }
+    restanti = ancora;
+  }
+  // The plans of the data and the 3D view at least.
+  for (const char* nome : {"2d-40.dxf", "2d-41.dxf", "2d-42.dxf", "3d-41.dxf"})
+    EXPECT_NE(std::find(scritti.begin(), scritti.end(), nome), scritti.end()) << nome;
+
+  std::vector<std::string> percorsi;
+  for (const std::string& nome : scritti) {
+    percorsi.push_back(cartella + nome);
+    if (nome.rfind("2d-", 0) != 0) continue;
+    std::map<std::string, std::string> posti;  // floor and insertion point, the text there
+    for (const test::EntitaLetta& e : test::DxfLetto(LeggiByte(cartella + nome)).entita) {
+      if (e.tipo != "TEXT") continue;
+      const std::string strato = e.Valore(8);
+      const std::string piano = strato.size() > 2 ? strato.substr(strato.size() - 2) : strato;
+      const auto [gia, nuovo] = posti.emplace(piano + " " + e.Valore(10) + " " + e.Valore(20), e.Valore(1));
+      EXPECT_TRUE(nuovo) << nome << ": \"" << e.Valore(1) << "\" and \"" << gia->second << "\" at " << gia->first;
+    }
+  }
+  if (!HaModuloPython("ezdxf")) GTEST_SKIP() << "python3-ezdxf assente: la verifica dei DXF non si esegue";
+  for (const std::string& errore : test::VerificaEzdxf(percorsi)) ADD_FAILURE() << errore;
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, ComandiDxfBmp, ::testing::Values("Casa-Nuova", "Casa-Esistente"));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,28 @@ TEST_F(PiantaSenzaCaricatori, NumeriDeiVerticiSoloDellElementoModificato) {
   d.SezioniReali = false;
   Disegna(40);
   EXPECT_EQ(Etichette(), (std::vector<std::string>{"1 ", "2 "}));
+}
+
+// A spandrel and the masonry below the same window share their centre: the second label is
+// printed one line under the first, the other labels where they always stand.
+TEST_F(PiantaSenzaCaricatori, EtichetteConLoStessoCentroUnaSottoLAltra) {
+  AggiungiParete(m(), 1, {"X1", 9, 1, 1.2f, 0.3f, 0, "S"});
+  AggiungiParete(m(), 1, {"X1", 9, 1, 1.2f, 0.3f, 0, "F"});
+  d.DisegnoPareti.Ridimensiona(m().NumPareti());
+  SoloOpzioni({0});
+  Disegna(40);
+  std::map<std::string, std::pair<double, double>> posti;
+  for (const Primitiva& p : t.p2.Primitive(Primitiva::Tipo::Testo)) posti[p.testo] = p.punti.at(0);
+  ASSERT_EQ(posti.count("3 ") + posti.count("4 "), 2u);
+  // In pixels, y pointing down: one line of the label's font lower.
+  Carattere carattere;
+  for (const Primitiva& p : t.p2.Primitive(Primitiva::Tipo::Testo))
+    if (p.testo == "4 ") carattere = p.carattere;
+  const double riga = SuperficieRegistrata::MisuraFissa("4 ", carattere).altezza;
+  EXPECT_DOUBLE_EQ(posti["4 "].first, posti["3 "].first);
+  EXPECT_NEAR(posti["4 "].second - posti["3 "].second, riga, 1);
+  // The pier's label, at a centre of its own at the same height, is not moved.
+  EXPECT_DOUBLE_EQ(posti["1 "].second, posti["3 "].second);
 }
 
 TEST_F(PiantaSenzaCaricatori, ElementiNascostiONulliSenzaPoligoni) {

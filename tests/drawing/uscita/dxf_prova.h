@@ -36,6 +36,25 @@ inline std::string VerificaEzdxf(const std::string& percorso) {
   return esito.find("No errors found") != std::string::npos ? "" : esito;
 }
 
+// The same for many files in one run: the audit's report of each file it finds errors in.
+inline std::vector<std::string> VerificaEzdxf(const std::vector<std::string>& percorsi) {
+  std::string comando = std::string(Python()) + " -m ezdxf audit";
+  for (const std::string& p : percorsi) comando += " '" + p + "'";
+  const std::string esito = Esegui(comando);
+  std::vector<std::string> errori;
+  const std::string inizio = "auditing file: ";
+  std::size_t verificati = 0;
+  for (std::size_t p = esito.find(inizio); p != std::string::npos;) {
+    const std::size_t dopo = esito.find(inizio, p + 1);
+    const std::string parte = esito.substr(p, dopo == std::string::npos ? std::string::npos : dopo - p);
+    if (parte.find("No errors found") == std::string::npos) errori.push_back(parte);
+    ++verificati;
+    p = dopo;
+  }
+  if (verificati != percorsi.size()) errori.push_back("la verifica non ha letto ogni file:\n" + esito);
+  return errori;
+}
+
 struct EntitaLetta {
   std::string tipo;
   std::multimap<int, std::string> gruppi;

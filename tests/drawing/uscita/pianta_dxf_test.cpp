@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/aggiornamento.h"
@@ -119,6 +122,31 @@ TEST_F(PiantaDxf, EtichetteConIFormatiDelDxf) {
   const std::vector<EntitaLetta> testi = Scrivi(1).Su("TESTI01", "TEXT");
   ASSERT_FALSE(testi.empty());
   EXPECT_NE(testi[0].Valore(1).find("[30gr.]"), std::string::npos) << testi[0].Valore(1);
+}
+
+// The label of a second element with the same centre (the masonry below the strip's window) goes
+// a line and a half lower; a floor's labels do not move those of another floor.
+TEST_F(PiantaDxf, EtichetteConLoStessoCentroSiLeggonoEntrambe) {
+  AggiungiParete(s.modello, 1, {"X1", 6, 1, 1, 0.3f, 0, "F"});
+  AggiungiParete(s.modello, 2, {"X1", 6, 1, 1, 0.3f, 0, "F"});
+  s.Disegno.OpzioniDisegno(0) = true;
+  s.Disegno.OpzioniDisegno(1) = true;
+  Disegna(40, 1);
+  const DxfLetto l = Scrivi(40);
+  std::map<std::string, std::pair<double, double>> primo, secondo;
+  for (const EntitaLetta& e : l.Su("TESTI01", "TEXT")) primo[e.Valore(1)] = {e.Numero(10), e.Numero(20)};
+  for (const EntitaLetta& e : l.Su("TESTI02", "TEXT")) secondo[e.Valore(1)] = {e.Numero(10), e.Numero(20)};
+  ASSERT_EQ(primo.size(), 3u);
+  EXPECT_EQ(primo["1 "], (std::pair<double, double>{2.05, 1.05}));
+  EXPECT_EQ(primo["2 "], (std::pair<double, double>{6.05, 1.05}));
+  EXPECT_EQ(primo["3 "].first, 6.05);
+  EXPECT_NEAR(primo["3 "].second, 1.05 - 0.15, 1e-6);
+  ASSERT_EQ(secondo.size(), 2u);
+  EXPECT_EQ(secondo["2 "], (std::pair<double, double>{6.05, 1.05}));
+  // Both crosses stay at the centre.
+  std::size_t alCentro = 0;
+  for (const EntitaLetta& e : l.Su("TESTI01", "LINE")) alCentro += std::abs(e.Numero(10) + e.Numero(11) - 12) < 1e-6;
+  EXPECT_EQ(alCentro, 4u);
 }
 
 TEST_F(PiantaDxf, NoccioloScrittoUnaVoltaSulPianoDiFondazione) {
