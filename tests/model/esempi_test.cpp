@@ -55,7 +55,7 @@ class EsempiProgetti : public ::testing::Test {
 };
 
 TEST_F(EsempiProgetti, EachOpensAndSavesBackUnchanged) {
-  for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
+  for (const char* nome : {"Casa-Nuova", "Casa-Esistente", "Ampliamento"}) {
     SCOPED_TRACE(nome);
     Carica(nome);
     ASSERT_TRUE(ScriviProgetto(s()));

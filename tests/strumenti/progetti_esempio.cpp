@@ -421,6 +421,28 @@ Casa CasaEsistente() {
   return c;
 }
 
+// One room of 6 x 5 m on one floor, the project whose own drawing Ampliamento.dxf holds, on its
+// "$" layers, a room to add beside it.
+Casa Ampliamento() {
+  Casa c;
+  c.nuova = true;
+  c.commento =
+      "Esempio: un vano di 6 x 5 m a un piano, in blocchi semipieni e malta M2.\r\n"
+      "Il suo disegno Ampliamento.dxf ha sui layer \"$\" un vano da aggiungere sul lato est.";
+  c.lineeX = {0.15, 4.85};
+  c.lineeY = {0.15, 5.85};
+  c.altezzaFondazione = 1.0;
+  c.spessoreSolaioTerra = 20;
+  c.tipoSolaioTerra = kLateroCemento16;
+  c.fondazioneEsterna = 0.6;
+  c.fondazioneInterna = 0.6;
+  c.spessoreSuola = 0.5;
+  c.materialeFondazione = 1;
+  c.pesoFondazione = 2500;
+  c.livelli = {{3.0, 20, 0.3, 0.3, kSemipieni150M2, kSemipieni150M2, kCoperturaLateroCemento, {}}};
+  return c;
+}
+
 // A temporary folder for the working files of the writer, removed at the end.
 class CartellaLavoro {
  public:
@@ -449,6 +471,11 @@ void CostruisciCasaNuova(Sessione& s) {
   s.ParametriCalcolo(8) = 2;
   s.ParametriCalcolo(9) = 1;
 }
+void CostruisciAmpliamento(Sessione& s) {
+  CostruisciCasa(s, Ampliamento());
+  s.ParametriCalcolo(8) = 2;
+  s.ParametriCalcolo(9) = 1;
+}
 // Three intervention proposals give the expert system something to try: the walls' transverse
 // stiffness, two-way slabs and injections into the first wall.
 void CostruisciCasaEsistente(Sessione& s) {
@@ -466,6 +493,7 @@ const std::vector<ProgettoGenerato>& ProgettiGenerati() {
       {"Files", "Def-Old", CostruisciModelloEsistente},
       {"Progetti/Es-Progetti", "Casa-Nuova", CostruisciCasaNuova},
       {"Progetti/Es-Progetti", "Casa-Esistente", CostruisciCasaEsistente},
+      {"Progetti/Es-Progetti", "Ampliamento", CostruisciAmpliamento},
   };
   return progetti;
 }

@@ -33,6 +33,8 @@ void CostruisciModelloEsistente(Sessione& s);
 void CostruisciCasaNuova(Sessione& s);
 // A three-storey house of stone and solid-brick masonry.
 void CostruisciCasaEsistente(Sessione& s);
+// One room on one floor, as its drawing Ampliamento.dxf draws it on the layers without "$".
+void CostruisciAmpliamento(Sessione& s);
 
 // Writes every file of ProgettiGenerati into `destinazione` (in its Files and
 // Progetti/Es-Progetti folders), reading the standard files from `datiInstallati`/Files. Throws
