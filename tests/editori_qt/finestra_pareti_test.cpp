@@ -319,6 +319,62 @@ class FinestraParetiTest : public QObject {
     QCOMPARE(p->s.modello.Pareti(i).QuoteVertici(2), 3.7f);
   }
 
+  // Numbers no field holds, typed key by key (the column's keys only get through) or pasted
+  // whole into the cell: refused with the window's range, the project as it was.
+  void NumbersPastTheModelAreRefusedInTheWallAndVertexGrids() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    QVERIFY(r >= 0);
+    const Modello prima = p->s.modello;
+    const auto incolla = [](GrigliaQt& g, int riga, int colonna, const QString& testo) {
+      QTableView* v = g.Vista();
+      QApplication::setActiveWindow(v->window());
+      v->setFocus();
+      v->setCurrentIndex(v->model()->index(riga, colonna));
+      QTest::keyClick(v, Qt::Key_F2);
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      QVERIFY(editor);
+      editor->selectAll();
+      editor->insert(testo);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    for (const QString valore : {"1e400", "-1e400", "nan", "inf", "1e30"}) {
+      Digita(w->GrigliaDati(), r, ColLx, valore, Qt::Key_Return);
+      QVERIFY2(p->s.modello == prima, qPrintable(valore));
+      incolla(w->GrigliaDati(), r, ColLx, valore);
+      QVERIFY2(p->s.modello == prima, qPrintable(valore));
+      QCOMPARE(QString::fromStdString(p->principale->Stato()->Contenuto().testo),
+               QStringLiteral("Lx: valori ammessi da 0 a 99.99"));
+      // f,k takes any Single: what no Single holds is refused, 1e30 is one.
+      if (valore != "1e30") {
+        incolla(w->GrigliaDati(), r, 23, valore);
+        QVERIFY2(p->s.modello == prima, qPrintable(valore));
+      }
+    }
+    QVERIFY(!p->s.ProgettoModificato);
+
+    const QModelIndex pulsante = w->GrigliaDati().Vista()->model()->index(r, ColVertici);
+    w->GrigliaDati().Vista()->scrollTo(pulsante);
+    QTest::mouseClick(w->GrigliaDati().Vista()->viewport(), Qt::LeftButton, {},
+                      w->GrigliaDati().Vista()->visualRect(pulsante).center());
+    QCoreApplication::processEvents();
+    auto* vert = dynamic_cast<FinestraVertici*>(p->principale->FinestraAttiva());
+    QVERIFY(vert);
+    const Modello aperto = p->s.modello;
+    for (const QString valore : {"1e400", "-1e400", "nan", "inf", "1e30", "@1e400"}) {
+      Digita(vert->GrigliaDati(), 1, 1, valore, Qt::Key_Return);
+      QVERIFY2(p->s.modello == aperto, qPrintable(valore));
+      incolla(vert->GrigliaDati(), 1, 1, valore);
+      QVERIFY2(p->s.modello == aperto, qPrintable(valore));
+      QCOMPARE(QString::fromStdString(p->principale->Stato()->Contenuto().testo),
+               QStringLiteral("Vertici: valori ammessi da -99.999 a 99.999"));
+    }
+    p->principale->MostraFinestra(FinProgetto);
+    QCoreApplication::processEvents();
+    QVERIFY(!p->s.ProgettoModificato);
+  }
+
   void CommandBoxEnterRunsEscapeChangesNothing() {
     FinestraPareti* w = p->Pareti();
     const int r = p->RigaRettangolare();
