@@ -142,8 +142,9 @@ EsitoConferma GrigliaTabellaMateriali::Conferma(int32_t riga, int c, const std::
     return EsitoConferma::Invariato;
   const std::string testo(Rifila(grezzo));
   double v = 0;
-  // No number, or one past a Double, is refused like a value out of range.
-  if (c != 2 && c != 3 && !ValDigitato(testo, v)) {
+  // No number, or one past a Double, is refused like a value out of range (the description, and
+  // the masonry type of the new-building table, are texts).
+  if (c != 2 && !(c == 3 && nuovo_) && !ValDigitato(testo, v)) {
     s_.UI().Segnale();
     return EsitoConferma::Rifiutato;
   }
