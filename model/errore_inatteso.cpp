@@ -23,7 +23,7 @@ std::string TestoEccezione(const std::exception& e) {
 void MostraErroreInatteso(Sessione& s, std::string_view programma, std::string_view comando, std::string_view testo) {
   const std::optional<std::string> registro =
       RegistraErrore(s.PercorsoProgramma, std::string(programma) + " " + std::string(comando), testo);
-  std::string t = " Errore inatteso durante il comando \"" + std::string(comando) + "\": " + Cr;
+  std::string t = " Errore inatteso durante il comando " + std::string(comando) + ": " + Cr;
   t += " " + std::string(testo) + " " + Cr + Cr;
   if (registro)
     t += std::string(" L'errore è stato annotato nel file ") + Cr + " " + *registro + " ";

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QToolButton>
 #include <QWidget>
@@ -85,8 +87,18 @@ std::string DescriviComando(QObject* destinatario, QEvent* evento) {
     comando = (b->text().isEmpty() ? b->toolTip() : b->text()).remove(QLatin1Char('&')).trimmed().toStdString();
   }
   if (comando.empty()) {
-    comando = evento->type() == QEvent::KeyPress ? "tasto" : evento->type() == QEvent::Close ? "chiusura" : "evento";
-    comando += " " + std::to_string(static_cast<int>(evento->type()));
+    switch (evento->type()) {
+      case QEvent::KeyPress: {
+        const auto* k = static_cast<const QKeyEvent*>(evento);
+        comando = "tasto " + QKeySequence(k->keyCombination()).toString().toStdString();
+        break;
+      }
+      case QEvent::Close: comando = "chiusura"; break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick: comando = "clic"; break;
+      default: comando = "evento " + std::to_string(static_cast<int>(evento->type())); break;
+    }
   }
   if (const auto* w = qobject_cast<QWidget*>(destinatario); w && w->window() && !w->window()->windowTitle().isEmpty())
     comando += ", finestra \"" + w->window()->windowTitle().remove(QStringLiteral("[*]")).trimmed().toStdString() + "\"";

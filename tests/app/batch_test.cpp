@@ -88,8 +88,8 @@ TEST_F(BatchComandi, AFailingCommandInTheMiddleStopsTheRest) {
   EXPECT_EQ(Esegui({"piano=1 parete=1 colonna=10 valore=100"},
                    {"Es-Progetti/Casa-Nuova", "informazioni-sistema", "pareti", "salva"}),
             1);
-  EXPECT_TRUE(Contiene(out, "MESSAGGIO [ Informazioni sul Sistema ]") || Contiene(out, "Sistema operativo:")) << out;
-  EXPECT_TRUE(Contiene(out, "Lx: valori ammessi da 0 a 99.99")) << out;
+  EXPECT_TRUE(Contiene(out, "MESSAGGIO [ Rasolt - Informazioni sul Sistema Operativo ] Sistema operativo:")) << out;
+  EXPECT_TRUE(Contiene(out, "Lx (m): valori ammessi da 0 a 99.99")) << out;
   EXPECT_TRUE(Contiene(out, "Pareti: il valore \"100\" della colonna 10 è rifiutato")) << out;
   EXPECT_FALSE(Contiene(out, "STATO Archiviazione")) << out;
   EXPECT_TRUE(Contiene(err, "rasolt-batch: il comando pareti non è riuscito: MESSAGGIO")) << err;
@@ -132,7 +132,7 @@ TEST(Batch, AnExceptionThatEscapesACommandIsShownAndLogged) {
       EseguiPassoBatch(s, "pareti", [] { throw std::out_of_range("indice 7 fuori dai limiti 1..6"); });
   ASSERT_TRUE(errore);
   const std::string registro = PercorsoRegistroErrori(s.PercorsoProgramma);
-  EXPECT_TRUE(Contiene(*errore, "Errore inatteso durante il comando \"pareti\"")) << *errore;
+  EXPECT_TRUE(Contiene(*errore, "Errore inatteso durante il comando pareti:")) << *errore;
   EXPECT_TRUE(Contiene(*errore, "indice 7 fuori dai limiti 1..6")) << *errore;
   EXPECT_TRUE(Contiene(*errore, registro)) << *errore;
   ASSERT_EQ(amb.ui.Eventi(EventoUI::Tipo::Messaggio).size(), 1u);

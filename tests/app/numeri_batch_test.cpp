@@ -49,12 +49,13 @@ TEST_F(NumeriBatch, ValuesNoFieldHoldsAreRefusedAndNothingIsSaved) {
     const char* progetto;
     const char* verbo;
     std::vector<std::string> risposte;  // "%" stands for the value
+    bool qualsiasiSingolo = false;      // the field takes any Single, 1e30 among them
   };
   const Voce voci[] = {
       {"Casa-Nuova", "pareti", {"piano=1 parete=1 colonna=10 valore=%"}},
-      {"Casa-Nuova", "pareti", {"piano=1 parete=1 colonna=23 valore=%"}},
+      {"Casa-Nuova", "pareti", {"piano=1 parete=1 colonna=23 valore=%"}, true},
       {"Casa-Nuova", "vertici", {"piano=1 parete=1 v2x=% esito=conferma"}},
-      {"Casa-Nuova", "pannello", {"piano=1 parete=1 tipo=1 b1=%"}},
+      {"Casa-Nuova", "pannello", {"piano=1 parete=1 tipo=5 b1=%"}},
       {"Casa-Esistente", "rinforzi-pareti", {"piano=1 parete=1 colonna=6 valore=%"}},
       {"Casa-Nuova", "esporta-pareti", {"1:%"}},
       {"Casa-Nuova", "esporta-fondazioni", {"%"}},
@@ -74,7 +75,8 @@ TEST_F(NumeriBatch, ValuesNoFieldHoldsAreRefusedAndNothingIsSaved) {
   for (const Voce& v : voci) {
     const std::string file = home + "/Es-Progetti/" + v.progetto + ".rsl";
     const std::string prima = LeggiByteFile(file, 64u << 20);
-    for (const char* valore : {"1e400", "-1e400", "nan", "inf", "1e30"}) {
+    for (const std::string valore : {"1e400", "-1e400", "nan", "inf", "1e30"}) {
+      if (v.qualsiasiSingolo && valore == "1e30") continue;
       SCOPED_TRACE(std::string(v.verbo) + " " + Sostituisci(v.risposte.back(), valore));
       std::vector<std::string> risposte;
       for (const std::string& r : v.risposte) risposte.push_back(Sostituisci(r, valore));

@@ -319,8 +319,8 @@ class FinestraParetiTest : public QObject {
     QCOMPARE(p->s.modello.Pareti(i).QuoteVertici(2), 3.7f);
   }
 
-  // Numbers no field holds, typed key by key (the column's keys only get through) or pasted
-  // whole into the cell: refused with the window's range, the project as it was.
+  // Numbers past the model, typed key by key (the column's keys only get through) or pasted into
+  // the cell (up to its length): refused with the window's range, the project as it was.
   void NumbersPastTheModelAreRefusedInTheWallAndVertexGrids() {
     FinestraPareti* w = p->Pareti();
     const int r = p->RigaRettangolare();
@@ -339,18 +339,25 @@ class FinestraParetiTest : public QObject {
       QTest::keyClick(editor, Qt::Key_Return);
       QCoreApplication::processEvents();
     };
+    // Key by key: a first key the column drops opens no editor, and nothing is typed.
+    const auto digita = [](GrigliaQt& g, int riga, int colonna, const QString& testo) {
+      QTableView* v = g.Vista();
+      QApplication::setActiveWindow(v->window());
+      v->setFocus();
+      v->setCurrentIndex(v->model()->index(riga, colonna));
+      QTest::keyClicks(v, testo.left(1));
+      QWidget* editor = QApplication::focusWidget();
+      if (qobject_cast<QLineEdit*>(editor)) QTest::keyClicks(editor, testo.mid(1));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
     for (const QString valore : {"1e400", "-1e400", "nan", "inf", "1e30"}) {
-      Digita(w->GrigliaDati(), r, ColLx, valore, Qt::Key_Return);
+      digita(w->GrigliaDati(), r, ColLx, valore);
       QVERIFY2(p->s.modello == prima, qPrintable(valore));
       incolla(w->GrigliaDati(), r, ColLx, valore);
       QVERIFY2(p->s.modello == prima, qPrintable(valore));
       QCOMPARE(QString::fromStdString(p->principale->Stato()->Contenuto().testo),
-               QStringLiteral("Lx: valori ammessi da 0 a 99.99"));
-      // f,k takes any Single: what no Single holds is refused, 1e30 is one.
-      if (valore != "1e30") {
-        incolla(w->GrigliaDati(), r, 23, valore);
-        QVERIFY2(p->s.modello == prima, qPrintable(valore));
-      }
+               QStringLiteral(" Lx (m): valori ammessi da 0 a 99.99 "));
     }
     QVERIFY(!p->s.ProgettoModificato);
 
@@ -363,12 +370,12 @@ class FinestraParetiTest : public QObject {
     QVERIFY(vert);
     const Modello aperto = p->s.modello;
     for (const QString valore : {"1e400", "-1e400", "nan", "inf", "1e30", "@1e400"}) {
-      Digita(vert->GrigliaDati(), 1, 1, valore, Qt::Key_Return);
+      digita(vert->GrigliaDati(), 1, 1, valore);
       QVERIFY2(p->s.modello == aperto, qPrintable(valore));
       incolla(vert->GrigliaDati(), 1, 1, valore);
       QVERIFY2(p->s.modello == aperto, qPrintable(valore));
       QCOMPARE(QString::fromStdString(p->principale->Stato()->Contenuto().testo),
-               QStringLiteral("Vertici: valori ammessi da -99.999 a 99.999"));
+               QStringLiteral(" Vertici: valori ammessi da -99.999 a 99.999 "));
     }
     p->principale->MostraFinestra(FinProgetto);
     QCoreApplication::processEvents();

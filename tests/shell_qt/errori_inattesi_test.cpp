@@ -1,7 +1,9 @@
-// The desktop program's top-level handler: an exception that escapes what a click started is
+// The desktop program's top-level handler: an exception that escapes what an input started is
 // shown with the command and written to the installation's error log, and the project is put
-// back as it was before the click.
-#include <QPushButton>
+// back as it was before the input.
+#include <QCloseEvent>
+#include <QWidget>
+#include <functional>
 #include <QTest>
 #include <stdexcept>
 
@@ -13,6 +15,18 @@
 #include "shell/applicazione.h"
 
 namespace rasolt::test {
+
+// A window that runs `azione` as it closes.
+class Finestra : public QWidget {
+ public:
+  explicit Finestra(std::function<void()> azione) : azione_(std::move(azione)) {}
+
+ protected:
+  void closeEvent(QCloseEvent*) override { azione_(); }
+
+ private:
+  std::function<void()> azione_;
+};
 
 class ErroriInattesiTest : public QObject {
   Q_OBJECT
@@ -26,38 +40,34 @@ class ErroriInattesiTest : public QObject {
     const Modello prima = p.s.modello;
     QVERIFY(!p.s.ProgettoModificato);
 
-    // A command that changes the project halfway and then fails as nothing expected.
-    QPushButton pulsante(QStringLiteral("Comando di prova"));
-    connect(&pulsante, &QPushButton::clicked, [&p] {
+    // A window whose closing changes the project halfway and then fails as nothing expected.
+    Finestra finestra([&p] {
       p.s.modello.Pareti(1).Lx = 77;
       p.s.ProgettoModificato = true;
       throw std::out_of_range("indice 9 fuori dai limiti 1..8");
     });
-    pulsante.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pulsante));
-    QTest::mouseClick(&pulsante, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    finestra.setWindowTitle(QStringLiteral("Finestra di prova"));
+    QCloseEvent chiusura;
+    QCoreApplication::sendEvent(&finestra, &chiusura);
 
     const std::vector<EventoUI> messaggi = p.risposte.Eventi(EventoUI::Tipo::Messaggio);
     QCOMPARE(messaggi.size(), std::size_t(1));
     const QString testo = QString::fromStdString(messaggi[0].testo);
     const QString registro = QString::fromStdString(PercorsoRegistroErrori(p.s.PercorsoProgramma));
-    QVERIFY2(testo.contains("Errore inatteso durante il comando \"Comando di prova"), qPrintable(testo));
+    QVERIFY2(testo.contains("Errore inatteso durante il comando chiusura, finestra \"Finestra di prova\":"), qPrintable(testo));
     QVERIFY2(testo.contains("indice 9 fuori dai limiti 1..8"), qPrintable(testo));
     QVERIFY2(testo.contains(registro), qPrintable(testo));
     QVERIFY(p.s.modello == prima);
     QVERIFY(!p.s.ProgettoModificato);
     const std::string righe = LeggiByteFile(registro.toStdString(), 1u << 20);
-    QVERIFY2(QString::fromStdString(righe).contains(" | rasolt Comando di prova"), righe.c_str());
+    QVERIFY2(QString::fromStdString(righe).contains(" | rasolt chiusura"), righe.c_str());
     QVERIFY(righe.find("indice 9 fuori dai limiti 1..8\r\n") != std::string::npos);
 
-    // The program goes on: the next click runs.
+    // The program goes on: the next event is handled.
     bool eseguito = false;
-    QPushButton altro(QStringLiteral("Altro"));
-    connect(&altro, &QPushButton::clicked, [&eseguito] { eseguito = true; });
-    altro.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&altro));
-    QTest::mouseClick(&altro, Qt::LeftButton);
+    Finestra altra([&eseguito] { eseguito = true; });
+    QCloseEvent altraChiusura;
+    QCoreApplication::sendEvent(&altra, &altraChiusura);
     QVERIFY(eseguito);
     QCOMPARE(p.risposte.Eventi(EventoUI::Tipo::Messaggio).size(), std::size_t(1));
   }
