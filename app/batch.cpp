@@ -289,6 +289,11 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     // The command stopped at its question, before acting on it; no later command runs.
     err << "rasolt-batch: " << d.Riga() << "\n";
     esito = 2;
+  } catch (const std::exception& e) {
+    // The start before the project (settings, catalogue) failed as nothing expected.
+    MostraErroreInatteso(sessione, "rasolt-batch", "avvio", TestoEccezione(e));
+    err << "rasolt-batch: errore inatteso all'avvio: " << TestoEccezione(e) << "\n";
+    esito = 1;
   }
   // As the program does on exit, the undo snapshots of the run go.
   CancellaIstantanee(sessione);
