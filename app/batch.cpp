@@ -5,9 +5,12 @@
 #include "model/classificazione_piani.h"
 #include "model/osservatore.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "model/errore_inatteso.h"
 #include "model/impostazioni.h"
 #include "model/librerie.h"
 #include "model/messaggi.h"
@@ -35,11 +38,12 @@ namespace {
 constexpr std::size_t kLimiteRisposte = 4u << 20;
 constexpr int16_t kAltraIstanza = -266;
 
-// A command ended with a message when one is pending or was shown, a notice that confirms what
-// the command did (-1064) excepted.
-bool FinitoConMessaggio(const Sessione& s) {
-  constexpr int16_t kNotifica = -1064;
-  return (s.UltimoCodiceMostrato != 0 && s.UltimoCodiceMostrato != kNotifica) || s.CodiceMessaggio != 0;
+// A box with the OK button alone that is not an information notice reports a failure; a notice
+// ("i" icon) and every question with a choice do not.
+bool MessaggioDiErrore(const EventoUI& e) {
+  constexpr int kIcone = Stile::Stop | Stile::Domanda | Stile::Esclamativo | Stile::Informazione;
+  return e.tipo == EventoUI::Tipo::Messaggio && PulsantiDiStile(e.stile).size() == 1 &&
+         (e.stile & kIcone) != Stile::Informazione;
 }
 
 void Uso(std::ostream& out) {
@@ -48,7 +52,9 @@ void Uso(std::ostream& out) {
          "  --home CARTELLA  cartella di installazione (altrimenti $RASOLT_HOME o ~/Rasolt)\n"
          "  --answers FILE   risposte alle domande, una per riga, nell'ordine in cui sono poste:\n"
          "                   Si (anche Sì, S, Yes), No (N), Annulla (Cancel), OK, o il numero del pulsante,\n"
-         "                   senza distinzione di maiuscole e accenti; testi e percorsi per le altre domande\n"
+         "                   senza distinzione di maiuscole e accenti; testi e percorsi per le altre domande.\n"
+         "                   Il file è letto dall'inizio alla fine (anche una pipe, una FIFO o /dev/stdin),\n"
+         "                   al più 4 MB\n"
          "  --yes            una domanda con scelta senza risposta prende il pulsante predefinito\n"
          "  --no-pause       nessuna pausa fissa tra le fasi\n"
          "  --lavoratori N   il Sistema Esperto esegue al più N analisi alla volta (1 = una dopo l'altra;\n"
@@ -57,15 +63,45 @@ void Uso(std::ostream& out) {
          "Una risposta che non corrisponde a un pulsante della domanda, o una domanda con scelta\n"
          "(Si/No, Si/No/Annulla, OK/Annulla) senza risposta e senza --yes, ferma l'esecuzione prima\n"
          "che il comando agisca, con stato di uscita 2; un avviso con il solo OK non chiede risposta.\n"
-         "Stato di uscita: 0 senza messaggi, 1 se l'ultimo comando ha mostrato un messaggio, 2 per\n"
-         "argomenti errati o una domanda senza risposta.\n"
+         "Un progetto che non si apre, o un comando che non riesce, ferma l'esecuzione: i comandi\n"
+         "seguenti non sono eseguiti e lo standard error nomina il comando. Un comando non riesce\n"
+         "quando mostra un messaggio di errore, cioè un riquadro con il solo OK e l'icona di arresto\n"
+         "o di attenzione (un valore rifiutato, un file che non si legge o non si scrive, un'analisi\n"
+         "interrotta); un avviso informativo (solo OK, icona \"i\") e le domande non lo fermano.\n"
+         "Le risposte rimaste inutilizzate alla fine sono segnalate sullo standard error.\n"
+         "Stato di uscita: 0 se tutti i comandi sono riusciti, 1 se il progetto non si apre o un\n"
+         "comando non riesce, 2 per argomenti errati o una domanda senza risposta.\n"
          "Comandi:\n";
   for (const auto& c : ComandiBatch()) out << "  " << c.nome << "  " << c.aiuto << "\n";
 }
 
-// The answers, one a line (CR LF or LF); the file must be a readable file.
-std::vector<std::string> LeggiRisposte(const std::string& percorso) {
-  const std::string byte = LeggiByteFile(percorso, kLimiteRisposte);
+// The answers, one a line (CR LF or LF), read to the end as a stream, so that a pipe, a FIFO or
+// process substitution serves as well as a file. nullopt, with the reason, for a file that cannot
+// be read or is larger than the limit.
+std::optional<std::vector<std::string>> LeggiRisposte(const std::string& percorso, std::string& motivo) {
+  std::error_code e;
+  if (std::filesystem::is_directory(percorso, e)) {
+    motivo = "è una cartella";
+    return std::nullopt;
+  }
+  std::ifstream f(percorso, std::ios::binary);
+  if (!f) {
+    motivo = std::filesystem::exists(percorso, e) ? "non può essere letto" : "non esiste";
+    return std::nullopt;
+  }
+  std::string byte;
+  char blocco[1 << 16];
+  while (f.read(blocco, sizeof blocco) || f.gcount() > 0) {
+    byte.append(blocco, static_cast<std::size_t>(f.gcount()));
+    if (byte.size() > kLimiteRisposte) {
+      motivo = "è troppo grande: supera il limite di " + std::to_string(kLimiteRisposte >> 20) + " MB";
+      return std::nullopt;
+    }
+  }
+  if (f.bad()) {
+    motivo = "non può essere letto fino alla fine";
+    return std::nullopt;
+  }
   std::vector<std::string> risposte;
   std::size_t inizio = 0;
   while (inizio < byte.size()) {
@@ -112,6 +148,27 @@ std::optional<int16_t> NumeroLavoratori(const std::string& testo) {
 }
 
 }  // namespace
+
+std::optional<std::string> EseguiPassoBatch(Sessione& s, const std::string& nome, const std::function<void()>& passo) {
+  auto* ui = dynamic_cast<ServiziUIScriptati*>(&s.UI());
+  const std::size_t primo = ui ? ui->Eventi().size() : 0;
+  s.UltimoCodiceMostrato = 0;
+  s.CodiceMessaggio = 0;
+  try {
+    passo();
+  } catch (const std::exception& e) {
+    MostraErroreInatteso(s, "rasolt-batch", nome, TestoEccezione(e));
+  } catch (const DomandaSenzaRisposta&) {
+    throw;
+  } catch (...) {
+    MostraErroreInatteso(s, "rasolt-batch", nome, "eccezione sconosciuta");
+  }
+  if (s.CodiceMessaggio != 0 && s.CodiceMessaggio != s.UltimoCodiceMostrato) MostraMessaggio(s);
+  if (ui)
+    for (std::size_t i = primo; i < ui->Eventi().size(); ++i)
+      if (MessaggioDiErrore(ui->Eventi()[i])) return ui->Eventi()[i].Riga();
+  return std::nullopt;
+}
 
 int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err) {
   std::optional<std::string> home, fileRisposte;
@@ -167,12 +224,13 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
 
   std::vector<std::string> risposte;
   if (fileRisposte) {
-    try {
-      risposte = LeggiRisposte(*fileRisposte);
-    } catch (const ErroreRunTime& e) {
-      err << "rasolt-batch: impossibile leggere le risposte " << *fileRisposte << " (" << e.Descrizione() << ")\n";
+    std::string motivo;
+    std::optional<std::vector<std::string>> lette = LeggiRisposte(*fileRisposte, motivo);
+    if (!lette) {
+      err << "rasolt-batch: impossibile leggere le risposte " << *fileRisposte << ": il file " << motivo << "\n";
       return 2;
     }
+    risposte = std::move(*lette);
   }
   ServiziUIScriptati ui(std::move(risposte));
   ui.PauseReali(pause);
@@ -203,19 +261,39 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
   try {
     LeggiAvvio(sessione);
     if (lavoratori) sessione.LavoratoriEsperto = *lavoratori;
-    sessione.UltimoCodiceMostrato = 0;
-    ApriProgettoBatch(sessione, posizionali[0]);
-    esito = FinitoConMessaggio(sessione) ? 1 : 0;
-    for (const ComandoBatch* c : daEseguire) {
-      sessione.UltimoCodiceMostrato = 0;
-      sessione.CodiceMessaggio = 0;
-      c->esegui(sessione);
-      esito = FinitoConMessaggio(sessione) ? 1 : 0;
+    const std::string& progetto = posizionali[0];
+    bool aperto = false;
+    std::optional<std::string> errore =
+        EseguiPassoBatch(sessione, "apertura di " + progetto, [&] { aperto = ApriProgettoBatch(sessione, progetto); });
+    // A project that opened with a warning (its saved results unreadable) is open all the same.
+    if (!aperto) {
+      err << "rasolt-batch: impossibile aprire il progetto " << progetto << (errore ? ": " + *errore : std::string())
+          << "; nessun comando è stato eseguito\n";
+      esito = 1;
     }
+    for (std::size_t i = 0; esito == 0 && i < daEseguire.size(); ++i) {
+      const ComandoBatch& c = *daEseguire[i];
+      errore = EseguiPassoBatch(sessione, c.nome, [&] { c.esegui(sessione); });
+      if (!errore) continue;
+      err << "rasolt-batch: il comando " << c.nome << " non è riuscito: " << *errore;
+      if (i + 1 < daEseguire.size()) {
+        err << "; non eseguiti:";
+        for (std::size_t j = i + 1; j < daEseguire.size(); ++j) err << " " << daEseguire[j]->nome;
+      }
+      err << "\n";
+      esito = 1;
+    }
+    if (esito == 0 && ui.RisposteRimaste() > 0)
+      err << "rasolt-batch: attenzione: " << ui.RisposteRimaste() << " risposte non utilizzate alla fine\n";
   } catch (const DomandaSenzaRisposta& d) {
     // The command stopped at its question, before acting on it; no later command runs.
     err << "rasolt-batch: " << d.Riga() << "\n";
     esito = 2;
+  } catch (const std::exception& e) {
+    // The start before the project (settings, catalogue) failed as nothing expected.
+    MostraErroreInatteso(sessione, "rasolt-batch", "avvio", TestoEccezione(e));
+    err << "rasolt-batch: errore inatteso all'avvio: " << TestoEccezione(e) << "\n";
+    esito = 1;
   }
   // As the program does on exit, the undo snapshots of the run go.
   CancellaIstantanee(sessione);

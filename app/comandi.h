@@ -7,8 +7,9 @@
 
 namespace rasolt {
 
-// Opens the project named on the command line (a path, or a name in the projects folder).
-void ApriProgettoBatch(Sessione& s, const std::string& progetto);
+// Opens the project named on the command line (a path, or a name in the projects folder). False,
+// with the message shown, when it is refused or cannot be loaded.
+bool ApriProgettoBatch(Sessione& s, const std::string& progetto);
 
 // Connects the session to what the project commands call above the model: save-as for the
 // project writer, the analysis's check matrix, the import of drawings and YZV files.

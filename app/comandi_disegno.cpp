@@ -94,7 +94,7 @@ bool Flag(const std::string& testo, std::optional<bool>& valore) {
 // A plain decimal number within the limits.
 bool Numero(const std::string& testo, float minimo, float massimo, std::optional<float>& valore) {
   float v = 0;
-  if (testo.empty() || !InterpretaNumero(testo, v) || !(v >= minimo && v <= massimo)) return false;
+  if (testo.empty() || !InterpretaNumeroDigitato(testo, v) || !(v >= minimo && v <= massimo)) return false;
   valore = v;
   return true;
 }

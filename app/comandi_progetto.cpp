@@ -80,21 +80,18 @@ void RiapriProgetto(Sessione& s) { CaricaProgettoBatch(s); }
 
 }  // namespace
 
-void ApriProgettoBatch(Sessione& s, const std::string& progetto) {
+bool ApriProgettoBatch(Sessione& s, const std::string& progetto) {
   std::string cartella = s.PercorsoProgetti, nome = NomeAnonimo;
   if (Minuscolo(progetto) != Minuscolo(NomeAnonimo)) {
     if (const int16_t codice = RisolviProgetto(s, progetto, cartella, nome)) {
       s.CodiceMessaggio = codice;
       MostraMessaggio(s, false);
-      s.CodiceMessaggio = 0;
-      s.NomeProgetto = NomeAnonimo;
-      CaricaProgettoBatch(s);
-      return;
+      return false;
     }
   }
   s.PercorsoProgetti = cartella;
   s.NomeProgetto = nome;
-  CaricaProgettoBatch(s);
+  return CaricaProgettoBatch(s);
 }
 
 std::vector<ComandoBatch> ComandiProgetto() {

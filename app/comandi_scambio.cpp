@@ -28,8 +28,8 @@ bool LeggiNumeri(const std::string& elenco, int massimo, std::vector<int>& numer
     const std::string t(Rifila(voce));
     const std::size_t trattino = t.find('-', 1);
     double da = 0, a = 0;
-    if (!InterpretaNumero(t.substr(0, trattino), da) ||
-        !InterpretaNumero(trattino == std::string::npos ? t : t.substr(trattino + 1), a) || t.empty())
+    if (!InterpretaNumeroDigitato(t.substr(0, trattino), da) ||
+        !InterpretaNumeroDigitato(trattino == std::string::npos ? t : t.substr(trattino + 1), a) || t.empty())
       return false;
     if (da != Int(da) || a != Int(a) || da < 1 || a < da || a > massimo) return false;
     for (int n = static_cast<int>(da); n <= static_cast<int>(a); ++n) numeri.push_back(n);
@@ -64,7 +64,7 @@ bool SelezionaPareti(Sessione& s) {
       const std::size_t due = gruppo.find(':');
       double piano = 0;
       std::vector<int> numeri;
-      if (due == std::string::npos || !InterpretaNumero(gruppo.substr(0, due), piano) || piano != Int(piano) ||
+      if (due == std::string::npos || !InterpretaNumeroDigitato(gruppo.substr(0, due), piano) || piano != Int(piano) ||
           piano < 1 || piano > m.NumPiani() ||
           !LeggiNumeri(gruppo.substr(due + 1), m.Piani(static_cast<int>(piano)).NumPareti, numeri)) {
         SelezioneNonValida(s, *risposta);
@@ -116,16 +116,16 @@ void FinestraEsportazioneBatch(Sessione& s, SchedaEsportazione& scheda) {
     const std::string valore = uguale == std::string::npos ? std::string() : voce.substr(uguale + 1);
     double n = 0, v = 0;
     bool valida = false;
-    if (chiave.size() >= 2 && (chiave[0] == 'O' || chiave[0] == 'o') && InterpretaNumero(chiave.substr(1), n) &&
+    if (chiave.size() >= 2 && (chiave[0] == 'O' || chiave[0] == 'o') && InterpretaNumeroDigitato(chiave.substr(1), n) &&
         (valore == "-1" || valore == "0")) {
-      const int i = static_cast<int>(n);
-      valida = n == i && i >= 1 && i <= 11 && i != 2 && i != 8 && !(i == 10 && scheda.Esportazione2D);
+      const int i = n >= 1 && n <= 11 && n == Int(n) ? static_cast<int>(n) : 0;
+      valida = i != 0 && i != 2 && i != 8 && !(i == 10 && scheda.Esportazione2D);
       if (valida) {
         scheda.Caselle(i) = valore == "-1";
         if (valore == "-1" && (i == 4 || i == 5)) scheda.Caselle(i == 4 ? 5 : 4) = false;
       }
     } else if ((chiave == "D" || chiave == "d") && valore.size() <= 5 && !valore.empty() &&
-               valore.find_first_not_of("0123456789") == std::string::npos && InterpretaNumero(valore, v)) {
+               valore.find_first_not_of("0123456789") == std::string::npos && InterpretaNumeroDigitato(valore, v)) {
       valida = true;
       scheda.Distanza = LimitaDistanzaUnificazione(static_cast<float>(v));
     }
@@ -164,8 +164,8 @@ void SelezioneBatch(Sessione& s) {
     double n = 0;
     bool valida = !valore.empty();
     if (chiave == "piano") {
-      valida = valida && InterpretaNumero(valore, n) && n == Int(n) && n >= 1 && n <= m.NumPiani();
-      piano = static_cast<int>(n);
+      valida = valida && InterpretaNumeroDigitato(valore, n) && n == Int(n) && n >= 1 && n <= m.NumPiani();
+      if (valida) piano = static_cast<int>(n);
     } else if (chiave == "allineamento") {
       allineamento = Maiuscolo(valore);
     } else if (chiave == "tipo") {

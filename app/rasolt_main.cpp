@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,10 +5,11 @@
 #include "app/comandi.h"
 #include "app/editori/finestre_dati.h"
 #include "app/finestre_grafiche.h"
+#include "shell/applicazione.h"
 #include "shell/avvio_programma.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  rasolt::ApplicazioneRasolt app(argc, argv);
   rasolt::FissaSeparatoriNumerici();
   QApplication::setApplicationName(QStringLiteral("Rasolt"));
 

@@ -18,9 +18,11 @@ namespace {
 
 constexpr int16_t kProspettoRifiutato = -200;
 
-// A box's text as a whole number; a pasted text too long for a Long reads as far out of range.
+// A box's text as a whole number; a pasted text too long for a Long, or with no number, reads as
+// far out of range.
 int32_t ValoreCasella(const std::string& testo) {
-  const double x = Val(testo);
+  double x = 0;
+  if (!ValDigitato(testo, x)) return 1000000000;
   if (!(std::fabs(x) < 1e9)) return x < 0 ? -1000000000 : 1000000000;
   return CLng(x);
 }

@@ -53,8 +53,8 @@ int PosizioneProgettoGalleria(const std::vector<std::string>& progetti, const st
 }
 
 int16_t IntervalloSequenzaDa(const std::string& testo) {
-  const double v = Val(testo);
-  if (!(v >= 1)) return 1;
+  double v = 0;
+  if (!ValDigitato(testo, v) || !(v >= 1)) return 1;
   if (v >= 30) return 30;
   return CInt(v) < 1 ? int16_t{1} : CInt(v);
 }

@@ -11,9 +11,11 @@ namespace rasolt {
 
 namespace {
 
-// The whole number of a box's text; a pasted text too long for a Long reads as far out of range.
+// The whole number of a box's text; a pasted text too long for a Long, or with no number, reads
+// as far out of range.
 int32_t ValoreTesto(const std::string& testo) {
-  const double x = Val(testo);
+  double x = 0;
+  if (!ValDigitato(testo, x)) return 1000000000;
   if (!(std::fabs(x) < 1e9)) return x < 0 ? -1000000000 : 1000000000;
   return CLng(x);
 }

@@ -400,7 +400,7 @@ bool LeggiAltezzePiano(const std::string& gruppo, int k, AltezzeDxf& a) {
     const std::string_view testo = Rifila(voce);
     if (testo.empty()) continue;
     double v = 0;
-    if (c > 2 || !InterpretaNumero(testo, v) || v != Int(v) || v < 1 || v > 32767) return false;
+    if (c > 2 || !InterpretaNumeroDigitato(testo, v) || v != Int(v) || v < 1 || v > 32767) return false;
     (*colonne[c])(k) = static_cast<int16_t>(v);
   }
   return true;
@@ -488,10 +488,12 @@ void ImpostaScalaInputDXF(Sessione& s, bool& annullato) {
     s.CodiceMessaggio = kScalaAnnullata;
     MostraMessaggio(s, false);
   }
-  const double valore = annullato ? 0 : Val(*risposta);
-  if (valore >= 32767.5) {
-    // A scale that does not fit an Integer: the question ends as cancelled, the scale unchanged.
-    MostraErroreRunTime(s, ErroreRunTime(ErrOverflow, *risposta), false);
+  double valore = 0;
+  const bool numero = annullato || ValDigitato(*risposta, valore);
+  if (!numero || valore >= 32767.5) {
+    // A scale that is no number or does not fit an Integer: the question ends as cancelled, the
+    // scale unchanged.
+    MostraErroreRunTime(s, ErroreRunTime(numero ? ErrOverflow : ErrTipo, *risposta), false);
     annullato = true;
     return;
   }

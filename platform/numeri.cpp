@@ -158,6 +158,49 @@ double Val(std::string_view testo) {
   return v;
 }
 
+bool ValDigitato(std::string_view testo, double& valore) {
+  std::size_t i = 0;
+  const auto salta = [&] {
+    while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t' || testo[i] == '\n' || testo[i] == '\r')) ++i;
+  };
+  salta();
+  if (i == testo.size()) {
+    valore = 0;
+    return true;
+  }
+  // A hexadecimal or octal text always reads as a number; otherwise a digit must come first,
+  // after a sign or a point.
+  if (testo[i] != '&') {
+    if (testo[i] == '+' || testo[i] == '-') ++i;
+    salta();
+    if (i < testo.size() && testo[i] == '.') ++i;
+    salta();
+    if (i == testo.size() || testo[i] < '0' || testo[i] > '9') return false;
+  }
+  try {
+    valore = Val(testo);
+  } catch (const ErroreRunTime&) {
+    return false;
+  }
+  return true;
+}
+
+bool InterpretaNumeroDigitato(std::string_view testo, double& valore) {
+  try {
+    return InterpretaNumero(testo, valore);
+  } catch (const ErroreRunTime&) {
+    return false;
+  }
+}
+
+bool InterpretaNumeroDigitato(std::string_view testo, float& valore) {
+  try {
+    return InterpretaNumero(testo, valore);
+  } catch (const ErroreRunTime&) {
+    return false;
+  }
+}
+
 std::string Testo(double x) { return TestoGenerale(x, 15); }
 std::string Testo(float x) { return TestoGenerale(static_cast<double>(x), 7); }
 

@@ -41,6 +41,17 @@ double Exp(double x);
 // tabs and line feeds are ignored anywhere, "&H" and "&O" prefixes read hex and octal.
 double Val(std::string_view testo);
 
+// A number the user typed (a grid cell, a box, an answer), read as Val reads it: its leading
+// number, an empty text 0. False, with `valore` untouched, when the text holds no number at all
+// ("nan", "inf", "-") or one outside the Double range ("1e400"): the caller refuses it as it
+// refuses a value outside its own range.
+bool ValDigitato(std::string_view testo, double& valore);
+
+// A whole text as one number item, as InterpretaNumero reads it, without raising an error: false
+// also for a number outside the range of the type ("1e400", "3.5e38" for a Single).
+bool InterpretaNumeroDigitato(std::string_view testo, double& valore);
+bool InterpretaNumeroDigitato(std::string_view testo, float& valore);
+
 // A number as the general conversion writes it into a text: at most 15 significant digits
 // for a Double and 7 for a Single, an exponent ("1E-05", "1.5E+15") only for very small or
 // very large values, "." as decimal point, no leading blank.

@@ -52,17 +52,30 @@ std::string LeggiProgettoAvvio(const Sessione& s) {
   }
 }
 
-// A .rsl file named on the command line that lies in one of the project folders.
+// A .rsl file named on the command line, its path taken from the current folder, that lies in
+// one of the project folders. One that is no project file, is missing or lies elsewhere is said
+// in its message, and the start goes on without it.
 void ProgettoDaRigaComando(Sessione& s, std::string riga) {
+  constexpr int16_t kFuoriCartelleProgetti = -150;
+  constexpr int16_t kTipoFileNonRiconosciuto = -151;
   if (!riga.empty() && riga.front() == '"') riga.erase(0, 1);
   if (!riga.empty() && riga.back() == '"') riga.pop_back();
   if (riga.empty()) return;
   std::error_code e;
-  const fs::path percorso = fs::absolute(riga, e);
-  if (e) return;
+  const fs::path percorso = fs::absolute(riga, e).lexically_normal();
+  if (e || Minuscolo(percorso.extension().string()) != ".rsl") {
+    MostraCodice(s, kTipoFileNonRiconosciuto);
+    return;
+  }
+  if (!EsisteFile(percorso.string())) {
+    MostraErroreRunTime(s, ErroreRunTime(ErrFileNonTrovato, percorso.string()));
+    return;
+  }
   std::string sottocartella, file;
-  if (!CartellaProgettoAmmessa(s, percorso.string(), sottocartella, file)) return;
-  if (file.size() <= 4 || Minuscolo(file.substr(file.size() - 4)) != ".rsl" || !EsisteFile(percorso.string())) return;
+  if (!CartellaProgettoAmmessa(s, percorso.string(), sottocartella, file)) {
+    MostraCodice(s, kFuoriCartelleProgetti);
+    return;
+  }
   s.PercorsoProgetti = SenzaSeparatoreFinale(s.PercorsoProgramma) + "/" + sottocartella + "/";
   s.NomeProgetto = file.substr(0, file.size() - 4);
   AggiornaRecentFileList(s);

@@ -35,6 +35,7 @@
 #include "shell/finestra_altezze_dxf.h"
 #include "shell/finestra_anomalie.h"
 #include "shell/anteprima_qt.h"
+#include "shell/applicazione.h"
 #include "shell/finestra_navigatore.h"
 #include "shell/finestra_progetto.h"
 #include "shell/menu_finestra.h"
@@ -214,6 +215,7 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
   Sessione s(ui, cartelle);
   if (collegamenti.collegaSessione) collegamenti.collegaSessione(s);
   FinestraPrincipale principale(s, ui);
+  CollegaGestoreErrori(principale);
   RegistraFinestreShell(principale);
   if (collegamenti.registraFinestre) collegamenti.registraFinestre(principale);
 

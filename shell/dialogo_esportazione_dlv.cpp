@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "model/sessione.h"
@@ -126,7 +128,10 @@ class CasellaDistanza : public QLineEdit {
 
  private:
   void Prendi() {
-    valore_ = LimitaDistanzaUnificazione(CSng(Val(text().toStdString())));
+    // A text with no number, or one past a Single, leaves the distance as it was.
+    double v = 0;
+    if (ValDigitato(text().toStdString(), v) && std::fabs(v) <= std::numeric_limits<float>::max())
+      valore_ = LimitaDistanzaUnificazione(static_cast<float>(v));
     Mostra();
   }
   void Mostra() { setText(QString::fromStdString(Testo(valore_))); }

@@ -1,5 +1,8 @@
 #include "shell/finestra_parametri_stato.h"
 
+#include <cmath>
+#include <limits>
+
 #include "analysis/sismica/direzioni.h"
 #include "model/classificazione_piani.h"
 #include "model/didascalie_parametri.h"
@@ -70,10 +73,16 @@ int StatoFinestraParametri::Successiva(int d) {
 }
 
 EsitoValore StatoFinestraParametri::Convalida(int d, std::string_view testo) {
-  const double v = Val(testo);
+  double v = 0;
+  const bool numero = ValDigitato(testo, v) && std::fabs(v) <= std::numeric_limits<float>::max();
   const double vecchio = Val(Testo(valori_(d)));
-  if (v == vecchio) return EsitoValore::Invariato;
+  if (numero && v == vecchio) return EsitoValore::Invariato;
   const LimiteParametro l = LimiteParametroCalcolo(s_, d);
+  if (!numero) {
+    // No number, or one past a Single: refused as a value out of range.
+    s_.UI().Segnale();
+    return EsitoValore::Rifiutato;
+  }
   // The range compares as the window's Singles do.
   const float valore = CSng(v);
   if (valore < l.minimo || valore > l.massimo) {

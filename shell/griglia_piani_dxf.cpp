@@ -27,15 +27,17 @@ bool TastoGrigliaDxf(CellaGrigliaDxf& cella, char tasto, int riga, int piani) {
 
 int ValoreLasciandoCellaDxf(const CellaGrigliaDxf& cella, std::string_view testo, int riga, int piani) {
   if (cella.Tenuto.empty() || riga < 1 || riga > piani) return -1;
-  const double v = Val(testo);
-  if (v > kMassimoCm || v <= 0) return -1;
+  double v = 0;
+  if (!ValDigitato(testo, v) || v > kMassimoCm || v <= 0) return -1;
   const int valore = CInt(v);
   if (valore == CInt(Val(cella.Tenuto)) || valore <= 0) return -1;
   return valore;
 }
 
 int16_t DistanzaUnificazioneDaTesto(std::string_view testo) {
-  const double v = std::clamp(Val(testo), -1e4, 1e4);
+  // A text with no number counts as 0, the shortest distance.
+  double letto = 0;
+  const double v = std::clamp(ValDigitato(testo, letto) ? letto : 0.0, -1e4, 1e4);
   return static_cast<int16_t>(std::clamp<int>(CInt(v), kMinimaDistanza, kMassimaDistanza));
 }
 

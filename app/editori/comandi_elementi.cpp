@@ -96,8 +96,8 @@ void FondazioniDaPareti(Sessione& s) {
 void ComandoFondazioni(Sessione& s) {
   const std::optional<std::string> numero = s.UI().Inserimento("Fondazione corrente", " Fondazioni ", "1");
   if (!numero) return;
-  const double n = Val(*numero);
-  if (!(n >= 1 && n <= s.modello.NumFondazioni())) {
+  double n = 0;
+  if (!ValDigitato(*numero, n) || !(n >= 1 && n <= s.modello.NumFondazioni())) {
     s.TestoMessaggio = "Fondazioni: la fondazione \"" + *numero + "\" non esiste; nessuna modifica.";
     s.CodiceMessaggio = kTestoAvviso;
     MostraMessaggio(s, false);

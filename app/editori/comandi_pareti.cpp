@@ -13,6 +13,7 @@
 #include "editors/elements/rinforzi_pareti.h"
 #include "editors/walls/comandi_pareti.h"
 #include "editors/walls/griglia_pareti.h"
+#include "editors/walls/pannello.h"
 #include "editors/walls/rinforzo_muratura.h"
 #include "editors/walls/vertici.h"
 #include "model/classificazione_piani.h"
@@ -115,6 +116,9 @@ void Pareti(Sessione& s) {
   s.UI().BarraDiStato("Parete " + std::to_string(parete) + ", piano " + std::to_string(piano) + ", colonna " +
                           std::to_string(colonna) + ": valore " + parola + ", la cella mostra \"" + cella + "\"",
                       0, 15, false);
+  if (esito == EsitoConferma::Rifiutato)
+    Rifiuta(s, "Pareti: il valore \"" + v["valore"] + "\" della colonna " + std::to_string(colonna) +
+                   " è rifiutato dalla finestra; nessuna modifica.");
 }
 
 void Vertici(Sessione& s) {
@@ -148,7 +152,13 @@ void Vertici(Sessione& s) {
     } else if (chiave.size() >= 3 && chiave[0] == 'v' &&
                Intero(chiave.substr(1, chiave.size() - 2), 1, e.NumRighe(), k) &&
                std::string("xyh").find(chiave.back()) != std::string::npos) {
-      e.Conferma(k - 1, static_cast<int>(std::string("xyh").find(chiave.back())) + 1, valore);
+      if (e.Conferma(k - 1, static_cast<int>(std::string("xyh").find(chiave.back())) + 1, valore) ==
+          EsitoConferma::Rifiutato) {
+        e.Chiudi();
+        Rifiuta(s, "Vertici: il valore \"" + valore + "\" di " + chiave +
+                       " è rifiutato dalla finestra; la finestra si chiude senza modifiche.");
+        return;
+      }
     } else {
       Rifiuta(s, "Vertici: voce non riconosciuta \"" + chiave + "\"; la finestra si chiude senza modifiche.");
       e.Chiudi();
@@ -276,7 +286,12 @@ void PannelloPortante(Sessione& s) {
       return;
     }
     // A box reads its leading number, as the dialog does.
-    valori[chiave] = CSng(Val(valore));
+    const std::optional<float> letto = LeggiDatoPannello(valore);
+    if (!letto) {
+      Rifiuta(s, TestoDatoPannelloRifiutato(chiave, valore));
+      return;
+    }
+    valori[chiave] = *letto;
   }
   s.PianoPareti = static_cast<int16_t>(piano);
   GrigliaPareti g(s, nullptr);
@@ -352,6 +367,9 @@ void FinestraPianoPareti(Sessione& s, bool interventi) {
   s.UI().BarraDiStato(std::string(nome) + ", parete " + std::to_string(parete) + ", piano " + std::to_string(piano) +
                           ", colonna " + std::to_string(colonna) + ": valore " + parola + "; riga: " + riga,
                       0, 15, false);
+  if (r == EsitoConferma::Rifiutato)
+    Rifiuta(s, std::string(nome) + ": il valore \"" + v["valore"] + "\" della colonna " + std::to_string(colonna) +
+                   " è rifiutato dalla finestra; nessuna modifica.");
 }
 
 }  // namespace

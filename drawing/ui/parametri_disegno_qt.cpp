@@ -393,8 +393,9 @@ ValoriParametriDisegno FinestraParametriDisegno::Valori() const {
     v.sfondo3D[static_cast<std::size_t>(k)] = gruppi_.at("optColoreFondo3D")->button(k)->isChecked();
   }
   for (std::size_t c = 0; c < caselle_.size(); ++c) {
-    const double x = Val(caselle_[c]->Testo());
-    v.caselle[c] = std::fabs(x) < 1e9 ? CLng(x) : 1000000000;
+    // A text with no number, or one past a Long, reads as far out of range.
+    double x = 0;
+    v.caselle[c] = ValDigitato(caselle_[c]->Testo(), x) && std::fabs(x) < 1e9 ? CLng(x) : 1000000000;
   }
   v.carichiVerticali = static_cast<int16_t>(Scelto(gruppi_.at("optCarichiVerticali")));
   v.spinte = static_cast<int16_t>(Scelto(gruppi_.at("optSpinte")));

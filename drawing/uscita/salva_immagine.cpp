@@ -48,7 +48,8 @@ void Barra(Sessione& s, std::string_view testo, int sfondo) { s.UI().BarraDiStat
 
 // The next proposal after a save: the number typed, or the proposal itself, plus one.
 void AggiornaNumero(int16_t& numero, const std::string& nome, bool nomiEstesi) {
-  if (!nomiEstesi) numero = static_cast<int16_t>(std::clamp(Int(Val(nome)), 0.0, 32766.0));
+  double letto = 0;
+  if (!nomiEstesi) numero = static_cast<int16_t>(std::clamp(ValDigitato(nome, letto) ? Int(letto) : 0.0, 0.0, 32766.0));
   if (numero < 32767) ++numero;
 }
 
@@ -184,7 +185,10 @@ void ImpostaScalaDXF(Sessione& s, StatoDisegno& d) {
   const std::optional<std::string> risposta =
       s.UI().Inserimento(domanda, "Scala per files DXF in output", Testo(static_cast<int16_t>(d.ScalaDxfUscita)));
   if (!risposta || risposta->empty()) return;
-  const double v = std::clamp(Val(*risposta), -32768.0, 32767.0);
+  // A text with no number leaves the scale as it was.
+  double letto = 0;
+  if (!ValDigitato(*risposta, letto)) return;
+  const double v = std::clamp(letto, -32768.0, 32767.0);
   const int16_t scala = CInt(v);
   d.ScalaDxfUscita = scala > 0 ? scala : 1;
 }

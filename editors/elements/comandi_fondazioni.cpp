@@ -539,8 +539,13 @@ bool ComandiFondazioni::EseguiComando(const std::string& parola, const std::stri
   Modello& m = s_.modello;
   const int c = Corrente();
   double a = 0, b = 0;
-  const bool due = LeggiDueValori(testo, a, b);
-  const double uno = LeggiUnValore(testo);
+  // Every command of two values moves or stretches by a shift in metres.
+  const bool due = LeggiSpostamento(testo, a, b);
+  const std::optional<double> letto = LeggiUnValore(testo);
+  const double uno = letto.value_or(0);
+  const bool unValore = parola == "UNISCI" || parola == "DIVIDI" || parola.rfind("ALLARGA", 0) == 0 ||
+                        parola == "LEGGI PARETE" || parola == "CERCHIO";
+  if (unValore && !letto) return false;
   const auto quattro = [](Fondazione& f) {
     f.NumVertici = 4;
     f.Vertici.Ridimensiona(4);

@@ -326,7 +326,7 @@ std::optional<std::string> ComandiSolai::AvviaSpinta() {
 
 bool ComandiSolai::Spinta(const std::string& testo) {
   const Solaio& x = s_.modello.Solai(Corrente());
-  const float l = static_cast<float>(LeggiUnValore(testo));
+  const float l = static_cast<float>(LeggiUnValore(testo).value_or(0));
   const float f = x.Pendenza / 100.0f;
   const float den = f * f * l + l;
   if (l == 0 || den == 0 || !std::isfinite(den)) {

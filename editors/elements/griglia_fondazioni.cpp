@@ -222,7 +222,13 @@ EsitoConferma GrigliaFondazioni::Conferma(int32_t riga, int c, const std::string
   const bool geometrica = Geometrica(c) && !f.Rettangolare;
   const std::string testo = Maiuscolo(std::string(Rifila(grezzo)));
   const ValoreCella& vecchio = celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(c)];
-  const double v = Val(testo);
+  double v = 0;
+  // No number, or one past a Double, is refused like a value out of range.
+  if (!(c >= 3 && c <= 5) && !ValDigitato(testo, v)) {
+    s_.UI().Segnale();
+    RigaGriglia(riga);
+    return EsitoConferma::Rifiutato;
+  }
   const bool uguale = c >= 3 && c <= 5 ? testo == TestoCella(vecchio, "")
                       : c == 1         ? (v != 0) == (NumeroCella(vecchio) != 0)
                                        : v == NumeroCella(vecchio);

@@ -195,7 +195,13 @@ EsitoConferma GrigliaSolai::Conferma(int32_t riga, int c, const std::string& gre
   if (riga < 0 || riga >= NumRighe() || c <= 0 || c >= kNumColonneSolai) return EsitoConferma::Invariato;
   const std::string testo = Maiuscolo(std::string(Rifila(grezzo)));
   const ValoreCella& vecchio = celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(c)];
-  const double v = Val(testo);
+  double v = 0;
+  // No number, or one past a Double, is refused like a value out of range.
+  if (c != 8 && c != 11 && !ValDigitato(testo, v)) {
+    s_.UI().Segnale();
+    RigaGriglia(riga);
+    return EsitoConferma::Rifiutato;
+  }
   const bool uguale = c == 8 || c == 11 ? testo == TestoCella(vecchio, "")
                       : c == 13         ? (v != 0) == (NumeroCella(vecchio) != 0)
                                         : v == NumeroCella(vecchio);

@@ -1,5 +1,8 @@
 #include "editors/elements/interventi_pareti.h"
 
+#include <cmath>
+#include <limits>
+
 #include "model/interventi.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
@@ -134,8 +137,10 @@ EsitoConferma GrigliaInterventi::Conferma(int32_t riga, int c, const std::string
   if (riga < 0 || riga >= NumRighe() || c <= 0 || c >= kNumColonneInterventi) return EsitoConferma::Invariato;
   if (!Maschio(riga) || Escluse(c)) return EsitoConferma::Invariato;
   if (DellaParete(c)) return Rifiuta();
-  const std::string testo = Maiuscolo(std::string(Rifila(grezzo)));
-  const double v = Val(testo);
+  double v = 0;
+  // No number, or one that no field (a Single at most) can hold, is refused like a value out of range.
+  if (!ValDigitato(Maiuscolo(std::string(Rifila(grezzo))), v) || std::fabs(v) > std::numeric_limits<float>::max())
+    return Rifiuta();
   if (Invariato(riga, c, v)) return EsitoConferma::Invariato;
   const int i = IndiceParete(riga);
   Intervento& iv = s_.modello.Interventi(i);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "editors/walls/cambia.h"
 #include "model/riferimenti.h"
@@ -118,7 +119,10 @@ EsitoConferma GrigliaRinforzi::Conferma(int32_t riga, int c, const std::string& 
   if (riga < 0 || riga >= NumRighe() || c <= 0 || c >= kNumColonneRinforzi) return EsitoConferma::Invariato;
   if (!Maschio(riga)) return EsitoConferma::Invariato;
   if (c == 10) return Rifiuta();
-  const double v = Val(Maiuscolo(std::string(Rifila(grezzo))));
+  double v = 0;
+  // No number, or one that no field (a Single at most) can hold, is refused like a value out of range.
+  if (!ValDigitato(Maiuscolo(std::string(Rifila(grezzo))), v) || std::fabs(v) > std::numeric_limits<float>::max())
+    return Rifiuta();
   if (Invariato(riga, c, v)) return EsitoConferma::Invariato;
   const int i = IndiceParete(riga);
   const Parete& p = s_.modello.Pareti(i);

@@ -141,7 +141,13 @@ EsitoConferma GrigliaTabellaMateriali::Conferma(int32_t riga, int c, const std::
   if (riga < 0 || riga >= NumRighe() || Fissa(riga) || c <= 1 || c >= static_cast<int>(colonne_.size()))
     return EsitoConferma::Invariato;
   const std::string testo(Rifila(grezzo));
-  const double v = Val(testo);
+  double v = 0;
+  // No number, or one past a Double, is refused like a value out of range (the description, and
+  // the masonry type of the new-building table, are texts).
+  if (c != 2 && !(c == 3 && nuovo_) && !ValDigitato(testo, v)) {
+    s_.UI().Segnale();
+    return EsitoConferma::Rifiutato;
+  }
   // A description is a text and never equals the cached number: its edits always go on.
   if (c != 2 && v == NumeroCella(celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(c)]))
     return EsitoConferma::Invariato;

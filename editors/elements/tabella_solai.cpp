@@ -97,7 +97,12 @@ ValoreCella GrigliaTabellaSolai::Cella(int32_t riga, int colonna) const {
 EsitoConferma GrigliaTabellaSolai::Conferma(int32_t riga, int c, const std::string& grezzo) {
   if (riga < 0 || riga >= NumRighe() || c <= 0 || c >= kNumColonneTabellaSolai) return EsitoConferma::Invariato;
   const std::string testo(Rifila(grezzo));
-  const double v = Val(testo);
+  double v = 0;
+  // No number, or one past a Double, is refused like a value out of range.
+  if (c != 1 && !ValDigitato(testo, v)) {
+    s_.UI().Segnale();
+    return EsitoConferma::Rifiutato;
+  }
   // A description is a text and never equals the cached number: its edits always go on.
   if (c != 1 && v == NumeroCella(celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(c)]))
     return EsitoConferma::Invariato;

@@ -2,6 +2,7 @@
 // commands that rework the geometry of many elements at once. A command works on a copy of the
 // model's state it may change: a refused text, or a result that would not fit its field,
 // leaves the model as it was.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -86,6 +87,15 @@ void Scala(E& e, double f) {
   }
   e.Area = Finito(e.Area / (f * f));
   e.Perimetro = CSng(e.Perimetro / f);
+}
+
+// The element lies within the model's reach of a million metres from the origin.
+template <class E>
+bool EntroIlModello(const E& e) {
+  const auto entro = [](double x) { return std::fabs(x) <= kSpostamentoMassimo; };
+  bool si = entro(e.Xg) && entro(e.Yg);
+  for (int k = 1; k <= e.Vertici.Fine(); ++k) si = si && entro(e.Vertici(k).X) && entro(e.Vertici(k).Y);
+  return si;
 }
 
 // The new name of an alignment turned by alfa: cut after its first X (else Y), the angle after
@@ -196,8 +206,13 @@ bool ComandiPareti::EseguiComando(const std::string& parola, const std::string& 
   const int i = Corrente();
   double a = 0, b = 0;
   std::array<double, 4> q{};
-  const bool due = LeggiDueValori(testo, a, b);
-  const double uno = LeggiUnValore(testo);
+  // Every command of two values moves or stretches by a shift in metres.
+  const bool due = LeggiSpostamento(testo, a, b);
+  const std::optional<double> letto = LeggiUnValore(testo);
+  const double uno = letto.value_or(0);
+  const bool unValore = parola == "UNISCI" || parola == "DIVIDI" || parola == "SCALA" || parola == "RUOTATUTTO" ||
+                        parola == "ASSEGNADH" || parola == "CERCHIO";
+  if (unValore && !letto) return false;
   const Piano& piano = m.Piani(s_.PianoPareti);
   if (parola == "SPOSTA") {
     if (!due) return false;
@@ -353,7 +368,10 @@ bool ComandiPareti::Scala(double f) {
   if (ChiudiFinestra) ChiudiFinestra(FinFondazioni);
   for (Parete& w : m.Pareti) rasolt::Scala(w, f);
   for (Fondazione& fo : m.Fondazioni) rasolt::Scala(fo, f);
-  return true;
+  // An enlargement may not carry the building out of the model's reach.
+  if (std::fabs(f) >= 1) return true;
+  return std::all_of(m.Pareti.begin(), m.Pareti.end(), [](const Parete& w) { return EntroIlModello(w); }) &&
+         std::all_of(m.Fondazioni.begin(), m.Fondazioni.end(), [](const Fondazione& fo) { return EntroIlModello(fo); });
 }
 
 void ComandiPareti::RuotaEdificio(double alfa) {

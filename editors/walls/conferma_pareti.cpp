@@ -60,11 +60,10 @@ bool InSingolo(double v, std::string& ammessi) {
 
 }  // namespace
 
-bool GrigliaPareti::Invariato(int32_t riga, int c, const std::string& testo) const {
+bool GrigliaPareti::Invariato(int32_t riga, int c, const std::string& testo, double v) const {
   const ValoreCella& cella = celle_[riga][c];
-  if (Spunta(c)) return std::holds_alternative<bool>(cella) && std::get<bool>(cella) == (Val(testo) != 0);
+  if (Spunta(c)) return std::holds_alternative<bool>(cella) && std::get<bool>(cella) == (v != 0);
   if (ColonnaTesto(c)) return std::holds_alternative<std::string>(cella) && std::get<std::string>(cella) == testo;
-  const double v = Val(testo);
   // In the field's own type: "0.1" typed over a Single 0.1 is the same value.
   if (const float* f = std::get_if<float>(&cella))
     return std::fabs(v) <= std::numeric_limits<float>::max() && static_cast<float>(v) == *f;
@@ -99,7 +98,23 @@ EsitoConferma GrigliaPareti::Conferma(int32_t riga, int c, const std::string& gr
     return EsitoConferma::Rifiutato;
   }
   const std::string testo = Maiuscolo(std::string(Rifila(grezzo)));
-  if (Invariato(riga, c, testo)) return EsitoConferma::Invariato;
+  double v = 0;
+  if (!ColonnaTesto(c) && !ValDigitato(testo, v)) {
+    // No number, or one past any field: refused as a value outside the column's range, which
+    // the column's rule names when it is given a value that no rule takes.
+    std::string ammessi;
+    if (!Spunta(c)) {
+      const Parete prima = m.Pareti(w);
+      try {
+        ApplicaRegola(w, c, testo, std::numeric_limits<double>::infinity(), ammessi);
+      } catch (const ErroreRunTime&) {
+      }
+      m.Pareti(w) = prima;
+    }
+    Rifiuta(c, ammessi);
+    return EsitoConferma::Rifiutato;
+  }
+  if (Invariato(riga, c, testo, v)) return EsitoConferma::Invariato;
   // An empty type names nothing: the cell keeps the wall's type.
   if (c == ColTipologia && testo.empty()) return EsitoConferma::Invariato;
 
@@ -112,7 +127,6 @@ EsitoConferma GrigliaPareti::Conferma(int32_t riga, int c, const std::string& gr
   };
   try {
     std::string ammessi;
-    const double v = ColonnaTesto(c) ? 0 : Val(testo);
     if (!ApplicaRegola(w, c, testo, v, ammessi)) {
       ripristina();
       Rifiuta(c, ammessi);

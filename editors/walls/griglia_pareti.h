@@ -114,7 +114,7 @@ class GrigliaPareti : public AdattatoreGriglia {
   bool ApplicaRegola(int w, int colonna, const std::string& testo, double v, std::string& ammessi);
   bool RegolaMateriale(Parete& p, int colonna, double v, std::string& ammessi);
   void Rifiuta(int colonna, const std::string& ammessi);
-  bool Invariato(int32_t riga, int colonna, const std::string& testo) const;
+  bool Invariato(int32_t riga, int colonna, const std::string& testo, double v) const;
 
   Sessione& s_;
   StatoDisegno* disegno_;

@@ -150,7 +150,9 @@ EsitoConferma GrigliaPiani::Conferma(int32_t k, int c, const std::string& grezzo
   };
   if ((k == 0 && !ModificabileSuFondazioni(c)) || SolaLettura(c) || c == 6) return rifiuta();
   const std::string testo = Maiuscolo(std::string(Rifila(grezzo)));
-  const double v = Val(testo);
+  double v = 0;
+  // No number, or one past a Double, is refused like a value out of range.
+  if (!ValDigitato(testo, v)) return rifiuta();
   const ValoreCella& vecchio = celle_[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
   if (ColonnaSpunta(c) ? (v != 0) == (NumeroCella(vecchio) != 0) : v == NumeroCella(vecchio)) {
     if (SuModifica) SuModifica(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "editors/walls/rinforzo_muratura.h"
 #include "platform/numeri.h"
@@ -113,6 +114,17 @@ std::optional<EsitoPannello> CalcolaPannello(const Parete& p, const DatiSezione&
   e.fattoreG = (A1 + A2) / Aeq;
   if (!std::isfinite(e.fattoreE) || !std::isfinite(e.fattoreG) || Jeq <= 0 || Aeq <= 0) return std::nullopt;
   return e;
+}
+
+std::optional<float> LeggiDatoPannello(std::string_view testo) {
+  double v = 0;
+  if (!ValDigitato(testo, v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+std::string TestoDatoPannelloRifiutato(std::string_view nome, std::string_view testo) {
+  return "Pannello portante: il valore \"" + std::string(testo) + "\" di " + std::string(nome) +
+         " non è un numero ammesso; nessuna modifica.";
 }
 
 }  // namespace rasolt

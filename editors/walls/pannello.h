@@ -6,6 +6,8 @@
 // it as it was.
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/record.h"
@@ -30,6 +32,12 @@ struct EsitoPannello {
   double fattoreE = 1, fattoreG = 1;
 };
 std::optional<EsitoPannello> CalcolaPannello(const Parete& p, const DatiSezione& d);
+
+// A value typed into one of the dialog's seven boxes: its leading number, which a Single must
+// hold; nullopt for a text with no number or a number past that range.
+std::optional<float> LeggiDatoPannello(std::string_view testo);
+// The refusal of such a value in box `nome`, for the message.
+std::string TestoDatoPannelloRifiutato(std::string_view nome, std::string_view testo);
 
 // The section polygon of type 1..5 in section coordinates (x along L, y across T), in metres.
 std::vector<std::array<double, 2>> PoligonoSezione(int tipo, double L, double T, double s1, double s2, double b1,

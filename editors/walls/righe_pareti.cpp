@@ -22,9 +22,10 @@ int ChiediNumeroRighe(Sessione& s, int tipo) {
                               " nella tabella correntemente visualizzata. ";
   const std::optional<std::string> risposta = s.UI().Inserimento(domanda, "Aggiungi " + parola, "2");
   if (!risposta) return 0;
-  const double n = std::fabs(Val(*risposta));
-  // Past an Integer nothing is added.
-  if (!(n < 32767.5)) return 0;
+  double n = 0;
+  // No number, or one past an Integer: nothing is added.
+  if (!ValDigitato(*risposta, n) || !(std::fabs(n) < 32767.5)) return 0;
+  n = std::fabs(n);
   return CInt(n);
 }
 

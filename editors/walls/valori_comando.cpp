@@ -1,5 +1,7 @@
 #include "editors/walls/valori_comando.h"
 
+#include <cmath>
+
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
 
@@ -13,14 +15,20 @@ bool VirgolaValida(std::string_view testo) {
 
 }  // namespace
 
-double LeggiUnValore(std::string_view testo) { return Val(testo); }
+std::optional<double> LeggiUnValore(std::string_view testo) {
+  double v = 0;
+  if (!ValDigitato(testo, v)) return std::nullopt;
+  return v;
+}
 
 bool LeggiDueValori(std::string_view testo, double& primo, double& secondo) {
   if (!VirgolaValida(testo)) return false;
   const auto v = testo.find(',');
-  primo = Val(testo.substr(0, v));
-  secondo = Val(testo.substr(v + 1));
-  return true;
+  return ValDigitato(testo.substr(0, v), primo) && ValDigitato(testo.substr(v + 1), secondo);
+}
+
+bool LeggiSpostamento(std::string_view testo, double& dx, double& dy) {
+  return LeggiDueValori(testo, dx, dy) && std::fabs(dx) <= kSpostamentoMassimo && std::fabs(dy) <= kSpostamentoMassimo;
 }
 
 bool LeggiQuattroValori(std::string_view testo, std::array<double, 4>& valori) {
@@ -29,7 +37,8 @@ bool LeggiQuattroValori(std::string_view testo, std::array<double, 4>& valori) {
   std::size_t inizio = 0;
   int n = 0;
   for (std::size_t v = t.find(','); v != std::string::npos && n < 4; v = t.find(',', inizio)) {
-    valori[static_cast<std::size_t>(n++)] = Val(std::string_view(t).substr(inizio, v - inizio));
+    if (!ValDigitato(std::string_view(t).substr(inizio, v - inizio), valori[static_cast<std::size_t>(n++)]))
+      return false;
     inizio = v + 1;
   }
   return n == 4;

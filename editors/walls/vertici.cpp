@@ -98,14 +98,12 @@ EsitoConferma EditorVertici::Conferma(int32_t riga, int colonna, const std::stri
     return EsitoConferma::Invariato;
   const std::string testo = Maiuscolo(std::string(Rifila(grezzo)));
   double v = 0;
-  if (!testo.empty() && testo[0] == '@') {
-    // "@" enters a value relative to the previous vertex; on vertex 1 it is dropped.
-    v = Val(testo.substr(1));
-    if (riga > 0) v += NumeroCella(celle_[riga - 1][colonna]);
-  } else {
-    v = Val(testo);
-  }
-  if (!(std::fabs(v) <= kCoordinataMassima + 5e-7)) {
+  // "@" enters a value relative to the previous vertex; on vertex 1 it is dropped. A text with no
+  // number is refused as a value out of range.
+  const bool relativo = !testo.empty() && testo[0] == '@';
+  const bool numero = ValDigitato(relativo ? std::string_view(testo).substr(1) : std::string_view(testo), v);
+  if (numero && relativo && riga > 0) v += NumeroCella(celle_[riga - 1][colonna]);
+  if (!numero || !(std::fabs(v) <= kCoordinataMassima + 5e-7)) {
     s_.UI().Segnale();
     s_.UI().BarraDiStato("Vertici: valori ammessi da -99.999 a 99.999", 0, 14, false);
     return EsitoConferma::Rifiutato;

@@ -67,10 +67,11 @@ void DisegniAlPrimoPiano(Sessione& s) {
 
 EsitoNumeroPiani ApplicaNumeroPiani(Sessione& s, std::string_view testo) {
   Modello& m = s.modello;
-  const double n = Val(testo);
+  double n = 0;
+  const bool numero = ValDigitato(testo, n);
   const int precedenti = m.Edificio.NumPiani;
-  if (n == precedenti) return EsitoNumeroPiani::Invariato;
-  if (n < 1 || n > kMassimoPiani) {
+  if (numero && n == precedenti) return EsitoNumeroPiani::Invariato;
+  if (!numero || n < 1 || n > kMassimoPiani) {
     s.UI().Segnale();
     return EsitoNumeroPiani::Rifiutato;
   }

@@ -217,7 +217,8 @@ const char* const kDomandaProfonditaAnnulla =
 int16_t ProfonditaAnnulla(std::string_view risposta) {
   if (risposta.empty()) return kProfonditaInvariata;
   double v = 0;
-  if (!InterpretaNumero(risposta, v) || v > 32000 || v < -32768) return -1;
+  // A number past the range of a Double is above 32000 too, or another negative: -1 as well.
+  if (!InterpretaNumeroDigitato(risposta, v) || v > 32000 || v < -32768) return -1;
   const int16_t n = CInt(v);
   return n == -1 || n >= 1 ? n : int16_t(-1);
 }

@@ -151,12 +151,15 @@ TEST(BatchProgetto, ProjectsAreTakenFromTheInstallationsProjectFolders) {
   }
 }
 
-TEST(BatchProgetto, RefusedProjectsAreReportedAndTheTemplateIsOpenInstead) {
+// A project that cannot be opened, refused or unreadable, ends the batch before any command:
+// nothing is drawn or saved in the template's place.
+TEST(BatchProgetto, AProjectThatCannotBeOpenedStopsTheBatch) {
   test::CartellaTemporanea t;
   const std::string home = t / "R";
   ASSERT_EQ(Esegui({"--home", home, "--no-pause", "Anonimo"}).esito, 0);
   std::filesystem::create_directories(t / "Altrove");
   std::filesystem::copy_file(home + "/Es-Progetti/Casa-Nuova.rsl", t / "Altrove/Casa.rsl");
+  test::ScriviByte(home + "/Progetti/Rotto.rsl", "non è un progetto\r\n");
   struct Caso {
     std::string progetto;
     std::string messaggio;
@@ -166,18 +169,22 @@ TEST(BatchProgetto, RefusedProjectsAreReportedAndTheTemplateIsOpenInstead) {
   for (const Caso& c : {Caso{t / "Altrove/Casa.rsl", fuori}, Caso{"Es-Progetti/../Casa-Nuova.rsl", fuori},
                         Caso{"Es-Progetti/../../Altrove/Casa.rsl", fuori}, Caso{"Files/Def-New.rsl", fuori},
                         Caso{"Es-Progetti/Casa-Nuova.dxf", tipo}, Caso{"Casa.txt", tipo},
-                        Caso{"Manca", "Errore di Sistema n. 53"}}) {
+                        Caso{"Manca", "Errore di Sistema n. 53"}, Caso{"Progetti/Rotto", "MESSAGGIO"}}) {
     SCOPED_TRACE(c.progetto);
-    const Esecuzione aperto = Esegui({"--home", home, "--no-pause", c.progetto});
-    EXPECT_EQ(aperto.esito, 1) << aperto.uscita;
-    EXPECT_TRUE(Contiene(aperto.uscita, c.messaggio)) << aperto.uscita;
-    // What stays open is the unnamed project: saving it asks for a name, and none is given.
-    const Esecuzione salvato = Esegui({"--home", home, "--no-pause", c.progetto, "salva"});
-    EXPECT_EQ(salvato.esito, 0);
-    EXPECT_TRUE(Contiene(salvato.uscita, "FILE [Salva con nome] -> <annulla>")) << salvato.uscita;
+    test::ScriviByte(t / "risposte.txt", "finestra=2d tipo=40 piano=1 file=pianta.png\n");
+    const Esecuzione e =
+        Esegui({"--home", home, "--no-pause", "--answers", t / "risposte.txt", c.progetto, "disegno", "salva"});
+    EXPECT_EQ(e.esito, 1) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, c.messaggio)) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "rasolt-batch: impossibile aprire il progetto " + c.progetto)) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "nessun comando è stato eseguito")) << e.uscita;
+    EXPECT_FALSE(Contiene(e.uscita, "DOMANDA [ Disegno ]")) << e.uscita;
+    EXPECT_FALSE(Contiene(e.uscita, "Salva con nome")) << e.uscita;
   }
+  EXPECT_FALSE(std::filesystem::exists(home + "/Output/Anonimo/pianta.png"));
   EXPECT_FALSE(std::filesystem::exists(home + "/Progetti/Anonimo.rsl"));
   EXPECT_FALSE(std::filesystem::exists(home + "/Progetti/Manca.rsl"));
+  EXPECT_EQ(LeggiByte(home + "/Progetti/Rotto.rsl"), "non è un progetto\r\n");
 }
 
 TEST(BatchProgetto, OpeningSwitchesTheProjectsFolderAndTakesTheFirstSnapshot) {

@@ -144,7 +144,7 @@ TEST_F(BatchScambio, PlaneFramesOfCasaStartTheOtherProgramOnTheFirstFrame) {
   test::ScriviByte(home + "/Dlv/Dlv", "#!/bin/sh\necho avviato > '" + traccia + "'\n");
   ::chmod((home + "/Dlv/Dlv").c_str(), 0755);
 
-  EXPECT_EQ(Esegui({""}, {"Casa", "esporta-2d"}), 1) << uscita;  // the plane-frame note is a message
+  EXPECT_EQ(Esegui({""}, {"Casa", "esporta-2d"}), 0) << uscita;  // the plane-frame note is a notice
   EXPECT_TRUE(Mostrato("come un telaio piano indipendente")) << uscita;
   EXPECT_EQ(test::Righe(test::LeggiByte(home + "/Dlv/Files/Command.txt")), std::vector<std::string>{"Casa_1X"});
   EXPECT_TRUE(fs::exists(home + "/Dlv/Progetti/Casa_1X.dlv"));
@@ -172,7 +172,7 @@ TEST_F(BatchScambio, WithoutTheOtherProgramTheFilesStayInItsProjectsFolder) {
 }
 
 TEST_F(BatchScambio, SelectionByCriteriaChoosesThePlaneFrames) {
-  ASSERT_EQ(Esegui({"piano=1 allineamento=2x tipo=M", ""}, {"Es-Progetti/Casa-Nuova.rsl", "seleziona", "esporta-2d"}), 1)
+  ASSERT_EQ(Esegui({"piano=1 allineamento=2x tipo=M", ""}, {"Es-Progetti/Casa-Nuova.rsl", "seleziona", "esporta-2d"}), 0)
       << uscita;
   EXPECT_TRUE(Mostrato("Pareti selezionate: "));
   std::vector<std::string> file;

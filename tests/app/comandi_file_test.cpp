@@ -202,14 +202,15 @@ TEST_F(ComandiFileBatch, ParametriRefusesWhatTheWindowRefuses) {
   };
   for (const auto& [modifiche, messaggio] : casi) {
     SCOPED_TRACE(modifiche);
+    // The refusal is a failure: the save after it does not run.
     const Esecuzione e = Esegui({modifiche}, {"Mia", "parametri", "salva"});
-    EXPECT_EQ(e.esito, 0) << "the save after the refusal ends without a message: " << e.uscita;
+    EXPECT_EQ(e.esito, 1) << e.uscita;
     EXPECT_TRUE(Contiene(e.uscita, messaggio)) << e.uscita;
     EXPECT_TRUE(Contiene(e.uscita, "nessun valore è stato cambiato")) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "rasolt-batch: il comando parametri non è riuscito")) << e.uscita;
+    EXPECT_FALSE(Contiene(e.uscita, "STATO Archiviazione")) << e.uscita;
     EXPECT_EQ(LeggiByte(pc), pcPrima);
     EXPECT_EQ(test::PrimaDifferenza(LeggiByte(home + "/Progetti/Mia.rsl"), progetto), "");
-    const Esecuzione sola = Esegui({modifiche}, {"Mia", "parametri"});
-    EXPECT_EQ(sola.esito, 1) << sola.uscita;
   }
 }
 

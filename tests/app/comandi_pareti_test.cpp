@@ -205,8 +205,10 @@ TEST_P(ComandiPareti, WallOptionsSaved) {
     e = Esegui({"piano=1 parete=1 comando=intonaco"}, {"opzioni-parete", "salva"});
     ASSERT_EQ(e.stato, 0) << e.uscita;
     EXPECT_TRUE(Contiene(e.uscita, "Tau 18, G 19800, E 118800, Dutt. 2, S,k 500, S,tr 18")) << e.uscita;
+    // The second time there is nothing to gain: a notice, and the batch goes on.
     e = Esegui({"piano=1 parete=1 comando=intonaco"}, {"opzioni-parete"});
-    EXPECT_EQ(e.stato, 1) << e.uscita;
+    EXPECT_EQ(e.stato, 0) << e.uscita;
+    EXPECT_TRUE(Contiene(e.uscita, "raggiunge già")) << e.uscita;
     e = Esegui({"piano=1 parete=1 comando=tiranti"}, {"opzioni-parete"});
     EXPECT_TRUE(Contiene(e.uscita, "TIRANTI.rtf")) << e.uscita;
   }

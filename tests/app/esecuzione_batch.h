@@ -13,10 +13,15 @@ struct Esecuzione {
   std::string uscita;
 };
 
-// rasolt-batch with these arguments (each quoted), standard error joined to the output.
-inline Esecuzione EseguiRasoltBatch(const std::vector<std::string>& argomenti) {
-  std::string comando = RASOLT_BATCH_EXE;
-  for (const auto& a : argomenti) comando += " '" + a + "'";
+// A program with these arguments, each passed as it is, standard error joined to the output.
+inline Esecuzione EseguiComando(const std::string& programma, const std::vector<std::string>& argomenti) {
+  const auto citato = [](const std::string& a) {
+    std::string c = "'";
+    for (char x : a) c += x == '\'' ? std::string("'\\''") : std::string(1, x);
+    return c + "'";
+  };
+  std::string comando = citato(programma);
+  for (const auto& a : argomenti) comando += " " + citato(a);
   comando += " 2>&1";
   Esecuzione e;
   FILE* p = ::popen(comando.c_str(), "r");
@@ -26,6 +31,11 @@ inline Esecuzione EseguiRasoltBatch(const std::vector<std::string>& argomenti) {
   const int stato = ::pclose(p);
   e.esito = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
   return e;
+}
+
+// rasolt-batch with these arguments, standard error joined to the output.
+inline Esecuzione EseguiRasoltBatch(const std::vector<std::string>& argomenti) {
+  return EseguiComando(RASOLT_BATCH_EXE, argomenti);
 }
 
 }  // namespace rasolt::test

@@ -319,6 +319,69 @@ class FinestraParetiTest : public QObject {
     QCOMPARE(p->s.modello.Pareti(i).QuoteVertici(2), 3.7f);
   }
 
+  // Numbers past the model, typed key by key (the column's keys only get through) or pasted into
+  // the cell (up to its length): refused with the window's range, the project as it was.
+  void NumbersPastTheModelAreRefusedInTheWallAndVertexGrids() {
+    FinestraPareti* w = p->Pareti();
+    const int r = p->RigaRettangolare();
+    QVERIFY(r >= 0);
+    const Modello prima = p->s.modello;
+    const auto incolla = [](GrigliaQt& g, int riga, int colonna, const QString& testo) {
+      QTableView* v = g.Vista();
+      QApplication::setActiveWindow(v->window());
+      v->setFocus();
+      v->setCurrentIndex(v->model()->index(riga, colonna));
+      QTest::keyClick(v, Qt::Key_F2);
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      QVERIFY(editor);
+      editor->selectAll();
+      editor->insert(testo);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    // Key by key: a first key the column drops opens no editor, and nothing is typed.
+    const auto digita = [](GrigliaQt& g, int riga, int colonna, const QString& testo) {
+      QTableView* v = g.Vista();
+      QApplication::setActiveWindow(v->window());
+      v->setFocus();
+      v->setCurrentIndex(v->model()->index(riga, colonna));
+      QTest::keyClicks(v, testo.left(1));
+      QWidget* editor = QApplication::focusWidget();
+      if (qobject_cast<QLineEdit*>(editor)) QTest::keyClicks(editor, testo.mid(1));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    for (const QString valore : {"1e400", "-1e400", "nan", "inf", "1e30"}) {
+      digita(w->GrigliaDati(), r, ColLx, valore);
+      QVERIFY2(p->s.modello == prima, qPrintable(valore));
+      incolla(w->GrigliaDati(), r, ColLx, valore);
+      QVERIFY2(p->s.modello == prima, qPrintable(valore));
+      QCOMPARE(QString::fromStdString(p->principale->Stato()->Contenuto().testo),
+               QStringLiteral(" Lx (m): valori ammessi da 0 a 99.99 "));
+    }
+    QVERIFY(!p->s.ProgettoModificato);
+
+    const QModelIndex pulsante = w->GrigliaDati().Vista()->model()->index(r, ColVertici);
+    w->GrigliaDati().Vista()->scrollTo(pulsante);
+    QTest::mouseClick(w->GrigliaDati().Vista()->viewport(), Qt::LeftButton, {},
+                      w->GrigliaDati().Vista()->visualRect(pulsante).center());
+    QCoreApplication::processEvents();
+    auto* vert = dynamic_cast<FinestraVertici*>(p->principale->FinestraAttiva());
+    QVERIFY(vert);
+    const Modello aperto = p->s.modello;
+    for (const QString valore : {"1e400", "-1e400", "nan", "inf", "1e30", "@1e400"}) {
+      digita(vert->GrigliaDati(), 1, 1, valore);
+      QVERIFY2(p->s.modello == aperto, qPrintable(valore));
+      incolla(vert->GrigliaDati(), 1, 1, valore);
+      QVERIFY2(p->s.modello == aperto, qPrintable(valore));
+      QCOMPARE(QString::fromStdString(p->principale->Stato()->Contenuto().testo),
+               QStringLiteral(" Vertici: valori ammessi da -99.999 a 99.999 "));
+    }
+    p->principale->MostraFinestra(FinProgetto);
+    QCoreApplication::processEvents();
+    QVERIFY(!p->s.ProgettoModificato);
+  }
+
   void CommandBoxEnterRunsEscapeChangesNothing() {
     FinestraPareti* w = p->Pareti();
     const int r = p->RigaRettangolare();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -180,6 +181,33 @@ TEST(Numeri, NumberItemsAcceptOldSpellingsAndRefuseOthers) {
   ASSERT_TRUE(InterpretaNumero("-0.0000000000000000000000000000000000000000000000001", f));
   EXPECT_EQ(f, 0);
   EXPECT_EQ(NumeroErroreDi([&] { InterpretaNumero("1" + std::string(400, '0'), v); }), ErrOverflow);
+}
+
+// What a user types: a number as Val reads it, or nothing read at all for a text that holds no
+// number or one past the range, which never raises an error.
+TEST(Numeri, TypedNumbersAreReadOrRefusedWithoutAnError) {
+  struct Caso {
+    const char* testo;
+    std::optional<double> atteso;
+  } casi[] = {{"2X-15", 2},     {" -.5", -0.5},      {"", 0},          {"  ", 0},           {"1e30", 1e30},
+              {"&HFF", 255},    {"- 5", -5},         {"1e400", {}},    {"-1e400", {}},      {"nan", {}},
+              {"inf", {}},      {"-inf", {}},        {"abc", {}},      {"-", {}},           {".", {}},
+              {"+.E3", {}}};
+  for (const Caso& c : casi) {
+    double v = -7;
+    EXPECT_EQ(ValDigitato(c.testo, v), c.atteso.has_value()) << c.testo;
+    EXPECT_EQ(v, c.atteso.value_or(-7)) << c.testo;
+  }
+  for (const char* testo : {"1e400", "-1e400", "nan", "inf", "abc", ""}) {
+    double d = -7;
+    float f = -7;
+    const bool numero = *testo == '\0';
+    EXPECT_EQ(InterpretaNumeroDigitato(testo, d), numero) << testo;
+    EXPECT_EQ(InterpretaNumeroDigitato(testo, f), numero) << testo;
+  }
+  float f = 0;
+  EXPECT_FALSE(InterpretaNumeroDigitato("3.5e38", f)) << "past a Single";
+  EXPECT_TRUE(InterpretaNumeroDigitato("3.4e38", f));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/osservatore.h"
 #include "model/progetti_recenti.h"
 #include "model/sessione.h"
+#include "platform/errori.h"
 #include "supporto/supporto.h"
 
 namespace rasolt::test {
@@ -137,23 +138,28 @@ TEST_F(ProgettoAvvio, TheProjectChosenAtStart) {
     std::string riga, avvio;  // the command line; Command.txt ("" for none)
     std::string nome, cartella;
     bool anonimo;
+    int16_t messaggio;  // the message shown for the command line's project
   } casi[] = {
-      {"nothing named", "", "", "Anonimo", progetti, false},
-      {"a quoted path in Progetti", "\"" + progetti + "Casa.rsl\"", "", "Casa", progetti, false},
-      {"the example folder", esempi + "Villa.rsl", "", "Villa", esempi, false},
-      {"outside the project folders", s().PercorsoFiles + "Def-New.rsl", "", "Anonimo", progetti, false},
-      {"a missing file", progetti + "Manca.rsl", "", "Anonimo", progetti, false},
-      {"the start project beats the command line", esempi + "Villa.rsl", "Scuola\r\n", "Scuola", progetti, false},
-      {"a start project that is no plain name", "", "../Progetti/Casa\r\n", "Anonimo", progetti, false},
-      {"anonimo", progetti + "Casa.rsl", "anonimo\r\n", "Casa", progetti, true},
+      {"nothing named", "", "", "Anonimo", progetti, false, 0},
+      {"a quoted path in Progetti", "\"" + progetti + "Casa.rsl\"", "", "Casa", progetti, false, 0},
+      {"the example folder", esempi + "Villa.rsl", "", "Villa", esempi, false, 0},
+      {"a path walking into the examples", progetti + "../Es-Progetti/Villa.rsl", "", "Villa", esempi, false, 0},
+      {"outside the project folders", s().PercorsoFiles + "Def-New.rsl", "", "Anonimo", progetti, false, -150},
+      {"no project file", progetti + "Casa", "", "Anonimo", progetti, false, -151},
+      {"a missing file", progetti + "Manca.rsl", "", "Anonimo", progetti, false, ErrFileNonTrovato},
+      {"the start project beats the command line", esempi + "Villa.rsl", "Scuola\r\n", "Scuola", progetti, false, 0},
+      {"a start project that is no plain name", "", "../Progetti/Casa\r\n", "Anonimo", progetti, false, 0},
+      {"anonimo", progetti + "Casa.rsl", "anonimo\r\n", "Casa", progetti, true, 0},
   };
   for (const Caso& c : casi) {
     s().PercorsoProgetti = progetti;
+    s().UltimoCodiceMostrato = 0;
     fs::remove(s().PercorsoFiles + kFileProgettoAvvio);
     if (!c.avvio.empty()) Avvio(c.avvio);
     EXPECT_EQ(ScegliProgettoAvvio(s(), c.riga), c.anonimo) << c.descrizione;
     EXPECT_EQ(s().NomeProgetto, c.nome) << c.descrizione;
     EXPECT_EQ(s().PercorsoProgetti, c.cartella) << c.descrizione;
+    EXPECT_EQ(s().UltimoCodiceMostrato, c.messaggio) << c.descrizione;
   }
 }
 

@@ -6,10 +6,12 @@
 #include <iostream>
 
 #include "prova_qt.h"
+#include "shell/applicazione.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  // The program's own application, whose event handler reports what escapes a command.
+  rasolt::ApplicazioneRasolt app(argc, argv);
   std::string scelta;
   if (argc > 1 && argv[1][0] != '-') {
     scelta = argv[1];

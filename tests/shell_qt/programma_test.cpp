@@ -15,11 +15,12 @@ struct Esecuzione {
   QString uscita;
 };
 
-Esecuzione Esegui(const QStringList& argomenti) {
+Esecuzione Esegui(const QStringList& argomenti, const QString& cartella = {}) {
   QProcess p;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert("QT_QPA_PLATFORM", "offscreen");
   p.setProcessEnvironment(ambiente);
+  if (!cartella.isEmpty()) p.setWorkingDirectory(cartella);
   p.start(QStringLiteral(RASOLT_EXE), argomenti);
   if (!p.waitForFinished(60000)) p.kill();
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
@@ -46,6 +47,28 @@ class ProgrammaTest : public QObject {
     QVERIFY(!esempio.uscita.contains("NON APERTA"));
     // The exit wrote the recent list: the example comes first at the next start.
     QVERIFY(LeggiByte(t / "Rasolt/Files/Progetti.rfl").rfind("Casa-Nuova\r\n", 0) == 0);
+  }
+
+  // The project named on the command line is a path from the current folder; one that is not
+  // there is said, and the smoke run ends with status 1.
+  void progettoDallaCartellaCorrente() {
+    CartellaTemporanea t;
+    const QString home = QString::fromStdString(t / "Rasolt");
+    QCOMPARE(Esegui({"--home", home, "--smoke"}).esito, 0);
+    const Esecuzione relativo = Esegui({"--home", home, "--smoke", "Es-Progetti/Casa-Nuova.rsl"}, home);
+    QCOMPARE(relativo.esito, 0);
+    QVERIFY2(relativo.uscita.contains("TITOLO  Rasolt 2012.04.1: Casa-Nuova  "), qPrintable(relativo.uscita));
+    const Esecuzione altrove = Esegui({"--home", home, "--smoke", "Es-Progetti/Casa-Nuova.rsl"},
+                                      QString::fromStdString(t.Percorso()));
+    QCOMPARE(altrove.esito, 1);
+    QVERIFY2(altrove.uscita.contains("MESSAGGIO") &&
+                 altrove.uscita.contains(QString::fromStdString(t / "Es-Progetti/Casa-Nuova.rsl")),
+             qPrintable(altrove.uscita));
+    QVERIFY(altrove.uscita.contains("TITOLO  Rasolt 2012.04.1: Anonimo  "));
+    const Esecuzione manca = Esegui({"--home", home, "--smoke", home + "/Progetti/Manca.rsl"});
+    QCOMPARE(manca.esito, 1);
+    QVERIFY2(manca.uscita.contains(home + "/Progetti/Manca.rsl"), qPrintable(manca.uscita));
+    QVERIFY(manca.uscita.endsWith("USCITA\n"));
   }
 
   void unaSecondaCopiaNonParte() {

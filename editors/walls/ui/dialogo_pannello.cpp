@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "platform/qt/dialogo_ospite.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kLarghezza = 6375;  // the frame, twips
 constexpr int kAltezza = 6015;
+constexpr int16_t kTestoAvviso = -1048;
 
 const char* const kTipi[6] = {"( 0 )  Sezione Rettangolare",
                               "( 1 )  Sezione cava",
@@ -113,15 +115,25 @@ DialogoOspite* CreaDialogoPannello(QWidget* principale, int parete, int piano, c
   return new DialogoOspite(principale, cornice, p);
 }
 
-DatiSezione LeggiDialogoPannello(DialogoOspite* dialogo) {
+std::optional<DatiSezione> LeggiDialogoPannello(DialogoOspite* dialogo, std::string& rifiuto) {
+  static const char* const kNomi[] = {"s,1",         "s,2",       "b,1",        "b,2", "Altezza Traversi",
+                                      "Interasse Traversi", "Altezza Pannello"};
   DatiSezione d;
   QWidget* c = dialogo->Cornice();
   for (int k = 0; k < 6; ++k)
     if (auto* o = c->findChild<QRadioButton*>(QStringLiteral("optPannelli%1").arg(k)); o && o->isChecked()) d.tipo = k;
   if (auto* chk = c->findChild<QCheckBox*>(QStringLiteral("chkPannelli"))) d.coefficienti = chk->isChecked();
-  for (int n = 1; n <= 7; ++n)
-    if (auto* t = c->findChild<QLineEdit*>(QStringLiteral("txtDatiPannello%1").arg(n)))
-      d.dati[static_cast<std::size_t>(n - 1)] = CSng(Val(t->text().toStdString()));
+  for (int n = 1; n <= 7; ++n) {
+    auto* t = c->findChild<QLineEdit*>(QStringLiteral("txtDatiPannello%1").arg(n));
+    if (!t) continue;
+    const std::string testo = t->text().toStdString();
+    const std::optional<float> v = LeggiDatoPannello(testo);
+    if (!v) {
+      rifiuto = TestoDatoPannelloRifiutato(kNomi[n - 1], testo);
+      return std::nullopt;
+    }
+    d.dati[static_cast<std::size_t>(n - 1)] = *v;
+  }
   return d;
 }
 
@@ -132,7 +144,15 @@ bool MostraTrasformazioneSezione(QWidget* principale, Sessione& s, int parete, i
   for (int n = 1; n <= 7; ++n) d.dati[static_cast<std::size_t>(n - 1)] = s.DatiPannello(n);
   std::unique_ptr<DialogoOspite> dialogo(CreaDialogoPannello(principale, parete, piano, d));
   if (!dialogo->Esegui()) return false;
-  d = LeggiDialogoPannello(dialogo.get());
+  std::string rifiuto;
+  const std::optional<DatiSezione> letti = LeggiDialogoPannello(dialogo.get(), rifiuto);
+  if (!letti) {
+    s.TestoMessaggio = rifiuto;
+    s.CodiceMessaggio = kTestoAvviso;
+    MostraMessaggio(s);
+    return false;
+  }
+  d = *letti;
   s.TipoSezionePannello = static_cast<int16_t>(d.tipo);
   s.CoeffCorrettiviRichiesti = d.coefficienti;
   for (int n = 1; n <= 7; ++n) s.DatiPannello(n) = d.dati[static_cast<std::size_t>(n - 1)];
