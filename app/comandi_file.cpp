@@ -1,6 +1,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/verifiche.h"
 #include "app/comandi.h"
@@ -14,6 +15,7 @@
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
 #include "platform/servizi_ui.h"
+#include "shell/comandi/finestra_parametri_stato.h"
 
 namespace rasolt {
 
@@ -22,34 +24,41 @@ namespace {
 constexpr int16_t kTestoAvviso = -1048;
 
 // One change typed for the parameter window: "P<i>=<value>" (parameter 1..35), "O<i>=<-1|0>"
-// (option 0..43), "S=<name>" (initial-state project). Each value is checked as the window
-// checks what is typed: the reason it is refused, or nullopt when it is taken into the sheet.
-std::optional<std::string> ApplicaModifica(const Sessione& s, const std::string& voce, SchedaParametri& scheda) {
+// (option 0..43), "S=<name>" (initial-state project).
+struct Modifica {
+  char tipo = ' ';  // 'P', 'O' or 'S'
+  int indice = 0;
+  std::string valore;
+};
+
+// Reads one change and checks its value as the window checks what is typed: the reason it is
+// refused, or nullopt.
+std::optional<std::string> LeggiModifica(const Sessione& s, const std::string& voce, Modifica& m) {
   const std::string non = "modifica non riconosciuta \"" + voce + "\"";
   const std::size_t uguale = voce.find('=');
   if (uguale == std::string::npos || uguale == 0) return non;
   const std::string chiave = voce.substr(0, uguale);
-  const std::string valore = voce.substr(uguale + 1);
+  m.valore = voce.substr(uguale + 1);
   if (chiave == "S" || chiave == "s") {
-    if (!NomeStatoAttualeValido(valore))
-      return "il progetto dello stato attuale \"" + valore +
+    if (!NomeStatoAttualeValido(m.valore))
+      return "il progetto dello stato attuale \"" + m.valore +
              "\" non è un semplice nome di progetto della cartella dei progetti (senza cartelle né virgolette)";
-    scheda.StatoAttuale = valore;
+    m.tipo = 'S';
     return std::nullopt;
   }
   const char tipo = chiave[0];
   const std::string indice = chiave.substr(1);
   if (indice.empty() || indice.find_first_not_of("0123456789") != std::string::npos || indice.size() > 2) return non;
-  const int i = std::stoi(indice);
-  if ((tipo == 'P' || tipo == 'p') && i >= 1 && i <= kNumParametriCalcolo) {
+  m.indice = std::stoi(indice);
+  if ((tipo == 'P' || tipo == 'p') && m.indice >= 1 && m.indice <= kNumParametriCalcolo) {
     float numero = 0;
-    if (const auto motivo = ControllaValoreParametro(s, i, valore, numero))
-      return "il valore \"" + valore + "\" del parametro " + std::to_string(i) + " " + *motivo;
-    scheda.Parametri(i) = valore;
+    if (const auto motivo = ControllaValoreParametro(s, m.indice, m.valore, numero))
+      return "il valore \"" + m.valore + "\" del parametro " + std::to_string(m.indice) + " " + *motivo;
+    m.tipo = 'P';
     return std::nullopt;
   }
-  if ((tipo == 'O' || tipo == 'o') && i >= 0 && i < kNumOpzioniCalcolo && (valore == "-1" || valore == "0")) {
-    scheda.Opzioni(i) = valore == "-1";
+  if ((tipo == 'O' || tipo == 'o') && m.indice >= 0 && m.indice < kNumOpzioniCalcolo && (m.valore == "-1" || m.valore == "0")) {
+    m.tipo = 'O';
     return std::nullopt;
   }
   return non;
@@ -57,27 +66,35 @@ std::optional<std::string> ApplicaModifica(const Sessione& s, const std::string&
 
 // The parameter window of the batch front end: one question whose answer lists the changes,
 // separated by blanks; an empty answer confirms the values as they are, "<annulla>" cancels.
-// A change that is refused leaves every value as it was.
+// A change that is refused leaves every value as it was. The changes then go through the
+// window's own logic in the order given, as if typed into its boxes: a new FRP product (30)
+// brings its values into 31 to 35, a value that does not suit the building shows the window's
+// notice, and a later change of 31 to 35 overrides the product's.
 void FinestraParametriBatch(Sessione& s, SchedaParametri& scheda) {
   const std::optional<std::string> risposta = s.UI().Inserimento(
       "Modifiche dei parametri di calcolo, separate da spazi: P<n>=valore (parametri 1-35), O<n>=-1 o 0 "
       "(opzioni 0-43), S=progetto dello stato attuale; nessuna modifica per confermare i valori attuali",
       " Parametri di Calcolo ", "");
   if (!risposta) return;
-  const SchedaParametri aperta = scheda;
+  std::vector<Modifica> modifiche;
   std::istringstream voci(*risposta);
   for (std::string voce; voci >> voce;) {
-    if (const auto motivo = ApplicaModifica(s, voce, scheda)) {
-      scheda = aperta;
+    Modifica m;
+    if (const auto motivo = LeggiModifica(s, voce, m)) {
       s.TestoMessaggio = "Parametri di calcolo: " + *motivo + "; nessun valore è stato cambiato.";
       s.CodiceMessaggio = kTestoAvviso;
       MostraMessaggio(s, false);
       return;
     }
+    modifiche.push_back(m);
   }
-  scheda.Confermata = true;
-  scheda.Modificata = scheda.Parametri != aperta.Parametri || scheda.Opzioni != aperta.Opzioni ||
-                      scheda.StatoAttuale != aperta.StatoAttuale;
+  StatoFinestraParametri finestra(s, scheda);
+  for (const Modifica& m : modifiche) {
+    if (m.tipo == 'P') finestra.Convalida(m.indice, m.valore);
+    else if (m.tipo == 'O') finestra.ImpostaOpzione(m.indice, m.valore == "-1");
+    else finestra.ImpostaConfronto(m.valore);
+  }
+  finestra.Conferma(scheda);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     Verifica(s.CodiceMessaggio == 0, "l'analisi sismica lascia un codice di messaggio");
     Verifica(s.UltimoCodiceMostrato != 0 || std::filesystem::exists(PercorsoProgetto(b, ".asm")),
              "un'analisi sismica senza messaggio non ha scritto i risultati");
-    Verifica(s.modello == test::ModelloAttesoDopoSismica(controllato, s.modello),
+    Verifica(s.modello == test::ModelloAttesoDopoAnalisi(controllato, s.modello),
              "l'analisi sismica ha cambiato il modello");
   }
   b.Ripristina({"Progetti/", "Servizio/", "Files/", "Output/"});

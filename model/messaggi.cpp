@@ -48,6 +48,8 @@ std::string TestoCaricoSolai(const Sessione& s) {
     case -552: t += std::string(1, Cr) + "Non sono state rilevate pareti portanti su cui applicare il carico."; break;
     case -553:
       t += std::string(1, Cr) + "Carico di solaio non applicabile," + Cr + "o maglia non definita correttamente.";
+      // The slab stage names the cause when it knows it.
+      if (!s.TestoMessaggio.empty()) t += std::string(1, Cr) + "Causa: " + s.TestoMessaggio + ".";
       break;
     default: break;
   }

@@ -1,9 +1,12 @@
 #include "model/riepiloghi_risultati.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "model/file_gruppi.h"
 #include "model/sessione.h"
+#include "platform/errori.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
@@ -104,6 +107,60 @@ void ApplicaCoda(Sessione& s, const CodaSismica& c, bool conParametro5) {
   s.CoefficientiRegionali = c.regionali;
 }
 
+// The values a run derives for each floor and writes into the floor records: they are kept
+// after the summary, so that a reopened project shows them beside its results even when it was
+// not saved after the run.
+struct DerivatiPiano {
+  int32_t caricoG = 0, caricoQ = 0, forza = 0;
+  float dimensioneMax = 0, dimensioneMin = 0;
+};
+
+void ScriviDerivatiStatica(const Sessione& s, ScrittoreGruppo& g) {
+  for (int k = 0; k <= NumeroPiani(s); ++k) {
+    const Piano& p = s.modello.Piani(k);
+    g.Intero(k).Lungo(p.CaricoGDef).Lungo(p.CaricoQDef).Singolo(p.DimensioneMaxDef).Singolo(p.DimensioneMinDef).FineRiga();
+  }
+}
+
+void ScriviDerivatiSismica(const Sessione& s, ScrittoreGruppo& g) {
+  for (int k = 1; k <= NumeroPiani(s); ++k) g.Intero(k).Lungo(s.modello.Piani(k).ForzaSismicaDef).FineRiga();
+}
+
+// The floors' lines from `da` to the last floor, when the summary has them (one written before
+// they were kept ends with its coefficients: nothing to read).
+std::vector<DerivatiPiano> LeggiDerivati(LettoreTesto& f, int n, int da, bool statica) {
+  std::vector<DerivatiPiano> v;
+  if (f.Resto().find_first_not_of("\r\n") == std::string_view::npos) return v;
+  for (int k = da; k <= n; ++k) {
+    if (f.LeggiIntero() != k) throw ErroreRunTime(ErrTipo, "valori derivati del piano " + std::to_string(k));
+    DerivatiPiano d;
+    if (statica) {
+      d.caricoG = f.LeggiLungo();
+      d.caricoQ = f.LeggiLungo();
+      d.dimensioneMax = f.LeggiSingolo();
+      d.dimensioneMin = f.LeggiSingolo();
+    } else {
+      d.forza = f.LeggiLungo();
+    }
+    v.push_back(d);
+  }
+  return v;
+}
+
+void ApplicaDerivati(Sessione& s, const std::vector<DerivatiPiano>& v, int da, bool statica) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    Piano& p = s.modello.Piani(da + static_cast<int>(i));
+    if (statica) {
+      p.CaricoGDef = v[i].caricoG;
+      p.CaricoQDef = v[i].caricoQ;
+      p.DimensioneMaxDef = v[i].dimensioneMax;
+      p.DimensioneMinDef = v[i].dimensioneMin;
+    } else {
+      p.ForzaSismicaDef = v[i].forza;
+    }
+  }
+}
+
 }  // namespace
 
 double ArrotondaCoefficiente(float x) { return Round(static_cast<double>(x) * 10000.0) / 10000.0; }
@@ -111,6 +168,7 @@ double ArrotondaCoefficiente(float x) { return Round(static_cast<double>(x) * 10
 void ArchiviaRiepilogoStatica(Sessione& s) {
   ScrittoreGruppo g(s, "RV", -1);
   ScriviBlocchi(s, g, kPrimaStatica, kUltimaStatica);
+  ScriviDerivatiStatica(s, g);
   g.Chiudi();
 }
 
@@ -126,6 +184,7 @@ void ArchiviaRiepilogoSismica(Sessione& s) {
       .FineRiga();
   for (int i = 1; i <= kNumRegionali; ++i) g.Singolo(s.CoefficientiRegionali(i));
   g.FineRiga();
+  ScriviDerivatiSismica(s, g);
   g.Chiudi();
 }
 
@@ -134,7 +193,9 @@ void LeggiRiepilogoStatica(Sessione& s) {
   f.LeggiRiga();
   Riepilogo r = CopiaDi(s);
   LeggiBlocchi(f, r, NumeroPiani(s), kPrimaStatica, kUltimaStatica);
+  const std::vector<DerivatiPiano> derivati = LeggiDerivati(f, NumeroPiani(s), 0, true);
   Applica(s, std::move(r));
+  ApplicaDerivati(s, derivati, 0, true);
 }
 
 void LeggiRiepilogoSismica(Sessione& s) {
@@ -143,8 +204,10 @@ void LeggiRiepilogoSismica(Sessione& s) {
   Riepilogo r = CopiaDi(s);
   LeggiBlocchi(f, r, NumeroPiani(s), kPrimaSismica, kUltimaSismica);
   const CodaSismica coda = LeggiCoda(f);
+  const std::vector<DerivatiPiano> derivati = LeggiDerivati(f, NumeroPiani(s), 1, false);
   Applica(s, std::move(r));
   ApplicaCoda(s, coda, true);
+  ApplicaDerivati(s, derivati, 1, false);
 }
 
 void LeggiRiepiloghi(Sessione& s) {

@@ -6,8 +6,11 @@
 //
 // Layout of both: "GRUPPO RV" or "GRUPPO RS"; per check c one line "c, done flag, smallest
 // coefficient" and one line per floor j = 0..N "applies flag, CoeffXComb1, CoeffYComb1,
-// CoeffXComb2, CoeffYComb2" (coefficients rounded to four decimals). RS ends with the line
+// CoeffXComb2, CoeffYComb2" (coefficients rounded to four decimals). RS goes on with the line
 // "regularity, C,rif, C,Sic (parameter 5), C,calc, C0, CFin" and the six regional coefficients.
+// Then the values the run wrote into the floor records: in RV one line per floor k = 0..N
+// "k, CaricoGDef, CaricoQDef, DimensioneMaxDef, DimensioneMinDef", in RS one per floor k = 1..N
+// "k, ForzaSismicaDef". A summary written without them ends before them.
 
 namespace rasolt {
 
@@ -21,8 +24,9 @@ double ArrotondaCoefficiente(float x);
 void ArchiviaRiepilogoStatica(Sessione& s);
 void ArchiviaRiepilogoSismica(Sessione& s);
 
-// Read RV and RS back into the arrays, which must already be sized for the project's floors.
-// A short or malformed summary raises its ErroreRunTime and leaves the arrays as they were.
+// Read RV and RS back into the arrays, which must already be sized for the project's floors, and
+// their floors' derived values into the floor records. A short or malformed summary raises its
+// ErroreRunTime and leaves the arrays and the floors as they were.
 void LeggiRiepilogoStatica(Sessione& s);
 void LeggiRiepilogoSismica(Sessione& s);
 

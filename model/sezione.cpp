@@ -47,6 +47,26 @@ Ingombro CalcolaIngombro(const Vettore<Punto>& punti) {
   return b;
 }
 
+// The point the section is worked out about: the first vertex rounded to whole hundreds of metres.
+// Moments about a far origin, less A·d² at a centroid rounded to a Single, lose every digit of
+// the section; about this point a building keeps the same figures wherever it stands (exactly,
+// when it is moved by whole hundreds of metres), and near the origin the point is the origin.
+Punto PuntoDiRiferimento(const Punto& v) {
+  const auto centinaia = [](float x) { return static_cast<float>(std::round(x / 100.0) * 100); };
+  return {centinaia(v.X), centinaia(v.Y)};
+}
+
+// A point of the model in the coordinates about the reference point, and back: both exact for a
+// point within a hundred metres or so of the reference.
+Punto Relativo(Punto v, const Punto& riferimento) {
+  if (riferimento.X != 0 || riferimento.Y != 0) TraslaPunto(v, riferimento, 1);
+  return v;
+}
+Punto Assoluto(Punto v, const Punto& riferimento) {
+  if (riferimento.X != 0 || riferimento.Y != 0) TraslaPunto(v, riferimento, -1);
+  return v;
+}
+
 // Everything computed before any output is stored, so a failure leaves the element as it was
 // but for the vertex order.
 template <class Elemento>
@@ -54,14 +74,20 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
   try {
     const int n = e.NumVertici;
     if (n < 1 || n > e.Vertici.Conteggio()) throw ErroreRunTime(ErrIndice);
-    Vettore0<Punto> p = ChiudiPoligono(e.Vertici, n);
+    const Punto riferimento = PuntoDiRiferimento(e.Vertici(1));
+    const auto poligono = [&] {
+      Vettore0<Punto> p = ChiudiPoligono(e.Vertici, n);
+      for (Punto& v : p) v = Relativo(v, riferimento);
+      return p;
+    };
+    Vettore0<Punto> p = poligono();
     Integrali g = Integra(p, n);
     if (g.A < 0) {
       for (int i = 1; i <= n / 2; ++i) {
         std::swap(e.Vertici(i), e.Vertici(n - i + 1));
         if (quote && quote->Conteggio() >= n) std::swap((*quote)(i), (*quote)(n - i + 1));
       }
-      p = ChiudiPoligono(e.Vertici, n);
+      p = poligono();
       g = Integra(p, n);
     }
 
@@ -117,7 +143,7 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
     std::array<Punto, 8> assi;
     Vettore<Punto> locali(n);
     for (int i = 1; i <= n; ++i) {
-      locali(i) = e.Vertici(i);
+      locali(i) = Relativo(e.Vertici(i), riferimento);
       TraslaPunto(locali(i), baricentro, 1);
     }
     Ingombro b = CalcolaIngombro(locali);
@@ -125,7 +151,10 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
     assi[1] = {b.xmax, 0};
     assi[2] = {0, b.ymin};
     assi[3] = {0, b.ymax};
-    for (int i = 0; i < 4; ++i) TraslaPunto(assi[i], baricentro, -1);
+    for (int i = 0; i < 4; ++i) {
+      TraslaPunto(assi[i], baricentro, -1);
+      assi[i] = Assoluto(assi[i], riferimento);
+    }
     for (Punto& v : locali) RuotaCoordinate(v, theta);
     b = CalcolaIngombro(locali);
     assi[4] = {b.xmin, 0};
@@ -140,6 +169,7 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
     // The principal bounding box, scaled to the polygon's area unless it is a rectangle.
     const float lungTheta = CalcolaDistanza(assi[4], assi[5]);
     const float lung90 = CalcolaDistanza(assi[6], assi[7]);
+    for (int i = 4; i < 8; ++i) assi[i] = Assoluto(assi[i], riferimento);
     const double scala = e.Rettangolare ? 1.0 : Sqr(Dividi(g.A, static_cast<double>(lung90) * lungTheta));
     float lx = CSngSenzaSegnoZero(Round(lung90 * scala, 2));
     float ly = CSngSenzaSegnoZero(Round(lungTheta * scala, 2));
@@ -156,8 +186,9 @@ void Calcola(Elemento& e, Vettore<float>* quote) {
 
     e.Area = g.A;
     e.Perimetro = perimetro;
-    e.Xg = baricentro.X;
-    e.Yg = baricentro.Y;
+    const Punto centro = Assoluto(baricentro, riferimento);
+    e.Xg = centro.X;
+    e.Yg = centro.Y;
     e.InerziaMassima = imax;
     e.InerziaMinima = imin;
     e.AngoloPrincipale = CSngSenzaSegnoZero(theta);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "model/comando_parametri.h"
-#include "shell/finestra_parametri_stato.h"
+#include "shell/comandi/finestra_parametri_stato.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -148,17 +148,19 @@ void CalcolaMasseSismiche(Calcolo& c) {
 }
 
 void CalcolaRapportoDB(Calcolo& c) {
-  Modello& m = c.sessione.modello;
+  const Modello& m = c.sessione.modello;
   const int n = m.NumPiani();
   for (int k = 1; k <= n; ++k) {
     c.PianoCalcolo = static_cast<int16_t>(k);
-    Piano& piano = m.Piani(k);
-    if (ProdottoSingoli(piano.DimensioneMax, piano.DimensioneMin) == 0) {
-      piano.DimensioneMax = ProdottoSingoli(100, piano.DimensioneMaxDef);
-      piano.DimensioneMin = ProdottoSingoli(100, piano.DimensioneMinDef);
+    const Piano& piano = m.Piani(k);
+    // Plan sides left at 0 by the user take the computed ones for this run only: the user's 0
+    // keeps asking for the sides of the plan as it will be at the next run.
+    float d = piano.DimensioneMax, b = piano.DimensioneMin;
+    if (ProdottoSingoli(d, b) == 0) {
+      d = ProdottoSingoli(100, piano.DimensioneMaxDef);
+      b = ProdottoSingoli(100, piano.DimensioneMinDef);
     }
-    const float d = piano.DimensioneMax;
-    const float r = QuozienteSingoli(d, piano.DimensioneMin);
+    const float r = QuozienteSingoli(d, b);
     double ea = 0;
     if (r >= 3.5)
       ea = 0.05 * d;

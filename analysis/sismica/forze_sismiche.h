@@ -18,7 +18,7 @@ void VerificaEdificioSemplice(Calcolo& c);
 void CalcolaMasseSismiche(Calcolo& c);
 
 // The plan sides of every floor (the computed defaults, in metres, when the user left either at
-// 0: written back into the model) and the accidental eccentricity from their ratio D/B. A floor
+// 0; the model keeps the user's 0) and the accidental eccentricity from their ratio D/B. A floor
 // with B = 0 raises error 11.
 void CalcolaRapportoDB(Calcolo& c);
 

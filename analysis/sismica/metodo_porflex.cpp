@@ -96,21 +96,6 @@ struct EsitoSezione {
   double flessibilita = 0;    // Φ, to be divided by G·t
 };
 
-// The flexibility of a pier of length l and effective height h' whose reacting length is l up to
-// h,c and then shrinks linearly to ρ·l at h'.
-double FlessibilitaParzializzata(double l, double hEff, double hc, double rho) {
-  const double sopra = hEff - hc;
-  if (sopra <= 0) return 0;
-  const double c = l * (rho - 1) / sopra;
-  const double intera = 2.0 / 3 * std::pow(hEff / l, 3) + 1.2 * hEff / l;
-  // A reacting length that does not shrink is the whole section's.
-  if (c == 0) return intera;
-  const double a0 = l * (hEff - rho * hc) / sopra;
-  const double lnRho = Log(rho);
-  return 2.0 / 3 * std::pow(hc / l, 3) + Dividi(2 * lnRho, c * c * c) + CalcolaFlessibilitaMaschio(CSng(a0), CSng(c), CSng(hEff)) -
-         CalcolaFlessibilitaMaschio(CSng(a0), CSng(c), CSng(hc)) + 1.2 * (hc / l + Dividi(lnRho, c));
-}
-
 // The section of a pier with normal stress σ,0 ≠ 0 at the relative eccentricity ε, tensile and
 // compressive design strengths f,t and f,c, length l and effective height h'.
 EsitoSezione AnalizzaSezione(double sigma0, double eps, double ft, double fc, double l, double hEff) {
@@ -203,6 +188,22 @@ double CosenoAsseX(const Parete& p) {
   if (angolo > 90) angolo = 180 - angolo;
   if (angolo == 90) return 0;
   return std::cos(ConvertiInRadianti(angolo));
+}
+
+double FlessibilitaParzializzata(double l, double hEff, double hc, double rho) {
+  const double sopra = hEff - hc;
+  if (sopra <= 0) return 0;
+  const double c = l * (rho - 1) / sopra;
+  const double intera = 2.0 / 3 * std::pow(hEff / l, 3) + 1.2 * hEff / l;
+  // A reacting length that does not shrink is the whole section's.
+  if (c == 0) return intera;
+  const double a0 = l * (hEff - rho * hc) / sopra;
+  const double lnRho = Log(rho);
+  // The bending term is twice the integral of z² / (a0 + c·z)³ over the cracked length: its
+  // logarithm and its primitive F are doubled alike.
+  const double primitive = static_cast<double>(CalcolaFlessibilitaMaschio(CSng(a0), CSng(c), CSng(hEff))) -
+                           CalcolaFlessibilitaMaschio(CSng(a0), CSng(c), CSng(hc));
+  return 2.0 / 3 * std::pow(hc / l, 3) + 2 * (Dividi(lnRho, c * c * c) + primitive) + 1.2 * (hc / l + Dividi(lnRho, c));
 }
 
 float CalcolaFlessibilitaMaschio(float a, float c, float z) {

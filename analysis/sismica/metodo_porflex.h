@@ -47,6 +47,11 @@ void CalcolaContributoStrisce(Calcolo& c);
 // reacting length varies with the height as a + c·z.
 float CalcolaFlessibilitaMaschio(float a, float c, float z);
 
+// The flexibility Φ (to be divided by G·t, with E = 6·G) of a pier of length l and effective
+// height h' whose reacting length is l down to h,c from the loaded end and then shrinks linearly
+// to ρ·l at h': 2·∫ z²/L³ dz (bending) + 1.2·∫ dz/L (shear) over the height. 0 when h,c ≥ h'.
+double FlessibilitaParzializzata(double l, double hEff, double hc, double rho);
+
 // One PorFlex analysis of the floor in the current direction and load combination, with its
 // result lines and the limit states SLC, SLV and SLU. Stops as POR does when no masonry element
 // takes part or the steps run past Calcolo::MassimoPassiIncrementali.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -140,17 +141,68 @@ void CercaAppoggi(Calcolo& c, int piano, const PoligonoSolaio& p, SolaioDaDistri
   }
 }
 
-// One slab: 0 when it is done or has nothing to carry, else its failure code.
-int16_t CaricaSolaio(Calcolo& c, int indice, int piano) {
+// The polygon of a slab from its mesh, clockwise: 0, -550 for a mesh of fewer than three names,
+// -551 for two consecutive parallel lines; a blank mesh gives -550 too, which the caller tells.
+int16_t PoligonoDaMaglia(const Modello& m, const Solaio& solaio, int piano, PoligonoSolaio& p) {
+  if (!LeggiMagliaSolaio(m, solaio.Maglia, piano, p)) return kMagliaInsufficiente;
+  if (!IntersecaLineeSolaio(p)) return kAllineamentiParalleli;
+  if (p.area < 0 && !InvertiPoligono(p)) return kAllineamentiParalleli;
+  return 0;
+}
+
+// The scheme a slab works with and the mean sides of a four-sided one: a plate or dome on a
+// mesh that does not alternate X and Y sides works as a uniform slab, a vault without thrust as
+// its plain form, a barrel vault whose joists follow none of its sides as a joisted slab.
+struct SchemaDiLavoro {
+  char lettera = ' ';
+  float Lx = 0, Ly = 0;
+};
+
+SchemaDiLavoro SchemaDelSolaio(const Solaio& solaio, const PoligonoSolaio& p) {
+  SchemaDiLavoro sl;
+  char lettera = solaio.Schema;
+  const bool alterna = MagliaAlterna(p);
+  if (lettera == 'P' && solaio.SpintaEliminata) lettera = 'L';
+  if ((lettera == 'L' || lettera == 'P') && !alterna) lettera = 'Q';
+  if (lettera == 'B' && solaio.SpintaEliminata) lettera = 'M';
+  int bordoOrditura = -1;
+  if (lettera == 'B') {
+    const double orditura = NormalizzaAngolo(static_cast<double>(solaio.AngoloOrditura));
+    for (int j = 0; alterna && j < p.n && bordoOrditura < 0; ++j) {
+      const double d = p.linee(j).Angolo - orditura;
+      if (d == 0 || std::fabs(d) == 180) bordoOrditura = j;
+    }
+    if (bordoOrditura < 0) lettera = 'M';
+  }
+  // Mean sides: Lx of the sides on X alignments, Ly of those on Y; a barrel vault's Lx is its
+  // span along the joists.
+  if (lettera == 'L' || lettera == 'P' || lettera == 'B') {
+    const auto x = [&](int k) { return static_cast<double>(p.vertici(k).X); };
+    const auto y = [&](int k) { return static_cast<double>(p.vertici(k).Y); };
+    if (!SuY(p.nomi(1))) {
+      sl.Lx = CSng((std::fabs(x(2) - x(1)) + std::fabs(x(3) - x(4))) / 2);
+      sl.Ly = CSng((std::fabs(y(3) - y(2)) + std::fabs(y(4) - y(1))) / 2);
+    } else {
+      sl.Ly = CSng((std::fabs(y(2) - y(1)) + std::fabs(y(3) - y(4))) / 2);
+      sl.Lx = CSng((std::fabs(x(3) - x(2)) + std::fabs(x(4) - x(1))) / 2);
+    }
+    if (lettera == 'B' && SuY(p.nomi(bordoOrditura))) std::swap(sl.Lx, sl.Ly);
+  }
+  sl.lettera = lettera;
+  return sl;
+}
+
+// One slab: 0 when it is done or has nothing to carry, else its failure code; the cause of a
+// vault that cannot stand goes into `causa`.
+int16_t CaricaSolaio(Calcolo& c, int indice, int piano, std::string& causa) {
   const Modello& m = c.sessione.modello;
   const Solaio& solaio = m.Solai(indice);
   CalcoloSolaio& risultato = c.SolaiCalcolo(indice);
   risultato.Area = 0;
   try {
     PoligonoSolaio p;
-    if (!LeggiMagliaSolaio(m, solaio.Maglia, piano, p)) return Rifila(solaio.Maglia).empty() ? 0 : kMagliaInsufficiente;
-    if (!IntersecaLineeSolaio(p)) return kAllineamentiParalleli;
-    if (p.area < 0 && !InvertiPoligono(p)) return kAllineamentiParalleli;
+    if (const int16_t codice = PoligonoDaMaglia(m, solaio, piano, p); codice != 0)
+      return codice == kMagliaInsufficiente && Rifila(solaio.Maglia).empty() ? 0 : codice;
     if (solaio.Schema == 'E' && piano > 0 && c.PianiCalcolo(piano).AreaPiano == 0) {
       AllargaPerimetro(m, piano, p);
       c.PianiCalcolo(piano).AreaPiano = p.area;
@@ -169,37 +221,10 @@ int16_t CaricaSolaio(Calcolo& c, int indice, int piano) {
     risultato.CaricoG = sl.G;
     risultato.CaricoQ = sl.Q;
 
-    // The working scheme.
-    char lettera = solaio.Schema;
-    const bool alterna = MagliaAlterna(p);
-    if (lettera == 'P' && solaio.SpintaEliminata) lettera = 'L';
-    if ((lettera == 'L' || lettera == 'P') && !alterna) lettera = 'Q';
-    if (lettera == 'B' && solaio.SpintaEliminata) lettera = 'M';
-    int bordoOrditura = -1;
-    if (lettera == 'B') {
-      const double orditura = NormalizzaAngolo(static_cast<double>(solaio.AngoloOrditura));
-      for (int j = 0; alterna && j < p.n && bordoOrditura < 0; ++j) {
-        const double d = p.linee(j).Angolo - orditura;
-        if (d == 0 || std::fabs(d) == 180) bordoOrditura = j;
-      }
-      if (bordoOrditura < 0) lettera = 'M';
-    }
-    // Mean sides: Lx of the sides on X alignments, Ly of those on Y; a barrel vault's Lx is its
-    // span along the joists.
-    if (lettera == 'L' || lettera == 'P' || lettera == 'B') {
-      const auto x = [&](int k) { return static_cast<double>(p.vertici(k).X); };
-      const auto y = [&](int k) { return static_cast<double>(p.vertici(k).Y); };
-      if (!SuY(p.nomi(1))) {
-        sl.Lx = CSng((std::fabs(x(2) - x(1)) + std::fabs(x(3) - x(4))) / 2);
-        sl.Ly = CSng((std::fabs(y(3) - y(2)) + std::fabs(y(4) - y(1))) / 2);
-      } else {
-        sl.Ly = CSng((std::fabs(y(2) - y(1)) + std::fabs(y(3) - y(4))) / 2);
-        sl.Lx = CSng((std::fabs(x(3) - x(2)) + std::fabs(x(4) - x(1))) / 2);
-      }
-      if (lettera == 'B' && SuY(p.nomi(bordoOrditura))) std::swap(sl.Lx, sl.Ly);
-    }
-
-    sl.lettera = lettera;
+    const SchemaDiLavoro schema = SchemaDelSolaio(solaio, p);
+    sl.lettera = schema.lettera;
+    sl.Lx = schema.Lx;
+    sl.Ly = schema.Ly;
     sl.nomi = p.nomi;
     sl.n = p.n;
     sl.orditura = solaio.AngoloOrditura;
@@ -214,6 +239,9 @@ int16_t CaricaSolaio(Calcolo& c, int indice, int piano) {
       sl.lettera = 'X';
       sl.orditura = static_cast<int16_t>(sl.orditura + 90);
     }
+  } catch (const VoltaIrrealizzabile& e) {
+    causa = e.Dettaglio();
+    return kCaricoNonApplicabile;
   } catch (const ErroreRunTime&) {
     return kCaricoNonApplicabile;
   }
@@ -222,15 +250,33 @@ int16_t CaricaSolaio(Calcolo& c, int indice, int piano) {
 
 }  // namespace
 
+std::optional<VoltaSolaio> VoltaDelSolaio(const Modello& m, int indice, int piano) {
+  const Solaio& solaio = m.Solai(indice);
+  if ((solaio.Schema != 'B' && solaio.Schema != 'P') || solaio.HImposta == 0) return std::nullopt;
+  try {
+    PoligonoSolaio p;
+    if (PoligonoDaMaglia(m, solaio, piano, p) != 0) return std::nullopt;
+    const SchemaDiLavoro schema = SchemaDelSolaio(solaio, p);
+    if (schema.lettera != 'B' && schema.lettera != 'P') return std::nullopt;
+    const double r = SemicordaVolta(schema.lettera, schema.Lx, schema.Ly);
+    return VoltaSolaio{QuozienteSingoli(solaio.HImposta, 100), r, CoefficienteSpintaVolta(r, solaio.HImposta) < 0};
+  } catch (const ErroreRunTime&) {
+    // A polygon or a span the slab stage cannot work with: its own failure, not the vault's.
+    return std::nullopt;
+  }
+}
+
 void CalcolaCarichiSolai(Calcolo& c) {
   Sessione& s = c.sessione;
   const Modello& m = s.modello;
   const int piano = c.PianoCalcolo;
   const Piano& pi = m.Piani(piano);
   for (int i = pi.PrimoSolaio; i <= pi.UltimoSolaio; ++i) {
-    const int16_t codice = CaricaSolaio(c, i, piano);
+    std::string causa;
+    const int16_t codice = CaricaSolaio(c, i, piano, causa);
     if (codice != 0) {
       s.CodiceMessaggio = codice;
+      s.TestoMessaggio = causa;
       s.SolaioErrore = static_cast<int16_t>(i - pi.PrimoSolaio + 1);
       return;
     }

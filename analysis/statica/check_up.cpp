@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analysis/statica/anomalie_dati.h"
+#include "analysis/statica/carichi_solai.h"
+#include "analysis/statica/distribuzione_solai.h"
 #include "analysis/statica/poligono_solaio.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/annulla.h"
@@ -92,7 +94,7 @@ class ElencoErrori {
   void FinePareti() { erroriPareti_ = errori_; }
 
   // An element's line: text, element word, its number and, for walls and slabs, its floor.
-  void Elemento(int16_t codice, int numero, int piano) {
+  void Elemento(int16_t codice, int numero, int piano, const std::string& dettaglio = {}) {
     for (const VoceErrore& v : kErrori)
       if (v.codice == codice) {
         std::string riga = std::string(v.testo) + v.elemento + std::to_string(numero);
@@ -100,7 +102,7 @@ class ElencoErrori {
           riga += ", piano di fondazione";
         else if (piano >= 0)
           riga += ", piano " + std::to_string(piano);
-        Scrivi(codice, riga);
+        Scrivi(codice, riga + dettaglio);
         return;
       }
     throw ErroreRunTime(ErrChiamataNonValida, "codice di controllo " + std::to_string(codice));
@@ -216,7 +218,12 @@ void ControllaSolaio(ElencoErrori& e, Modello& m, int indice, int numero, int pi
   switch (sl.Schema) {
     case 'B':
     case 'P':
-      if (sl.HImposta == 0) e.Elemento(-523, numero, piano);
+      if (sl.HImposta == 0) {
+        e.Elemento(-523, numero, piano);
+      } else if (const auto volta = VoltaDelSolaio(m, indice, piano); volta && volta->oltre) {
+        // A rise beyond the half span cannot be built: the slab stage would refuse it.
+        e.Elemento(-523, numero, piano, ": " + TestoVoltaIrrealizzabile(volta->freccia, volta->semicorda));
+      }
       break;
     case 'D':
       if (sl.PercentualeSchemaD == 0) e.Elemento(-524, numero, piano);

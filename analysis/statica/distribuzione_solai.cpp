@@ -9,6 +9,7 @@
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -70,14 +71,11 @@ void Applica(Calcolo& c, int piano, const Appoggio& a, const Quote& q) {
   Aggiungi(f.spintaQc, q.spintaQc);
 }
 
-// The thrust per unit of vertical load of a vault with half-span r (m) and rise hImposta (cm),
-// k = (R − f) / r with R the radius of the arch. No rise is no vault; a rise above the half
-// circle would pull the walls inwards and is refused.
+// The thrust coefficient of a vault, refused when its rise exceeds its half span: such an arch
+// would pull the walls inwards.
 double CoefficienteSpinta(double r, int16_t hImposta) {
-  const double f = QuozienteSingoli(hImposta, 100);
-  const double raggio = Dividi(Dividi(f * f + r * r, 2), f);
-  const double k = Dividi(raggio - f, r);
-  if (k < 0) throw ErroreRunTime(ErrChiamataNonValida, "volta con freccia oltre la semicirconferenza");
+  const double k = CoefficienteSpintaVolta(r, hImposta);
+  if (k < 0) throw VoltaIrrealizzabile(QuozienteSingoli(hImposta, 100), r);
   return k;
 }
 
@@ -94,7 +92,7 @@ void ImpostaQuotaSpinta(Calcolo& c, int piano, const SolaioDaDistribuire& sl) {
 // Plate: each edge carrying supports takes a share of the slab by the ratio of the spans (the
 // stiffer direction takes more), shared among its supports by loaded length.
 void Lastra(Calcolo& c, int piano, const SolaioDaDistribuire& sl) {
-  const double k = sl.lettera == 'P' ? CoefficienteSpinta(Sqr(static_cast<double>(sl.Lx) * sl.Ly / PiGreco), sl.hImposta) : 0;
+  const double k = sl.lettera == 'P' ? CoefficienteSpinta(SemicordaVolta('P', sl.Lx, sl.Ly), sl.hImposta) : 0;
   // The signed edge of each support: +j on an X edge, -j on a Y edge; none for a perimeter.
   std::vector<int> bordo(sl.appoggi.size(), 0);
   if (sl.lettera != 'E')
@@ -181,7 +179,7 @@ void Orditura(Calcolo& c, int piano, SolaioDaDistribuire& sl) {
                                           : QuozienteSingoli(sl.percentualeD, static_cast<float>(100 - sl.percentualeD));
     for (float* totale : {&sl.G, &sl.Q, &sl.Qc, &sl.sQ, &sl.sQc}) *totale = ProdottoSingoli(*totale, quota);
   }
-  const double k = sl.lettera == 'B' ? CoefficienteSpinta(QuozienteSingoli(sl.Lx, 2), sl.hImposta) : 0;
+  const double k = sl.lettera == 'B' ? CoefficienteSpinta(SemicordaVolta('B', sl.Lx, sl.Ly), sl.hImposta) : 0;
 
   const double a = ConvertiInRadianti(sl.orditura);
   std::vector<double> efficace(sl.appoggi.size());
@@ -225,6 +223,25 @@ void Orditura(Calcolo& c, int piano, SolaioDaDistribuire& sl) {
 }
 
 }  // namespace
+
+VoltaIrrealizzabile::VoltaIrrealizzabile(double freccia, double semicorda)
+    : ErroreRunTime(ErrChiamataNonValida, TestoVoltaIrrealizzabile(freccia, semicorda)) {}
+
+std::string TestoVoltaIrrealizzabile(double freccia, double semicorda) {
+  return "freccia della volta " + Format(freccia, "0.00") + " m maggiore del raggio " + Format(semicorda, "0.00") + " m";
+}
+
+double SemicordaVolta(char lettera, float Lx, float Ly) {
+  if (lettera == 'P') return Sqr(static_cast<double>(Lx) * Ly / PiGreco);
+  if (lettera == 'B') return QuozienteSingoli(Lx, 2);
+  return 0;
+}
+
+double CoefficienteSpintaVolta(double r, int16_t hImposta) {
+  const double f = QuozienteSingoli(hImposta, 100);
+  const double raggio = Dividi(Dividi(f * f + r * r, 2), f);
+  return Dividi(raggio - f, r);
+}
 
 void DistribuisciCaricoSolaio(Calcolo& c, int piano, SolaioDaDistribuire& sl) {
   switch (sl.lettera) {

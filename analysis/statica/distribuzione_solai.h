@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errori.h"
 #include "platform/vettore.h"
 
 namespace rasolt {
@@ -35,6 +36,22 @@ struct SolaioDaDistribuire {
   float G = 0, Q = 0, Qc = 0, sQ = 0, sQc = 0;  // totals, kg (scaled by the D pass)
   std::vector<Appoggio> appoggi;     // in support order
 };
+
+// The half span r (m) of a vault by its working letter: half its span along the joists for a
+// barrel vault (B), the radius of the circle of its area for a dome (P); 0 for any other letter.
+double SemicordaVolta(char lettera, float Lx, float Ly);
+// The thrust per unit of vertical load of a vault of half span r (m) and rise hImposta (cm):
+// k = (R − f) / r, R the radius of its arch; negative when the rise exceeds r. Error 11 for a
+// vault without rise or span.
+double CoefficienteSpintaVolta(double r, int16_t hImposta);
+
+// A vault whose rise exceeds its half span, found while its thrust is worked out: the text names
+// the rise and the half span.
+class VoltaIrrealizzabile : public ErroreRunTime {
+ public:
+  VoltaIrrealizzabile(double freccia, double semicorda);
+};
+std::string TestoVoltaIrrealizzabile(double freccia, double semicorda);
 
 // Adds the slab's loads (and a vault's thrust) to the run records of its supports on floor
 // `piano` by the working letter. The D pass leaves its totals scaled for the X pass. A case the

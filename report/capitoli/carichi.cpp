@@ -6,6 +6,7 @@
 
 #include "analysis/tipi_elemento.h"
 #include "model/sessione.h"
+#include "model/sezione.h"
 #include "platform/numeri.h"
 #include "report/capitoli/capitoli_statica.h"
 #include "report/convenzioni_capitoli.h"
@@ -325,7 +326,10 @@ void ScriviCapitoloTensioniMedie(RelazioneRtf& r) {
     ScriviRigaAperta(r, "| N. | s,h  |s,3/4h|s,h/2 |s,h/4 | s,0 |  N,h  |N,3/4h | N,h/2 | N,h/4 |  N,0  |");
     ScriviRegola(r, 78);
     for (const Tensioni& t : scritte) {
-      const double area = m.Pareti(t.parete).Area * 10000;
+      // The section of the polygon, as the run worked with it.
+      Parete sezione = m.Pareti(t.parete);
+      CalcolaProprietaSezione(sezione);
+      const double area = sezione.Area * 10000;
       const float sv = t.verticale;
       const float spp = t.pesoProprio;
       // Single arithmetic but for 3/4, a Double.

@@ -10,7 +10,7 @@
 namespace rasolt {
 
 void ScriviCapitoloDatiFondazioni(RelazioneRtf& r) {
-  Modello& m = r.s.modello;
+  const Modello& m = r.s.modello;
   const int n = m.NumFondazioni();
   ScriviTitolo(r, "DATI FONDAZIONI");
   r.ScriviRigheVuote(1);
@@ -35,7 +35,8 @@ void ScriviCapitoloDatiFondazioni(RelazioneRtf& r) {
   ScriviRigaSemplice(r, "|    | (m) | (m) |  (m)  |  (m)  |(°) |  (m)| (m)| (m)|  (m) |  (m)  |  (mq) |    Jcsi  |    Jeta  |");
   ScriviRegola(r, 98);
   for (int f = 1; f <= n; ++f) {
-    Fondazione& x = m.Fondazioni(f);
+    // Worked out on a copy, as the walls' geometry: printing never changes the model.
+    Fondazione x = m.Fondazioni(f);
     RigaTabella riga(r);
     riga.Cella(CellaMaschera(static_cast<float>(f), " ###"))
         .Cella(CellaMaschera(x.Lx, "##.##"))
@@ -58,7 +59,8 @@ void ScriviCapitoloDatiFondazioni(RelazioneRtf& r) {
 
   bool elencate = false;
   for (int f = 1; f <= n; ++f) {
-    const Fondazione& x = m.Fondazioni(f);
+    Fondazione x = m.Fondazioni(f);
+    CalcolaProprietaSezione(x);
     if (x.Rettangolare) continue;
     if (!elencate) {
       ScriviRigaSemplice(r, "Coordinate Vertici Fondazioni Non Rettangolari ");

@@ -69,6 +69,14 @@ void TabellaIdentificazione(RelazioneRtf& r, const Piano& p) {
   r.ScriviRigheVuote(2);
 }
 
+// A copy of a wall with the section its polygon gives (vertices in clockwise order) and its
+// calculation height, as the geometry table prints them.
+Parete SezioneDaPoligono(Parete x) {
+  CalcolaProprietaSezione(x);
+  CalcolaAltezzaCalcolo(x);
+  return x;
+}
+
 // The lateral surface of an element: perimeter by height for beams and rectangles, else the
 // sides of the polygon (the closing one included) by the mean height of their ends.
 float SuperficieLaterale(const Parete& x) {
@@ -94,13 +102,15 @@ std::string RigaDatiPareti(const Parete& x) {
 
 void TabellaGeometria(RelazioneRtf& r, const Piano& p, ScrittoreTesto* elenco, Computo& computo) {
   Sessione& s = r.s;
-  Modello& m = s.modello;
+  const Modello& m = s.modello;
   ScriviRigaSemplice(r, "|  N. | - GEOMETRIA -------------------------------------------------------------------------------------|");
   ScriviRigaSemplice(r, "|     | Lx  | Ly  |  Xg   |  Yg   |Ang.|        Altezze (m)     | Area | Mom.Inerzia (m^4) | Vol. |S.lat.|");
   ScriviRigaSemplice(r, "|     | (m) | (m) |  (m)  |  (m)  |(°) |  Hi |  Hf |   Hb |Hcalc| (mq) |   Jcsi  |   Jeta  | (mc) | (mq) |");
   ScriviRegola(r, 104);
   for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) {
-    Parete& x = m.Pareti(w);
+    // The element as entered, then its section as its polygon gives it: worked out on a copy, so
+    // that printing never changes the model and a report is the same however often it is printed.
+    Parete x = m.Pareti(w);
     RigaTabella riga(r);
     riga.Cella(Numero(w, p.PrimaParete, "  ###"))
         .Cella(CellaMaschera(x.Lx, "##.##"))
@@ -114,8 +124,7 @@ void TabellaGeometria(RelazioneRtf& r, const Piano& p, ScrittoreTesto* elenco, C
         .Cella(CellaMaschera(x.HCalcolo, "##.##"));
     if (elenco && x.CodiceTipologia == TipoMaschio) elenco->Riga(RigaDatiPareti(x));
 
-    CalcolaProprietaSezione(x);
-    CalcolaAltezzaCalcolo(x);
+    x = SezioneDaPoligono(x);
     const float superficie = SuperficieLaterale(x);
     if (x.CodiceTipologia == TipoPilastroAcciaio) {
       const ProfiloAcciaio profilo = LeggiSezioneAcciaio(TabellaAcciaiDi(s), x, true);
@@ -165,7 +174,7 @@ void Vertici(RelazioneRtf& r, const Piano& p) {
   const Modello& m = r.s.modello;
   bool elencati = false;
   for (int w = p.PrimaParete; w <= p.UltimaParete; ++w) {
-    const Parete& x = m.Pareti(w);
+    const Parete x = SezioneDaPoligono(m.Pareti(w));
     if (x.Rettangolare) continue;
     if (!elencati) {
       ScriviRigaSemplice(r, "Coordinate Vertici Pareti Non Rettangolari ");
@@ -344,7 +353,7 @@ void ComputoMateriali(RelazioneRtf& r, const Vettore<int16_t>& usati, const Comp
 
 void ScriviCapitoloDatiPareti(RelazioneRtf& r) {
   Sessione& s = r.s;
-  Modello& m = s.modello;
+  const Modello& m = s.modello;
   const Vettore<int16_t> usati = ElencaMaterialiUsati(m);
   Computo computo;
   computo.posizione.assign(static_cast<std::size_t>(m.NumMateriali() + 1), -1);

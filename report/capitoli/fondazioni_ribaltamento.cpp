@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/sessione.h"
+#include "model/sezione.h"
 #include "platform/numeri.h"
 #include "report/capitoli/capitoli_statica.h"
 #include "report/capitoli/verifiche_pareti.h"
@@ -100,7 +101,12 @@ void ScriviCapitoloFondazioni(RelazioneRtf& r) {
     const float locale1 = f.LeggiSingolo();
     const float rigido = f.LeggiSingolo();
     double pali = f.LeggiSingolo();
-    if (locale) pali = locale1 * x.Area * 10000;
+    if (locale) {
+      // The section of the polygon, as the run worked with it.
+      Fondazione sezione = x;
+      CalcolaProprietaSezione(sezione);
+      pali = locale1 * sezione.Area * 10000;
+    }
     const float tensione = locale ? locale1 : rigido;
     const int16_t codice = x.CodiceTipologia;
     const bool diretta = codice == FondazioneDiretta || codice == FondazioneCordolo;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/sessione.h"
+#include "model/sezione.h"
 #include "report/capitoli/capitoli_sismica.h"
 #include "report/capitoli/verifiche_pareti.h"
 #include "report/convenzioni_capitoli.h"
@@ -44,7 +45,9 @@ void TabellaElementi(RelazioneRtf& r, LettoreTesto& f, const Piano& p, bool tagl
     float b[8];
     for (float& x : b) x = f.LeggiSingolo();
     if (flag <= 0) continue;
-    const bool rettangolare = m.Pareti(w).Rettangolare;
+    Parete sezione = m.Pareti(w);
+    CalcolaProprietaSezione(sezione);
+    const bool rettangolare = sezione.Rettangolare;
     const bool fallito = taglio ? stato >= 2 : flag >= 2;
     RigaTabella riga(r);
     riga.Cella(CellaSegnata(r.P, fallito ? SegnoElemento::Fallito : SegnoElemento::Nessuno,

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,36 @@ class ComandiAnalisiBatch : public ::testing::Test {
   test::CartellaTemporanea t;
   std::string home = t / "R";
 };
+
+// The report printed from valid results is the same whenever it is printed: in the process of
+// the run, by a second process that reopens the project the run left unsaved, and after a save
+// of the project and a reopening. Lines with a date would be the only ones allowed to differ.
+TEST_F(ComandiAnalisiBatch, TheReportOfValidResultsIsTheSameWheneverItIsPrinted) {
+  const auto senzaDate = [](const std::string& rtf) {
+    std::string resto;
+    for (const std::string& riga : test::Righe(rtf))
+      if (!std::regex_search(riga, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}"))) resto += riga + "\n";
+    return resto;
+  };
+  for (const std::string nome : {"Casa-Nuova", "Casa-Esistente"}) {
+    SCOPED_TRACE(nome);
+    const std::string progetto = "Es-Progetti/" + nome, relazione = home + "/Output/" + nome + "/Relaz.rtf";
+    const auto stampa = [&](const std::vector<std::string>& comandi) {
+      std::vector<std::string> argomenti = {"--yes", progetto};
+      argomenti.insert(argomenti.end(), comandi.begin(), comandi.end());
+      const Esecuzione e = Esegui(argomenti);
+      EXPECT_EQ(e.esito, 0) << e.uscita;
+      return senzaDate(test::LeggiByte(relazione));
+    };
+    const std::string dopoLaCorsa = stampa({"sismica", "stampa"});
+    ASSERT_NE(dopoLaCorsa.find("DATI PIANI"), std::string::npos);
+    ASSERT_NE(dopoLaCorsa.find("TENSIONI MEDIE DI COMPRESSIONE"), std::string::npos);
+    EXPECT_EQ(stampa({"stampa"}), dopoLaCorsa) << "reopened without a save";
+    EXPECT_EQ(stampa({"stampa", "stampa"}), dopoLaCorsa) << "printed twice";
+    ASSERT_EQ(Esegui({"--yes", progetto, "salva"}).esito, 0);
+    EXPECT_EQ(stampa({"stampa"}), dopoLaCorsa) << "saved and reopened";
+  }
+}
 
 TEST_F(ComandiAnalisiBatch, CheckUpOfTheExamples) {
   for (const char* esempio : {"Es-Progetti/Casa-Nuova", "Es-Progetti/Casa-Esistente"}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,6 +213,51 @@ TEST_F(ComandiFileBatch, ParametriRefusesWhatTheWindowRefuses) {
     EXPECT_EQ(LeggiByte(pc), pcPrima);
     EXPECT_EQ(test::PrimaDifferenza(LeggiByte(home + "/Progetti/Mia.rsl"), progetto), "");
   }
+}
+
+// The FRP product chosen in parameter 30 brings its values from Files/Frp.txt into parameters 31
+// to 35, as the window's list does; a value given after it for one of them is kept; a β2 that
+// does not suit the building shows the window's notice and is kept.
+TEST_F(ComandiFileBatch, ParametriTakeTheProductAndTheNoticesOfTheWindow) {
+  CopiaEsempio("Mia");
+  // The catalogue's line of product n: number, name, then the values of parameters 31 to 35.
+  const auto prodotto = [&](int n) {
+    std::vector<std::string> voci;
+    for (const std::string& riga : test::Righe(LeggiByte(home + "/Files/Frp.txt")))
+      if (riga.rfind(std::to_string(n) + ",", 0) == 0) {
+        std::string voce;
+        std::istringstream righe(riga.substr(riga.rfind('"') + 2));
+        while (std::getline(righe, voce, ',')) voci.push_back(voce);
+      }
+    return voci;
+  };
+  struct Caso {
+    std::string modifiche;
+    int prodotto;
+    std::string altro;  // a line the saved parameters hold besides the product's
+  };
+  for (const Caso& caso : {Caso{"P30=8", 8, ""}, Caso{"P30=2", 2, ""}, Caso{"P30=12 P33=55", 12, "33,55"}}) {
+    SCOPED_TRACE(caso.modifiche);
+    const Esecuzione e = Esegui({caso.modifiche}, {"Mia", "parametri", "salva"});
+    EXPECT_EQ(e.esito, 0) << e.uscita;
+    const std::string file = LeggiByte(home + "/Progetti/Mia.rsl");
+    EXPECT_TRUE(Contiene(file, "\r\n30," + std::to_string(caso.prodotto) + "\r\n"));
+    const std::vector<std::string> valori = prodotto(caso.prodotto);
+    ASSERT_EQ(valori.size(), 5u);
+    for (int i = 31; i <= 35; ++i) {
+      const std::string riga = std::to_string(i) + "," + valori[static_cast<std::size_t>(i - 31)];
+      if (caso.altro.empty() || caso.altro.rfind(std::to_string(i) + ",", 0) != 0) {
+        EXPECT_TRUE(Contiene(file, "\r\n" + riga + "\r\n")) << riga;
+      }
+    }
+    if (!caso.altro.empty()) {
+      EXPECT_TRUE(Contiene(file, "\r\n" + caso.altro + "\r\n")) << caso.altro;
+    }
+  }
+  const Esecuzione beta = Esegui({"P9=2"}, {"Mia", "parametri", "salva"});
+  EXPECT_TRUE(Contiene(beta.uscita, "] Per un edificio nuovo in muratura ordinaria | il coefficiente beta2 vale di norma 1."))
+      << beta.uscita;
+  EXPECT_TRUE(Contiene(LeggiByte(home + "/Progetti/Mia.rsl"), "\r\n9,2\r\n"));
 }
 
 TEST_F(ComandiFileBatch, MessagesNameTheFile) {

@@ -76,10 +76,64 @@ TEST_F(ArchivioRisultatiRiepiloghi, StaticSummaryLayout) {
   const std::string testo = LeggiByte(ComponiPercorsoGruppo(s(), "RV", -1));
   const std::string inizio = "GRUPPO RV\r\n1,-1,1.2346\r\n0,0,0,0,0\r\n-1,2.5,99999,0,0\r\n2,0,0\r\n";
   EXPECT_EQ(testo.substr(0, inizio.size()), inizio);
-  // Eight blocks of one check line and two floor lines after the title.
+  // Eight blocks of one check line and two floor lines after the title, then floors 0 and 1.
   std::size_t righe = 0;
   for (char c : testo) righe += c == '\n';
-  EXPECT_EQ(righe, 1u + 8u * 3u);
+  EXPECT_EQ(righe, 1u + 8u * 3u + 2u);
+  const std::string piani = "\r\n0,0,0,0,0\r\n1,0,0,0,0\r\n";
+  EXPECT_EQ(testo.substr(testo.size() - piani.size()), piani);
+}
+
+// The values a run writes into the floor records come back with the summaries; a summary
+// written before they were kept leaves the floors as they are; a damaged one leaves them too.
+TEST_F(ArchivioRisultatiRiepiloghi, FloorValuesOfTheRunComeBackWithTheSummaries) {
+  RiempiVerifiche(1, 26);
+  for (int k = 0; k <= 2; ++k) {
+    Piano& p = s().modello.Piani(k);
+    p.CaricoGDef = 40000 + k;
+    p.CaricoQDef = 16000 + k;
+    p.DimensioneMaxDef = 10.3f + k;
+    p.DimensioneMinDef = 8.3f;
+    p.ForzaSismicaDef = 11794 + k;
+  }
+  ArchiviaRiepilogoStatica(s());
+  ArchiviaRiepilogoSismica(s());
+  const Vettore0<Piano> dopoLaCorsa = s().modello.Piani;
+  const auto azzera = [&] {
+    for (Piano& p : s().modello.Piani) p.CaricoGDef = p.CaricoQDef = p.ForzaSismicaDef = 7, p.DimensioneMaxDef = p.DimensioneMinDef = 7;
+  };
+
+  azzera();
+  LeggiRiepilogoStatica(s());
+  LeggiRiepilogoSismica(s());
+  for (int k = 1; k <= 2; ++k) EXPECT_EQ(s().modello.Piani(k), dopoLaCorsa(k)) << k;
+  // Floor 0 has no seismic force of its own.
+  EXPECT_EQ(s().modello.Piani(0).CaricoGDef, 40000);
+  EXPECT_EQ(s().modello.Piani(0).ForzaSismicaDef, 7);
+
+  for (const char* gruppo : {"RV", "RS"}) {
+    SCOPED_TRACE(gruppo);
+    const std::string percorso = ComponiPercorsoGruppo(s(), gruppo, -1);
+    const std::string intero = LeggiByte(percorso);
+    const auto lettore = [&] { std::string(gruppo) == "RV" ? LeggiRiepilogoStatica(s()) : LeggiRiepilogoSismica(s()); };
+    // Without the floors' lines: the summary reads, the floors stay as they are.
+    const std::size_t fineCoefficienti = std::string(gruppo) == "RV" ? intero.find("\r\n0,40000") + 2 : intero.find("\r\n1,11795") + 2;
+    ScriviByte(percorso, intero.substr(0, fineCoefficienti));
+    azzera();
+    lettore();
+    EXPECT_EQ(s().modello.Piani(1).CaricoGDef, 7);
+    EXPECT_EQ(s().modello.Piani(1).ForzaSismicaDef, 7);
+    // Cut inside them, or with a floor out of its place: damaged, nothing taken.
+    for (const std::string& guasto : {intero.substr(0, intero.size() - 8), intero.substr(0, fineCoefficienti) + "2,1,1,1,1\r\n"}) {
+      ScriviByte(percorso, guasto);
+      s().CoefficientiMinimi(3) = 7;
+      EXPECT_THROW(lettore(), ErroreRunTime);
+      EXPECT_EQ(s().CoefficientiMinimi(3), 7);
+      EXPECT_EQ(s().modello.Piani(1).CaricoGDef, 7);
+      EXPECT_EQ(s().modello.Piani(1).ForzaSismicaDef, 7);
+    }
+    ScriviByte(percorso, intero);
+  }
 }
 
 TEST_F(ArchivioRisultatiRiepiloghi, StaticSummaryReadsBackRounded) {
@@ -176,7 +230,9 @@ TEST_F(ArchivioRisultatiRiepiloghi, ShortSummaryRaisesAndLeavesTheArraysAsTheyWe
   s().CoefficientiMinimi(1) = 7;
   const auto prima = s().CoefficientiMinimi;
 
-  for (std::size_t taglio : {intero.size() / 2, intero.size() - 8}) {
+  // Half the file, or without the last floor line of the last check.
+  const std::size_t ultimaRiga = intero.rfind("\r\n", intero.find("\r\n0,0,0,0,0\r\n1,0,0,0,0") - 1) + 2;
+  for (std::size_t taglio : {intero.size() / 2, ultimaRiga}) {
     ScriviByte(percorso, intero.substr(0, taglio));
     EXPECT_THROW(LeggiRiepilogoStatica(s()), ErroreRunTime) << taglio;
     EXPECT_THROW(LeggiRiepiloghi(s()), ErroreRunTime) << taglio;

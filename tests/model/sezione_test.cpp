@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/geometria.h"
@@ -176,6 +177,53 @@ TEST(Sezione, PolygonWithoutAreaLeavesZerosAndTheRectangleFlag) {
   CalcolaProprietaSezione(p);
   EXPECT_EQ(p.Lx, 0);
   EXPECT_TRUE(p.Rettangolare);
+}
+
+// A wall moved far from the origin keeps its section: the reference is the same wall moved by d
+// and back by -d in Single (the same rounded shape near the origin); area, perimeter, inertias,
+// principal angle and representative rectangle agree exactly, the centre and the axis points
+// are the reference's moved by d.
+TEST(Sezione, TheSectionDoesNotDependOnWhereTheElementStands) {
+  const std::vector<std::vector<Punto>> forme = {
+      {{0.625f, -0.15f}, {0.625f, 0.15f}, {2.2f, 0.15f}, {2.2f, -0.15f}},
+      {{4.875f, 4.625f}, {4.875f, 7.85f}, {5.125f, 7.85f}, {5.125f, 4.625f}},
+      {{1.4f, -0.3f}, {1.4f, 0.3f}, {2.6f, 0.5f}, {3.9f, -0.3f}},
+      RettangoloRuotato(3.2, 0.3, 30),
+      {{0, 0}, {0, 2}, {0.3f, 2}, {0.3f, 0.3f}, {1.5f, 0.3f}, {1.5f, 0}},
+  };
+  struct Spostamento {
+    float x, y;
+  };
+  for (const Spostamento d : {Spostamento{500, 500}, Spostamento{2000, -3000}, Spostamento{1e4f, 1e4f},
+                              Spostamento{-1e4f, 1e4f}, Spostamento{1e5f, 1e5f}}) {
+    for (std::size_t f = 0; f < forme.size(); ++f) {
+      SCOPED_TRACE(std::to_string(d.x) + "," + std::to_string(d.y) + " forma " + std::to_string(f));
+      std::vector<Punto> lontani, vicini;
+      for (const Punto& v : forme[f]) {
+        const Punto l{v.X + d.x, v.Y + d.y};
+        lontani.push_back(l);
+        vicini.push_back({l.X - d.x, l.Y - d.y});
+      }
+      Parete lontana = PareteDa(lontani), vicina = PareteDa(vicini);
+      lontana.Rettangolare = vicina.Rettangolare = f < 2;
+      CalcolaProprietaSezione(lontana);
+      CalcolaProprietaSezione(vicina);
+      EXPECT_EQ(lontana.Area, vicina.Area);
+      EXPECT_EQ(lontana.Perimetro, vicina.Perimetro);
+      EXPECT_EQ(lontana.InerziaMassima, vicina.InerziaMassima);
+      EXPECT_EQ(lontana.InerziaMinima, vicina.InerziaMinima);
+      EXPECT_EQ(lontana.AngoloPrincipale, vicina.AngoloPrincipale);
+      EXPECT_EQ(lontana.Lx, vicina.Lx);
+      EXPECT_EQ(lontana.Ly, vicina.Ly);
+      EXPECT_EQ(lontana.Angolo, vicina.Angolo);
+      EXPECT_EQ(lontana.Xg, static_cast<float>(static_cast<double>(vicina.Xg) + d.x));
+      EXPECT_EQ(lontana.Yg, static_cast<float>(static_cast<double>(vicina.Yg) + d.y));
+      for (std::size_t i = 0; i < lontana.PuntiAssi.size(); ++i) {
+        EXPECT_EQ(lontana.PuntiAssi[i].X, static_cast<float>(static_cast<double>(vicina.PuntiAssi[i].X) + d.x)) << i;
+        EXPECT_EQ(lontana.PuntiAssi[i].Y, static_cast<float>(static_cast<double>(vicina.PuntiAssi[i].Y) + d.y)) << i;
+      }
+    }
+  }
 }
 
 TEST(Sezione, FoundationByIndexInTheModel) {

@@ -11,6 +11,7 @@
 #include "model/comando_parametri.h"
 #include "model/librerie.h"
 #include "model/sessione.h"
+#include "platform/numeri.h"
 #include "prova_qt.h"
 #include "supporto/supporto.h"
 
@@ -90,6 +91,24 @@ class FinestraParametriTest : public QObject {
     w.Scrivi(33, QStringLiteral("230"));
     QCOMPARE(w.f->Etichetta(68)->text(), QStringLiteral("E = 230 GPa = 230 000 MPa = 2 300 000 kgf / cmq"));
     QCOMPARE(w.amb.s().ParametriCalcolo(4), 12.0f);  // the session waits for OK
+  }
+
+  // A product typed in box 30 brings its values from the catalogue into boxes 31 to 35, the same
+  // logic the batch's parameter command goes through.
+  void prodottoFrpDallaCasella30() {
+    Finestra w;
+    QVERIFY(w.amb.s().ProdottiFRP.Fine() >= 8);
+    const ProdottoFRP p = w.amb.s().ProdottiFRP(8);
+    w.Scrivi(30, QStringLiteral("8"));
+    SchedaParametri sc = w.scheda;
+    w.f->Conferma(sc);
+    QCOMPARE(Val(sc.Parametri(30)), 8.0);
+    QCOMPARE(Val(sc.Parametri(31)), static_cast<double>(p.Densita));
+    QCOMPARE(static_cast<float>(Val(sc.Parametri(32))), p.Spessore);
+    QCOMPARE(Val(sc.Parametri(33)), static_cast<double>(p.ModuloElastico));
+    QCOMPARE(Val(sc.Parametri(34)), static_cast<double>(p.ResistenzaTrazione));
+    QCOMPARE(static_cast<float>(Val(sc.Parametri(35))), p.DeformazioneUltima);
+    QVERIFY(sc.Modificata);
   }
 
   void armaturaDiffusaEConfronto() {

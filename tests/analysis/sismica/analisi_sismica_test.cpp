@@ -122,7 +122,7 @@ class AnalisiSismica : public test::ProgettoAnalisi {
     return stati;
   }
 
-  bool ModelloRipristinato() { return s().modello == test::ModelloAttesoDopoSismica(prima, s().modello); }
+  bool ModelloRipristinato() { return s().modello == test::ModelloAttesoDopoAnalisi(prima, s().modello); }
   bool StatoBarra(const std::string& testo) {
     for (const auto& e : ui().Eventi(EventoUI::Tipo::BarraDiStato))
       if (e.testo.find(testo) != std::string::npos) return true;

@@ -181,18 +181,22 @@ TEST_F(ForzeSismiche, EccentricitaAccidentaleDalRapportoDB) {
     e.m().Piani(1).DimensioneMax = caso.d;
     e.m().Piani(1).DimensioneMin = caso.b;
     e.m().Piani(2).DimensioneMax = e.m().Piani(2).DimensioneMin = 0;
-    e.m().Piani(2).DimensioneMaxDef = 12;
+    e.m().Piani(2).DimensioneMaxDef = 30;
     e.m().Piani(2).DimensioneMinDef = 10;
     e.m().Piani(3).DimensioneMax = 7;
     e.m().Piani(3).DimensioneMin = 0;
-    e.m().Piani(3).DimensioneMaxDef = 12;
+    e.m().Piani(3).DimensioneMaxDef = 35;
     e.m().Piani(3).DimensioneMinDef = 10;
     CalcolaRapportoDB(c);
     EXPECT_NEAR(c.PianiCalcolo(1).EccentricitaAccidentale, caso.ea, caso.ea * 1e-5 + 1e-6) << caso.d;
-    // Sides left at 0 take the computed defaults, in metres, brought to centimetres.
-    EXPECT_EQ(e.m().Piani(2).DimensioneMax, 1200);
-    EXPECT_EQ(e.m().Piani(2).DimensioneMin, 1000);
-    EXPECT_EQ(e.m().Piani(3).DimensioneMax, 1200) << "either side at 0 replaces both";
+    // Sides left at 0 take the computed defaults, in metres, brought to centimetres (either side
+    // at 0 takes both); the model keeps what the user entered.
+    EXPECT_NEAR(c.PianiCalcolo(2).EccentricitaAccidentale, 0.04f * 3000, 1e-3);
+    EXPECT_NEAR(c.PianiCalcolo(3).EccentricitaAccidentale, 0.05f * 3500, 1e-3);
+    EXPECT_EQ(e.m().Piani(2).DimensioneMax, 0);
+    EXPECT_EQ(e.m().Piani(2).DimensioneMin, 0);
+    EXPECT_EQ(e.m().Piani(3).DimensioneMax, 7);
+    EXPECT_EQ(e.m().Piani(3).DimensioneMin, 0);
   }
   Calcolo& c = Prepara();
   e.m().Piani(1).DimensioneMax = 1000;

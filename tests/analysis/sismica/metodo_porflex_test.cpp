@@ -82,34 +82,91 @@ TEST_F(MetodoPorFlex, UnMaschioSenzaSforzoNormaleCollassaAFlessioneAlPrimoPasso)
   EXPECT_EQ(c.StatoCalcolo.NumeroCollassi, 1);
 }
 
-// Without tensile strength: whole up to ε = 1/6, partialised above with ρ = 1.5 − 3ε. Fixed at
-// both ends (b = 2, h' = 150): e = V·300 / 2 / (σ,0·6000), ε = e / 200 = V / (8000·σ,0).
-TEST_F(MetodoPorFlex, SezioneInteraFinoAUnSestoPoiParzializzata) {
+// The flexibility of a pier (to be divided by G·t, E = 6·G) whose reacting length L(z) is l down to
+// h,c and shrinks linearly to ρ·l at h': 2·∫ z²/L³ + 1.2·∫ 1/L over the height, by Simpson's rule
+// on each of the two stretches.
+double FlessibilitaIntegrata(double l, double h, double hc, double rho) {
+  const auto lunghezza = [&](double z) { return z <= hc ? l : l + (rho - 1) * l * (z - hc) / (h - hc); };
+  const auto integranda = [&](double z) {
+    const double L = lunghezza(z);
+    return 2 * z * z / (L * L * L) + 1.2 / L;
+  };
+  const auto simpson = [&](double a, double b) {
+    constexpr int n = 20000;
+    const double passo = (b - a) / n;
+    double somma = integranda(a) + integranda(b);
+    for (int i = 1; i < n; ++i) somma += (i % 2 ? 4 : 2) * integranda(a + i * passo);
+    return somma * passo / 3;
+  };
+  return simpson(0, hc) + simpson(hc, h);
+}
+
+TEST_F(MetodoPorFlex, FlessibilitaDelMaschioParzializzatoComeIntegrale) {
+  struct Caso {
+    double l, h, hc, rho;
+  };
+  // Metres or centimetres alike; cracks over most, half and a little of the height; reacting
+  // lengths from 0.1 to nearly whole.
+  for (const Caso caso : {Caso{100, 300, 250, 0.9}, Caso{1, 3, 1.5, 0.7}, Caso{200, 150, 20, 0.1}, Caso{200, 150, 149, 0.999},
+                          Caso{200, 150, 75, 0.5}, Caso{50, 400, 300, 0.3}, Caso{300, 100, 10, 0.95}}) {
+    const double atteso = FlessibilitaIntegrata(caso.l, caso.h, caso.hc, caso.rho);
+    // The primitive is a Single: its two values nearly cancel where the crack is short.
+    EXPECT_NEAR(FlessibilitaParzializzata(caso.l, caso.h, caso.hc, caso.rho), atteso, 2e-4 * atteso)
+        << caso.l << " " << caso.h << " " << caso.hc << " " << caso.rho;
+  }
+  // No cracked stretch left: no flexibility of its own (the section fails).
+  EXPECT_EQ(FlessibilitaParzializzata(100, 300, 300, 0.9), 0);
+}
+
+// Fixed at both ends (b = 2, h' = 150, l = 200): e = V·300 / 2 / (σ,0·6000), ε = e / 200 =
+// V / (8000·σ,0). The section is whole up to ε = (1/6)·(1/a + 1) (1/6 without tensile strength,
+// a = σ,0 / f,t), partialised above it with the reacting length of the section; a pier's stiffness
+// is its whole stiffness scaled by Φ(whole) / Φ, Φ the flexibility of the cracked pier, which
+// meets the whole value where the section closes.
+TEST_F(MetodoPorFlex, RigidezzaDelMaschioParzializzatoComeIntegrale) {
   const int w = Maschio(-500);
   Maschio(500);
   Calcolo& c = Avvia(1e9f, "FLEX");
   Tensione(c, 2);
   PreparaPassataPorFlex(c);
   const double taglio = 0.1 * c.ParetiCalcolo(w).RigidezzaX;
+  constexpr double l = 200, h = 150;
+  const double intera = FlessibilitaIntegrata(l, h, h, 1);
   struct Caso {
+    double a;    // σ,0 / f,t; 0 without tensile strength
     double eps;
     int16_t sezione;
-    double rapporto;
   };
-  for (const Caso caso : {Caso{1.0 / 6 * (1 - 1e-5), 0, 1}, Caso{0.17, 1, 1.5 - 3 * 0.17}, Caso{0.3, 1, 1.5 - 0.9}}) {
-    Tensione(c, static_cast<float>(taglio / (8000 * caso.eps)));
+  constexpr double sesto = 1.0 / 6;
+  const double soglia4 = sesto * (1.0 / 4 + 1);
+  for (const Caso caso : {Caso{0, sesto * (1 - 1e-6), 0}, Caso{0, sesto * (1 + 1e-6), 1}, Caso{0, 0.17, 1}, Caso{0, 0.25, 1},
+                          Caso{0, 0.3, 1}, Caso{4, soglia4 * (1 - 1e-6), 0}, Caso{4, soglia4 * (1 + 1e-6), 1},
+                          Caso{4, 0.3, 1}, Caso{4, 0.45, 1}}) {
+    SCOPED_TRACE("a " + std::to_string(caso.a) + " eps " + std::to_string(caso.eps));
+    const float sigma = static_cast<float>(taglio / (8000 * caso.eps));
+    Tensione(c, sigma);
+    // f,t = ResistenzaTrazione / 3.
+    e.m().Pareti(w).ResistenzaTrazione = caso.a > 0 ? static_cast<float>(3 * sigma / caso.a) : 0.0f;
     Passo(c, 0.1f);
     const CalcoloParete& p = c.ParetiCalcolo(w);
-    EXPECT_EQ(p.Parzializzazione, caso.sezione) << caso.eps;
-    EXPECT_NEAR(p.RapportoReagente, caso.rapporto, 1e-4) << caso.eps;
-    EXPECT_FALSE(p.Collassata) << caso.eps;
-    // Cracking lowers the stiffness; a whole section keeps it (E = 6·G, integral b).
-    if (caso.sezione == 0)
-      EXPECT_NEAR(p.RigidezzaX, p.RigidezzaInizialeX, 1e-3 * p.RigidezzaInizialeX);
-    else
-      EXPECT_LT(p.RigidezzaX, 0.99 * p.RigidezzaInizialeX);
+    ASSERT_FALSE(p.Collassata);
+    EXPECT_EQ(p.Parzializzazione != 0, caso.sezione != 0);
+    double rho = 1, hc = h;
+    if (caso.sezione != 0) {
+      if (caso.a == 0) {
+        rho = 1.5 - 3 * caso.eps;
+        hc = h / caso.eps / 6;
+      } else {
+        rho = caso.a - std::sqrt(caso.a * caso.a + 3 * caso.a * (2 * caso.eps - 1));
+        hc = h / caso.eps * (1 / caso.a + 1) / 6;
+      }
+    }
+    EXPECT_NEAR(p.RapportoReagente, rho, 1e-5);
+    const double rapporto = intera / FlessibilitaIntegrata(l, h, hc, rho);
+    EXPECT_NEAR(p.RigidezzaX / p.RigidezzaInizialeX, rapporto, 1e-4);
   }
   // Beyond (1 − 4r/3)/2 the section fails.
+  e.m().Pareti(w).ResistenzaTrazione = 0;
   Tensione(c, static_cast<float>(taglio / (8000 * 0.6)));
   Passo(c, 0.1f);
   EXPECT_EQ(c.ParetiCalcolo(w).Stato, 30);
@@ -133,6 +190,55 @@ TEST_F(MetodoPorFlex, LaRiduzioneNonSiAccumulaPassoDopoPasso) {
   // between the cracked and the whole values, and never below the first cracked one.
   EXPECT_GE(c.ParetiCalcolo(w).RigidezzaX, prima * (1 - 1e-5));
   EXPECT_LE(c.ParetiCalcolo(w).RigidezzaX, c.ParetiCalcolo(w).RigidezzaInizialeX);
+}
+
+// A pier beyond its ductility fails in shear (10 with a whole section, 60 with a cracked one) and
+// keeps that state, with no shear and no stiffness, in every later step.
+TEST_F(MetodoPorFlex, UnMaschioCollassatoATaglioResta) {
+  struct Caso {
+    int16_t parzializzazione;
+    int16_t stato;
+  };
+  for (const Caso caso : {Caso{0, 10}, Caso{1, 60}}) {
+    SCOPED_TRACE(caso.stato);
+    PianoPor f;
+    const int w = f.Maschio(-500, 1.5f);
+    f.Maschio(500, 1000);
+    Calcolo& c = f.Avvia(1e9f, "FLEX");
+    Tensione(c, 2);
+    PreparaPassataPorFlex(c);
+    CalcolaTaglioUltimo(c);
+    CalcoloParete& p = c.ParetiCalcolo(w);
+    p.Parzializzazione = caso.parzializzazione;
+    const float del = p.SpostamentoElastico;
+    c.StatoCalcolo.NumeroCollassi = 0;
+    for (const float delta : {2 * del, 3 * del, 10 * del}) {
+      c.StatoCalcolo.SpostamentoImposto = delta;
+      EseguiPassoPorFlex(c);
+      EXPECT_EQ(p.Stato, caso.stato) << delta / del;
+      EXPECT_TRUE(p.Collassata);
+      EXPECT_EQ(p.Taglio, 0);
+      EXPECT_EQ(p.RigidezzaX, 0);
+      EXPECT_EQ(c.StatoCalcolo.NumeroCollassi, 1);
+    }
+  }
+}
+
+// A strip whose material has no tensile strength fails in bending at its first evaluation, even
+// when the piers carry no shear yet: the stress 0 reaches the strength 0 (the test is ≥).
+TEST(MetodoPorFlexStrisce, SenzaResistenzaATrazioneCedeATensioneNulla) {
+  PianoPor f;
+  const int s = PianoConStriscia(f, 1e6f, 0);
+  Calcolo& c = f.Avvia(1e9f, "FLEX");
+  c.StatoCalcolo.Divisore = 1;
+  Tensione(c, 2);
+  Passo(c, 0);
+  const CalcoloParete& st = c.ParetiCalcolo(s);
+  EXPECT_EQ(c.ParetiCalcolo(5).Taglio, 0);
+  EXPECT_EQ(st.TensioneFlessioneStriscia, 0);
+  EXPECT_EQ(st.Stato, 200);
+  EXPECT_TRUE(st.Collassata);
+  EXPECT_EQ(c.ParetiCalcolo(5).Mensola, 1);
 }
 
 TEST(MetodoPorFlexStrisce, StatiDelleStrisce) {

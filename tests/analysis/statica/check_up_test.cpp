@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/calcolo.h"
 #include "analysis/statica/analisi_prova.h"
+#include "analysis/statica/analisi_statica.h"
 #include "model/indici_piani.h"
 #include "model/sessione.h"
 #include "platform/servizi_ui.h"
@@ -67,6 +69,55 @@ TEST_F(CheckUp, ErrorLinesNameElementAndFloor) {
   ASSERT_EQ(testi.size(), 1u);
   EXPECT_EQ(testi[0].titolo, "Check-up Dati");
   EXPECT_NE(testi[0].testo.find("Geometria: Lx o Ly parete 3, piano 2"), std::string::npos);
+}
+
+// A vault whose rise exceeds its half span cannot stand: the check-up lists it among the slab
+// errors with its floor, its number, its rise and its half span, and the analysis started with
+// the check-up skipped stops at the slab with that cause in its message. Slab 5 of Casa-Nuova is
+// the first of floor 1, 5 m by 4.5 m between the alignments 1Y, 2X, 2Y and 1X, joists along Y.
+TEST_F(CheckUp, AVaultRisingAboveItsHalfSpan) {
+  struct Caso {
+    char schema;
+    int16_t freccia;  // cm
+    bool spintaEliminata;
+    std::string errore;  // the end of the check-up line, empty when the vault is sound
+  };
+  const std::string riga = "Solaio a Volta: Altezza di Imposta non corretta per il solaio 1, piano 1";
+  for (const Caso& caso : {Caso{'B', 900, false, ": freccia della volta 9.00 m maggiore del raggio 2.25 m"},
+                           Caso{'B', 226, false, ": freccia della volta 2.26 m maggiore del raggio 2.25 m"},
+                           Caso{'B', 225, false, ""}, Caso{'B', 100, false, ""}, Caso{'B', 900, true, ""},
+                           Caso{'P', 900, false, ": freccia della volta 9.00 m maggiore del raggio 2.68 m"},
+                           Caso{'P', 260, false, ""}}) {
+    SCOPED_TRACE(std::string(1, caso.schema) + " " + std::to_string(caso.freccia) + (caso.spintaEliminata ? " senza spinta" : ""));
+    Carica("Casa-Nuova");
+    Solaio& sl = s().modello.Solai(5);
+    sl.Schema = caso.schema;
+    sl.HImposta = caso.freccia;
+    sl.SpintaEliminata = caso.spintaEliminata;
+    EseguiCheckUpDati(s(), false);
+    if (caso.errore.empty()) {
+      EXPECT_EQ(s().CodiceMessaggio, 0);
+      EXPECT_EQ(Conta("Nessun errore rilevato"), 3);
+      continue;
+    }
+    EXPECT_EQ(s().CodiceMessaggio, -523);
+    const auto righe = Elenco();
+    const auto solai = std::find(righe.begin(), righe.end(), "ERRORI NEI DATI SOLAI:");
+    EXPECT_NE(std::find(solai, righe.end(), riga + caso.errore), righe.end());
+
+    // The run that skips the check-up meets the vault at the slab loads of floor 1.
+    s().CodiceMessaggio = 0;
+    s().NonMostrareMessaggi = true;
+    ui().AzzeraEventi();
+    EXPECT_EQ(EseguiAnalisiStatica(s()), nullptr);
+    const std::vector<std::string> messaggi = Messaggi();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_NE(messaggi[0].find("Calcolo Aree di Influenza e Carichi dai Solai, al piano 1"), std::string::npos) << messaggi[0];
+    EXPECT_NE(messaggi[0].find("Causa: freccia della volta " + caso.errore.substr(caso.errore.find("volta ") + 6) + "."),
+              std::string::npos)
+        << messaggi[0];
+    s().NonMostrareMessaggi = false;
+  }
 }
 
 TEST_F(CheckUp, NoFoundationOfKindFOrS) {

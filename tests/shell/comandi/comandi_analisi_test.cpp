@@ -13,6 +13,7 @@
 #include "model/valori_iniziali.h"
 #include "model/sessione.h"
 #include "platform/servizi_ui.h"
+#include "supporto/modello_dopo_analisi.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -152,6 +153,28 @@ TEST_F(ComandiAnalisi, SeismicAnalysisRunsTheStaticThenTheSeismicRun) {
       EXPECT_EQ(finestre.disegno2D, 0);
     }
   }
+}
+
+// The seismic command, with the report chapters it writes, leaves the model as the check-up left
+// it but for what the run writes back: an element whose outline is not the rectangle its data
+// describe (a strip with one corner moved, its sides, centre and area as entered) keeps them,
+// and so does every other element, whose section the report works out from its polygon.
+TEST_F(ComandiAnalisi, TheSeismicCommandChangesOnlyWhatTheRunWritesBack) {
+  Carica("Casa-Esistente");
+  Modello& m = s().modello;
+  int striscia = 0;
+  for (int i = 1; i <= m.NumPareti() && striscia == 0; ++i)
+    if (m.Pareti(i).CodiceTipologia == TipoStriscia && m.Pareti(i).Vertici.Conteggio() == 4) striscia = i;
+  ASSERT_NE(striscia, 0);
+  m.Pareti(striscia).Vertici(3).Y += 0.2f;
+  m.Pareti(striscia).Vertici(4).X += 1.3f;
+  EseguiCheckUp(s());
+  const Modello prima = m;
+  s().UltimoCodiceMostrato = 0;
+  EseguiSismica(s());
+  ASSERT_EQ(s().UltimoCodiceMostrato, 0);
+  EXPECT_TRUE(m == test::ModelloAttesoDopoAnalisi(prima, m));
+  EXPECT_EQ(m.Pareti(striscia), prima.Pareti(striscia));
 }
 
 // The question on β1 and β2, with the coefficients the building's kind expects; Cancel starts and

@@ -1,4 +1,4 @@
-#include "shell/finestra_parametri_stato.h"
+#include "shell/comandi/finestra_parametri_stato.h"
 
 #include <cmath>
 #include <limits>
