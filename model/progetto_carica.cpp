@@ -16,6 +16,7 @@
 #include "model/progetto_lettura.h"
 #include "model/progetto_scrittura.h"
 #include "model/progetto_versioni.h"
+#include "model/residui.h"
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "platform/cartelle.h"
@@ -57,6 +58,7 @@ bool RifiutaFileTroppoGrande(Sessione& s) {
 
 bool CaricaProgetto(Sessione& s) {
   s.CodiceMessaggio = 0;
+  if (!ProgettoAnonimo(s)) CancellaResiduiProgetto(s.PercorsoProgetti, s.NomeProgetto);
   try {
     if (RifiutaFileTroppoGrande(s)) return false;
     LeggiVersioneProgetto(s);
