@@ -192,6 +192,8 @@ void EliminaFileRisultati(Sessione& s, const std::string& nome) {
   if (s.RisultatiSismicaNonValidi) {
     CancellaFile(PercorsoRisultati(s, nome, ".asm"));
     CancellaFile(PercorsoRisultati(s, nome, ".ase"));
+    // The expert results go with the seismic ones they were found from.
+    s.RisultatiEspertoNonValidi = true;
   }
   if (s.RisultatiEspertoNonValidi) CancellaFile(PercorsoRisultati(s, nome, ".ase"));
 }

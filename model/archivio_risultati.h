@@ -34,8 +34,8 @@ struct EsitoEstrazione {
 EsitoEstrazione EstraiFileRisultati(Sessione& s);
 
 // Deletes the bundles of project `nome` whose results are out of date: .ast for the static
-// results, .asm and .ase for the seismic ones, .ase for the expert system's. A name that is not
-// a plain file name deletes nothing.
+// results, .asm and .ase for the seismic ones (the expert results are then out of date too), .ase
+// for the expert system's. A name that is not a plain file name deletes nothing.
 void EliminaFileRisultati(Sessione& s, const std::string& nome);
 
 }  // namespace rasolt

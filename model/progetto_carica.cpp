@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/allineamenti_calcolo.h"
+#include "model/archivio_risultati.h"
 #include "model/annulla.h"
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
@@ -103,6 +104,7 @@ bool ArchiviaProgetto(Sessione& s) {
   ui.Clessidra(true);
   if (!s.EspertoInCorso)
     ui.BarraDiStato("Archiviazione file Rasolt in corso. ", Colore::Nero, Colore::GialloChiaro, false);
+  if (!ProgettoAnonimo(s)) EliminaFileRisultati(s, s.NomeProgetto);
   const bool scritto = ScriviProgetto(s);
   s.Osservatore().AggiornaTitoloProgramma();
   if (!scritto) {
