@@ -16,7 +16,8 @@ std::string PercorsoRisultati(const Sessione& s, std::string_view nome, std::str
 
 // Write <NomeProgetto>.ast and .asm from the group files (RV and RS written before). A missing
 // group raises the reader's error to the running analysis; the previous bundle stays until the
-// new one is complete.
+// new one is complete. The static bundle removes the seismic one before it is put in place (error
+// 75 when it cannot): new static results never stand beside the seismic results of an older run.
 void GeneraFileRisultatiStatica(Sessione& s);
 void GeneraFileRisultatiSismica(Sessione& s);
 
