@@ -13,6 +13,7 @@
 #include "analysis/esperto/calcolo_esperto.h"
 #include "analysis/esperto/coefficienti.h"
 #include "arresto_passi.h"
+#include "model/comando_salva.h"
 #include "model/progetto_carica.h"
 #include "model/residui.h"
 #include "model/sessione.h"
@@ -93,6 +94,29 @@ TEST(EsecuzioniInterrotte, SeismicRun) {
   // old seismic bundle, the static bundle and the seismic bundle.
   EXPECT_EQ(stati, (std::vector<std::string>{"vecchio/vecchio", "vecchio/vecchio", "vecchio/assente", "nuovo/assente",
                                               "nuovo/nuovo"}));
+}
+
+// Save-as over a project that has results of its own: the replaced project's bundles go before
+// the new project file is written, so no step leaves them beside it.
+TEST(EsecuzioniInterrotte, SaveAsOverAProjectWithResults) {
+  Banco b;
+  b.Apri("Casa-Nuova");
+  const std::string base = b.Progetti() + "Casa-Esistente";
+  const std::string progettoAltro = LeggiByte(base + ".rsl");
+  ServiziUIScriptati ui({b.Progetti() + "Casa-Esistente.rsl", "Si"});
+  ServiziUI& prima = b.s.ImpostaUI(ui);
+  bool finito = false;
+  for (int passo = 1; passo < 50 && !finito; ++passo) {
+    SCOPED_TRACE("step " + std::to_string(passo));
+    ScriviByte(base + ".rsl", progettoAltro);
+    for (const char* e : {".ast", ".asm", ".ase"}) ScriviByte(base + e, kVecchio);
+    finito = !test::EseguiFinoAlPasso([&](const std::string& p) { return DirettamenteIn(p, b.Progetti()); }, passo,
+                                      [&] { SalvataggioConNome(b.s); });
+    if (LeggiByte(base + ".rsl") == progettoAltro) continue;
+    for (const char* e : {".ast", ".asm", ".ase"}) EXPECT_NE(Contenuto(base + e), kVecchio) << e;
+  }
+  EXPECT_TRUE(finito);
+  b.s.ImpostaUI(prima);
 }
 
 // The expert system's files of one search: the .ase, the chosen configuration with its results
