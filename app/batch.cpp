@@ -4,6 +4,7 @@
 #include "model/annulla.h"
 #include "model/classificazione_piani.h"
 #include "model/osservatore.h"
+#include "model/residui.h"
 
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,8 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     MostraMessaggio(sessione);
     return 2;
   }
+  // As every start does, what a program stopped by force left in the installation goes.
+  CancellazioneIniziale(sessione);
   CollegaComandiFile(sessione);
   OsservatoreBatch osservatore(sessione);
   sessione.ImpostaOsservatore(&osservatore);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/esperto/file_ase.h"
 #include "drawing/aggiornamento.h"
 #include "drawing/caricatori.h"
 #include "drawing/tipi_disegno.h"
@@ -719,10 +720,12 @@ void CaricaInterventiEsperto(Sessione& s, StatoDisegno& d) {
   static constexpr const char* kLettere[10] = {"S", "T", "i", "A", "D", "O", "V", "X", "H", "R"};
   const Modello& m = s.modello;
   for (int w = 1; w <= m.NumPareti(); ++w) d.DisegnoPareti(w).NumInterventi = 0;
-  const int scelti = std::max<int>(s.NumInterventiScelti, 0);
+  const std::string percorso = s.PercorsoProgetti + s.NomeProgetto + ".ase";
+  // Only a whole, sound file is drawn: a damaged one raises its error before anything is read.
+  const int scelti = static_cast<int>(RigheFileAse(percorso).size()) - 1;
   s.CoeffC1Interventi = Vettore0<float>(scelti);
   s.CoeffC2Interventi = Vettore0<float>(scelti);
-  LettoreRisultati f = LettoreRisultati::DaFile(s.PercorsoProgetti + s.NomeProgetto + ".ase");
+  LettoreRisultati f = LettoreRisultati::DaFile(percorso);
   f.Conteggio(scelti, 26);
   f.Salta(6);
   s.CoeffC1Interventi(0) = f.Singolo();

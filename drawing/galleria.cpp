@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/residui.h"
 #include "platform/cartelle.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -22,7 +23,9 @@ std::vector<std::string> NomiSenzaEstensione(const std::string& cartella, const 
 }  // namespace
 
 std::vector<std::string> ElencoProgettiGalleria(const std::string& cartellaProgetti) {
-  return NomiSenzaEstensione(cartellaProgetti, ".rsl");
+  std::vector<std::string> nomi = NomiSenzaEstensione(cartellaProgetti, ".rsl");
+  std::erase_if(nomi, [](const std::string& n) { return NomeResiduo(n + ".rsl"); });
+  return nomi;
 }
 
 std::vector<std::string> ElencoImmaginiGalleria(const std::string& cartella) {

@@ -9,7 +9,8 @@
 
 namespace rasolt {
 
-// The project files ("*.rsl") of the projects folder, each name less its extension, sorted.
+// The project files ("*.rsl") of the projects folder, each name less its extension, sorted; the
+// expert system's working copy is no project.
 std::vector<std::string> ElencoProgettiGalleria(const std::string& cartellaProgetti);
 // The pictures of a project's output folder: the ".bmp" names, then the ".jpg" names, each less
 // its extension, sorted without regard to case; a name of both kinds is listed twice.

@@ -12,6 +12,7 @@
 #include "drawwin/comandi_pianta.h"
 #include "editors/elements/griglia_solai.h"
 #include "model/annulla.h"
+#include "model/comando_comune.h"
 #include "model/finestre.h"
 #include "model/formattazione.h"
 #include "model/geometria.h"
@@ -652,6 +653,8 @@ void StrumentiPianta::FineSolaio() {
   solaio.Maglia = maglia;
   elementiSolaio_ = maglia;
   s_.ProgettoModificato = true;
+  // The slab's walls carry its load: every result is out of date.
+  RisultatiNonValidi(s_);
   a_.AggiornaGrigliaSolai(maglia);
   AzzeraSelezioneSolai();
   if (s_.AnnullaAttivo) SalvaProgettoRecuperabile(s_);

@@ -25,6 +25,7 @@ struct SchemaFascicolo {
   std::span<const char* const> perPiano;
   std::span<const char* const> globali;
   bool gruppo11Fondazione;  // the static bundle starts with group 11 of floor 0
+  const char* superato;     // the bundle that new results of this kind make out of date
 };
 
 constexpr const char* kStaticiPiano[] = {"11", "12", "14", "15", "20", "21", "22"};
@@ -33,8 +34,9 @@ constexpr const char* kSismiciPiano[] = {"31", "32", "33", "34", "35", "36", "37
                                          "40", "41", "42", "43", "44", "HP", "HF"};
 constexpr const char* kSismiciGlobali[] = {"24", "26", "28", "30", "45", "46", "47", "RE", "RS"};
 
-constexpr SchemaFascicolo kStatica{".ast", "Analisi Statica RSL Versione ", kStaticiPiano, kStaticiGlobali, true};
-constexpr SchemaFascicolo kSismica{".asm", "Analisi Sismica RSL Versione ", kSismiciPiano, kSismiciGlobali, false};
+constexpr SchemaFascicolo kStatica{".ast", "Analisi Statica RSL Versione ", kStaticiPiano, kStaticiGlobali, true, ".asm"};
+constexpr SchemaFascicolo kSismica{".asm", "Analisi Sismica RSL Versione ", kSismiciPiano, kSismiciGlobali, false,
+                                   nullptr};
 
 std::string Titolo(std::string_view codice) { return "GRUPPO " + std::string(codice); }
 std::string RigaPiano(int k) { return "PIANO " + std::to_string(k); }
@@ -67,6 +69,13 @@ void GeneraFascicolo(Sessione& s, const SchemaFascicolo& schema) {
   }
   f.Riga(kSeparatoreGlobali);
   for (const char* codice : schema.globali) AccodaFileGruppo(s, codice, -1, f);
+  // The seismic results of an earlier run go before the new static ones are put in place: a run
+  // stopped in between leaves the old pair, or the new static results alone, never a mix.
+  if (schema.superato) {
+    const std::string superato = PercorsoRisultati(s, s.NomeProgetto, schema.superato);
+    CancellaFile(superato);
+    if (EsisteFile(superato)) throw ErroreRunTime(ErrAccessoPercorso, superato);
+  }
   f.Chiudi();
 }
 
@@ -192,6 +201,8 @@ void EliminaFileRisultati(Sessione& s, const std::string& nome) {
   if (s.RisultatiSismicaNonValidi) {
     CancellaFile(PercorsoRisultati(s, nome, ".asm"));
     CancellaFile(PercorsoRisultati(s, nome, ".ase"));
+    // The expert results go with the seismic ones they were found from.
+    s.RisultatiEspertoNonValidi = true;
   }
   if (s.RisultatiEspertoNonValidi) CancellaFile(PercorsoRisultati(s, nome, ".ase"));
 }

@@ -16,7 +16,8 @@ std::string PercorsoRisultati(const Sessione& s, std::string_view nome, std::str
 
 // Write <NomeProgetto>.ast and .asm from the group files (RV and RS written before). A missing
 // group raises the reader's error to the running analysis; the previous bundle stays until the
-// new one is complete.
+// new one is complete. The static bundle removes the seismic one before it is put in place (error
+// 75 when it cannot): new static results never stand beside the seismic results of an older run.
 void GeneraFileRisultatiStatica(Sessione& s);
 void GeneraFileRisultatiSismica(Sessione& s);
 
@@ -34,8 +35,8 @@ struct EsitoEstrazione {
 EsitoEstrazione EstraiFileRisultati(Sessione& s);
 
 // Deletes the bundles of project `nome` whose results are out of date: .ast for the static
-// results, .asm and .ase for the seismic ones, .ase for the expert system's. A name that is not
-// a plain file name deletes nothing.
+// results, .asm and .ase for the seismic ones (the expert results are then out of date too), .ase
+// for the expert system's. A name that is not a plain file name deletes nothing.
 void EliminaFileRisultati(Sessione& s, const std::string& nome);
 
 }  // namespace rasolt

@@ -103,9 +103,10 @@ bool Importa(Sessione& s, std::string& estensione) {
   s.NomeProgetto = s.NomeFileImportazione;
   if (!ScriviParametriCalcolo(s)) return false;
   LeggiParametriCalcolo(s, 0);
-  if (!ScriviSenzaRichiamo(s)) return false;
+  // The results of a project the import replaces go before the new file is written: they never
+  // stand beside it.
   for (const char* estensioneRisultati : {".ast", ".asm", ".ase"}) CancellaFile(base + estensioneRisultati);
-  return true;
+  return ScriviSenzaRichiamo(s);
 }
 
 }  // namespace

@@ -38,13 +38,17 @@ bool ScriviSenzaRichiamo(Sessione& s) {
   return scritto;
 }
 
-void CambiaProgetto(Sessione& s, bool ridisegna, bool comandiUndo) {
-  if (s.AnnullaAttivo && !comandiUndo) SalvaProgettoRecuperabile(s);
-  s.ProgettoModificato = true;
+void RisultatiNonValidi(Sessione& s) {
   s.RisultatiStaticaNonValidi = true;
   s.RisultatiSismicaNonValidi = true;
   s.RisultatiEspertoNonValidi = true;
   s.Osservatore().AggiornaPulsanteAnalisi();
+}
+
+void CambiaProgetto(Sessione& s, bool ridisegna, bool comandiUndo) {
+  if (s.AnnullaAttivo && !comandiUndo) SalvaProgettoRecuperabile(s);
+  s.ProgettoModificato = true;
+  RisultatiNonValidi(s);
   if (ridisegna) s.Osservatore().AggiornaDisegni();
 }
 

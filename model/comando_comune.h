@@ -22,6 +22,10 @@ void RicostruisciMatriceVerifiche(Sessione& s);
 // command running reports the failure itself and keeps its own idea of the project's name.
 bool ScriviSenzaRichiamo(Sessione& s);
 
+// A change of the model: the static, seismic and expert results are all out of date (the next
+// save deletes their files) and the analysis button shows it.
+void RisultatiNonValidi(Sessione& s);
+
 // The project window's change hook: one undo snapshot (when undo is on and the change is not
 // itself an undo or redo, `comandiUndo`), the project modified, every result out of date, the
 // analysis button and, with `ridisegna`, the drawings refreshed.

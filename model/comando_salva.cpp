@@ -107,6 +107,9 @@ bool SalvaConNuovoNome(Sessione& s, const std::string& precedente) {
   }
   ui.Clessidra(true);
   StatoInCorso(s, "Archiviazione file Rasolt in corso. ");
+  // The results of a project the new name replaces go before its file is written: they never
+  // stand beside this project's file. The previous name's follow once it is written.
+  for (const char* estensione : {".ast", ".asm", ".ase"}) CancellaFile(s.PercorsoProgetti + s.NomeProgetto + estensione);
   if (!ScriviSenzaRichiamo(s)) {
     CancellaCartellaServizio(s, s.NomeProgetto);
     ui.Clessidra(false);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/allineamenti_calcolo.h"
+#include "model/archivio_risultati.h"
 #include "model/annulla.h"
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
@@ -16,6 +17,7 @@
 #include "model/progetto_lettura.h"
 #include "model/progetto_scrittura.h"
 #include "model/progetto_versioni.h"
+#include "model/residui.h"
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "platform/cartelle.h"
@@ -57,6 +59,7 @@ bool RifiutaFileTroppoGrande(Sessione& s) {
 
 bool CaricaProgetto(Sessione& s) {
   s.CodiceMessaggio = 0;
+  if (!ProgettoAnonimo(s)) CancellaResiduiProgetto(s.PercorsoProgetti, s.NomeProgetto);
   try {
     if (RifiutaFileTroppoGrande(s)) return false;
     LeggiVersioneProgetto(s);
@@ -101,6 +104,7 @@ bool ArchiviaProgetto(Sessione& s) {
   ui.Clessidra(true);
   if (!s.EspertoInCorso)
     ui.BarraDiStato("Archiviazione file Rasolt in corso. ", Colore::Nero, Colore::GialloChiaro, false);
+  if (!ProgettoAnonimo(s)) EliminaFileRisultati(s, s.NomeProgetto);
   const bool scritto = ScriviProgetto(s);
   s.Osservatore().AggiornaTitoloProgramma();
   if (!scritto) {

@@ -26,7 +26,8 @@ bool CaricaProgetto(Sessione& s);
 // ", then "E' stato archiviato il file <path>" for a second), the program caption and, unless the
 // expert system is running, a picture of the open drawing window as <name>.bmp beside the
 // project. A failed save is never announced as done: the status bar is cleared and the result
-// is false.
+// is false. The result bundles that the flags call out of date are deleted first, so that no
+// project on disk ever sits beside the results of an older model.
 bool ArchiviaProgetto(Sessione& s);
 
 // Fills DatiSistemaOperativo with this system's description for the project file's header: the

@@ -99,7 +99,15 @@ bool CopiaFile(const std::string& origine, const std::string& destinazione) {
   std::error_code ec;
   if (!fs::is_regular_file(origine, ec)) return false;
   if (fs::exists(destinazione, ec) && SolaLettura(destinazione)) return false;
-  return fs::copy_file(origine, destinazione, fs::copy_options::overwrite_existing, ec) && !ec;
+  // The copy is made under a temporary name and renamed over the target, which is therefore
+  // always the old file or the whole new one.
+  const std::string temporaneo = destinazione + ".~tmp";
+  if (fs::copy_file(origine, temporaneo, fs::copy_options::overwrite_existing, ec) && !ec) {
+    fs::rename(temporaneo, destinazione, ec);
+    if (!ec) return true;
+  }
+  fs::remove(temporaneo, ec);
+  return false;
 }
 
 void CreaCartella(const std::string& percorso) {

@@ -35,7 +35,8 @@ bool EsisteFile(const std::string& percorso);
 bool EsisteCartella(const std::string& percorso);
 // Deletes a file, read-only or not; a missing file is no error.
 void CancellaFile(const std::string& percorso);
-// Copies a file over an existing target; false on failure.
+// Copies a file over an existing target, putting the copy in place whole (temporary name, then
+// rename); false on failure, with the target as it was.
 bool CopiaFile(const std::string& origine, const std::string& destinazione);
 // Creates a folder (and its parents); an existing folder is no error; error 76 or 75 on failure.
 void CreaCartella(const std::string& percorso);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/esperto/file_ase.h"
 #include "model/formattazione.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
@@ -20,7 +21,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr std::size_t kLimiteAse = 16u << 20;
 // A combined-bending coefficient from this value up means that check was left out.
 constexpr float kFlessioneTrascurata = 9999;
 constexpr int kNumTipiParete = 10;
@@ -44,18 +44,6 @@ Coefficienti LeggiCoefficienti(LettoreTesto& f) {
   for (float* v : {&c.TaglioX, &c.TaglioY, &c.FlessioneX, &c.FlessioneY, &c.MinimoX, &c.MinimoY, &c.C1, &c.C2})
     *v = f.LeggiSingolo();
   return c;
-}
-
-// The lines of the file that hold something (blank lines at the end are no entries).
-std::vector<std::string> RigheAse(const std::string& percorso) {
-  LettoreTesto f = LettoreTesto::DaFile(percorso, kLimiteAse);
-  std::vector<std::string> righe;
-  while (!f.FineFile()) {
-    std::string riga = f.LeggiRiga();
-    if (!Rifila(riga).empty()) righe.push_back(std::move(riga));
-  }
-  if (righe.empty()) throw ErroreRunTime(ErrOltreFineFile, percorso);
-  return righe;
 }
 
 Scelta LeggiScelta(const std::string& riga) {
@@ -220,6 +208,14 @@ void ScriviRisultatiEsperto(Sessione& s) {
   const std::string cartella = s.PercorsoOutput + s.NomeProgetto;
   std::unique_ptr<RelazioneRtf> r;
   try {
+    // The file is read whole and checked before the report is begun: a damaged one gives no report.
+    std::vector<std::string> righe;
+    try {
+      righe = RigheFileAse(s.PercorsoProgetti + s.NomeProgetto + ".ase");
+    } catch (const FileAseDanneggiato& e) {
+      MostraFileAseDanneggiato(s, e);
+      return;
+    }
     const float obiettivo = static_cast<float>(Val(Format(s.CoefficienteCCalc, "0.000")));
     try {
       CreaCartella(cartella);
@@ -228,7 +224,6 @@ void ScriviRisultatiEsperto(Sessione& s) {
     }
     r = std::make_unique<RelazioneRtf>(s, cartella + "/" + kFileRisultatiEsperto, false);
     r->ScriviIntestazioneRtf();
-    const std::vector<std::string> righe = RigheAse(s.PercorsoProgetti + s.NomeProgetto + ".ase");
     LettoreTesto prima(righe[0]);
     const Coefficienti iniziali = LeggiCoefficienti(prima);
 

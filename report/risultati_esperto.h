@@ -9,8 +9,9 @@ class Sessione;
 
 inline constexpr const char* kFileRisultatiEsperto = "Risultati_Esperto.rtf";
 
-// Writes the report. A missing or garbled .ase file or a missing explanation shows its error
-// message; the part written so far stays on disk as a well-formed RTF file.
+// Writes the report. A .ase that is damaged (analysis/esperto/file_ase.h) or cannot be read shows
+// its message and writes no report; a missing explanation shows its error message, and the part
+// written so far stays on disk as a well-formed RTF file.
 void ScriviRisultatiEsperto(Sessione& s);
 
 }  // namespace rasolt

@@ -132,25 +132,6 @@ void ImpostaValoriIniziali(Sessione& s) {
   s.DimensioneCaratteriNavigatore = s.CaratteriPiccoli ? 10 : 8;
 }
 
-void CancellazioneIniziale(Sessione& s) {
-  std::error_code e;
-  const fs::path servizio(SenzaSeparatoreFinale(s.PercorsoServizio));
-  std::vector<fs::path> cartelle;
-  for (fs::directory_iterator it(servizio, e), fine; !e && it != fine; it.increment(e)) {
-    // A link is removed as a link: nothing it points to is touched.
-    if (it->is_directory(e) && !it->is_symlink(e))
-      cartelle.push_back(it->path());
-    else
-      fs::remove(it->path(), e);
-  }
-  for (const fs::path& cartella : cartelle) {
-    for (fs::directory_iterator it(cartella, e), fine; !e && it != fine; it.increment(e))
-      if (!it->is_directory(e) || it->is_symlink(e)) fs::remove(it->path(), e);
-    e.clear();
-    fs::remove(cartella, e);  // refused while it still holds a folder
-  }
-}
-
 void ChiudiFinestreAvvio(Sessione& s) {
   for (int i = 1; i <= kNumFinestre; ++i)
     if ((i >= FinPiani && i <= FinTabSol) || i == FinGalleria) s.StatiFinestre(i).Aperta = false;

@@ -40,10 +40,6 @@ std::vector<BandaSplash> BandeSplash(int altezza);
 // FRP catalogue) leaves the others done.
 void ImpostaValoriIniziali(Sessione& s);
 
-// Every file directly in the working folder Servizio is deleted, and every folder in it is emptied
-// of its files and removed; a folder that still holds a folder stays. Errors are ignored.
-void CancellazioneIniziale(Sessione& s);
-
 // The child windows but the navigator start closed; the navigator keeps the flag of the layout file.
 void ChiudiFinestreAvvio(Sessione& s);
 

@@ -34,6 +34,7 @@
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
 #include "model/progetti_recenti.h"
+#include "model/residui.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/qt/colori.h"

@@ -283,6 +283,7 @@ std::string LeggiElenco(const Sessione& s) {
 }  // namespace
 
 void SalvaDopoModifiche(Sessione& s) {
+  RisultatiNonValidi(s);
   if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
   ArchiviaProgetto(s);
 }

@@ -34,7 +34,8 @@ void ControllaErroriDati(Sessione& s, bool daAnalisi);
 // three alignments.
 bool CreaPerimetroPiano(Sessione& s, int piano);
 
-// After the check-up changed the project: an undo snapshot when undo is on, then the save.
+// After the check-up changed the project: its results out of date, an undo snapshot when undo is
+// on, then the save (which deletes the results' files).
 void SalvaDopoModifiche(Sessione& s);
 
 }  // namespace rasolt

@@ -214,7 +214,9 @@ void GrigliaInterventi::Conferma() {
                         &I::HCalcolo})
       diverso = diverso || a.*v != b.*v;
     if (diverso) {
+      // The proposals are what the expert search works on: its results are out of date.
       s_.ProgettoModificato = true;
+      s_.RisultatiEspertoNonValidi = true;
       return;
     }
   }

@@ -32,8 +32,8 @@ class GrigliaInterventi : public GrigliaPianoPareti {
   // Button 14: the help page (group + 10) through `MostraInfo`.
   std::function<void(int numero)> MostraInfo;
   void Informazioni();
-  // Chiudi puts the copy back; OK clears what does not apply and marks the project modified
-  // when a flag or a new value differs from the copy. Leaving the window by activating another
+  // Chiudi puts the copy back; OK clears what does not apply and marks the project modified,
+  // and the expert results out of date, when a flag or a new value differs from the copy. Leaving the window by activating another
   // counts as OK, so its edits are never kept unmarked.
   void Chiudi();
   void Conferma();

@@ -1,5 +1,6 @@
 #include "shell/comandi/comandi_esperto.h"
 
+#include "analysis/esperto/file_ase.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
@@ -14,7 +15,6 @@ namespace rasolt {
 namespace {
 
 constexpr const char* kTitoloEsperto = " Sistema Esperto di Rasolt ";
-constexpr std::size_t kLimiteAse = 16u << 20;
 
 bool Controlla(Sessione& s, int16_t codice) {
   MostraCodice(s, codice);
@@ -43,9 +43,13 @@ std::vector<std::string> ContaInterventiScelti(Sessione& s) {
   const std::string percorso = s.PercorsoProgetti + s.NomeProgetto + ".ase";
   std::vector<std::string> righe;
   if (EsisteFile(percorso)) {
-    LettoreTesto f = LettoreTesto::DaFile(percorso, kLimiteAse);
-    while (!f.FineFile())
-      if (std::string r = f.LeggiRiga(); !Rifila(r).empty()) righe.push_back(std::move(r));
+    try {
+      righe = RigheFileAse(percorso);
+    } catch (const FileAseDanneggiato& e) {
+      s.NumInterventiScelti = -1;
+      MostraFileAseDanneggiato(s, e);
+      return {};
+    }
   }
   s.NumInterventiScelti = EsisteFile(percorso) ? static_cast<int16_t>(righe.size()) - 1 : int16_t(-1);
   if (s.NumInterventiScelti < 1)

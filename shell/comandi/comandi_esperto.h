@@ -23,7 +23,8 @@ struct GraficoEsperto {
 };
 // NumInterventiScelti from the non-blank lines of the project's .ase less one (-1 when it is
 // missing), read within the reader's size limit; below 1, the notice that nothing was chosen.
-// Returns the lines; a damaged file throws its run-time error.
+// Returns the lines. A damaged file (file_ase.h) shows its message and gives no line, with
+// NumInterventiScelti -1; a file that cannot be read throws its run-time error.
 std::vector<std::string> ContaInterventiScelti(Sessione& s);
 
 // "Disegno Risultati": the building's kind (-80) and the expert results (-5) checked, the

@@ -133,13 +133,6 @@ void SalvaCopia(Sessione& s) {
   s.SalvataggioConNome = std::move(richiamo);
 }
 
-void ScriviRigaAse(const std::string& percorso, const RigaInterventoScelto& r) {
-  const CoefficientiEsperto& c = r.coefficienti;
-  ScrittoreTesto f(percorso, ModoScrittura::Accoda);
-  f.Voci({r.numero, r.fase, r.proposta, r.parete, r.tipo, c.C1Tx, c.C1Ty, c.C1Px, c.C1Py, c.C1x, c.C1y, c.C1(), c.C2});
-  f.Chiudi();
-}
-
 // The run's own state and what it must put back on every exit.
 class EsecuzioneEsperto {
  public:
@@ -184,16 +177,14 @@ class EsecuzioneEsperto {
     marcheSalvate_ = true;
     s_.PausaFasi = false;
     s_.NonMostrareMessaggi = true;
-    PassoTollerante([&] { CancellaFile(PercorsoAse(s_, nome_)); });
     s_.EspertoInCorso = true;
 
+    // The result file grows in memory and is put in place whole when the run ends or stops: a run
+    // killed before that leaves the previous search's file as it was.
     e_.Attuali = LeggiCoefficientiEsperto(s_);
     const CoefficientiEsperto& c = e_.Attuali;
-    {
-      ScrittoreTesto f(PercorsoAse(s_, nome_));
-      f.Voci({c.C1Tx, c.C1Ty, c.C1Px, c.C1Py, c.C1x, c.C1y, c.C1(), c.C2});
-      f.Chiudi();
-    }
+    ase_ = std::make_unique<ScrittoreTesto>(PercorsoAse(s_, nome_));
+    ase_->Voci({c.C1Tx, c.C1Ty, c.C1Px, c.C1Py, c.C1x, c.C1y, c.C1(), c.C2});
     ImpostaCParetiComplanariLocali(s_, e_.CoeffComplanariPareti);
     ImpostaCParetiOrtogonali(s_, e_.CoeffOrtogonaliPareti);
 
@@ -219,12 +210,28 @@ class EsecuzioneEsperto {
       s.UI().Messaggio(kAltroMomento, Stile::Informazione, kTitoloEsperto);
       return false;
     };
-    const std::string ase = PercorsoAse(s_, nome_);
-    r.AggiungiRiga = [ase](Sessione& s, const RigaInterventoScelto& riga) {
+    r.AggiungiRiga = [this](Sessione& s, const RigaInterventoScelto& riga) {
       s.NumInterventiScelti = riga.numero;
-      ScriviRigaAse(ase, riga);
+      const CoefficientiEsperto& c = riga.coefficienti;
+      ase_->Voci({riga.numero, riga.fase, riga.proposta, riga.parete, riga.tipo, c.C1Tx, c.C1Ty, c.C1Px, c.C1Py, c.C1x,
+                  c.C1y, c.C1(), c.C2});
     };
     return r;
+  }
+
+  // The result file goes in place whole, with what was chosen so far. The previous search's
+  // chosen configuration, its results and its results report go first: they never stand beside
+  // the new file, whose own configuration (when the search ended with choices) follows it.
+  void ConsegnaRisultati() {
+    if (!ase_) return;
+    const std::unique_ptr<ScrittoreTesto> ase = std::move(ase_);
+    const std::string esperto = s_.PercorsoProgetti + nome_ + "_Esperto";
+    for (const char* estensione : {".ast", ".asm", ".rsl", ".bmp"}) {
+      CancellaFile(esperto + estensione);
+      if (EsisteFile(esperto + estensione)) throw ErroreRunTime(ErrAccessoPercorso, esperto + estensione);
+    }
+    CancellaFile(s_.PercorsoOutput + nome_ + "/" + kFileRisultatiEsperto);
+    ase->Chiudi();
   }
 
   // The search is over: the chosen configuration becomes <name>_Esperto, the working copy's
@@ -234,6 +241,7 @@ class EsecuzioneEsperto {
     a.AggiornaAvanzamento(-1);
     const bool scelti = s_.NumInterventiScelti > 0;
     const std::string esperto = nome_ + "_Esperto";
+    ConsegnaRisultati();
     if (!scelti) {
       s_.UI().AvanzamentoChiudi();
     } else {
@@ -277,18 +285,30 @@ class EsecuzioneEsperto {
     puliti_ = true;
   }
 
+  // Stopped by the user or by a failed static analysis: the file holds what was chosen so far.
   void Fermata() {
+    ConsegnaRisultati();
+    Ferma();
+  }
+
+  void Ferma() {
     s_.EspertoInCorso = false;
     s_.RisultatiEspertoNonValidi = true;
     s_.EspertoAnalisiFinale = false;
     StatoVuoto(s_);
   }
 
+  // An error ended the run: what was chosen so far is still put in place.
   void Interrotta(const ErroreRunTime& e) {
     StatoInCorso(s_, "Sistema Esperto: Analisi degli Interventi interrotta: controllare la correttezza dei dati. ");
     MostraErroreRunTime(s_, e, false);
     s_.UI().AvanzamentoChiudi();
-    Fermata();
+    try {
+      ConsegnaRisultati();
+    } catch (const ErroreRunTime&) {
+      // The previous file stays; the error that ended the run is the one the user is told about.
+    }
+    Ferma();
   }
 
   // Every exit: the check marks as they were, the working copy's files gone, the user's project
@@ -315,6 +335,7 @@ class EsecuzioneEsperto {
   const RicercaEsperto& ricerca_;
   const std::string nome_;
   CalcoloEsperto e_;
+  std::unique_ptr<ScrittoreTesto> ase_;
   bool pausaFasi_ = false;
   bool nonMostrareMessaggi_ = false;
   bool marcheSalvate_ = false;

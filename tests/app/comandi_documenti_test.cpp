@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/batch.h"
+#include "platform/cartelle.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -46,6 +47,43 @@ TEST_F(ComandiDocumentiBatch, ExpertChartNeedsItsResults) {
   // The example's expert results are not current: message -5.
   EXPECT_EQ(Esegui({}, {"grafico-esperto"}), 1);
   EXPECT_TRUE(Contiene(out.str(), "Sistema Esperto")) << out.str();
+}
+
+// The chart and the results report read only a whole .ase: the file cut inside its last
+// line, or with a line of the wrong length, is named as damaged, and nothing of it is shown.
+TEST_F(ComandiDocumentiBatch, ExpertResultsFromAWholeFileOnly) {
+  ASSERT_EQ(Esegui({}, {}), 0) << out.str();
+  const std::string ase = home + "/Es-Progetti/Casa-Esistente.ase";
+  const std::string intero =
+      "0.5,0.6,9999,9999,0.5,0.6,0.5,0.7\r\n"
+      "1,1,2,0,11,0.6,0.7,9999,9999,0.6,0.7,0.6,0.7\r\n"
+      "2,1,1,0,5,0.7,0.8,9999,9999,0.7,0.8,0.7,0.7\r\n";
+  test::ScriviByte(ase, intero);
+  ASSERT_EQ(Esegui({}, {"grafico-esperto"}), 0) << out.str();
+  EXPECT_TRUE(Contiene(out.str(), "\n  2 | 0.700 | 0.700 |")) << out.str();
+
+  struct Caso {
+    const char* nome;
+    std::string ase;
+    const char* motivo;
+  };
+  const Caso casi[] = {
+      {"cut inside its last line", intero.substr(0, intero.size() - 20), "l'ultima riga è interrotta"},
+      {"a line of twelve items", "0.5,0.6,9999,9999,0.5,0.6,0.5,0.7\r\n1,1,2,0,11,0.6,0.7,9999,9999,0.6,0.7,0.6\r\n",
+       "la riga 2 contiene 12 valori invece di 13"},
+  };
+  for (const Caso& c : casi) {
+    for (const char* comando : {"grafico-esperto", "risultati-esperto"}) {
+      SCOPED_TRACE(std::string(c.nome) + ", " + comando);
+      test::ScriviByte(ase, c.ase);
+      CancellaFile(home + "/Output/Casa-Esistente/Risultati_Esperto.rtf");
+      EXPECT_EQ(Esegui({}, {comando}), 1);
+      EXPECT_TRUE(Contiene(out.str(), "Il file dei risultati del Sistema Esperto " + ase)) << out.str();
+      EXPECT_TRUE(Contiene(out.str(), c.motivo)) << out.str();
+      EXPECT_FALSE(Contiene(out.str(), "Grafico Risultati")) << out.str();
+      EXPECT_FALSE(EsisteFile(home + "/Output/Casa-Esistente/Risultati_Esperto.rtf"));
+    }
+  }
 }
 
 }  // namespace

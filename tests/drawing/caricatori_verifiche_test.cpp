@@ -239,9 +239,12 @@ TEST_F(CaricatoriVerifiche, InterventiDelSistemaEsperto) {
   EXPECT_FLOAT_EQ(s.CoeffC1Interventi(3), 1.1f);
   EXPECT_FLOAT_EQ(s.CoeffC2Interventi(0), 0.6f);
   EXPECT_FLOAT_EQ(d.ValoreMassimoScala, 3);
-  // A count beyond what the file holds is refused before anything is sized.
-  s.NumInterventiScelti = 30000;
-  EXPECT_NE(NumeroErroreDi([&] { CaricaInterventiEsperto(s, d); }), 0);
+  // Only a whole file is drawn: one cut inside its last line raises its error, no wall marked.
+  const std::string ase = s.PercorsoProgetti + s.NomeProgetto + ".ase";
+  const std::string byte = test::LeggiByte(ase);
+  test::ScriviByte(ase, byte.substr(0, byte.size() - 6));
+  EXPECT_EQ(NumeroErroreDi([&] { CaricaInterventiEsperto(s, d); }), ErrTipo);
+  EXPECT_EQ(r(1).NumInterventi, 0);
 }
 
 TEST_F(CaricatoriVerifiche, TensioniMedieConPsiOpzioniECarichiTotali) {

@@ -77,11 +77,23 @@ TEST_F(ComandiPianta, SistemaEspertoRifiutato) {
   ASSERT_EQ(t.ui().Eventi(EventoUI::Tipo::Messaggio).size(), 1u);
   EXPECT_NE(t.ui().Eventi(EventoUI::Tipo::Messaggio)[0].testo.find("Non risultano scelti interventi"), std::string::npos);
 
+  // A damaged file: its message, and the drawing type stays.
   ScrittoreTesto f(ase);
   f.Riga("1,2,3");
   f.Riga("4,5,6");
-  f.Riga("7,8,9");
   f.Chiudi();
+  t.ui().AzzeraEventi();
+  s.Disegno.TipoDisegno2D = 86;
+  EXPECT_FALSE(ApplicaTipoScelto2D(s, 41));
+  EXPECT_EQ(s.Disegno.TipoDisegno2D, 41);
+  ASSERT_EQ(t.ui().Eventi(EventoUI::Tipo::Messaggio).size(), 1u);
+  EXPECT_NE(t.ui().Eventi(EventoUI::Tipo::Messaggio)[0].testo.find("è danneggiato"), std::string::npos);
+
+  ScrittoreTesto g(ase);
+  g.Riga("1,2,3,4,5,6,7,8");
+  g.Riga("1,1,1,0,5,1,2,3,4,5,6,7,8");
+  g.Riga("2,1,2,0,6,1,2,3,4,5,6,7,8");
+  g.Chiudi();
   s.Disegno.TipoDisegno2D = 86;
   EXPECT_TRUE(ApplicaTipoScelto2D(s, 41));
   EXPECT_EQ(s.NumInterventiScelti, 2);

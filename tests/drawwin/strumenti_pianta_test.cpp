@@ -248,6 +248,7 @@ TEST_F(SolaioDaPareti, Maglie) {
   for (const Caso& c : casi) {
     Solaio().Maglia = "vecchia";
     s.UltimoCodiceMostrato = 0;
+    s.RisultatiStaticaNonValidi = s.RisultatiSismicaNonValidi = s.RisultatiEspertoNonValidi = false;
     t.InizioSolaio();
     ASSERT_TRUE(d.InserimentoSolaio);
     for (int w : c.pareti) Scegli({w});
@@ -256,6 +257,11 @@ TEST_F(SolaioDaPareti, Maglie) {
     EXPECT_EQ(s.UltimoCodiceMostrato, c.codice);
     EXPECT_EQ(a.solai, c.maglia);
     EXPECT_TRUE(d.InserimentoSolaio);
+    // A new mesh carries the slab's load elsewhere: every result is out of date; a refusal keeps them.
+    const bool cambiata = c.codice == 0;
+    EXPECT_EQ(s.RisultatiStaticaNonValidi, cambiata);
+    EXPECT_EQ(s.RisultatiSismicaNonValidi, cambiata);
+    EXPECT_EQ(s.RisultatiEspertoNonValidi, cambiata);
   }
 }
 

@@ -94,23 +94,40 @@ TEST_F(RisultatiEsperto, EntriesAndTheirExplanations) {
   EXPECT_EQ(Conta(rtf, "\\b Piani Rigidi\\b0"), 1u);
 }
 
-TEST_F(RisultatiEsperto, FailuresShowTheirMessageAndLeaveAWellFormedFile) {
+// A damaged .ase gives its message, naming the file, and no report; an entry that names no
+// wall or kind stops the report with its error, the report written so far well formed.
+TEST_F(RisultatiEsperto, FailuresShowTheirMessage) {
   struct Caso {
     const char* ase;
     int codice;
+    const char* motivo;
   };
-  for (const Caso& c : {Caso{"1.1,1.2,9999\r\n", 62},                                       // short first line
-                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,5,1,1.2\r\n", 62},  // short line
-                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,99,1,1,1,1,1,1,1,1,1\r\n", 9},  // no such wall
-                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,2,11,1,1,1,1,1,1,1,1\r\n", 9},  // no such kind
-                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,0,12,1,1,1,1,1,1,1,1\r\n", 9},
-                        Caso{"1.1,1.2,x,9999,1.1,1.2,1.1,0.9\r\n", 13},
-                        Caso{"", 62}}) {
+  for (const Caso& c : {Caso{"1.1,1.2,9999\r\n", -1016, "la riga 1 contiene 3 valori invece di 8"},
+                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,5,1,1.2\r\n", -1016,
+                             "la riga 2 contiene 6 valori invece di 13"},
+                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,5,1,1.2,1.3,9999,9", -1016,
+                             "l'ultima riga è interrotta"},
+                        Caso{"1.1,1.2,x,9999,1.1,1.2,1.1,0.9\r\n", -1016, "la riga 1 contiene valori non numerici"},
+                        Caso{"", -1016, "il file è vuoto"},
+                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,99,1,1,1,1,1,1,1,1,1\r\n", 9, nullptr},  // no such wall
+                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,2,11,1,1,1,1,1,1,1,1\r\n", 9, nullptr},  // no such kind
+                        Caso{"1.1,1.2,9999,9999,1.1,1.2,1.1,0.9\r\n 1,1,3,0,12,1,1,1,1,1,1,1,1\r\n", 9, nullptr}}) {
+    SCOPED_TRACE(c.ase);
     s().UltimoCodiceMostrato = 0;
+    amb.ui.AzzeraEventi();
+    CancellaFile(s().PercorsoOutput + "Prova/Risultati_Esperto.rtf");
     Ase(c.ase);
     ScriviRisultatiEsperto(s());
-    EXPECT_EQ(s().UltimoCodiceMostrato, c.codice) << c.ase;
-    EXPECT_EQ(test::DifettoRtf(Rtf()), "") << c.ase;
+    EXPECT_EQ(s().UltimoCodiceMostrato, c.codice);
+    if (c.motivo) {
+      const auto m = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_NE(m[0].testo.find(s().PercorsoProgetti + "Prova.ase"), std::string::npos) << m[0].testo;
+      EXPECT_NE(m[0].testo.find(c.motivo), std::string::npos) << m[0].testo;
+      EXPECT_FALSE(EsisteFile(s().PercorsoOutput + "Prova/Risultati_Esperto.rtf"));
+    } else {
+      EXPECT_EQ(test::DifettoRtf(Rtf()), "");
+    }
   }
   // A missing .ase file.
   CancellaFile(s().PercorsoProgetti + "Prova.ase");

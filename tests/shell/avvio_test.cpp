@@ -76,29 +76,6 @@ TEST(ValoriIniziali, EachIsSetEvenWhenAnEarlierOneFails) {
   EXPECT_EQ(s.DimensioneCaratteriNavigatore, 10);
 }
 
-TEST(CancellazioneIniziale, EmptiesOneLevelOfTheWorkingFolder) {
-  Ambiente amb;
-  Sessione& s = amb.s();
-  const std::string servizio = s.PercorsoServizio;
-  ScriviByte(servizio + "$0001.rsl", "x");
-  fs::create_directories(servizio + "Casa");
-  ScriviByte(servizio + "Casa/Pc.txt", "x");
-  fs::create_directories(servizio + "Altro/Dentro");
-  ScriviByte(servizio + "Altro/a.txt", "x");
-  ScriviByte(servizio + "Altro/Dentro/b.txt", "x");
-  // A link to a folder outside: the link goes, what it points to stays.
-  CartellaTemporanea fuori;
-  ScriviByte(fuori / "mio.txt", "x");
-  fs::create_directory_symlink(fuori.Percorso(), servizio + "Collegamento");
-  CancellazioneIniziale(s);
-  EXPECT_FALSE(fs::exists(servizio + "$0001.rsl"));
-  EXPECT_FALSE(fs::exists(servizio + "Casa"));
-  EXPECT_FALSE(fs::exists(servizio + "Altro/a.txt"));
-  EXPECT_TRUE(fs::exists(servizio + "Altro/Dentro/b.txt")) << "a folder holding a folder stays";
-  EXPECT_FALSE(fs::is_symlink(servizio + "Collegamento"));
-  EXPECT_TRUE(fs::exists(fuori / "mio.txt"));
-}
-
 TEST(ChiudiFinestreAvvio, EveryChildButTheNavigatorStartsClosed) {
   Ambiente amb;
   Sessione& s = amb.s();

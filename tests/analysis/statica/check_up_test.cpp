@@ -155,7 +155,10 @@ TEST_F(CheckUp, AFloorWithAWallErrorGetsNoPerimeter) {
 TEST_F(CheckUp, AMissingPerimeterIsBuiltFromTheWallsAndSaved) {
   Carica("Casa-Nuova");
   TogliPerimetro(2);
+  s().RisultatiStaticaNonValidi = s().RisultatiSismicaNonValidi = s().RisultatiEspertoNonValidi = false;
   EseguiCheckUpDati(s(), false);
+  // The model changed: its results are out of date, and the save deleted their files.
+  EXPECT_TRUE(s().RisultatiStaticaNonValidi && s().RisultatiSismicaNonValidi && s().RisultatiEspertoNonValidi);
   const Modello& m = s().modello;
   const Solaio& perimetro = m.Solai(m.Piani(2).UltimoSolaio);
   EXPECT_EQ(perimetro.Schema, 'E');

@@ -90,19 +90,25 @@ TEST_F(Interventi_, InjectionsOnStrongMasonryAreClearedByOK) {
   EXPECT_EQ(g.Stile(Riga(rettangolare), 7).Sfondo, kGialloPallido);  // Tau,k 12 is not below 11
   ASSERT_EQ(g.Conferma(Riga(rettangolare), 8, "-1"), EsitoConferma::Accettato);
   EXPECT_NE(g.Stile(Riga(rettangolare), 8).Sfondo, kGialloPallido);  // below 18: it changes the wall
+  s().RisultatiStaticaNonValidi = s().RisultatiSismicaNonValidi = s().RisultatiEspertoNonValidi = false;
   g.Conferma();
   EXPECT_FALSE(s().modello.Interventi(rettangolare).Iniezioni);
   EXPECT_TRUE(s().modello.Interventi(rettangolare).IntonacoArmato);
   EXPECT_TRUE(s().ProgettoModificato);
+  // The proposals are the expert search's input: its results are out of date, the analyses' are not.
+  EXPECT_TRUE(s().RisultatiEspertoNonValidi);
+  EXPECT_FALSE(s().RisultatiStaticaNonValidi || s().RisultatiSismicaNonValidi);
 }
 
 TEST_F(Interventi_, OKWithoutEditsKeepsTheFlagAndChiudiRestores) {
   for (bool modificato : {false, true}) {
     Prepara(false);
     s().ProgettoModificato = modificato;
+    s().RisultatiEspertoNonValidi = false;
     GrigliaInterventi g(s());
     g.Conferma();
     EXPECT_EQ(s().ProgettoModificato, modificato);
+    EXPECT_FALSE(s().RisultatiEspertoNonValidi);
   }
   Prepara(false);
   const auto prima = [&] {
