@@ -41,12 +41,20 @@ bool DirettamenteIn(const std::string& percorso, const std::string& cartella) {
   return percorso.rfind(cartella, 0) == 0 && percorso.find('/', cartella.size()) == std::string::npos;
 }
 
-// Every file of the folder is one of the expected ones or a temporary file that the next start
-// removes, never a project of its own.
-void SoloAttesiOResidui(const std::string& cartella, const std::set<std::string>& attesi) {
+// The names of the files of a folder.
+std::set<std::string> Presenti(const std::string& cartella) {
+  std::set<std::string> nomi;
+  for (const auto& f : fs::directory_iterator(cartella)) nomi.insert(f.path().filename().string());
+  return nomi;
+}
+
+// Every file of the folder was there before the run, is one of the run's own, or is a temporary
+// file that the next start removes, never a project of its own.
+void SoloAttesiOResidui(const std::string& cartella, const std::set<std::string>& presenti,
+                        const std::set<std::string>& attesi) {
   for (const auto& f : fs::directory_iterator(cartella)) {
     const std::string nome = f.path().filename().string();
-    EXPECT_TRUE(attesi.count(nome) || NomeResiduo(nome)) << nome;
+    EXPECT_TRUE(presenti.count(nome) || attesi.count(nome) || NomeResiduo(nome)) << nome;
   }
 }
 
@@ -76,6 +84,7 @@ TEST(EsecuzioniInterrotte, SeismicRun) {
     return byte == kVecchio ? "vecchio" : byte == nuovo ? "nuovo" : byte == kAssente ? "assente" : "altro";
   };
 
+  const std::set<std::string> presenti = Presenti(b.Progetti());
   std::vector<std::string> stati;
   for (int passo = 1; passo < 50; ++passo) {
     ScriviByte(base + ".ast", kVecchio);
@@ -85,7 +94,7 @@ TEST(EsecuzioniInterrotte, SeismicRun) {
     const std::string stato = std::string(nome(Contenuto(base + ".ast"), nuovaStatica)) + "/" +
                               nome(Contenuto(base + ".asm"), nuovaSismica);
     stati.push_back(stato);
-    SoloAttesiOResidui(b.Progetti(), {"Casa-Nuova.rsl", "Casa-Nuova.ast", "Casa-Nuova.asm", "Casa-Esistente.rsl"});
+    SoloAttesiOResidui(b.Progetti(), presenti, {"Casa-Nuova.rsl", "Casa-Nuova.ast", "Casa-Nuova.asm"});
     if (!ucciso) break;
   }
   const std::set<std::string> ammessi = {"vecchio/vecchio", "vecchio/assente", "nuovo/assente", "nuovo/nuovo"};
@@ -179,6 +188,7 @@ TEST_F(EspertoInterrotto, EachStepOfASearch) {
     ServiziUIScriptati ui({"Si", c.risposta, "No"});
     ServiziUI& prima = s.ImpostaUI(ui);
 
+    const std::set<std::string> presenti = Presenti(Progetti());
     std::vector<FileEsperto> stati;
     for (int passo = 1; passo < 100; ++passo) {
       Vecchi();
@@ -186,10 +196,10 @@ TEST_F(EspertoInterrotto, EachStepOfASearch) {
       const bool ucciso = test::EseguiFinoAlPasso([this](const std::string& p) { return Osservato(p); }, passo,
                                                   [&] { EseguiAnalisiEsperto(s, {}, ricerca); });
       stati.push_back(Leggi());
-      SoloAttesiOResidui(Progetti(), {"Casa-Esistente.rsl", "Casa-Esistente.ast", "Casa-Esistente.asm",
+      SoloAttesiOResidui(Progetti(), presenti, {"Casa-Esistente.rsl", "Casa-Esistente.ast", "Casa-Esistente.asm",
                                       "Casa-Esistente.ase", "Casa-Esistente_Esperto.rsl",
                                       "Casa-Esistente_Esperto.ast", "Casa-Esistente_Esperto.asm",
-                                      "Casa-Esistente_Esperto.bmp", "Casa-Nuova.rsl"});
+                                      "Casa-Esistente_Esperto.bmp"});
       if (!ucciso) break;
     }
     s.ImpostaUI(prima);
