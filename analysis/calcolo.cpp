@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analysis/conversione_unita.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/statica/prepara_elementi.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
@@ -50,6 +51,7 @@ Calcolo::~Calcolo() {
 void Calcolo::RipristinaModello() {
   if (Conversione.Convertito) ConvertiUnitaModello(*this, false);
   RipristinaElementi(*this);
+  TraslaModello(*this, false);
 }
 
 void Calcolo::CopiaParetiPiano(int16_t piano) {

@@ -29,6 +29,17 @@ struct StatoConversione {
   std::vector<double> Convertiti;
 };
 
+// The run about the building's point (analysis/posizione_relativa.h): the point, and every moved
+// field's value before and after the move with the alignment table from before, so that the
+// model goes back exactly unless a stage wrote a new value.
+struct StatoTraslazione {
+  bool Traslato = false;
+  Punto Riferimento;
+  std::vector<float> Originali;
+  std::vector<float> Traslati;
+  Vettore<Allineamento> Allineamenti;
+};
+
 // What PreparaElementi overwrites in a wall or a foundation (section properties from the polygon,
 // the working length and thickness, a steel column's area), put back when the run ends.
 struct SezioneElemento {
@@ -84,6 +95,7 @@ class Calcolo {
   bool Opzione15Salvata = false;
   bool Opzione15 = false;
   StatoConversione Conversione;
+  StatoTraslazione Traslazione;
   // Filled by PreparaElementi; empty before it. The alignment table the run rebuilds from the
   // prepared elements goes back with them.
   Vettore<SezioneElemento> SezioniPareti;

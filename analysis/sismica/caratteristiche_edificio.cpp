@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/calcolo.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
@@ -198,8 +199,8 @@ void CalcolaCaratteristicheEdificio(Calcolo& c) {
       .Singolo(std::min(tb, td))
       .Singolo(std::max(tb, td))
       .Doppio(ConvertiInGradi(f.AngoloPrincipaleFondazioni))
-      .Singolo(f.BaricentroFondazioni.X)
-      .Singolo(f.BaricentroFondazioni.Y)
+      .Singolo(CoordinataModello(f.BaricentroFondazioni.X, c.Traslazione.Riferimento.X))
+      .Singolo(CoordinataModello(f.BaricentroFondazioni.Y, c.Traslazione.Riferimento.Y))
       .FineRiga();
   g.Chiudi();
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "analysis/calcolo.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/statica/fondazioni_statiche.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
@@ -117,7 +118,7 @@ void Incrementa(Calcolo& c, Esito& r) {
   if (!dirette) r.d[0] = r.d[2] = 0;
 }
 
-void ScriviDirezione(ScrittoreGruppo& g, const Esito& r, int positiva) {
+void ScriviDirezione(ScrittoreGruppo& g, const Esito& r, int positiva, const Punto& riferimento) {
   const Punto& piu = r.risultanti[static_cast<std::size_t>(positiva)];
   const Punto& meno = r.risultanti[static_cast<std::size_t>(positiva + 1)];
   const auto estremi = [&](const Tabella& t) {
@@ -125,7 +126,10 @@ void ScriviDirezione(ScrittoreGruppo& g, const Esito& r, int positiva) {
       for (const int d : {positiva, positiva + 1})
         g.Singolo(t[d][b].massimo).Singolo(t[d][b].minimo);
   };
-  g.Singolo(piu.X).Singolo(piu.Y).Singolo(meno.X).Singolo(meno.Y);
+  g.Singolo(CoordinataModello(piu.X, riferimento.X))
+      .Singolo(CoordinataModello(piu.Y, riferimento.Y))
+      .Singolo(CoordinataModello(meno.X, riferimento.X))
+      .Singolo(CoordinataModello(meno.Y, riferimento.Y));
   estremi(r.tutte);
   g.FineRiga();
   estremi(r.dirette);
@@ -139,8 +143,8 @@ void ScriviGruppo28(Calcolo& c, const Esito& r) {
       Dividi(Dividi(r.forza, s.ParametriCalcolo(kParametroBeta2)), c.PianiCalcolo(0).PesoCumulato);
   ScrittoreGruppo g(s, "28", -1);
   g.Singolo(r.z).Singolo(r.momento).FineRiga();
-  ScriviDirezione(g, r, 0);
-  ScriviDirezione(g, r, 2);
+  ScriviDirezione(g, r, 0, c.Traslazione.Riferimento);
+  ScriviDirezione(g, r, 2, c.Traslazione.Riferimento);
   g.Singolo(r.g[0]).Singolo(r.g[1]).Singolo(r.g[2]).FineRiga();
   g.Singolo(r.d[0]).Singolo(r.d[1]).Singolo(r.d[2]).FineRiga();
   for (int f = 1; f <= m.NumFondazioni(); ++f) {

@@ -6,6 +6,7 @@
 
 #include "analysis/calcolo.h"
 #include "analysis/fasi.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/sismica/rigidezze.h"
 #include "analysis/sismica/taglio_resistente.h"
 #include "analysis/statica/pesi_piano.h"
@@ -288,12 +289,13 @@ void ScriviTestaPianoPor(Calcolo& c) {
   Punto rigidezze{st.CentroRigidezzeX, st.CentroRigidezzeY};
   RuotaCoordinate(masse, indietro);
   RuotaCoordinate(rigidezze, indietro);
+  const Punto& r = c.Traslazione.Riferimento;
   g.Intero(k).Testo(std::string(1, st.Direzione)).FineRiga();
   g.Singolo(c.PianiCalcolo(k).PesoCumulato)
-      .Singolo(QuozienteSingoli(masse.X, 100))
-      .Singolo(QuozienteSingoli(masse.Y, 100))
-      .Singolo(QuozienteSingoli(rigidezze.X, 100))
-      .Singolo(QuozienteSingoli(rigidezze.Y, 100))
+      .Singolo(CoordinataModello(QuozienteSingoli(masse.X, 100), r.X))
+      .Singolo(CoordinataModello(QuozienteSingoli(masse.Y, 100), r.Y))
+      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.X, 100), r.X))
+      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.Y, 100), r.Y))
       .Singolo(QuozienteSingoli(st.EccentricitaX, 100))
       .Singolo(QuozienteSingoli(st.EccentricitaY, 100))
       .Singolo(st.RigidezzaTorsionale)

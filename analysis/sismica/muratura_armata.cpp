@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/resistenze_muratura.h"
 #include "analysis/sismica/metodo_porflex.h"
 #include "analysis/sismica/rigidezze.h"
@@ -97,10 +98,11 @@ void ScriviTesta(Calcolo& c, ScrittoreGruppo& g, float taglio) {
   Punto rigidezze{st.CentroRigidezzeX, st.CentroRigidezzeY};
   RuotaCoordinate(masse, indietro);
   RuotaCoordinate(rigidezze, indietro);
-  g.Singolo(QuozienteSingoli(masse.X, 100))
-      .Singolo(QuozienteSingoli(masse.Y, 100))
-      .Singolo(QuozienteSingoli(rigidezze.X, 100))
-      .Singolo(QuozienteSingoli(rigidezze.Y, 100))
+  const Punto& r = c.Traslazione.Riferimento;
+  g.Singolo(CoordinataModello(QuozienteSingoli(masse.X, 100), r.X))
+      .Singolo(CoordinataModello(QuozienteSingoli(masse.Y, 100), r.Y))
+      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.X, 100), r.X))
+      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.Y, 100), r.Y))
       .FineRiga();
   g.Intero(c.PianoCalcolo).Singolo(taglio).Singolo(st.RigidezzaX).Singolo(st.SpostamentoPiano).FineRiga();
 }

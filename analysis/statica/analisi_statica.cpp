@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/posizione_relativa.h"
 #include "analysis/statica/check_up.h"
 #include "analysis/statica/prepara_elementi.h"
 #include "analysis/verifiche.h"
@@ -163,6 +164,7 @@ void Esegui(Sessione& s, std::unique_ptr<Calcolo>& c, const TabellaFasiStatiche&
   const int16_t n = m.Edificio.NumPiani;
   c = std::make_unique<Calcolo>(s);
   c->FasiStatiche = &fasi;
+  TraslaModello(*c, true);
   PreparaElementi(*c);
   if (!s.EspertoInCorso) StatoInCorso(s, kStatoInEsecuzione);
   s.UI().Clessidra(true);

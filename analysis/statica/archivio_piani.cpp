@@ -1,6 +1,7 @@
 #include "analysis/statica/archivio_piani.h"
 
 #include "analysis/calcolo.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
@@ -19,6 +20,7 @@ void ArchiviaCarichiPiani(Calcolo& c) {
   const Sessione& s = c.sessione;
   const Modello& m = s.modello;
   ScrittoreGruppo g(s, "13", kNessunPiano);
+  const Punto& r = c.Traslazione.Riferimento;
   const CalcoloPiano& p0 = c.PianiCalcolo(0);
   g.Intero(0)
       .Singolo(p0.AreaControvento)
@@ -40,10 +42,10 @@ void ArchiviaCarichiPiani(Calcolo& c) {
         .Singolo(p.TensioneMediaControvento)
         .Singolo(p.TensioneMediaMuratura)
         .Intero(m.Piani(k).SenzaMuratura ? -1 : 0)
-        .Singolo(p.BaricentroX)
-        .Singolo(p.BaricentroY)
-        .Singolo(p.CentroMasseX)
-        .Singolo(p.CentroMasseY)
+        .Singolo(CoordinataModello(p.BaricentroX, r.X))
+        .Singolo(CoordinataModello(p.BaricentroY, r.Y))
+        .Singolo(CoordinataModello(p.CentroMasseX, r.X))
+        .Singolo(CoordinataModello(p.CentroMasseY, r.Y))
         .FineRiga();
   }
   g.Chiudi();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/statica/ripartizione_allineamento.h"
 #include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
@@ -217,17 +218,18 @@ void ScriviGruppo17(Calcolo& c, const std::vector<Punto>& nocciolo) {
   const Modello& m = s.modello;
   const DatiSezioneFondazioni& z = c.SezioneFondazioni;
   ScrittoreGruppo g(s, "17", -1);
+  const Punto& r = c.Traslazione.Riferimento;
   g.Intero(z.Schema)
       .Singolo(z.AreaPareteFondate)
       .Singolo(z.AreaFondazioni)
       .Singolo(z.AreaFondazioniDirette)
-      .Singolo(z.BaricentroFondazioni.X)
-      .Singolo(z.BaricentroFondazioni.Y)
+      .Singolo(CoordinataModello(z.BaricentroFondazioni.X, r.X))
+      .Singolo(CoordinataModello(z.BaricentroFondazioni.Y, r.Y))
       .Singolo(z.InerziaMassimaFondazioni)
       .Singolo(z.InerziaMinimaFondazioni)
       .Singolo(ConvertiInGradi(z.AngoloPrincipaleFondazioni))
-      .Singolo(z.PuntoRisultanteFondazioni.X)
-      .Singolo(z.PuntoRisultanteFondazioni.Y)
+      .Singolo(CoordinataModello(z.PuntoRisultanteFondazioni.X, r.X))
+      .Singolo(CoordinataModello(z.PuntoRisultanteFondazioni.Y, r.Y))
       .Singolo(z.PressioneMediaMassima)
       .Singolo(z.PressioneMediaMinima)
       .Singolo(z.PressioneMassimaVertici)
@@ -259,7 +261,10 @@ void ScriviGruppo17(Calcolo& c, const std::vector<Punto>& nocciolo) {
         .Singolo(cf.CaricoProprio + pareti)
         .FineRiga();
     for (int j = 1; j <= cf.VerticiVerifica.Conteggio(); ++j)
-      g.Singolo(cf.VerticiVerifica(j).X).Singolo(cf.VerticiVerifica(j).Y).Singolo(cf.PressioniVertici(j)).FineRiga();
+      g.Singolo(CoordinataModello(cf.VerticiVerifica(j).X, r.X))
+          .Singolo(CoordinataModello(cf.VerticiVerifica(j).Y, r.Y))
+          .Singolo(cf.PressioniVertici(j))
+          .FineRiga();
     g.Singolo(cf.PressioneMediaPareti)
         .Singolo(cf.PressioneMediaPropria)
         .Singolo(cf.PressioneMedia)
@@ -273,7 +278,7 @@ void ScriviGruppo17(Calcolo& c, const std::vector<Punto>& nocciolo) {
   }
   g.Riga("VERTICI NOCCIOLO");
   g.Intero(static_cast<int>(nocciolo.size())).FineRiga();
-  for (const Punto& p : nocciolo) g.Singolo(p.X).Singolo(p.Y).FineRiga();
+  for (const Punto& p : nocciolo) g.Singolo(CoordinataModello(p.X, r.X)).Singolo(CoordinataModello(p.Y, r.Y)).FineRiga();
   g.Chiudi();
 }
 

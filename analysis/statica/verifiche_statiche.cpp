@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/calcolo.h"
+#include "analysis/posizione_relativa.h"
 #include "analysis/resistenze_muratura.h"
 #include "analysis/sismica/taglio_resistente.h"
 #include "analysis/tipi_elemento.h"
@@ -305,10 +306,11 @@ void VerificaTaglioStatica(Calcolo& c) {
   const Piano& piano = m.Piani(c.PianoCalcolo);
   const DatiStatoCalcolo& st = c.StatoCalcolo;
   ScrittoreGruppo g(s, "22", c.PianoCalcolo);
-  g.Singolo(st.CentroMasseX / 100)
-      .Singolo(st.CentroMasseY / 100)
-      .Singolo(st.CentroRigidezzeX / 100)
-      .Singolo(st.CentroRigidezzeY / 100)
+  const Punto& r = c.Traslazione.Riferimento;
+  g.Singolo(CoordinataModello(st.CentroMasseX / 100, r.X))
+      .Singolo(CoordinataModello(st.CentroMasseY / 100, r.Y))
+      .Singolo(CoordinataModello(st.CentroRigidezzeX / 100, r.X))
+      .Singolo(CoordinataModello(st.CentroRigidezzeY / 100, r.Y))
       .FineRiga();
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
     const Parete& p = m.Pareti(w);
