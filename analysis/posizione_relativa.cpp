@@ -62,7 +62,7 @@ Punto RiferimentoEdificio(const Modello& m) {
   float punto[2] = {0, 0};
   for (int asse = 0; asse < 2; ++asse)
     if (minimo[asse] <= massimo[asse] && std::isfinite(minimo[asse]) && std::isfinite(massimo[asse]))
-      punto[asse] = static_cast<float>(std::round((minimo[asse] + massimo[asse]) / 200) * 100);
+      punto[asse] = static_cast<float>(std::round((minimo[asse] + massimo[asse]) / 200) * 100 + 0.0);
   // x - r is exact in Single, and gives x back with r added, when it is no larger than x.
   VisitaPosizioni(m, [&](float x, int asse) {
     if (std::fabs(static_cast<double>(x) - punto[asse]) > std::fabs(x)) punto[asse] = 0;
