@@ -21,6 +21,7 @@
 #include "editors/walls/asse_elemento.h"
 #include "model/comando_salva.h"
 #include "model/progetto_carica.h"
+#include "report/capitoli.h"
 #include "shell/comandi/comandi_analisi.h"
 #include "shell/comandi/comandi_stampa.h"
 #include "supporto/supporto.h"
@@ -68,7 +69,12 @@ Corsa Esegui(const std::string& progetto, const std::vector<std::pair<double, do
   EseguiCheckUp(s);
   EseguiStatica(s);
   EseguiSismica(s);
-  Stampa(s, [](Sessione&, SchedaStampa& scheda) { scheda.Confermata = true; });
+  // Every chapter the results allow.
+  Stampa(s, [](Sessione& t, SchedaStampa& scheda) {
+    for (int i = 0; i < kNumCapitoli; ++i)
+      if (CasellaEsiste(i) && scheda.Abilitate(i)) t.CaselleStampa(i) = true;
+    scheda.Confermata = true;
+  });
 
   const std::string home = amb.home.Percorso();
   const auto senzaCartella = [&](std::string testo) {
@@ -168,6 +174,18 @@ std::vector<std::string> Differenze(const std::string& nome, const std::vector<s
   return trovate;
 }
 
+// How many numbers of a file read a component of d more in the moved run.
+int Coordinate(const std::vector<std::string>& lontano, const std::vector<std::string>& vicino, const Caso& d) {
+  int n = 0;
+  for (std::size_t i = 0; i < std::min(lontano.size(), vicino.size()); ++i) {
+    const Pezzi a = Spezza(lontano[i]), b = Spezza(vicino[i]);
+    if (a.numeri.size() != b.numeri.size()) continue;
+    for (std::size_t k = 0; k < a.numeri.size(); ++k)
+      n += a.numeri[k] != b.numeri[k] && Coordinata(a.numeri[k], b.numeri[k], d);
+  }
+  return n;
+}
+
 std::vector<std::string> RigheDi(const std::string& byte) {
   std::vector<std::string> righe;
   std::size_t da = 0;
@@ -198,6 +216,10 @@ TEST_P(PosizioneEdificio, ResultsDoNotDependOnWhereTheBuildingStands) {
   }
   for (const auto& [nome, byte] : lontano.file)
     if (!vicino.file.count(nome)) trovate.push_back(nome + " scritto solo dalla corsa spostata");
+  // The centres the run writes are the model's own: they read d more.
+  for (const char* nome : {"13.txt", "17.txt", "2201.txt", "28.txt", "3501.txt", "RE.txt"})
+    if (vicino.file.count(nome) && lontano.file.count(nome))
+      EXPECT_GT(Coordinate(RigheDi(lontano.file.at(nome)), RigheDi(vicino.file.at(nome)), d), 0) << nome;
   if (std::getenv("RASOLT_ELENCA_DIFFERENZE"))
     for (const std::string& t : trovate) std::cout << t << "\n";
   EXPECT_TRUE(trovate.empty()) << trovate.size() << " righe differiscono; la prima:\n" << trovate.front();
