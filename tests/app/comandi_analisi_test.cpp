@@ -33,9 +33,10 @@ class ComandiAnalisiBatch : public ::testing::Test {
 // of the project and a reopening. Lines with a date would be the only ones allowed to differ.
 TEST_F(ComandiAnalisiBatch, TheReportOfValidResultsIsTheSameWheneverItIsPrinted) {
   const auto senzaDate = [](const std::string& rtf) {
+    static const std::regex data("[0-9]{2}/[0-9]{2}/[0-9]{4}");
     std::string resto;
     for (const std::string& riga : test::Righe(rtf))
-      if (!std::regex_search(riga, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}"))) resto += riga + "\n";
+      if (!std::regex_search(riga, data)) resto += riga + "\n";
     return resto;
   };
   for (const std::string nome : {"Casa-Nuova", "Casa-Esistente"}) {
