@@ -36,6 +36,12 @@ class BatchScambio : public ::testing::Test {
     return esito;
   }
   bool Mostrato(const std::string& parte) { return uscita.find(parte) != std::string::npos; }
+  // The project of Es-Progetti as the batch left it, loaded into `a`.
+  bool Carica(const std::string& nome, test::Ambiente& a) {
+    a.s().PercorsoProgetti = home + "/Es-Progetti/";
+    a.s().NomeProgetto = nome;
+    return CaricaProgetto(a.s());
+  }
   // A drawing of one wall on `strato`, in centimetres.
   static std::string Disegno(const std::string& strato) {
     return "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLWPOLYLINE\r\n8\r\n" + strato +
@@ -127,9 +133,7 @@ TEST_F(BatchScambio, TheScaleSetBeforeAddingIsTheOneUsed) {
   EXPECT_TRUE(Mostrato("1 nuovi elementi nei Dati Pareti;"));
 
   test::Ambiente a;
-  a.s().PercorsoProgetti = home + "/Es-Progetti/";
-  a.s().NomeProgetto = "Casa-Nuova";
-  ASSERT_TRUE(CaricaProgetto(a.s()));
+  ASSERT_TRUE(Carica("Casa-Nuova", a));
   const Modello& m = a.s().modello;
   const Parete& aggiunta = m.Pareti(m.Piani(1).UltimaParete);
   EXPECT_FLOAT_EQ(aggiunta.Lx, 2.5f);
@@ -141,11 +145,6 @@ TEST_F(BatchScambio, TheScaleSetBeforeAddingIsTheOneUsed) {
 // ships: Pianta-Cad.dxf (cm) opens as a two-floor project in metres, and the "$" layers of
 // Ampliamento.dxf add a room to Ampliamento at the scale set before.
 TEST_F(BatchScambio, TheReadmesDrawingExamplesRunOnAFreshInstallation) {
-  const auto carica = [&](const std::string& nome, test::Ambiente& a) {
-    a.s().PercorsoProgetti = home + "/Es-Progetti/";
-    a.s().NomeProgetto = nome;
-    return CaricaProgetto(a.s());
-  };
   ASSERT_EQ(Esegui({home + "/Es-Progetti/Pianta-Cad.dxf", "100", "Si", "300,100,100;300,100,100"},
                    {"Es-Progetti/Casa-Nuova", "apri"}),
             0)
@@ -154,7 +153,7 @@ TEST_F(BatchScambio, TheReadmesDrawingExamplesRunOnAFreshInstallation) {
   EXPECT_TRUE(Mostrato("STATO E' stato letto da dxf e trasformato in Rasolt il file Pianta-Cad")) << uscita;
   {
     test::Ambiente a;
-    ASSERT_TRUE(carica("Pianta-Cad", a));
+    ASSERT_TRUE(Carica("Pianta-Cad", a));
     const Modello& m = a.s().modello;
     ASSERT_EQ(m.NumPiani(), 2);
     EXPECT_EQ(m.NumFondazioni(), 5);
@@ -179,7 +178,7 @@ TEST_F(BatchScambio, TheReadmesDrawingExamplesRunOnAFreshInstallation) {
   EXPECT_TRUE(Mostrato("STATO Input da file DXF in corso (Scala per file DXF: 100).")) << uscita;
   EXPECT_TRUE(Mostrato("3 nuovi elementi nei Dati Pareti; | 3 nuovi elementi nei Dati Fondazioni.")) << uscita;
   test::Ambiente a;
-  ASSERT_TRUE(carica("Ampliamento", a));
+  ASSERT_TRUE(Carica("Ampliamento", a));
   const Modello& m = a.s().modello;
   ASSERT_EQ(m.Piani(1).NumPareti, 7);
   EXPECT_EQ(m.NumFondazioni(), 7);
