@@ -100,6 +100,7 @@ TEST_F(ImportazioneDxf, EachShapeOfDrawingGivesItsWallsOrSaysWhyNot) {
     const std::pair<const char*, DisegnoProva> scritti[] = {
         {"r12-parete.dxf", {"", "", 1, ""}},
         {"r2000-parete.dxf", {"", "", 1, ""}},
+        {"r2018-parete.dxf", {"", "", 1, ""}},
         {"linee.dxf", {"", "", 0, "Layer del disegno: PARETI01 (4 LINE)."}},
         {"blocco.dxf", {"", "", 0, "Layer del disegno: 0 (1 INSERT)."}},
         {"altri-strati.dxf", {"", "", 0, "Layer del disegno: MURI (1 LWPOLYLINE)."}},
