@@ -149,7 +149,7 @@ std::string MessaggioSenzaElementi(const std::string& percorso, const std::vecto
   for (std::size_t i = 0; i < std::size(kFamiglie); ++i)
     t += (i == 0 ? "" : i + 1 == std::size(kFamiglie) ? " e " : ", ") + p + kFamiglie[i].nome;
   t += " seguiti dal piano in due cifre (" + p + "PARETI01, " + p + "PARETI00 per le fondazioni)";
-  t += aggiungi ? "." : " e, per i solai, i layer che contengono SOLAI.";
+  t += aggiungi ? "." : " e, per i solai, i layer che contengono SOLAI (letti solo insieme a pareti o fondazioni).";
   t += Cr;
   t += "Ogni elemento deve essere una polilinea chiusa (POLYLINE o LWPOLYLINE) di almeno 4 vertici o un cerchio: "
        "linee, archi, blocchi e testi non sono letti.";

@@ -1,9 +1,9 @@
 #include "exchange/dxf_lettura.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/errori.h"
 #include "platform/file_testo.h"
@@ -122,20 +122,22 @@ class CoppieDxf {
 
 enum class Stato { Fuori, Altro, Polilinea, Vertice, Leggera, Cerchio };
 
-// Counts each entity of the section on its layer, layers in the order met.
+// Counts each entity of the section on its layer, layers in the order met (found by name, so
+// that a drawing of thousands of layers is counted as fast as one of a few).
 class ConteggioStrati {
  public:
   explicit ConteggioStrati(std::vector<ContenutoStrato>* strati) : strati_(strati) {}
   void Conta(const std::string& entita, std::string_view strato) {
     if (!strati_ || entita.empty() || entita == "VERTEX" || entita == "SEQEND") return;
-    const std::string nome(strato.empty() ? std::string_view("0") : strato);
-    auto it = std::find_if(strati_->begin(), strati_->end(), [&](const ContenutoStrato& c) { return c.nome == nome; });
-    if (it == strati_->end()) it = strati_->insert(strati_->end(), ContenutoStrato{nome, {}});
-    ++it->entita[entita];
+    std::string nome(strato.empty() ? std::string_view("0") : strato);
+    const auto [posto, nuovo] = indici_.try_emplace(nome, strati_->size());
+    if (nuovo) strati_->push_back(ContenutoStrato{std::move(nome), {}});
+    ++(*strati_)[posto->second].entita[entita];
   }
 
  private:
   std::vector<ContenutoStrato>* strati_;
+  std::unordered_map<std::string, std::size_t> indici_;
 };
 
 }  // namespace

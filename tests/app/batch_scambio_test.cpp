@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -35,6 +36,12 @@ class BatchScambio : public ::testing::Test {
     return esito;
   }
   bool Mostrato(const std::string& parte) { return uscita.find(parte) != std::string::npos; }
+  // The project of Es-Progetti as the batch left it, loaded into `a`.
+  bool Carica(const std::string& nome, test::Ambiente& a) {
+    a.s().PercorsoProgetti = home + "/Es-Progetti/";
+    a.s().NomeProgetto = nome;
+    return CaricaProgetto(a.s());
+  }
   // A drawing of one wall on `strato`, in centimetres.
   static std::string Disegno(const std::string& strato) {
     return "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLWPOLYLINE\r\n8\r\n" + strato +
@@ -126,14 +133,60 @@ TEST_F(BatchScambio, TheScaleSetBeforeAddingIsTheOneUsed) {
   EXPECT_TRUE(Mostrato("1 nuovi elementi nei Dati Pareti;"));
 
   test::Ambiente a;
-  a.s().PercorsoProgetti = home + "/Es-Progetti/";
-  a.s().NomeProgetto = "Casa-Nuova";
-  ASSERT_TRUE(CaricaProgetto(a.s()));
+  ASSERT_TRUE(Carica("Casa-Nuova", a));
   const Modello& m = a.s().modello;
   const Parete& aggiunta = m.Pareti(m.Piani(1).UltimaParete);
   EXPECT_FLOAT_EQ(aggiunta.Lx, 2.5f);
   EXPECT_FLOAT_EQ(aggiunta.Ly, 0.3f);
   EXPECT_FLOAT_EQ(aggiunta.Xg, 11.25f);
+}
+
+// The README's two drawing examples with their answers, on the drawings a fresh installation
+// ships: Pianta-Cad.dxf (cm) opens as a two-floor project in metres, and the "$" layers of
+// Ampliamento.dxf add a room to Ampliamento at the scale set before.
+TEST_F(BatchScambio, TheReadmesDrawingExamplesRunOnAFreshInstallation) {
+  ASSERT_EQ(Esegui({home + "/Es-Progetti/Pianta-Cad.dxf", "100", "Si", "300,100,100;300,100,100"},
+                   {"Es-Progetti/Casa-Nuova", "apri"}),
+            0)
+      << uscita;
+  EXPECT_TRUE(Mostrato("Altezze in cm dei piani 1 e 2:")) << uscita;
+  EXPECT_TRUE(Mostrato("STATO E' stato letto da dxf e trasformato in Rasolt il file Pianta-Cad")) << uscita;
+  {
+    test::Ambiente a;
+    ASSERT_TRUE(Carica("Pianta-Cad", a));
+    const Modello& m = a.s().modello;
+    ASSERT_EQ(m.NumPiani(), 2);
+    EXPECT_EQ(m.NumFondazioni(), 5);
+    for (int k = 1; k <= 2; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_FLOAT_EQ(m.Piani(k).Altezza, 3.0f);
+      // Six piers, the spandrel and the masonry below the window; the long walls 10 m, all 30 cm thick.
+      ASSERT_EQ(m.Piani(k).NumPareti, 8);
+      float lunghezza = 0;
+      for (int w = m.Piani(k).PrimaParete; w <= m.Piani(k).UltimaParete; ++w) {
+        const Parete& p = m.Pareti(w);
+        lunghezza = std::max({lunghezza, p.Lx, p.Ly});
+        EXPECT_FLOAT_EQ(std::min(p.Lx, p.Ly), 0.3f) << w;
+      }
+      EXPECT_FLOAT_EQ(lunghezza, 10.0f);
+    }
+  }
+
+  ASSERT_EQ(Esegui({"100", "Si", "300,100,100"}, {"Es-Progetti/Ampliamento", "scala-dxf", "aggiungi-da-dxf", "salva"}),
+            0)
+      << uscita;
+  EXPECT_TRUE(Mostrato("STATO Input da file DXF in corso (Scala per file DXF: 100).")) << uscita;
+  EXPECT_TRUE(Mostrato("3 nuovi elementi nei Dati Pareti; | 3 nuovi elementi nei Dati Fondazioni.")) << uscita;
+  test::Ambiente a;
+  ASSERT_TRUE(Carica("Ampliamento", a));
+  const Modello& m = a.s().modello;
+  ASSERT_EQ(m.Piani(1).NumPareti, 7);
+  EXPECT_EQ(m.NumFondazioni(), 7);
+  const Parete& sud = m.Pareti(m.Piani(1).PrimaParete + 4);  // the first wall added: (600, 0) to (900, 30) cm
+  EXPECT_FLOAT_EQ(sud.Lx, 3.0f);
+  EXPECT_FLOAT_EQ(sud.Ly, 0.3f);
+  EXPECT_FLOAT_EQ(sud.Xg, 7.5f);
+  EXPECT_FLOAT_EQ(sud.Yg, 0.15f);
 }
 
 TEST_F(BatchScambio, PlaneFramesOfCasaStartTheOtherProgramOnTheFirstFrame) {

@@ -31,6 +31,19 @@ def main(cartella):
     msp.add_lwpolyline(rettangolo(0, 0, 250, 30), close=True, dxfattribs={"layer": "PARETI01"})
     doc.saveas(os.path.join(cartella, "r2000-parete.dxf"))
 
+    # R2018: the wall among what a drawing of today holds on its layer: a hatch of it, a
+    # paragraph text, an arc, a spline, and a dimension on another layer.
+    doc = ezdxf.new("R2018", setup=True)
+    msp = doc.modelspace()
+    msp.add_lwpolyline(rettangolo(0, 0, 250, 30), close=True, dxfattribs={"layer": "PARETI01"})
+    tratteggio = msp.add_hatch(color=2, dxfattribs={"layer": "PARETI01"})
+    tratteggio.paths.add_polyline_path(rettangolo(0, 0, 250, 30), is_closed=True)
+    msp.add_mtext("Muro in mattoni pieni", dxfattribs={"layer": "PARETI01"})
+    msp.add_arc((0, 0), 50, 0, 90, dxfattribs={"layer": "PARETI01"})
+    msp.add_spline([(0, 0), (10, 10), (20, 0), (30, 10)], dxfattribs={"layer": "PARETI01"})
+    msp.add_linear_dim(base=(0, -50), p1=(0, 0), p2=(250, 0), dxfattribs={"layer": "QUOTE"}).render()
+    doc.saveas(os.path.join(cartella, "r2018-parete.dxf"))
+
     # R2000: a wall drawn with the extrusion pointing down, as a mirrored block leaves it.
     doc = ezdxf.new("R2000")
     doc.modelspace().add_lwpolyline(rettangolo(100, 0, 250, 30), close=True,

@@ -90,6 +90,8 @@ inline std::vector<DisegnoProva> DisegniDiAltriProgrammi() {
        0, "Layer del disegno: PARETI01 (4 LINE)."},
       {"altri layer", Disegno({Leggera("MURI", Rettangolo(0, 0, 250, 30)), Linea("QUOTE", 0, -50, 250, -50)}), 0,
        "Layer del disegno: MURI (1 LWPOLYLINE), QUOTE (1 LINE)."},
+      {"solo solai", Disegno({Leggera("SOLAI01", Rettangolo(0, 0, 250, 300))}), 0,
+       "Layer del disegno: SOLAI01 (1 LWPOLYLINE)."},
       {"DXF binario", DisegnoBinario(), 0, "è un DXF binario, che l'input non legge"},
       {"byte dopo EOF", Disegno({muro}) + std::string("\0\x1a\xff garbage\n", 12), 1, ""},
       {"blocco inserito", conBlocco, 0, "Layer del disegno: 0 (1 INSERT)."},

@@ -100,6 +100,7 @@ TEST_F(ImportazioneDxf, EachShapeOfDrawingGivesItsWallsOrSaysWhyNot) {
     const std::pair<const char*, DisegnoProva> scritti[] = {
         {"r12-parete.dxf", {"", "", 1, ""}},
         {"r2000-parete.dxf", {"", "", 1, ""}},
+        {"r2018-parete.dxf", {"", "", 1, ""}},
         {"linee.dxf", {"", "", 0, "Layer del disegno: PARETI01 (4 LINE)."}},
         {"blocco.dxf", {"", "", 0, "Layer del disegno: 0 (1 INSERT)."}},
         {"altri-strati.dxf", {"", "", 0, "Layer del disegno: MURI (1 LWPOLYLINE)."}},
@@ -150,7 +151,8 @@ TEST_F(ImportazioneDxf, TheRefusalOfAnEmptyDrawingListsItsLayersAndTheLayersRead
             "L14 (1 LINE), L15 (1 LINE), L16 (1 LINE), L17 (1 LINE), L18 (1 LINE), L19 (1 LINE), L20 (1 LINE) "
             "e altri 4 layer.\r"
             "Sono letti i layer PARETI, MURICA, PILASTRI, STRISCE, TRAVI e SOTTOFIN seguiti dal piano in due cifre "
-            "(PARETI01, PARETI00 per le fondazioni) e, per i solai, i layer che contengono SOLAI.\r"
+            "(PARETI01, PARETI00 per le fondazioni) e, per i solai, i layer che contengono SOLAI (letti solo insieme a "
+            "pareti o fondazioni).\r"
             "Ogni elemento deve essere una polilinea chiusa (POLYLINE o LWPOLYLINE) di almeno 4 vertici o un cerchio: "
             "linee, archi, blocchi e testi non sono letti.");
   // A drawing without entities says so.

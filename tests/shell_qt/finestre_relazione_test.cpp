@@ -168,6 +168,7 @@ class FinestreRelazioneTest : public QObject {
     QTest::keyClick(h, Qt::Key_Return);
     QCOMPARE(a.Fasce(2), int16_t(90));
     QCOMPARE(a.Fasce(1), int16_t(0));
+    QVERIFY(solo.grab().save(Immagine("griglia_dxf_piani.png")));
   }
 };
 
