@@ -1,0 +1,192 @@
+#include "drawing/ordine3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+#include <utility>
+
+namespace rasolt {
+
+namespace {
+
+// Two points closer than this (metres) to a plane lie on it: touching elements stay apart.
+constexpr double kTolleranza = 1e-3;
+
+struct Vettore3 {
+  double x = 0, y = 0, z = 0;
+};
+
+double Scalare(const Vettore3& a, const Vettore3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// A face's plane: n · p = c.
+struct Piano3D {
+  Vettore3 n;
+  double c = 0;
+};
+
+struct Geometria {
+  std::vector<Vettore3> vertici;
+  std::vector<Piano3D> piani;
+  Punto minimo{0, 0}, massimo{0, 0};
+  bool proiettato = false;
+};
+
+// The plane of the polygon through the ring vertices `indici` (0-based), by Newell's sums; false
+// for a degenerate face.
+bool PianoFaccia(const Solido3D& s, const std::vector<int>& indici, Piano3D& piano) {
+  Vettore3 n, centro;
+  for (std::size_t i = 0, j = indici.size() - 1; i < indici.size(); j = i++) {
+    const auto a = static_cast<std::size_t>(indici[j]), b = static_cast<std::size_t>(indici[i]);
+    const double ax = s.punti[a].X, ay = s.punti[a].Y, az = s.quote[a];
+    const double bx = s.punti[b].X, by = s.punti[b].Y, bz = s.quote[b];
+    n.x += (ay - by) * (az + bz);
+    n.y += (az - bz) * (ax + bx);
+    n.z += (ax - bx) * (ay + by);
+    centro = {centro.x + bx, centro.y + by, centro.z + bz};
+  }
+  const double l = std::sqrt(Scalare(n, n));
+  if (!(l > 1e-9)) return false;
+  const double k = 1.0 / static_cast<double>(indici.size());
+  piano.n = {n.x / l, n.y / l, n.z / l};
+  piano.c = Scalare(piano.n, {centro.x * k, centro.y * k, centro.z * k});
+  return true;
+}
+
+Geometria Prepara(const StatoDisegno& d, const ElementoOrdinato& e) {
+  Geometria g;
+  bool primo = true;
+  g.proiettato = true;
+  for (const Solido3D& s : e.solidi) {
+    const int n = s.n();
+    if (n < 3) continue;
+    for (std::size_t j = 0; j < s.punti.size(); ++j) {
+      g.vertici.push_back({s.punti[j].X, s.punti[j].Y, s.quote[j]});
+      Punto q;
+      if (!ProiettaPunto3D(d, {s.punti[j].X, s.punti[j].Y, s.quote[j]}, q)) {
+        g.proiettato = false;
+        continue;
+      }
+      g.minimo = primo ? q : Punto{std::min(g.minimo.X, q.X), std::min(g.minimo.Y, q.Y)};
+      g.massimo = primo ? q : Punto{std::max(g.massimo.X, q.X), std::max(g.massimo.Y, q.Y)};
+      primo = false;
+    }
+    std::vector<int> base, cima;
+    for (int j = 0; j < n; ++j) {
+      base.push_back(j);
+      cima.push_back(n + j);
+    }
+    std::vector<std::vector<int>> facce = {base, cima};
+    for (int j = 0; j < n; ++j) facce.push_back({j, (j + 1) % n, n + (j + 1) % n, n + j});
+    for (const std::vector<int>& f : facce) {
+      Piano3D p;
+      if (PianoFaccia(s, f, p)) g.piani.push_back(p);
+    }
+  }
+  g.proiettato = g.proiettato && !primo;
+  return g;
+}
+
+// Where a plane's positive side meets the eye: above 0 when the eye is on that side.
+double LatoOcchio(const StatoDisegno& d, const Punto3D& occhio, const Piano3D& p) {
+  if (d.Prospettiva3D == 1) return Scalare(p.n, {occhio.X, occhio.Y, occhio.Z}) - p.c;
+  // In axonometry the eye lies at infinity along the direction of the view point.
+  const double k = d.DistanzaVista3D != 0 ? static_cast<double>(d.AltezzaVista3D) / d.DistanzaVista3D : 0;
+  return Scalare(p.n, {std::cos(d.AngoloVista3D), std::sin(d.AngoloVista3D), k});
+}
+
+// +1 when a plane of `a` keeps `b` on the eye's side (a goes first), -1 when it keeps `a` there,
+// 0 when no plane of `a` keeps them apart.
+int SeparaConPiani(const StatoDisegno& d, const Punto3D& occhio, const Geometria& a, const Geometria& b) {
+  for (const Piano3D& p : a.piani) {
+    double minA = 1e300, maxA = -1e300, minB = 1e300, maxB = -1e300;
+    for (const Vettore3& v : a.vertici) {
+      const double s = Scalare(p.n, v) - p.c;
+      minA = std::min(minA, s);
+      maxA = std::max(maxA, s);
+    }
+    for (const Vettore3& v : b.vertici) {
+      const double s = Scalare(p.n, v) - p.c;
+      minB = std::min(minB, s);
+      maxB = std::max(maxB, s);
+    }
+    // a on the negative side and b on the positive one, or the other way round.
+    double verso = 0;
+    if (maxA <= kTolleranza && minB >= -kTolleranza && maxB > kTolleranza)
+      verso = 1;
+    else if (minA >= -kTolleranza && maxB <= kTolleranza && minB < -kTolleranza)
+      verso = -1;
+    if (verso == 0) continue;
+    const double occhioLato = LatoOcchio(d, occhio, p) * verso;
+    if (occhioLato > 1e-9) return 1;
+    if (occhioLato < -1e-9) return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<int> OrdineDisegno3D(const StatoDisegno& d, const std::vector<ElementoOrdinato>& elementi) {
+  const int n = static_cast<int>(elementi.size());
+  std::vector<Geometria> g;
+  g.reserve(elementi.size());
+  for (const ElementoOrdinato& e : elementi) g.push_back(Prepara(d, e));
+  const Punto3D occhio = PuntoOcchio3D(d);
+
+  // The pairs whose pictures' boxes overlap, swept along x; each gives at most one "before".
+  std::vector<std::vector<int>> dopo(elementi.size());
+  std::vector<int> attese(elementi.size(), 0);
+  std::vector<int> perX;
+  for (int i = 0; i < n; ++i)
+    if (g[static_cast<std::size_t>(i)].proiettato) perX.push_back(i);
+  std::sort(perX.begin(), perX.end(), [&](int a, int b) {
+    return g[static_cast<std::size_t>(a)].minimo.X < g[static_cast<std::size_t>(b)].minimo.X;
+  });
+  for (std::size_t i = 0; i < perX.size(); ++i) {
+    const Geometria& a = g[static_cast<std::size_t>(perX[i])];
+    for (std::size_t j = i + 1; j < perX.size(); ++j) {
+      const Geometria& b = g[static_cast<std::size_t>(perX[j])];
+      if (b.minimo.X > a.massimo.X) break;
+      if (b.minimo.Y > a.massimo.Y || a.minimo.Y > b.massimo.Y) continue;
+      int verso = SeparaConPiani(d, occhio, a, b);
+      if (verso == 0) verso = -SeparaConPiani(d, occhio, b, a);
+      if (verso == 0) continue;
+      const int primo = verso > 0 ? perX[i] : perX[j], secondo = verso > 0 ? perX[j] : perX[i];
+      dopo[static_cast<std::size_t>(primo)].push_back(secondo);
+      ++attese[static_cast<std::size_t>(secondo)];
+    }
+  }
+
+  // Far to near: of the elements whose predecessors are drawn, the one of greatest key; in a ring
+  // of elements that wait for each other, the one of greatest key goes first.
+  const auto prima = [&](int a, int b) {
+    const float ka = elementi[static_cast<std::size_t>(a)].chiave, kb = elementi[static_cast<std::size_t>(b)].chiave;
+    return ka != kb ? ka < kb : a > b;
+  };
+  std::priority_queue<int, std::vector<int>, decltype(prima)> pronti(prima);
+  std::vector<int> perChiave(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    perChiave[static_cast<std::size_t>(i)] = i;
+    if (attese[static_cast<std::size_t>(i)] == 0) pronti.push(i);
+  }
+  std::sort(perChiave.begin(), perChiave.end(), [&](int a, int b) { return prima(b, a); });
+  std::vector<bool> disegnato(elementi.size(), false);
+  std::vector<int> ordine;
+  ordine.reserve(elementi.size());
+  std::size_t prossimo = 0;
+  while (static_cast<int>(ordine.size()) < n) {
+    if (pronti.empty()) {
+      while (disegnato[static_cast<std::size_t>(perChiave[prossimo])]) ++prossimo;
+      pronti.push(perChiave[prossimo]);
+    }
+    const int e = pronti.top();
+    pronti.pop();
+    if (disegnato[static_cast<std::size_t>(e)]) continue;
+    disegnato[static_cast<std::size_t>(e)] = true;
+    ordine.push_back(e);
+    for (int s : dopo[static_cast<std::size_t>(e)])
+      if (--attese[static_cast<std::size_t>(s)] == 0 && !disegnato[static_cast<std::size_t>(s)]) pronti.push(s);
+  }
+  return ordine;
+}
+
+}  // namespace rasolt
