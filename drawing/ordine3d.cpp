@@ -28,6 +28,7 @@ struct Geometria {
   std::vector<Vettore3> vertici;
   std::vector<Piano3D> piani;
   Punto minimo{0, 0}, massimo{0, 0};
+  double zMinima = 1e300, zMassima = -1e300;
   bool proiettato = false;
 };
 
@@ -61,6 +62,8 @@ Geometria Prepara(const StatoDisegno& d, const ElementoOrdinato& e) {
     if (n < 3) continue;
     for (std::size_t j = 0; j < s.punti.size(); ++j) {
       g.vertici.push_back({s.punti[j].X, s.punti[j].Y, s.quote[j]});
+      g.zMinima = std::min<double>(g.zMinima, s.quote[j]);
+      g.zMassima = std::max<double>(g.zMassima, s.quote[j]);
       Punto q;
       if (!ProiettaPunto3D(d, {s.punti[j].X, s.punti[j].Y, s.quote[j]}, q)) {
         g.proiettato = false;
@@ -92,6 +95,18 @@ double LatoOcchio(const StatoDisegno& d, const Punto3D& occhio, const Piano3D& p
   // In axonometry the eye lies at infinity along the direction of the view point.
   const double k = d.DistanzaVista3D != 0 ? static_cast<double>(d.AltezzaVista3D) / d.DistanzaVista3D : 0;
   return Scalare(p.n, {std::cos(d.AngoloVista3D), std::sin(d.AngoloVista3D), k});
+}
+
+// +1 when `b` lies above `a` and the eye above the plane between them (a goes first), -1 when the
+// eye is below it; the other way round when `a` lies above `b`; 0 when their heights overlap.
+// Elements of different floors mostly part this way, at no cost.
+int SeparaInQuota(const StatoDisegno& d, const Punto3D& occhio, const Geometria& a, const Geometria& b) {
+  const bool bSopra = a.zMassima <= b.zMinima + kTolleranza, aSopra = b.zMassima <= a.zMinima + kTolleranza;
+  if (bSopra == aSopra) return 0;
+  const Piano3D p{{0, 0, 1}, bSopra ? (a.zMassima + b.zMinima) / 2 : (b.zMassima + a.zMinima) / 2};
+  const double lato = LatoOcchio(d, occhio, p);
+  if (!(std::fabs(lato) > 1e-9)) return 0;
+  return (lato > 0) == bSopra ? 1 : -1;
 }
 
 // +1 when a plane of `a` keeps `b` on the eye's side (a goes first), -1 when it keeps `a` there,
@@ -147,7 +162,8 @@ std::vector<int> OrdineDisegno3D(const StatoDisegno& d, const std::vector<Elemen
       const Geometria& b = g[static_cast<std::size_t>(perX[j])];
       if (b.minimo.X > a.massimo.X) break;
       if (b.minimo.Y > a.massimo.Y || a.minimo.Y > b.massimo.Y) continue;
-      int verso = SeparaConPiani(d, occhio, a, b);
+      int verso = SeparaInQuota(d, occhio, a, b);
+      if (verso == 0) verso = SeparaConPiani(d, occhio, a, b);
       if (verso == 0) verso = -SeparaConPiani(d, occhio, b, a);
       if (verso == 0) continue;
       const int primo = verso > 0 ? perX[i] : perX[j], secondo = verso > 0 ? perX[j] : perX[i];
