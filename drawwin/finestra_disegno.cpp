@@ -32,8 +32,6 @@ namespace {
 constexpr int Ctrl(int k) { return static_cast<int>(Qt::CTRL) | k; }
 constexpr int Maiusc(int k) { return static_cast<int>(Qt::SHIFT) | k; }
 
-// The caption as a menu property: the text with its icon and colour marks.
-
 QString Q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "drawing/osservatore_disegno.h"
 #include "drawing/stato_disegno.h"
@@ -43,6 +44,8 @@ QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<q
 constexpr const char* kMenuPropri[] = {"&File", "Ese&gui", "&Opzioni", "&Esperto", "Fi&nestra", "Man&uali",
                                        "Normati&va", "&?"};
 constexpr int kMenuVuoti = 4;
+// The data windows whose menus carry pictures and coloured checks.
+constexpr int kFinestreDati[] = {FinPiani, FinPareti, FinFondazioni, FinSolai, FinTabMat, FinTabSol};
 // The state a sub-window's icon shows (1 up to date, 0 to be refreshed).
 constexpr const char* kStatoIcona = "rasolt_stato_icona";
 
@@ -147,9 +150,8 @@ FinestraFiglia* FinestraPrincipale::MostraFinestra(int numero) {
     f = it->second(*this);
     if (!f) return nullptr;
     // The data windows decorate their menus at their load, with icon menus on.
-    if (s_.MenuGrafici && f->VoceTabella() == f->Numero() &&
-        (f->Numero() <= FinSolai || f->Numero() == FinTabMat || f->Numero() == FinTabSol) && f->Numero() != FinProgetto)
-      EtichettaMenu(f->Menu(), ChiaveIconaDati, SpuntaColorataDati);
+    const bool dati = std::find(std::begin(kFinestreDati), std::end(kFinestreDati), numero) != std::end(kFinestreDati);
+    if (s_.MenuGrafici && dati && f->VoceTabella() == f->Numero()) EtichettaMenu(f->Menu(), ChiaveIconaDati, SpuntaColorataDati);
     auto* sotto = new SottoFinestra(f, s_);
     mdi_->addSubWindow(sotto);
     s_.StatiFinestre(f->VoceTabella()).Aperta = true;
