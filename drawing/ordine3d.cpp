@@ -18,10 +18,11 @@ struct Vettore3 {
 
 double Scalare(const Vettore3& a, const Vettore3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// A face's plane: n · p = c.
+// A face's plane: n · p = c; `lato` the side its own element lies on (-1 or +1).
 struct Piano3D {
   Vettore3 n;
   double c = 0;
+  int lato = 0;
 };
 
 struct Geometria {
@@ -32,24 +33,24 @@ struct Geometria {
   bool proiettato = false;
 };
 
-// The plane of the polygon through the ring vertices `indici` (0-based), by Newell's sums; false
-// for a degenerate face.
-bool PianoFaccia(const Solido3D& s, const std::vector<int>& indici, Piano3D& piano) {
-  Vettore3 n, centro;
-  for (std::size_t i = 0, j = indici.size() - 1; i < indici.size(); j = i++) {
-    const auto a = static_cast<std::size_t>(indici[j]), b = static_cast<std::size_t>(indici[i]);
+// The plane of the polygon through `n` ring vertices (0-based) that `vertice` gives, by Newell's
+// sums; false for a degenerate face.
+template <class Vertice>
+bool PianoFaccia(const Solido3D& s, int n, Vertice vertice, Piano3D& piano) {
+  Vettore3 normale, centro;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const auto a = static_cast<std::size_t>(vertice(j)), b = static_cast<std::size_t>(vertice(i));
     const double ax = s.punti[a].X, ay = s.punti[a].Y, az = s.quote[a];
     const double bx = s.punti[b].X, by = s.punti[b].Y, bz = s.quote[b];
-    n.x += (ay - by) * (az + bz);
-    n.y += (az - bz) * (ax + bx);
-    n.z += (ax - bx) * (ay + by);
+    normale.x += (ay - by) * (az + bz);
+    normale.y += (az - bz) * (ax + bx);
+    normale.z += (ax - bx) * (ay + by);
     centro = {centro.x + bx, centro.y + by, centro.z + bz};
   }
-  const double l = std::sqrt(Scalare(n, n));
+  const double l = std::sqrt(Scalare(normale, normale));
   if (!(l > 1e-9)) return false;
-  const double k = 1.0 / static_cast<double>(indici.size());
-  piano.n = {n.x / l, n.y / l, n.z / l};
-  piano.c = Scalare(piano.n, {centro.x * k, centro.y * k, centro.z * k});
+  piano.n = {normale.x / l, normale.y / l, normale.z / l};
+  piano.c = Scalare(piano.n, {centro.x / n, centro.y / n, centro.z / n});
   return true;
 }
 
@@ -57,6 +58,7 @@ Geometria Prepara(const StatoDisegno& d, const ElementoOrdinato& e) {
   Geometria g;
   bool primo = true;
   g.proiettato = true;
+  std::vector<Piano3D> piani;
   for (const Solido3D& s : e.solidi) {
     const int n = s.n();
     if (n < 3) continue;
@@ -73,17 +75,24 @@ Geometria Prepara(const StatoDisegno& d, const ElementoOrdinato& e) {
       g.massimo = primo ? q : Punto{std::max(g.massimo.X, q.X), std::max(g.massimo.Y, q.Y)};
       primo = false;
     }
-    std::vector<int> base, cima;
-    for (int j = 0; j < n; ++j) {
-      base.push_back(j);
-      cima.push_back(n + j);
+    Piano3D p;
+    if (PianoFaccia(s, n, [](int j) { return j; }, p)) piani.push_back(p);
+    if (PianoFaccia(s, n, [n](int j) { return n + j; }, p)) piani.push_back(p);
+    for (int m = 0; m < n; ++m) {
+      const int lato[4] = {m, (m + 1) % n, n + (m + 1) % n, n + m};
+      if (PianoFaccia(s, 4, [&lato](int j) { return lato[j]; }, p)) piani.push_back(p);
     }
-    std::vector<std::vector<int>> facce = {base, cima};
-    for (int j = 0; j < n; ++j) facce.push_back({j, (j + 1) % n, n + (j + 1) % n, n + j});
-    for (const std::vector<int>& f : facce) {
-      Piano3D p;
-      if (PianoFaccia(s, f, p)) g.piani.push_back(p);
+  }
+  // Only the planes that leave the whole element on one side can keep another one apart from it.
+  for (Piano3D& p : piani) {
+    double minimo = 1e300, massimo = -1e300;
+    for (const Vettore3& v : g.vertici) {
+      const double l = Scalare(p.n, v) - p.c;
+      minimo = std::min(minimo, l);
+      massimo = std::max(massimo, l);
     }
+    p.lato = massimo <= kTolleranza ? -1 : minimo >= -kTolleranza ? 1 : 0;
+    if (p.lato != 0) g.piani.push_back(p);
   }
   g.proiettato = g.proiettato && !primo;
   return g;
@@ -113,25 +122,19 @@ int SeparaInQuota(const StatoDisegno& d, const Punto3D& occhio, const Geometria&
 // 0 when no plane of `a` keeps them apart.
 int SeparaConPiani(const StatoDisegno& d, const Punto3D& occhio, const Geometria& a, const Geometria& b) {
   for (const Piano3D& p : a.piani) {
-    double minA = 1e300, maxA = -1e300, minB = 1e300, maxB = -1e300;
-    for (const Vettore3& v : a.vertici) {
-      const double s = Scalare(p.n, v) - p.c;
-      minA = std::min(minA, s);
-      maxA = std::max(maxA, s);
-    }
+    // b wholly on the other side of the plane, and not lying in it.
+    bool separato = true, staccato = false;
     for (const Vettore3& v : b.vertici) {
-      const double s = Scalare(p.n, v) - p.c;
-      minB = std::min(minB, s);
-      maxB = std::max(maxB, s);
+      const double l = (Scalare(p.n, v) - p.c) * -p.lato;
+      if (l < -kTolleranza) {
+        separato = false;
+        break;
+      }
+      staccato = staccato || l > kTolleranza;
     }
-    // a on the negative side and b on the positive one, or the other way round.
-    double verso = 0;
-    if (maxA <= kTolleranza && minB >= -kTolleranza && maxB > kTolleranza)
-      verso = 1;
-    else if (minA >= -kTolleranza && maxB <= kTolleranza && minB < -kTolleranza)
-      verso = -1;
-    if (verso == 0) continue;
-    const double occhioLato = LatoOcchio(d, occhio, p) * verso;
+    if (!separato || !staccato) continue;
+    // The eye on b's side: a goes first.
+    const double occhioLato = LatoOcchio(d, occhio, p) * -p.lato;
     if (occhioLato > 1e-9) return 1;
     if (occhioLato < -1e-9) return -1;
   }
