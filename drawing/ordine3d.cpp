@@ -98,29 +98,39 @@ Geometria Prepara(const StatoDisegno& d, const ElementoOrdinato& e) {
   return g;
 }
 
-// Where a plane's positive side meets the eye: above 0 when the eye is on that side.
-double LatoOcchio(const StatoDisegno& d, const Punto3D& occhio, const Piano3D& p) {
-  if (d.Prospettiva3D == 1) return Scalare(p.n, {occhio.X, occhio.Y, occhio.Z}) - p.c;
-  // In axonometry the eye lies at infinity along the direction of the view point.
+// The eye: a point in perspective; in axonometry a direction, towards the view point at infinity.
+struct Occhio {
+  Vettore3 v;
+  bool punto = false;
+};
+
+Occhio OcchioVista(const StatoDisegno& d) {
+  if (d.Prospettiva3D == 1) {
+    const Punto3D e = PuntoOcchio3D(d);
+    return {{e.X, e.Y, e.Z}, true};
+  }
   const double k = d.DistanzaVista3D != 0 ? static_cast<double>(d.AltezzaVista3D) / d.DistanzaVista3D : 0;
-  return Scalare(p.n, {std::cos(d.AngoloVista3D), std::sin(d.AngoloVista3D), k});
+  return {{std::cos(d.AngoloVista3D), std::sin(d.AngoloVista3D), k}, false};
 }
+
+// Where a plane's positive side meets the eye: above 0 when the eye is on that side.
+double LatoOcchio(const Occhio& o, const Piano3D& p) { return Scalare(p.n, o.v) - (o.punto ? p.c : 0); }
 
 // +1 when `b` lies above `a` and the eye above the plane between them (a goes first), -1 when the
 // eye is below it; the other way round when `a` lies above `b`; 0 when their heights overlap.
 // Elements of different floors mostly part this way, at no cost.
-int SeparaInQuota(const StatoDisegno& d, const Punto3D& occhio, const Geometria& a, const Geometria& b) {
-  const bool bSopra = a.zMassima <= b.zMinima + kTolleranza, aSopra = b.zMassima <= a.zMinima + kTolleranza;
+int SeparaInQuota(const Occhio& occhio, double aMin, double aMax, double bMin, double bMax) {
+  const bool bSopra = aMax <= bMin + kTolleranza, aSopra = bMax <= aMin + kTolleranza;
   if (bSopra == aSopra) return 0;
-  const Piano3D p{{0, 0, 1}, bSopra ? (a.zMassima + b.zMinima) / 2 : (b.zMassima + a.zMinima) / 2};
-  const double lato = LatoOcchio(d, occhio, p);
+  const Piano3D p{{0, 0, 1}, bSopra ? (aMax + bMin) / 2 : (bMax + aMin) / 2, 0};
+  const double lato = LatoOcchio(occhio, p);
   if (!(std::fabs(lato) > 1e-9)) return 0;
   return (lato > 0) == bSopra ? 1 : -1;
 }
 
 // +1 when a plane of `a` keeps `b` on the eye's side (a goes first), -1 when it keeps `a` there,
 // 0 when no plane of `a` keeps them apart.
-int SeparaConPiani(const StatoDisegno& d, const Punto3D& occhio, const Geometria& a, const Geometria& b) {
+int SeparaConPiani(const Occhio& occhio, const Geometria& a, const Geometria& b) {
   for (const Piano3D& p : a.piani) {
     // b wholly on the other side of the plane, and not lying in it.
     bool separato = true, staccato = false;
@@ -134,7 +144,7 @@ int SeparaConPiani(const StatoDisegno& d, const Punto3D& occhio, const Geometria
     }
     if (!separato || !staccato) continue;
     // The eye on b's side: a goes first.
-    const double occhioLato = LatoOcchio(d, occhio, p) * -p.lato;
+    const double occhioLato = LatoOcchio(occhio, p) * -p.lato;
     if (occhioLato > 1e-9) return 1;
     if (occhioLato < -1e-9) return -1;
   }
@@ -148,28 +158,37 @@ std::vector<int> OrdineDisegno3D(const StatoDisegno& d, const std::vector<Elemen
   std::vector<Geometria> g;
   g.reserve(elementi.size());
   for (const ElementoOrdinato& e : elementi) g.push_back(Prepara(d, e));
-  const Punto3D occhio = PuntoOcchio3D(d);
+  const Occhio occhio = OcchioVista(d);
 
   // The pairs whose pictures' boxes overlap, swept along x; each gives at most one "before".
   std::vector<std::vector<int>> dopo(elementi.size());
   std::vector<int> attese(elementi.size(), 0);
-  std::vector<int> perX;
-  for (int i = 0; i < n; ++i)
-    if (g[static_cast<std::size_t>(i)].proiettato) perX.push_back(i);
-  std::sort(perX.begin(), perX.end(), [&](int a, int b) {
-    return g[static_cast<std::size_t>(a)].minimo.X < g[static_cast<std::size_t>(b)].minimo.X;
-  });
-  for (std::size_t i = 0; i < perX.size(); ++i) {
-    const Geometria& a = g[static_cast<std::size_t>(perX[i])];
-    for (std::size_t j = i + 1; j < perX.size(); ++j) {
-      const Geometria& b = g[static_cast<std::size_t>(perX[j])];
-      if (b.minimo.X > a.massimo.X) break;
-      if (b.minimo.Y > a.massimo.Y || a.minimo.Y > b.massimo.Y) continue;
-      int verso = SeparaInQuota(d, occhio, a, b);
-      if (verso == 0) verso = SeparaConPiani(d, occhio, a, b);
-      if (verso == 0) verso = -SeparaConPiani(d, occhio, b, a);
+  // The pictures' boxes in one array by their left edge, for a sweep that stays in the cache.
+  struct Scatola {
+    float sinistra, destra, basso, alto;
+    double zMinima, zMassima;
+    int indice;
+  };
+  std::vector<Scatola> scatole;
+  for (int i = 0; i < n; ++i) {
+    const Geometria& e = g[static_cast<std::size_t>(i)];
+    if (e.proiettato) scatole.push_back({e.minimo.X, e.massimo.X, e.minimo.Y, e.massimo.Y, e.zMinima, e.zMassima, i});
+  }
+  std::sort(scatole.begin(), scatole.end(), [](const Scatola& a, const Scatola& b) { return a.sinistra < b.sinistra; });
+  for (std::size_t i = 0; i < scatole.size(); ++i) {
+    const Scatola& sa = scatole[i];
+    for (std::size_t j = i + 1; j < scatole.size() && scatole[j].sinistra <= sa.destra; ++j) {
+      const Scatola& sb = scatole[j];
+      if (sb.basso > sa.alto || sa.basso > sb.alto) continue;
+      int verso = SeparaInQuota(occhio, sa.zMinima, sa.zMassima, sb.zMinima, sb.zMassima);
+      if (verso == 0) {
+        const Geometria& a = g[static_cast<std::size_t>(sa.indice)];
+        const Geometria& b = g[static_cast<std::size_t>(sb.indice)];
+        verso = SeparaConPiani(occhio, a, b);
+        if (verso == 0) verso = -SeparaConPiani(occhio, b, a);
+      }
       if (verso == 0) continue;
-      const int primo = verso > 0 ? perX[i] : perX[j], secondo = verso > 0 ? perX[j] : perX[i];
+      const int primo = verso > 0 ? sa.indice : sb.indice, secondo = verso > 0 ? sb.indice : sa.indice;
       dopo[static_cast<std::size_t>(primo)].push_back(secondo);
       ++attese[static_cast<std::size_t>(secondo)];
     }

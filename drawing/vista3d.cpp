@@ -145,18 +145,21 @@ class Vista3D {
   // key 0, for an element that is not drawn.
   ElementoOrdinato Solidi(int k, int e) {
     ElementoOrdinato o;
-    o.chiave = Chiave(k, e);
-    if (o.chiave == 0) return o;
     if (k == 0) {
+      o.chiave = Chiave(k, e);
+      if (o.chiave == 0) return o;
       o.solidi.push_back(SolidoFondazione(s_, d_, e));
       float lx = 0, ly = 0;
       const rasolt::Fondazione& f = s_.modello.Fondazioni(e);
       LatiAnima(f, lx, ly);
       if (f.AltezzaAnima > 0 && f.SpessoreAnima > 0 && lx != 0 && ly != 0) o.solidi.push_back(SolidoAnima(s_, d_, e));
-    } else {
-      o.solidi.push_back(SolidoParete(s_, d_, e));
-      ApplicaCunei(o.solidi.back(), cinematismo_, e);
+      return o;
     }
+    const rasolt::Parete& p = s_.modello.Pareti(e);
+    if (!p.Disegnato || p.Lx == 0 || p.Ly == 0) return o;
+    o.solidi.push_back(SolidoParete(s_, d_, e));
+    ApplicaCunei(o.solidi.back(), cinematismo_, e);
+    o.chiave = ChiaveProfondita(o.solidi.back(), occhio_);
     return o;
   }
 
