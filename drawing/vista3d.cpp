@@ -131,10 +131,8 @@ class Vista3D {
       for (int e = primo; e <= ultimo; ++e) elementi.emplace_back(k, e);
     }
     std::vector<ElementoOrdinato> solidi(elementi.size());
-    for (std::size_t j = 0; j < elementi.size(); ++j) {
-      const auto [k, e] = elementi[j];
-      Protetto([&] { solidi[j] = Solidi(k, e); });
-    }
+    for (std::size_t j = 0; j < elementi.size(); ++j)
+      Protetto([&] { solidi[j] = Solidi(elementi[j].first, elementi[j].second); });
     for (const int j : OrdineDisegno3D(d_, solidi)) {
       const auto [k, e] = elementi[static_cast<std::size_t>(j)];
       Elemento(k, e);
