@@ -1,5 +1,5 @@
 // The 3D view of the synthetic building of 10 floors, drawing type 40 filled with the hidden
-// faces ordered far to near floor by floor: the whole refresh (extents, colours, solids, labels,
+// faces ordered far to near over all floors: the whole refresh (extents, colours, solids, labels,
 // title) to a recording picture and to a 1600 × 1200 image.
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/statica/sigle_sft.h"
+#include "drawing/ordine3d.h"
 #include "drawing/pianta.h"
 #include "drawing/primitive.h"
 #include "drawing/proiezione3d.h"
 #include "drawing/tipi_disegno.h"
 #include "model/geometria.h"
-#include "model/ordinamenti.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -66,7 +68,10 @@ class Vista3D {
       for (;;) {
         const bool contorno = p_.FillStyle == RiempimentoTrasparente;
         if (contorno && ordina_) break;
-        for (int k = primo_; k <= ultimo_; ++k) Protetto([&] { Piano(k); });
+        if (ordina_)
+          Protetto([&] { ElementiOrdinati(); });
+        else
+          for (int k = primo_; k <= ultimo_; ++k) Protetto([&] { Piano(k); });
         if (p_.FillStyle == RiempimentoPieno && o(31)) p_.FillStyle = RiempimentoTrasparente;
         if (contorno) break;
       }
@@ -103,22 +108,57 @@ class Vista3D {
  private:
   bool Opzione(int k) const { return s_.Disegno.OpzioniDisegno(k); }
 
-  // One floor: its elements in index order, or far to near with hidden-surface ordering.
-  void Piano(int k) {
+  // The elements of floor k: the walls of the floor, or the foundations for floor 0.
+  std::pair<int, int> ElementiPiano(int k) const {
     const Modello& m = s_.modello;
-    const int primo = k == 0 ? 1 : m.Piani(k).PrimaParete;
-    const int ultimo = k == 0 ? m.NumFondazioni() : m.Piani(k).UltimaParete;
-    const int n = ultimo - primo + 1;
-    if (n <= 0) return;
-    if (!ordina_) {
-      for (int e = primo; e <= ultimo; ++e) Elemento(k, e);
-      return;
+    if (k == 0) return {1, m.NumFondazioni()};
+    return {m.Piani(k).PrimaParete, m.Piani(k).UltimaParete};
+  }
+
+  // One floor in index order.
+  void Piano(int k) {
+    const auto [primo, ultimo] = ElementiPiano(k);
+    for (int e = primo; e <= ultimo; ++e) Elemento(k, e);
+  }
+
+  // Hidden-surface ordering: the elements of every floor drawn, together, far to near. Ordering
+  // each floor on its own and drawing the floors from the lowest up would let an upper floor
+  // cover the nearer walls of the floors below it in any view from above.
+  void ElementiOrdinati() {
+    std::vector<std::pair<int, int>> elementi;
+    for (int k = primo_; k <= ultimo_; ++k) {
+      const auto [primo, ultimo] = ElementiPiano(k);
+      for (int e = primo; e <= ultimo; ++e) elementi.emplace_back(k, e);
     }
-    Vettore<float> chiavi(n);
-    for (int e = primo; e <= ultimo; ++e) Protetto([&] { chiavi(e - primo + 1) = Chiave(k, e); });
-    Vettore<int32_t> ordine;
-    OrdinaRapidoConIndici(n, chiavi, true, ordine);
-    for (int j = 1; j <= n; ++j) Elemento(k, primo + ordine(j) - 1);
+    std::vector<ElementoOrdinato> solidi(elementi.size());
+    for (std::size_t j = 0; j < elementi.size(); ++j)
+      Protetto([&] { solidi[j] = Solidi(elementi[j].first, elementi[j].second); });
+    for (const int j : OrdineDisegno3D(d_, solidi)) {
+      const auto [k, e] = elementi[static_cast<std::size_t>(j)];
+      Elemento(k, e);
+    }
+  }
+
+  // The solids of an element at rest (wedge offsets included) and its depth key; none, and the
+  // key 0, for an element that is not drawn.
+  ElementoOrdinato Solidi(int k, int e) {
+    ElementoOrdinato o;
+    if (k == 0) {
+      o.chiave = Chiave(k, e);
+      if (o.chiave == 0) return o;
+      o.solidi.push_back(SolidoFondazione(s_, d_, e));
+      float lx = 0, ly = 0;
+      const rasolt::Fondazione& f = s_.modello.Fondazioni(e);
+      LatiAnima(f, lx, ly);
+      if (f.AltezzaAnima > 0 && f.SpessoreAnima > 0 && lx != 0 && ly != 0) o.solidi.push_back(SolidoAnima(s_, d_, e));
+      return o;
+    }
+    const rasolt::Parete& p = s_.modello.Pareti(e);
+    if (!p.Disegnato || p.Lx == 0 || p.Ly == 0) return o;
+    o.solidi.push_back(SolidoParete(s_, d_, e));
+    ApplicaCunei(o.solidi.back(), cinematismo_, e);
+    o.chiave = ChiaveProfondita(o.solidi.back(), occhio_);
+    return o;
   }
 
   // The depth key of an element at rest (wedge offsets included); 0 for one not drawn.

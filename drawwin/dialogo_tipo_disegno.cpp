@@ -74,8 +74,8 @@ bool ApriSceltaTipoDisegno(QWidget* principale, Sessione& s, StatoDisegno& d, in
 
   ParametriDialogo parametri;
   parametri.titolo = QString::fromUtf8(scelta.didascalia);
-  parametri.larghezza = 11052;
-  parametri.altezza = 7572;
+  // The frame is at least as wide as its longest option: two options must never read alike.
+  MisuraCornice(parametri, principale, cornice, 11052, 7572);
   parametri.ridimensionabile = true;
   parametri.altezzaMinima = s.Area.AltezzaMinimaFinestre;
   DialogoOspite ospite(principale, cornice, parametri);

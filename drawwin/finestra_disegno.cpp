@@ -23,6 +23,7 @@
 #include "shell/didascalie_menu.h"
 #include "shell/documenti_qt.h"
 #include "shell/immagini_barre.h"
+#include "shell/menu_grafici.h"
 
 namespace rasolt {
 
@@ -30,9 +31,6 @@ namespace {
 
 constexpr int Ctrl(int k) { return static_cast<int>(Qt::CTRL) | k; }
 constexpr int Maiusc(int k) { return static_cast<int>(Qt::SHIFT) | k; }
-
-// The caption as a menu property: the text with its icon and colour marks.
-constexpr const char* kDidascalia = "rasolt_didascalia";
 
 QString Q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
@@ -172,29 +170,12 @@ QMenu* FinestraDisegno::NuovoMenu(const QString& titolo) {
 QAction* FinestraDisegno::Voce(QMenu* menu, const VoceGrafica& v, std::function<void()> azione) {
   const int spunta = v.spunta < 0 ? -1 : (v.spunta & 1);
   QAction* a = VoceMenu(this, S(), menu, v.nome, QString::fromUtf8(v.didascalia), std::move(azione), v.tasto, spunta);
-  const std::string chiave = v.chiave ? v.chiave : "";
   if (!S().MenuGrafici) return a;
-  if (!chiave.empty()) {
-    a->setProperty(kDidascalia, Q(ConIcona(v.didascalia, chiave)));
-    // A key ending in a bar names the same picture without it.
-    QString icona = Q(chiave);
-    if (icona.endsWith(QLatin1Char('|'))) icona.chop(1);
-    a->setIcon(IconaMenu(icona));
-  } else if (v.spunta >= 2) {
-    a->setProperty(kDidascalia, QString::fromUtf8(v.didascalia));
-    RinnovaSpunta(a);
-    connect(a, &QAction::toggled, this, [this, a] { RinnovaSpunta(a); });
-  }
+  if (v.chiave && *v.chiave)
+    MarcaIconaMenu(a, v.chiave);
+  else if (v.spunta >= 2)
+    MarcaSpuntaMenu(a);
   return a;
-}
-
-void FinestraDisegno::RinnovaSpunta(QAction* a) {
-  const std::string didascalia = a->property(kDidascalia).toString().toStdString();
-  if (didascalia.empty() || !S().MenuGrafici) return;
-  const std::string marcata = rasolt::RinnovaSpunta(didascalia, a->isChecked(), true);
-  a->setProperty(kDidascalia, Q(marcata));
-  a->setText(Q(DidascaliaSenzaMarche(marcata)));
-  a->setIcon(IconaSpunta(static_cast<int32_t>(ColoreSpunta(a->isChecked())), a->isChecked()));
 }
 
 void FinestraDisegno::resizeEvent(QResizeEvent* evento) {

@@ -91,7 +91,6 @@ class FinestraDisegno : public FinestraFiglia {
   QMenu* NuovoMenu(const QString& titolo);
   QAction* Voce(QMenu* menu, const VoceGrafica& v, std::function<void()> azione);
   // A check item with a colour mark shows its state in the mark (icon menus on).
-  void RinnovaSpunta(QAction* a);
   // A top menu with its name (AbilitaMenu finds it by that).
   QMenu* MenuDi(const char* nome, const char* titolo);
   // The menus both windows share: "&File" ("&Salva" with a shortcut or none), "&Sposta",

@@ -63,6 +63,82 @@ constexpr std::pair<std::string_view, std::string_view> kChiavi[] = {
     {"mnuGuidaOS", "InfoOS"},
 };
 
+// The data windows (floors, walls, foundations, slabs, materials and slab-type tables) name their
+// entries alike, and give an entry of the same name the same picture.
+constexpr std::pair<std::string_view, std::string_view> kChiaviDati[] = {
+    {"mnuFileProgetto", "FinestraProgetto"},
+    {"mnuFinestraProgetto", "FinestraProgetto"},
+    {"mnuFileSalva", "Salva"},
+    {"mnuEseguiCheckUp", "EseguiCheckUp"},
+    {"mnuEseguiStatica", "EseguiStatica"},
+    {"mnuEseguiSismica", "EseguiSismica"},
+    {"mnuEseguiAllin", "ElencoAllin"},
+    {"mnuEseguiEsporta", "EsportaSelezione"},
+    {"mnuEseguiAggiungiDXF", "AggiungiDaDxf"},
+    {"mnuModificaAnnulla", "Annulla"},
+    {"mnuModificaRipristina", "Ripristina"},
+    {"mnuModificaAggiungi", "Aggiungi"},
+    {"mnuModificaAggiungiRighe", "AggiungiRighe"},
+    {"mnuModificaInserisci", "Inserisci"},
+    {"mnuModificaTaglia", "Taglia"},
+    {"mnuModificaCopia", "Copy"},
+    {"mnuModificaIncolla", "Incolla"},
+    {"mnuModificaElimina", "Elimina"},
+    {"mnuModificaEliminaSelezione", "EliminaSelezione"},
+    {"mnuModificaSeleziona", "Seleziona"},
+    {"mnuModificaSelezionaTutti", "Seleziona"},
+    {"mnuModificaDeseleziona", "Deseleziona"},
+    {"mnuSpostaSup", "PianoSup"},
+    {"mnuSpostaInf", "PianoInf"},
+    {"mnuSpostaUltimo", "UltimoPiano"},
+    {"mnuSpostaTerreno", "Piano1"},
+    {"mnuSpostaFondazioni", "Fondaz"},
+    {"mnuUnificaSeguenti", "UnificaSeguenti"},
+    {"mnuUnificaSelezione", "UnificaSelezione"},
+    {"mnuUnificaTutto", "UnificaTutto"},
+    {"mnuOpzioniTiro", "TiroDaTiranti"},
+    {"mnuOpzioniAncoraggio", "VerificaDiAncoraggio"},
+    {"mnuOpzioniIntonaco", "IntonacoArmato"},
+    {"mnuOpzioniIniezioni", "Iniezioni"},
+    {"mnuOpzioniMalta", "Malta"},
+    {"mnuOpzioniRicorsi", "Ricorsi"},
+    {"mnuOpzioniConness", "Conness"},
+    {"mnuOpzioniIniez", "Iniez"},
+    {"mnuOpzioniIntarm", "IntArm"},
+    {"mnuOpzioniApplica", "Applica"},
+    {"mnuEditSposta", "SpostaParete"},
+    {"mnuEditStira", "StiraParete"},
+    {"mnuEditCopia", "CopiaParete"},
+    {"mnuEditUnisci", "UnisciParete"},
+    {"mnuEditDividi", "DividiParete"},
+    {"mnuEditAllargaTutto", "AllargaTutto"},
+    {"mnuEditCircolare", "SezioneCircolare"},
+    {"mnuEditRettangolare", "SezioneRettangolare"},
+    {"mnuEditPannello", "PannelloPortante"},
+    {"mnuDisegnaTutte", "DisegnaTutto"},
+    {"mnuDisegnaSoloSelez", "DisegnaSoloSelez"},
+    {"mnuFinestraRinforzi", "RinforziPareti"},
+    {"mnuFinestraPiani", "FinestraPiani"},
+    {"mnuFinestraPareti", "FinestraPareti"},
+    {"mnuFinestraFondazioni", "FinestraFondazioni"},
+    {"mnuFinestraSolai", "FinestraSolai"},
+    {"mnuFinestraTabellaMateriali", "FinestraMateriali"},
+    {"mnuFinestraTabellaSolai", "FinestraTabellaSolai"},
+    {"mnuFinestraGrafica2D", "FinestraGrafica2D"},
+    {"mnuFinestraGrafica3D", "FinestraGrafica3D"},
+    {"mnuFinestraRelazione", "FinestraRelazione"},
+    {"mnuFinestraSovrapponi", "Sovrapponi"},
+    {"mnuFinestraAffianca", "Affianca"},
+    {"mnuFinestraDisponi", "DisponiSingola"},
+    {"mnuGuidaInformazioniSu", "InfoRsl"},
+};
+
+// The data windows' switches: undo on, same numbering, the three material options, the heights,
+// continuous foundations, the redraw of each drawing window.
+constexpr std::string_view kSpunteDati[] = {"mnuModificaAttivaUndo", "mnuCopiaStessaNumerazione", "mnuOpzioniHf",
+                                            "mnuOpzioniHcalc",       "mnuOpzioniContinue",        "mnuDisegna2D",
+                                            "mnuDisegna3D"};
+
 constexpr std::string_view kVociConSpunta[] = {"mnuFileRipetiStampa",         "mnuFileMostraStampa", "mnuEseguiPausa",
                                                 "mnuEseguiNonMessaggi",        "mnuEseguiRapportoAutomatico",
                                                 "mnuEseguiInvariata",          "mnuOpzioniAvvio"};
@@ -93,6 +169,18 @@ std::string_view ChiaveIconaProgetto(std::string_view nome) {
 
 bool VoceConSpunta(std::string_view nome) {
   return std::find(std::begin(kVociConSpunta), std::end(kVociConSpunta), nome) != std::end(kVociConSpunta);
+}
+
+std::string_view ChiaveIconaDati(std::string_view nome) {
+  for (const auto& [voce, chiave] : kChiaviDati)
+    if (voce == nome) return chiave;
+  return {};
+}
+
+bool SpuntaColorataDati(std::string_view nome) {
+  // mnuOpzioniMat1 to mnuOpzioniMat3, the building kinds of the materials.
+  if (nome.size() == 14 && nome.substr(0, 13) == "mnuOpzioniMat" && nome[13] >= '1' && nome[13] <= '3') return true;
+  return std::find(std::begin(kSpunteDati), std::end(kSpunteDati), nome) != std::end(kSpunteDati);
 }
 
 std::string DidascaliaSenzaMarche(std::string_view didascalia) {

@@ -24,6 +24,11 @@ std::string_view ChiaveIconaProgetto(std::string_view nome);
 // Whether the item is one of the project window's check items that carry a colour mark.
 bool VoceConSpunta(std::string_view nome);
 
+// The picture key a data window gives the entry of that name, "" for an entry with a plain caption.
+std::string_view ChiaveIconaDati(std::string_view nome);
+// Whether a data window's entry of that name is a switch with a coloured check mark.
+bool SpuntaColorataDati(std::string_view nome);
+
 // The caption as the menu shows it: without its "|#" and "|^" marks.
 std::string DidascaliaSenzaMarche(std::string_view didascalia);
 

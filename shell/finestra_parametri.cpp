@@ -24,6 +24,7 @@
 #include "model/didascalie_parametri.h"
 #include "model/limiti_parametri.h"
 #include "model/sessione.h"
+#include "shell/immagini_parametri.h"
 
 namespace rasolt {
 
@@ -169,6 +170,10 @@ void FinestraParametriQt::Costruisci() {
         g->setObjectName(Q(c.Nome));
         new QVBoxLayout(g);
         cornici_[std::string(c.Nome)] = g;
+        if (c.Nome == "fraMasse") {
+          schemaMasse_ = new SchemaMasse(g);
+          g->layout()->addWidget(schemaMasse_);
+        }
         if (c.Cornice.empty()) {
           principali.push_back(g);
         } else {
@@ -177,6 +182,10 @@ void FinestraParametriQt::Costruisci() {
         continue;
       }
       ControlloDaTabella(static_cast<int>(i), cornici_.at(std::string(c.Cornice)));
+    }
+    if (QGroupBox* nord = Cornice("fraNord"); nord && !bussola_) {
+      bussola_ = new Bussola(nord);
+      static_cast<QVBoxLayout*>(nord->layout())->addWidget(bussola_, 0, Qt::AlignHCenter);
     }
     // The frames in their order, the first half of the height in the left column.
     int totale = 0;
@@ -273,6 +282,7 @@ QWidget* FinestraParametriQt::ControlloDaTabella(int indice, QGroupBox* cornice)
               if (oa.opzione >= 0) stato_->ImpostaOpzione(oa.opzione, altro == sender());
             }
           }
+          AggiornaImmagini();
         });
       }
     } else {
@@ -283,6 +293,7 @@ QWidget* FinestraParametriQt::ControlloDaTabella(int indice, QGroupBox* cornice)
           const QSignalBlocker blocco(b);
           b->setChecked(true);
         }
+        AggiornaImmagini();
       });
     }
   } else if (c.Nome == "cmdImposta") {
@@ -348,6 +359,17 @@ void FinestraParametriQt::ControlliSchedaCorrente() {
 void FinestraParametriQt::AggiornaCaselle() {
   for (auto& [i, e] : caselle_) e->setText(Q(stato_->TestoCasella(i)));
   if (prodotti_) prodotti_->setCurrentIndex(static_cast<int>(stato_->Valore(30)) - 1);
+  AggiornaImmagini();
+}
+
+void FinestraParametriQt::AggiornaImmagini() {
+  if (bussola_) bussola_->ImpostaNord(stato_->Valore(15));
+  if (schemaMasse_) {
+    int schema = -1;
+    for (int k = 0; k < 3; ++k)
+      if (stato_->Opzione(4 + k)) schema = k;
+    schemaMasse_->Imposta(schema, stato_->Opzione(7));
+  }
 }
 
 void FinestraParametriQt::AggiornaEtichette() {
@@ -374,6 +396,7 @@ void FinestraParametriQt::AggiornaOpzioni() {
     }
     if (opzione >= 0) b->setChecked(stato_->Opzione(opzione) != negata);
   }
+  AggiornaImmagini();
 }
 
 void FinestraParametriQt::ConvalidaCasella(int d) {

@@ -22,6 +22,9 @@ class QTabWidget;
 
 namespace rasolt {
 
+class Bussola;
+class SchemaMasse;
+
 class FinestraParametriQt : public QDialog {
  public:
   FinestraParametriQt(Sessione& s, const SchedaParametri& scheda, QWidget* genitore = nullptr);
@@ -37,6 +40,8 @@ class FinestraParametriQt : public QDialog {
   QButtonGroup* Gruppo(const std::string& nome) const;
   QAbstractButton* Spunta(const std::string& nome) const;
   QLineEdit* Confronto() const { return confronto_; }
+  SchemaMasse* ImmagineMasse() const { return schemaMasse_; }
+  Bussola* ImmagineNord() const { return bussola_; }
   const StatoFinestraParametri& Stato() const { return *stato_; }
   // OK: the sheet takes the window's values.
   void Conferma(SchedaParametri& scheda) const { stato_->Conferma(scheda); }
@@ -51,6 +56,8 @@ class FinestraParametriQt : public QDialog {
   void AggiornaCaselle();
   void AggiornaEtichette();
   void AggiornaOpzioni();
+  // The mass schemes and the compass after the values they show.
+  void AggiornaImmagini();
   void ConvalidaCasella(int d);
   void ConvalidaConfronto();
 
@@ -64,6 +71,8 @@ class FinestraParametriQt : public QDialog {
   std::map<std::string, QAbstractButton*> spunte_;
   QLineEdit* confronto_ = nullptr;
   QComboBox* prodotti_ = nullptr;
+  SchemaMasse* schemaMasse_ = nullptr;
+  Bussola* bussola_ = nullptr;
   bool convalida_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/finestra_principale.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
@@ -11,20 +12,26 @@
 #include <QStyle>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "drawing/osservatore_disegno.h"
 #include "drawing/stato_disegno.h"
 #include "drawing/ui/finestre_ausiliarie.h"
+#include "model/finestre.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/finestra_figlia.h"
 #include "platform/qt/servizi_ui_qt.h"
 #include "platform/qt/twips.h"
+#include "shell/didascalie_menu.h"
 #include "shell/disposizione.h"
 #include "shell/finestra_progetto.h"
+#include "shell/immagini_barre.h"
+#include "shell/menu_grafici.h"
 #include "shell/progetto.h"
 #include "shell/sotto_finestra.h"
+#include "shell/stato_finestre.h"
 #include "shell/uscita.h"
 
 namespace rasolt {
@@ -37,6 +44,10 @@ QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<q
 constexpr const char* kMenuPropri[] = {"&File", "Ese&gui", "&Opzioni", "&Esperto", "Fi&nestra", "Man&uali",
                                        "Normati&va", "&?"};
 constexpr int kMenuVuoti = 4;
+// The data windows whose menus carry pictures and coloured checks.
+constexpr int kFinestreDati[] = {FinPiani, FinPareti, FinFondazioni, FinSolai, FinTabMat, FinTabSol};
+// The state a sub-window's icon shows (1 up to date, 0 to be refreshed).
+constexpr const char* kStatoIcona = "rasolt_stato_icona";
 
 // The windows the project window closes before another project is loaded.
 constexpr int kFinestreDaChiudere[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 15};
@@ -81,6 +92,9 @@ FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
   MostraMenu(nullptr);
   CostruisciBarre();
   connect(mdi_, &QMdiArea::subWindowActivated, this, &FinestraPrincipale::SottoFinestraAttivata);
+  // The windows' state icons follow the session whenever the program waits for the user.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &FinestraPrincipale::AggiornaIconeFinestre);
   ui_.ImpostaFinestraPrincipale(this);
   ui_.ImpostaBarraDiStato(stato_);
   // The drawing engine takes the model's drawing calls and passes the others on to this window.
@@ -135,6 +149,9 @@ FinestraFiglia* FinestraPrincipale::MostraFinestra(int numero) {
     if (it == fabbriche_.end()) return nullptr;
     f = it->second(*this);
     if (!f) return nullptr;
+    // The data windows decorate their menus at their load, with icon menus on.
+    const bool dati = std::find(std::begin(kFinestreDati), std::end(kFinestreDati), numero) != std::end(kFinestreDati);
+    if (s_.MenuGrafici && dati && f->VoceTabella() == f->Numero()) EtichettaMenu(f->Menu(), ChiaveIconaDati, SpuntaColorataDati);
     auto* sotto = new SottoFinestra(f, s_);
     mdi_->addSubWindow(sotto);
     s_.StatiFinestre(f->VoceTabella()).Aperta = true;
@@ -145,6 +162,19 @@ FinestraFiglia* FinestraPrincipale::MostraFinestra(int numero) {
   if (sotto->isMinimized()) sotto->showNormal();
   mdi_->setActiveSubWindow(sotto);
   return f;
+}
+
+void FinestraPrincipale::AggiornaIconeFinestre() {
+  for (QMdiSubWindow* w : mdi_->subWindowList()) {
+    auto* sotto = dynamic_cast<SottoFinestra*>(w);
+    if (!sotto) continue;
+    const int numero = sotto->Figlia()->Numero();
+    const int stato = FinestraAggiornata(s_, *disegno_, numero) ? 1 : 0;
+    const QVariant mostrato = sotto->property(kStatoIcona);
+    if (mostrato.isValid() && mostrato.toInt() == stato) continue;
+    sotto->setProperty(kStatoIcona, stato);
+    sotto->setWindowIcon(IconaFinestra(numero, stato != 0));
+  }
 }
 
 void FinestraPrincipale::ChiudiFinestra(int numero) {

@@ -66,6 +66,8 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   FinestraFiglia* MostraFinestra(int numero);
   // Closes the open windows with that number, as the program unloads them.
   void ChiudiFinestra(int numero);
+  // Each open window's icon after its state: up to date, or to be refreshed.
+  void AggiornaIconeFinestre();
   // Runs a procedure of an open window; false when the window is not open or has no such procedure.
   bool ChiamaProcedura(int numero, const std::string& procedura, int argomento = 0);
 

@@ -59,15 +59,13 @@
 #include "shell/documenti_qt.h"
 #include "shell/grafico_esperto_qt.h"
 #include "shell/immagini_barre.h"
+#include "shell/menu_grafici.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "shell/progetto.h"
 
 namespace rasolt {
 
 namespace {
-
-// The caption of a menu item with its icon-menu marks.
-constexpr const char* kProprietaDidascalia = "rasolt_didascalia";
 
 QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
@@ -412,11 +410,6 @@ void FinestraProgetto::CostruisciMenu() {
   collega("mnuEseguiExportDLV3D", [this] { EsportazioneDLV(false); });
   // The kinematic analysis is reached from the navigator only.
   Azione(QStringLiteral("mnuEseguiRslTvk"))->setVisible(false);
-  // A check item's colour mark follows its tick.
-  for (QMenu* m : Menu())
-    for (QAction* a : m->actions())
-      if (VoceConSpunta(a->objectName().toStdString()))
-        connect(a, &QAction::toggled, this, [this, a] { RinnovaSpuntaMenu(a); });
   collega("mnuFinestraSovrapponi", [this] { principale_.Sovrapponi(); });
   collega("mnuFinestraAffianca", [this] { principale_.Affianca(); });
   collega("mnuFinestraDisponi", [this] {
@@ -486,29 +479,7 @@ QAction* FinestraProgetto::PulsanteBarra(int indice) const {
   return nullptr;
 }
 
-void FinestraProgetto::ImpostaMenuGrafici() {
-  for (QMenu* m : Menu())
-    for (QAction* a : m->actions()) {
-      const std::string nome = a->objectName().toStdString();
-      const std::string testo = a->text().toStdString();
-      if (const std::string_view chiave = ChiaveIconaProgetto(nome); !chiave.empty()) {
-        a->setProperty(kProprietaDidascalia, QString::fromStdString(ConIcona(testo, chiave)));
-        a->setIcon(IconaMenu(QString::fromUtf8(chiave.data(), static_cast<qsizetype>(chiave.size()))));
-      } else if (VoceConSpunta(nome)) {
-        a->setProperty(kProprietaDidascalia, QString::fromStdString(testo));
-        RinnovaSpuntaMenu(a);
-      }
-    }
-}
-
-void FinestraProgetto::RinnovaSpuntaMenu(QAction* a) {
-  const std::string didascalia = a->property(kProprietaDidascalia).toString().toStdString();
-  if (didascalia.empty() || !s_.MenuGrafici) return;
-  const std::string marcata = RinnovaSpunta(didascalia, a->isChecked(), s_.MenuGrafici);
-  a->setProperty(kProprietaDidascalia, QString::fromStdString(marcata));
-  a->setText(QString::fromStdString(DidascaliaSenzaMarche(marcata)));
-  a->setIcon(IconaSpunta(static_cast<int32_t>(ColoreSpunta(a->isChecked())), a->isChecked()));
-}
+void FinestraProgetto::ImpostaMenuGrafici() { EtichettaMenu(Menu(), ChiaveIconaProgetto, VoceConSpunta); }
 
 void FinestraProgetto::RisultatiEsperto() {
   if (!ControlliRisultatiEsperto(s_)) return;

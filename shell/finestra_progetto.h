@@ -94,7 +94,6 @@ class FinestraProgetto : public FinestraFiglia {
   void CollegaComandi();
   void ApplicaNumeroPiani();
   void MostraFinestreGrafiche();
-  void RinnovaSpuntaMenu(QAction* a);
 
   FinestraPrincipale& principale_;
   Sessione& s_;

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <iterator>
 
 #include "platform/qt/colori.h"
 #include "shell/barre.h"
@@ -261,6 +262,54 @@ constexpr ImmagineMenu kImmaginiMenu[] = {
     {"DisponiSingola", 155, nullptr, nullptr},
     {"ManualeDUso", 15, nullptr, nullptr},
     {"InfoRSL", 0, "help-about", "i"},
+    // The data windows' entries.
+    {"FinestraProgetto", 140, nullptr, nullptr},
+    {"RinforziPareti", 143, nullptr, nullptr},
+    {"InfoRsl", 0, "help-about", "i"},
+    {"ElencoAllin", 9, nullptr, nullptr},
+    {"EsportaSelezione", 40, nullptr, nullptr},
+    {"AggiungiDaDxf", 39, nullptr, nullptr},
+    {"Annulla", 23, nullptr, nullptr},
+    {"Ripristina", 24, nullptr, nullptr},
+    {"Aggiungi", 34, nullptr, nullptr},
+    {"AggiungiRighe", 35, nullptr, nullptr},
+    {"Inserisci", 36, nullptr, nullptr},
+    {"Elimina", 37, nullptr, nullptr},
+    {"EliminaSelezione", 38, nullptr, nullptr},
+    {"Taglia", 41, nullptr, nullptr},
+    {"Copy", 42, nullptr, nullptr},
+    {"Incolla", 43, nullptr, nullptr},
+    {"Seleziona", 72, nullptr, nullptr},
+    {"Deseleziona", 25, nullptr, nullptr},
+    {"PianoSup", 10, nullptr, nullptr},
+    {"PianoInf", 11, nullptr, nullptr},
+    {"UltimoPiano", 12, nullptr, nullptr},
+    {"Piano1", 13, nullptr, nullptr},
+    {"Fondaz", 14, nullptr, nullptr},
+    {"UnificaSeguenti", 26, nullptr, nullptr},
+    {"UnificaSelezione", 27, nullptr, nullptr},
+    {"UnificaTutto", 0, nullptr, "U*"},
+    {"SpostaParete", 28, nullptr, nullptr},
+    {"StiraParete", 29, nullptr, nullptr},
+    {"CopiaParete", 30, nullptr, nullptr},
+    {"UnisciParete", 31, nullptr, nullptr},
+    {"DividiParete", 32, nullptr, nullptr},
+    {"AllargaTutto", 33, nullptr, nullptr},
+    {"SezioneCircolare", 160, nullptr, nullptr},
+    {"SezioneRettangolare", 161, nullptr, nullptr},
+    {"PannelloPortante", 162, nullptr, nullptr},
+    {"TiroDaTiranti", 163, nullptr, nullptr},
+    {"VerificaDiAncoraggio", 164, nullptr, nullptr},
+    {"IntonacoArmato", 165, nullptr, nullptr},
+    {"Iniezioni", 167, nullptr, nullptr},
+    {"DisegnaTutto", 168, nullptr, nullptr},
+    {"DisegnaSoloSelez", 169, nullptr, nullptr},
+    {"Malta", 171, nullptr, nullptr},
+    {"Ricorsi", 173, nullptr, nullptr},
+    {"Conness", 174, nullptr, nullptr},
+    {"Iniez", 176, nullptr, nullptr},
+    {"IntArm", 178, nullptr, nullptr},
+    {"Applica", 179, nullptr, nullptr},
     {"InfoVANTOR", 0, "help-feedback", "V"},
     {"InfoOS", 0, "computer", "OS"},
 };
@@ -329,6 +378,40 @@ QIcon IconaSpunta(int32_t colore, bool spuntata) {
   icona.addPixmap(p, QIcon::Active, QIcon::Off);
   icona.addPixmap(p, QIcon::Active, QIcon::On);
   return icona;
+}
+
+QIcon IconaFinestra(int numero, bool aggiornata) {
+  // The picture of the command that opens each window.
+  constexpr int16_t kImmagineFinestra[] = {0, 140, 141, 142, 144, 145, 149, 150, 146, 15, 147, 148, 15, 111, 143, 186};
+  if (numero < 1 || numero >= static_cast<int>(std::size(kImmagineFinestra))) return {};
+  constexpr int kScala = 2;
+  QPixmap p(kLato * kScala, kLato * kScala);
+  p.setDevicePixelRatio(kScala);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.drawPixmap(QRect(0, 0, 17, 17), IconaImmagine(kImmagineFinestra[numero]).pixmap(QSize(17, 17), kScala));
+  // The state in a disc at the bottom right corner.
+  const QRectF disco(kLato - 12.5, kLato - 12.5, 12, 12);
+  g.setPen(QPen(Qt::white, 1.2));
+  g.setBrush(aggiornata ? QColor(0, 150, 60) : QColor(230, 120, 0));
+  g.drawEllipse(disco);
+  g.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  g.setBrush(Qt::NoBrush);
+  if (aggiornata) {
+    const QPointF segno[] = {disco.topLeft() + QPointF(3, 6.2), disco.topLeft() + QPointF(5.2, 8.4),
+                             disco.topLeft() + QPointF(9, 3.8)};
+    g.drawPolyline(segno, 3);
+  } else {
+    const QRectF giro = disco.adjusted(3, 3, -3, -3);
+    g.drawArc(giro, 90 * 16, 270 * 16);
+    const QPointF punta = giro.topLeft() + QPointF(giro.width() / 2, 0);
+    g.setBrush(Qt::white);
+    g.setPen(Qt::NoPen);
+    const QPointF freccia[] = {punta + QPointF(2.6, 0), punta + QPointF(-0.4, -2.2), punta + QPointF(-0.4, 2.2)};
+    g.drawPolygon(freccia, 3);
+  }
+  return QIcon(p);
 }
 
 void ImpostaTemaIcone() {

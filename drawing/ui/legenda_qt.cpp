@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "drawing/stato_disegno.h"
 #include "platform/qt/colori.h"
+#include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/twips.h"
 
 namespace rasolt {
@@ -63,8 +65,12 @@ void FinestraLegenda::closeEvent(QCloseEvent* e) {
 void FinestraLegenda::Aggiorna() {
   const ModelloLegenda& l = d_.Legenda;
   const double tpp = TwipsPerPixel(this);
-  if (l.Larghezza > 0 && l.Altezza > 0) resize(Pixel(l.Larghezza, tpp), Pixel(l.Altezza, tpp));
-  setWindowTitle(l.Titolo.empty() ? QStringLiteral("LEGENDA") : QStringLiteral("LEGENDA - ") + QString::fromStdString(l.Titolo));
+  const QString titolo =
+      l.Titolo.empty() ? QStringLiteral("LEGENDA") : QStringLiteral("LEGENDA - ") + QString::fromStdString(l.Titolo);
+  setWindowTitle(titolo);
+  // As wide as its rows need, and as its caption does.
+  if (l.Larghezza > 0 && l.Altezza > 0)
+    resize(std::max(Pixel(l.Larghezza, tpp), LarghezzaPerTitolo(this, titolo)), Pixel(l.Altezza, tpp));
   update();
 }
 

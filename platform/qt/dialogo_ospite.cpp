@@ -1,10 +1,13 @@
 #include "platform/qt/dialogo_ospite.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -105,6 +108,7 @@ DialogoOspite::DialogoOspite(QWidget* principale, QWidget* cornice, const Parame
   disposizione->setContentsMargins(0, 0, 0, 0);
   disposizione->addWidget(area_);
   chiudibile_ = pulsanti;
+  ridimensionabile_ = p.ridimensionabile;
   if (p.ridimensionabile) {
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -118,6 +122,29 @@ DialogoOspite::DialogoOspite(QWidget* principale, QWidget* cornice, const Parame
 }
 
 bool DialogoOspite::Esegui() { return exec() == QDialog::Accepted; }
+
+void DialogoOspite::AdattaAllaCornice() {
+  const double tpp = TwipsPerPixel(this);
+  const bool pulsanti = ok_ || annulla_ || copia_;
+  const QSize dimensione(cornice_->width() + Pixel(kMargineLaterale, tpp),
+                         cornice_->height() + Pixel(kMargineVerticale + (pulsanti ? kAltezzaPulsante : 0), tpp));
+  if (dimensione == contenuto_->size()) return;
+  const int sopraPulsanti = cornice_->height() + Pixel(kDistanzaPulsanti, tpp);
+  for (QPushButton* p : {ok_, annulla_, copia_})
+    if (p) p->move(p->x() - contenuto_->width() + cornice_->width() + Pixel(kMargineLaterale, tpp), sopraPulsanti);
+  contenuto_->setFixedSize(dimensione);
+  if (ridimensionabile_)
+    resize(size().expandedTo(contenuto_->size()));
+  else
+    setFixedSize(contenuto_->size());
+}
+
+int LarghezzaPerTitolo(const QWidget* finestra, const QString& titolo) {
+  const QFontMetrics f(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  const int barra = std::max(finestra->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra), f.height());
+  // The icon at the left, the close, maximise and minimise buttons at the right.
+  return f.horizontalAdvance(titolo) + 4 * barra;
+}
 
 void DialogoOspite::showEvent(QShowEvent* evento) {
   Colloca();

@@ -51,6 +51,10 @@ int PosizioneContenuto(const BarraScorrimento& barra, int finestra);
 // (fonts differ between systems).
 void MisuraCornice(ParametriDialogo& p, const QWidget* principale, const QWidget* cornice, int larghezza, int altezza);
 
+// The width, in pixels, of a window whose title bar shows `titolo` whole: the caption in the title
+// font beside the window icon and the bar's buttons.
+int LarghezzaPerTitolo(const QWidget* finestra, const QString& titolo);
+
 class DialogoOspite : public QDialog {
  public:
   // `cornice` becomes the host's child; `principale` is the main window the host is placed and
@@ -59,6 +63,8 @@ class DialogoOspite : public QDialog {
 
   // Shows the host modally; true when closed with OK.
   bool Esegui();
+  // Follows a frame that has changed its size (a progress frame whose captions wrapped).
+  void AdattaAllaCornice();
 
   QWidget* Cornice() const { return cornice_; }
   QWidget* Contenuto() const { return contenuto_; }
@@ -83,6 +89,7 @@ class DialogoOspite : public QDialog {
   QPushButton* annulla_ = nullptr;
   QPushButton* copia_ = nullptr;
   bool chiudibile_ = true;
+  bool ridimensionabile_ = true;
 };
 
 }  // namespace rasolt

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -132,6 +133,8 @@ std::optional<std::string> ServiziUIQt::Inserimento(std::string_view domanda, st
   QInputDialog d(principale_);
   d.setWindowTitle(Q(titolo));
   d.setLabelText(Q(TestoRiquadro(domanda)));
+  // A long question wraps in a box of a readable width instead of running off the screen.
+  for (QLabel* etichetta : d.findChildren<QLabel*>()) etichetta->setWordWrap(true);
   d.setTextValue(Q(predefinito));
   d.setOkButtonText(QStringLiteral("OK"));
   d.setCancelButtonText(QStringLiteral("Annulla"));
@@ -187,6 +190,9 @@ void ServiziUIQt::AvanzamentoApri(std::string_view titolo) {
   } else {
     ospiteAvanzamento_->setWindowTitle(Q(titolo));
   }
+  // The caption shows whole in the title bar.
+  cornice_->Allarga(LarghezzaPerTitolo(ospiteAvanzamento_, Q(titolo)) - (ospiteAvanzamento_->width() - cornice_->width()));
+  ospiteAvanzamento_->AdattaAllaCornice();
   if (principale_) principale_->setEnabled(false);
   ospiteAvanzamento_->show();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -195,6 +201,7 @@ void ServiziUIQt::AvanzamentoApri(std::string_view titolo) {
 void ServiziUIQt::Avanzamento(std::string_view riga1, std::string_view riga2, int percentuale) {
   if (!ospiteAvanzamento_) return;
   cornice_->Mostra(Q(riga1), Q(riga2), percentuale);
+  ospiteAvanzamento_->AdattaAllaCornice();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 
 #include "model/comando_parametri.h"
 #include "model/librerie.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
+#include "shell/immagini_parametri.h"
 #include "prova_qt.h"
 #include "supporto/supporto.h"
 
@@ -136,6 +138,58 @@ class FinestraParametriTest : public QObject {
     w.f->Conferma(sc);
     QVERIFY(!sc.Opzioni(0));
     QVERIFY(sc.Modificata);
+  }
+
+  // The mass schemes follow the chosen option and the compass the north angle.
+  void schemiDelleMasseEBussola() {
+    Finestra w;
+    SchemaMasse* masse = w.f->ImmagineMasse();
+    Bussola* nord = w.f->ImmagineNord();
+    QVERIFY(masse && nord);
+    QCOMPARE(masse->parentWidget(), w.f->Cornice("fraMasse"));
+    QCOMPARE(nord->parentWidget(), w.f->Cornice("fraNord"));
+    w.f->Schede()->setCurrentIndex(1);
+    for (int k : {1, 2, 0}) {
+      w.f->Spunta("optMasse(" + std::to_string(k) + ")")->click();
+      QCOMPARE(masse->Schema(), k);
+      // The chosen panel is framed in the highlight colour, the others are not.
+      const QImage i = masse->grab().toImage();
+      const QColor evidenza = masse->palette().color(QPalette::Highlight);
+      for (int p = 0; p < 3; ++p) {
+        const QRectF r = masse->Pannello(p);
+        const QColor bordo = i.pixelColor(static_cast<int>(r.center().x()), static_cast<int>(std::lround(r.top())));
+        const int distanza = std::abs(bordo.red() - evidenza.red()) + std::abs(bordo.green() - evidenza.green()) +
+                             std::abs(bordo.blue() - evidenza.blue());
+        QCOMPARE(distanza < 60, p == k);
+      }
+    }
+    QVERIFY(masse->grab().save(QString::fromStdString(CartellaImmagini()) + QStringLiteral("/schemi_masse.png")));
+    // The red point of the arrow lies towards the north typed, counter-clockwise from +X.
+    struct Caso {
+      const char* angolo;
+      int dx, dy;  // the side of the centre the point lies on
+    };
+    for (const Caso& c : {Caso{"90", 0, -1}, Caso{"0", 1, 0}, Caso{"225", -1, 1}}) {
+      w.Scrivi(15, QString::fromLatin1(c.angolo));
+      const QImage i = nord->grab().toImage();
+      double sx = 0, sy = 0;
+      int n = 0;
+      for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) {
+          const QColor p = i.pixelColor(x, y);
+          if (p.red() > 180 && p.green() < 80 && p.blue() < 80) {
+            sx += x;
+            sy += y;
+            ++n;
+          }
+        }
+      QVERIFY2(n > 0, c.angolo);
+      const double mx = sx / n - i.width() / 2.0, my = sy / n - i.height() / 2.0;
+      const auto lato = [](double v) { return std::abs(v) < 4 ? 0 : (v > 0 ? 1 : -1); };
+      QCOMPARE(lato(mx), c.dx);
+      QCOMPARE(lato(my), c.dy);
+    }
+    QVERIFY(nord->grab().save(QString::fromStdString(CartellaImmagini()) + QStringLiteral("/bussola.png")));
   }
 };
 
