@@ -22,7 +22,8 @@ Esecuzione Esegui(const QStringList& argomenti, const QString& cartella = {}) {
   p.setProcessEnvironment(ambiente);
   if (!cartella.isEmpty()) p.setWorkingDirectory(cartella);
   p.start(QStringLiteral(RASOLT_EXE), argomenti);
-  if (!p.waitForFinished(60000)) p.kill();
+  // No time limit: a loaded machine may take minutes; a child that never ends is ctest's timeout.
+  p.waitForFinished(-1);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
 }
 
