@@ -218,8 +218,9 @@ TEST_P(PosizioneEdificio, ResultsDoNotDependOnWhereTheBuildingStands) {
     if (!vicino.file.count(nome)) trovate.push_back(nome + " scritto solo dalla corsa spostata");
   // The centres the run writes are the model's own: they read d more.
   for (const char* nome : {"13.txt", "17.txt", "2201.txt", "28.txt", "3501.txt", "RE.txt"})
-    if (vicino.file.count(nome) && lontano.file.count(nome))
+    if (vicino.file.count(nome) && lontano.file.count(nome)) {
       EXPECT_GT(Coordinate(RigheDi(lontano.file.at(nome)), RigheDi(vicino.file.at(nome)), d), 0) << nome;
+    }
   if (std::getenv("RASOLT_ELENCA_DIFFERENZE"))
     for (const std::string& t : trovate) std::cout << t << "\n";
   EXPECT_TRUE(trovate.empty()) << trovate.size() << " righe differiscono; la prima:\n" << trovate.front();
