@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace rasolt::test {
 
@@ -54,6 +56,15 @@ std::vector<std::string> Righe(const std::string& byte) {
 }
 
 std::string DatiTest(const std::string& nome) { return std::string(RASOLT_TEST_DATA) + "/" + nome; }
+
+bool AttendiFinche(const std::function<bool()>& fatto) {
+  const auto fine = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!fatto()) {
+    if (std::chrono::steady_clock::now() > fine) return fatto();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
 
 std::vector<std::string> RigheStabili(const std::string& byte) {
   std::vector<std::string> righe;
