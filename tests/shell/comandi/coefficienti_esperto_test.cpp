@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "analysis/esperto/coefficienti.h"
+#include "analysis/sismica/pareti_vincolate.h"
+#include "analysis/sismica/righe_verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/comando_parametri.h"
 #include "model/progetto_carica.h"
@@ -46,9 +48,9 @@ float Minimo(const Vettore<float>& v) { return *std::min_element(v.begin(), v.en
 // The summaries keep a coefficient to four decimals.
 float Riepilogato(float c) { return static_cast<float>(ArrotondaCoefficiente(c)); }
 
-// The lines of a group file of floor 1 (none when the run did not write it).
-std::vector<std::string> Gruppo(const Sessione& s, const char* gruppo) {
-  return test::Righe(test::LeggiByte(ComponiPercorsoGruppo(s, gruppo, 1)));
+// The lines of a group file of a floor (none when the run did not write it).
+std::vector<std::string> Gruppo(const Sessione& s, const char* gruppo, int piano = 1) {
+  return test::Righe(test::LeggiByte(ComponiPercorsoGruppo(s, gruppo, piano)));
 }
 
 // The smallest coefficient of check k over the floors where it applies, both load combinations,
@@ -63,27 +65,76 @@ float MinimoVerifica(const Sessione& s, int k, bool dm87) {
   return minimo;
 }
 
-// What the D.M. 20.11.1987 checks give the examples: the out-of-plane C,2 (check 13) and, with
-// every floor deformable, the smallest coefficient of the in-plane shear (check 20) and bending
-// (check 21). A change of any factor of those checks shows here.
-struct RisultatiDM87 {
+// The coefficients C of a D.M. 20.11.1987 group over every floor, both load combinations: the
+// result lines of `voci` items, C at `posizione`; those of an element without demand (99999) aside.
+struct CoefficientiGruppo {
+  int numero = 0;
+  double somma = 0;
+};
+CoefficientiGruppo LeggiCoefficienti(const Sessione& s, const char* gruppo, int voci, int posizione) {
+  CoefficientiGruppo c;
+  for (int j = 1; j <= s.modello.NumPiani(); ++j)
+    for (const std::string& riga : Gruppo(s, gruppo, j)) {
+      std::vector<std::string> voce;
+      for (std::size_t inizio = 0, fine = 0; fine != std::string::npos; inizio = fine + 1) {
+        fine = riga.find(',', inizio);
+        voce.push_back(riga.substr(inizio, fine == std::string::npos ? fine : fine - inizio));
+      }
+      if (static_cast<int>(voce.size()) != voci) continue;
+      const double coefficiente = std::stod(voce[static_cast<std::size_t>(posizione - 1)]);
+      if (coefficiente >= 99999) continue;
+      ++c.numero;
+      c.somma += coefficiente;
+    }
+  return c;
+}
+
+// What the D.M. 20.11.1987 checks give each example, pier by pier: the count and the sum of the
+// coefficients of a group. Any change of a factor of those checks moves them.
+struct AttesiDM87 {
+  const char* gruppo;
+  int voci, posizione;
+  CoefficientiGruppo atteso;
+};
+struct EsempioDM87 {
   const char* progetto;
-  float c2, taglio, pressoflessione;
+  AttesiDM87 rigidi[3];      // out of plane; in-plane shear and bending on rigid floors
+  AttesiDM87 deformabili[2]; // in-plane shear and bending on deformable floors
 };
-const RisultatiDM87 kRisultatiDM87[] = {
-    {"Casa-Nuova", 0.0353f, 0.1118f, 0.0903f},
-    {"Casa-Esistente", 0.0185f, 0.0482f, 0.0214f},
+using RT = RigaTaglioDM87;
+using RP = RigaPressoFlessioneDM87;
+using RV = RigaParetiVincolateDM87;
+const EsempioDM87 kEsempiDM87[] = {
+    {"Casa-Nuova",
+     {{"31", RV::Riga::Voci, RV::Coefficiente, {72, 14.214457}},
+      {"33", RT::Riga::Voci, RT::Coefficiente, {72, 13.078072}},
+      {"34", RP::Riga::Voci, RP::Coefficiente, {72, 10.368054}}},
+     {{"39", RT::Riga::Voci, RT::Coefficiente, {72, 11.098923}}, {"40", RP::Riga::Voci, RP::Coefficiente, {72, 9.760106}}}},
+    {"Casa-Esistente",
+     {{"31", RV::Riga::Voci, RV::Coefficiente, {108, 20.438716}},
+      {"33", RT::Riga::Voci, RT::Coefficiente, {108, 11.718403}},
+      {"34", RP::Riga::Voci, RP::Coefficiente, {108, 7.130294}}},
+     {{"39", RT::Riga::Voci, RT::Coefficiente, {108, 10.431183}}, {"40", RP::Riga::Voci, RP::Coefficiente, {108, 6.770221}}}},
 };
+
+template <std::size_t n>
+void ControllaDM87(const Sessione& s, const AttesiDM87 (&attesi)[n]) {
+  for (const AttesiDM87& a : attesi) {
+    const CoefficientiGruppo c = LeggiCoefficienti(s, a.gruppo, a.voci, a.posizione);
+    EXPECT_EQ(c.numero, a.atteso.numero) << "gruppo " << a.gruppo;
+    EXPECT_NEAR(c.somma, a.atteso.somma, 1e-4) << "gruppo " << a.gruppo;
+  }
+}
 
 // The out-of-plane group of the standard chosen is written and read back whole; its smallest
 // coefficient is the building's C,2. Under D.M. 20.11.1987 the other standard's group stays empty
-// and C,2 is the example's own.
+// and the checks give the example's own coefficients.
 TEST(CoefficientiEspertoEsempi, OutOfPlaneWallCoefficientsOfARealRun) {
-  for (const RisultatiDM87& atteso : kRisultatiDM87)
+  for (const EsempioDM87& esempio : kEsempiDM87)
     for (bool dm87 : {false, true}) {
-      SCOPED_TRACE(std::string(atteso.progetto) + (dm87 ? " D.M. 20.11.1987" : " Circ. 21745"));
+      SCOPED_TRACE(std::string(esempio.progetto) + (dm87 ? " D.M. 20.11.1987" : " Circ. 21745"));
       test::Ambiente amb;
-      EseguiEsempio(amb, atteso.progetto, dm87, false);
+      EseguiEsempio(amb, esempio.progetto, dm87, false);
       Sessione& s = amb.s();
       EXPECT_GT(Gruppo(s, dm87 ? "31" : "32").size(), 2u);
       EXPECT_LE(Gruppo(s, dm87 ? "32" : "31").size(), 2u);
@@ -93,21 +144,19 @@ TEST(CoefficientiEspertoEsempi, OutOfPlaneWallCoefficientsOfARealRun) {
       CoefficientiCTPO(s, tx, ty, px, py, c2);
       ASSERT_LT(c2, N);
       EXPECT_FLOAT_EQ(Riepilogato(Minimo(ortogonali)), c2);
-      if (dm87) {
-        EXPECT_FLOAT_EQ(c2, atteso.c2);
-      }
+      if (dm87) ControllaDM87(s, esempio.rigidi);
     }
 }
 
 // Every floor deformable: the in-plane groups of the standard chosen give the checked piers their
 // coefficients, the smallest that of the summaries of the deformable-floor checks (under D.M.
-// 20.11.1987 of direction X only); under D.M. 20.11.1987 those are the example's own.
+// 20.11.1987 of direction X only); under D.M. 20.11.1987 the checks give the example's own.
 TEST(CoefficientiEspertoEsempi, InPlaneWallCoefficientsOfARealRunOnDeformableFloors) {
-  for (const RisultatiDM87& atteso : kRisultatiDM87)
+  for (const EsempioDM87& esempio : kEsempiDM87)
     for (bool dm87 : {false, true}) {
-      SCOPED_TRACE(std::string(atteso.progetto) + (dm87 ? " D.M. 20.11.1987" : " Circ. 21745"));
+      SCOPED_TRACE(std::string(esempio.progetto) + (dm87 ? " D.M. 20.11.1987" : " Circ. 21745"));
       test::Ambiente amb;
-      EseguiEsempio(amb, atteso.progetto, dm87, true);
+      EseguiEsempio(amb, esempio.progetto, dm87, true);
       Sessione& s = amb.s();
       const int taglio = dm87 ? 20 : 22;
       ASSERT_TRUE(s.VerificheAttive(1)(taglio));
@@ -119,10 +168,7 @@ TEST(CoefficientiEspertoEsempi, InPlaneWallCoefficientsOfARealRunOnDeformableFlo
       const float minimi[] = {MinimoVerifica(s, taglio, dm87), MinimoVerifica(s, taglio + 1, dm87)};
       ASSERT_LT(std::min(minimi[0], minimi[1]), N);
       EXPECT_FLOAT_EQ(Riepilogato(Minimo(complanari)), std::min(minimi[0], minimi[1]));
-      if (dm87) {
-        EXPECT_FLOAT_EQ(Riepilogato(minimi[0]), atteso.taglio);
-        EXPECT_FLOAT_EQ(Riepilogato(minimi[1]), atteso.pressoflessione);
-      }
+      if (dm87) ControllaDM87(s, esempio.deformabili);
     }
 }
 
