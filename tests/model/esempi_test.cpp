@@ -36,6 +36,13 @@ TEST(Esempi, ShippedFilesAreWhatTheGeneratorBuilds) {
     ASSERT_FALSE(spedito.empty()) << file;
     EXPECT_EQ(PrimaDifferenza(spedito, generato), "")
         << file << " differs from the generator's (rebuild it with tests/genera_dati)";
+    // Past the archive date the lines are the generator's own, the neutral system lines among
+    // them: no shipped file names the machine it was made on.
+    const auto righeSpedite = test::Righe(spedito), righeGenerate = test::Righe(generato);
+    ASSERT_GE(std::min(righeSpedite.size(), righeGenerate.size()), 7u) << file;
+    for (std::size_t i = 3; i < 7; ++i)
+      EXPECT_EQ(righeSpedite[i], righeGenerate[i])
+          << file << " names the system it was made on (rebuild it with tests/genera_dati)";
   }
 }
 
