@@ -61,10 +61,7 @@ TEST_F(ComandiRelazioneBatch, CapitoliRelazioneWritesOnlyTheWallDataWithoutResul
 TEST_F(ComandiRelazioneBatch, LibreOfficeReadsTheWholeReport) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice (LibreOffice) non disponibile";
   ASSERT_EQ(Esegui({"1 2 3 5 6 7 8 9", "esempio"}, {"stampa"}), 0) << out.str();
-  const std::string comando = "cd '" + t.Percorso() + "' && soffice -env:UserInstallation=file://" + t.Percorso() +
-                              "/profilo --headless --convert-to txt:Text --outdir '" + t.Percorso() + "' '" +
-                              Uscita("esempio.rtf") + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(comando.c_str()), 0);
+  ASSERT_TRUE(test::ConvertiInTesto({Uscita("esempio.rtf")}, t.Percorso()));
   const std::string testo = LeggiByte(t / "esempio.txt");
   EXPECT_TRUE(Contiene(testo, "Esempio: casa unifamiliare")) << testo;
   EXPECT_TRUE(Contiene(testo, "Molise 10/2006")) << "the standards";

@@ -43,10 +43,7 @@ bool GruppoScritto(const Sessione& s, const char* codice, int piano) {
 
 // LibreOffice's plain text of a report, or nothing without LibreOffice.
 std::string TestoLibreOffice(const test::CartellaTemporanea& t, const std::string& rtf, const std::string& nome) {
-  const std::string comando = "cd '" + t.Percorso() + "' && soffice -env:UserInstallation=file://" + t.Percorso() +
-                              "/profilo --headless --convert-to txt:Text --outdir '" + t.Percorso() + "' '" + rtf +
-                              "' >/dev/null 2>&1";
-  if (std::system(comando.c_str()) != 0) return {};
+  if (!test::ConvertiInTesto({rtf}, t.Percorso())) return {};
   return test::LeggiByte(t / (nome + ".txt"));
 }
 

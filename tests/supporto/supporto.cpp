@@ -87,4 +87,12 @@ std::string PrimaDifferenza(const std::string& a, const std::string& b) {
   return {};
 }
 
+bool ConvertiInTesto(const std::vector<std::string>& documenti, const std::string& cartella) {
+  // "Text" alone writes in the locale's encoding: Latin-1 under LANG=C.
+  std::string comando = "soffice -env:UserInstallation=file://" + cartella +
+                        "/profilo --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" + cartella + "'";
+  for (const std::string& d : documenti) comando += " '" + d + "'";
+  return std::system((comando + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 }  // namespace rasolt::test

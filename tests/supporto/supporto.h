@@ -63,4 +63,9 @@ std::vector<std::string> RigheStabili(const std::string& byte);
 //   EXPECT_EQ(PrimaDifferenza(a, b), "");
 std::string PrimaDifferenza(const std::string& a, const std::string& b);
 
+// LibreOffice's plain text of documents: each written into `cartella` under its name with ".txt"
+// for its extension, in UTF-8 whatever the locale, by soffice with a profile of its own in
+// `cartella`. False when the conversion fails or LibreOffice is missing.
+bool ConvertiInTesto(const std::vector<std::string>& documenti, const std::string& cartella);
+
 }  // namespace rasolt::test
