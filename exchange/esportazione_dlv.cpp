@@ -992,16 +992,20 @@ namespace {
 class RipristinoPareti {
  public:
   explicit RipristinoPareti(Modello& m) : m_(m) {}
-  void Salva() { salvate_ = m_.Pareti; }
+  void Salva() {
+    salvate_ = m_.Pareti;
+    salvato_ = true;
+  }
   void Ripristina() {
-    if (salvate_) m_.Pareti = std::move(*salvate_);
-    salvate_.reset();
+    if (salvato_) m_.Pareti = std::move(salvate_);
+    salvato_ = false;
   }
   ~RipristinoPareti() { Ripristina(); }
 
  private:
   Modello& m_;
-  std::optional<Vettore<Parete>> salvate_;
+  bool salvato_ = false;
+  Vettore<Parete> salvate_;
 };
 
 }  // namespace

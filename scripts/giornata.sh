@@ -94,7 +94,7 @@ fi
 
 if command -v soffice >/dev/null 2>&1; then
   passo "LibreOffice legge la relazione e i risultati dell'esperto"
-  (cd "$lavoro" && soffice -env:UserInstallation="file://$lavoro/profilo" --headless --convert-to txt:Text \
+  (cd "$lavoro" && soffice -env:UserInstallation="file://$lavoro/profilo" --headless --convert-to 'txt:Text (encoded):UTF8' \
     --outdir "$lavoro" "$uscita/Giornata.rtf" "$uscita/Risultati_Esperto.rtf" >/dev/null 2>&1) ||
     errore "LibreOffice non converte i documenti"
   ha "$lavoro/Giornata.txt" "Esempio: edificio esistente in muratura"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "model/comando_apri.h"
@@ -55,14 +56,14 @@ std::string LeggiProgettoAvvio(const Sessione& s) {
 // A .rsl file named on the command line, its path taken from the current folder, that lies in
 // one of the project folders. One that is no project file, is missing or lies elsewhere is said
 // in its message, and the start goes on without it.
-void ProgettoDaRigaComando(Sessione& s, std::string riga) {
+void ProgettoDaRigaComando(Sessione& s, std::string_view riga) {
   constexpr int16_t kFuoriCartelleProgetti = -150;
   constexpr int16_t kTipoFileNonRiconosciuto = -151;
-  if (!riga.empty() && riga.front() == '"') riga.erase(0, 1);
-  if (!riga.empty() && riga.back() == '"') riga.pop_back();
+  if (!riga.empty() && riga.front() == '"') riga.remove_prefix(1);
+  if (!riga.empty() && riga.back() == '"') riga.remove_suffix(1);
   if (riga.empty()) return;
   std::error_code e;
-  const fs::path percorso = fs::absolute(riga, e).lexically_normal();
+  const fs::path percorso = fs::absolute(fs::path(riga), e).lexically_normal();
   if (e || Minuscolo(percorso.extension().string()) != ".rsl") {
     MostraCodice(s, kTipoFileNonRiconosciuto);
     return;
@@ -139,7 +140,7 @@ void ChiudiFinestreAvvio(Sessione& s) {
 
 bool ScegliProgettoAvvio(Sessione& s, std::string rigaComando) {
   s.NomeProgetto = NomeAnonimo;
-  ProgettoDaRigaComando(s, std::move(rigaComando));
+  ProgettoDaRigaComando(s, rigaComando);
   const std::string avvio = LeggiProgettoAvvio(s);
   if (Maiuscolo(avvio) == kProgettoAvvioAnonimo) return true;
   const std::string progetti = CartellaProgettiInstallazione(s);

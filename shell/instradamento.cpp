@@ -26,7 +26,11 @@ Comando Fermo(int finestra, std::string procedura) {
 Comando S(AzioneShell azione, int finestra = 0, std::string procedura = {}, int argomento = 0) {
   return {Tipo::Shell, azione, finestra, std::move(procedura), argomento};
 }
-Comando NA() { return {Tipo::NonApplicabile}; }
+Comando NA() {
+  Comando c;
+  c.tipo = Tipo::NonApplicabile;
+  return c;
+}
 Comando Niente() { return {}; }
 
 bool In(int v, std::initializer_list<int> valori) { return std::find(valori.begin(), valori.end(), v) != valori.end(); }

@@ -38,7 +38,7 @@ bool GrigliaPianoPareti::Maschio(int32_t riga) const {
 
 void GrigliaPianoPareti::RigaGriglia(int32_t j) {
   std::vector<ValoreCella> r = Riga(IndiceParete(j));
-  r.insert(r.begin(), ValoreCella{static_cast<int32_t>(j + 1)});
+  r.emplace(r.begin(), static_cast<int32_t>(j + 1));
   celle_.at(static_cast<std::size_t>(j)) = std::move(r);
 }
 

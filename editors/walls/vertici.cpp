@@ -73,8 +73,11 @@ int EditorVertici::NumVertici() const {
 void EditorVertici::RigaGriglia(int32_t j) {
   const Punto& v = diParete_ ? s_.modello.Pareti(indice_).Vertici(j + 1) : s_.modello.Fondazioni(indice_).Vertici(j + 1);
   std::vector<ValoreCella>& r = celle_.at(j);
-  r = {static_cast<int16_t>(j + 1), v.X, v.Y};
-  if (diParete_) r.push_back(s_.modello.Pareti(indice_).QuoteVertici(j + 1));
+  r.clear();
+  r.emplace_back(static_cast<int16_t>(j + 1));
+  r.emplace_back(v.X);
+  r.emplace_back(v.Y);
+  if (diParete_) r.emplace_back(s_.modello.Pareti(indice_).QuoteVertici(j + 1));
 }
 
 void EditorVertici::GrigliaDaCoord() {

@@ -21,7 +21,6 @@ namespace {
 
 using test::LeggiByte;
 using test::PrimaDifferenza;
-using test::RigheStabili;
 
 // A session on a fresh installation, wired as rasolt-batch wires its own.
 struct SessioneBatch {
@@ -71,8 +70,7 @@ TEST(BatchProgetto, TheExampleProjectOpensAndSavesOnAFreshHome) {
   EXPECT_EQ(uscita, attesa + "STATO Archiviazione file Rasolt in corso. \n"
                         "STATO E' stato archiviato il file " + file + "\n"
                         "STATO \n");
-  EXPECT_TRUE(RigheStabili(LeggiByte(file)) == RigheStabili(Spedito("Casa-Nuova")))
-      << PrimaDifferenza(LeggiByte(file), Spedito("Casa-Nuova"));
+  EXPECT_EQ(PrimaDifferenza(LeggiByte(file), Spedito("Casa-Nuova")), "");
 }
 
 TEST(BatchProgetto, ExamplesAndTemplatesSavedUnderANewNameAreTheSameFile) {
@@ -97,7 +95,7 @@ TEST(BatchProgetto, ExamplesAndTemplatesSavedUnderANewNameAreTheSameFile) {
     SalvataggioConNome(s);
     ASSERT_FALSE(s.SalvataggioAnnullato);
     const std::string spedito = LeggiByte(c.spedito), salvato = LeggiByte(copia);
-    EXPECT_TRUE(RigheStabili(spedito) == RigheStabili(salvato)) << PrimaDifferenza(spedito, salvato);
+    EXPECT_EQ(PrimaDifferenza(spedito, salvato), "");
   }
 }
 
@@ -125,7 +123,7 @@ TEST(BatchProgetto, OpeningKeepsThePrintFlagsAndTicksTheChapterBoxes) {
 
   ASSERT_TRUE(SalvataggioFile(s));
   const std::string salvato = LeggiByte(s.PercorsoProgetti + "Stampa.rsl");
-  EXPECT_TRUE(RigheStabili(salvato) == RigheStabili(byte)) << PrimaDifferenza(salvato, byte);
+  EXPECT_EQ(PrimaDifferenza(salvato, byte), "");
 }
 
 TEST(BatchProgetto, ProjectsAreTakenFromTheInstallationsProjectFolders) {

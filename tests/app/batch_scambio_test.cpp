@@ -2,11 +2,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/batch.h"
@@ -201,10 +199,7 @@ TEST_F(BatchScambio, PlaneFramesOfCasaStartTheOtherProgramOnTheFirstFrame) {
   EXPECT_TRUE(Mostrato("come un telaio piano indipendente")) << uscita;
   EXPECT_EQ(test::Righe(test::LeggiByte(home + "/Dlv/Files/Command.txt")), std::vector<std::string>{"Casa_1X"});
   EXPECT_TRUE(fs::exists(home + "/Dlv/Progetti/Casa_1X.dlv"));
-  for (int i = 0; i < 100 && !(fs::exists(traccia) && !fs::exists(home + "/Dlv/Files/Avvio.txt")); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_TRUE(fs::exists(traccia));
-  EXPECT_FALSE(fs::exists(home + "/Dlv/Files/Avvio.txt"));
+  EXPECT_TRUE(test::AttendiFinche([&] { return fs::exists(traccia) && !fs::exists(home + "/Dlv/Files/Avvio.txt"); }));
 }
 
 TEST_F(BatchScambio, WithoutTheOtherProgramTheFilesStayInItsProjectsFolder) {

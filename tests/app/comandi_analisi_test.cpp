@@ -108,44 +108,28 @@ TEST_F(ComandiAnalisiBatch, CheckUpPrintsTheAnomalies) {
 }
 
 // The seismic verb on both examples: no question on β (the examples take their own), then the
-// static and the seismic run. Until every stage of both is built the run stops at the first one
-// missing (a static row or a seismic check of a later issue) with its message; then it writes
-// both bundles.
-TEST_F(ComandiAnalisiBatch, SeismicAnalysisRunsAsFarAsItIsBuilt) {
+// static and the seismic run through every stage to their end, without a message, and both
+// bundles are written.
+TEST_F(ComandiAnalisiBatch, SeismicAnalysisRunsToItsEndOnBothExamples) {
   for (const char* esempio : {"Es-Progetti/Casa-Nuova", "Es-Progetti/Casa-Esistente"}) {
     SCOPED_TRACE(esempio);
     const Esecuzione e = Esegui({esempio, "sismica"});
+    EXPECT_EQ(e.esito, 0) << e.uscita;
+    EXPECT_FALSE(Contiene(e.uscita, "MESSAGGIO")) << e.uscita;
     EXPECT_FALSE(Contiene(e.uscita, "(beta)")) << e.uscita;
     EXPECT_TRUE(Contiene(e.uscita, "AVANZAMENTO  Analisi Sismica: fase Statica\n")) << e.uscita;
-    if (std::filesystem::exists(home + "/" + esempio + ".asm")) {
-      EXPECT_EQ(e.esito, 0) << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "STATO E' stata eseguita l'Analisi Sismica.\n")) << e.uscita;
-    } else {
-      EXPECT_EQ(e.esito, 1) << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "la fase seguente non è ancora disponibile")) << e.uscita;
-    }
-    // Once the static half is through, the seismic masses and forces run and are stored per floor
-    // before the first seismic check.
-    if (Contiene(e.uscita, "Analisi Sismica in esecuzione.")) {
-      EXPECT_TRUE(Contiene(e.uscita, "FASE Calcolo Forze Sismiche")) << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "FASE Archiviazione Carichi Sismici Piani (")) << e.uscita;
-      // The in-plane checks of the examples' rigid floors run in both principal directions and
-      // the run goes on past them, to the floor's incremental methods; a stop never names a check
-      // of a floor's passes.
-      EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Piani Rigidi: Circ. 21745: PressoFlessione ( 90° )")) << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Metodi VeT e Por ( a° ) [ 0° ] - Comb.Car.1")) << e.uscita;
-      // After the passes of every floor its restrained walls, and on to the whole building.
-      EXPECT_TRUE(Contiene(e.uscita, "FASE Piano 1: Az.Ortogonali: Circ. 21745: PressoFlessione Pareti (vincolate)"))
-          << e.uscita;
-      EXPECT_TRUE(Contiene(e.uscita, "FASE Calcolo Spostamenti per Analisi Globali a Taglio")) << e.uscita;
-      const auto messaggio = e.uscita.find("MESSAGGIO");
-      if (messaggio != std::string::npos) {
-        const std::string riga = e.uscita.substr(messaggio, e.uscita.find('\n', messaggio) - messaggio);
-        EXPECT_FALSE(Contiene(riga, "Piani Rigidi:") || Contiene(riga, "Piani Deformabili:") ||
-                     Contiene(riga, "Pareti (vincolate)"))
-            << riga;
-      }
-    }
+    // The seismic masses and forces are stored per floor before the first seismic check; the
+    // in-plane checks of the examples' rigid floors run in both principal directions, then the
+    // floor's incremental methods, its restrained walls, and on to the whole building.
+    for (const char* fase : {"FASE Calcolo Forze Sismiche", "FASE Archiviazione Carichi Sismici Piani (",
+                             "FASE Piano 1: Piani Rigidi: Circ. 21745: PressoFlessione ( 90° )",
+                             "FASE Piano 1: Metodi VeT e Por ( a° ) [ 0° ] - Comb.Car.1",
+                             "FASE Piano 1: Az.Ortogonali: Circ. 21745: PressoFlessione Pareti (vincolate)",
+                             "FASE Calcolo Spostamenti per Analisi Globali a Taglio"})
+      EXPECT_TRUE(Contiene(e.uscita, fase)) << fase;
+    EXPECT_TRUE(Contiene(e.uscita, "STATO E' stata eseguita l'Analisi Sismica.\n")) << e.uscita;
+    for (const char* estensione : {".ast", ".asm"})
+      EXPECT_TRUE(std::filesystem::exists(home + "/" + esempio + estensione)) << estensione;
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
+#include "app/batch_esempio.h"
 #include "platform/cartelle.h"
 #include "supporto/supporto.h"
 
@@ -14,23 +14,9 @@ namespace {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
-class ComandiDocumentiBatch : public ::testing::Test {
+class ComandiDocumentiBatch : public test::BatchSuEsempio {
  protected:
-  int Esegui(const std::vector<std::string>& risposte, const std::vector<std::string>& comandi,
-             const std::string& progetto = "Es-Progetti/Casa-Esistente") {
-    {
-      std::ofstream f(t / "risposte.txt", std::ios::trunc);
-      for (const auto& r : risposte) f << r << "\n";
-    }
-    std::vector<std::string> argomenti{"--home", home, "--no-pause", "--answers", t / "risposte.txt", progetto};
-    argomenti.insert(argomenti.end(), comandi.begin(), comandi.end());
-    out.str("");
-    std::ostringstream err;
-    return EseguiBatch(argomenti, out, err);
-  }
-  test::CartellaTemporanea t;
-  std::string home = t / "R";
-  std::ostringstream out;
+  ComandiDocumentiBatch() { progetto = "Es-Progetti/Casa-Esistente"; }
 };
 
 TEST_F(ComandiDocumentiBatch, UndoDepthIsWrittenToTheSettings) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
+#include "app/batch_esempio.h"
 #include "platform/cartelle.h"
 #include "supporto/controllo_rtf.h"
 #include "supporto/supporto.h"
@@ -18,26 +18,7 @@ using test::LeggiByte;
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
-// The batch front end on the example project of a temporary home, answering from a list.
-class ComandiRelazioneBatch : public ::testing::Test {
- protected:
-  int Esegui(const std::vector<std::string>& risposte, const std::vector<std::string>& comandi) {
-    {
-      std::ofstream f(t / "risposte.txt", std::ios::trunc);
-      for (const auto& r : risposte) f << r << "\n";
-    }
-    std::vector<std::string> argomenti{"--home", home, "--no-pause", "--answers", t / "risposte.txt", "Es-Progetti/Casa-Nuova"};
-    argomenti.insert(argomenti.end(), comandi.begin(), comandi.end());
-    out.str("");
-    std::ostringstream err;
-    return EseguiBatch(argomenti, out, err);
-  }
-  std::string Uscita(const std::string& nome) { return home + "/Output/Casa-Nuova/" + nome; }
-
-  test::CartellaTemporanea t;
-  std::string home = t / "R";
-  std::ostringstream out;
-};
+class ComandiRelazioneBatch : public test::BatchSuEsempio {};
 
 TEST_F(ComandiRelazioneBatch, StampaAsksChaptersNameAndOverwrite) {
   // The chapters chosen are kept for the next print, which asks before replacing the file;
@@ -80,10 +61,7 @@ TEST_F(ComandiRelazioneBatch, CapitoliRelazioneWritesOnlyTheWallDataWithoutResul
 TEST_F(ComandiRelazioneBatch, LibreOfficeReadsTheWholeReport) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice (LibreOffice) non disponibile";
   ASSERT_EQ(Esegui({"1 2 3 5 6 7 8 9", "esempio"}, {"stampa"}), 0) << out.str();
-  const std::string comando = "cd '" + t.Percorso() + "' && soffice -env:UserInstallation=file://" + t.Percorso() +
-                              "/profilo --headless --convert-to txt:Text --outdir '" + t.Percorso() + "' '" +
-                              Uscita("esempio.rtf") + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(comando.c_str()), 0);
+  ASSERT_TRUE(test::ConvertiInTesto({Uscita("esempio.rtf")}, t.Percorso()));
   const std::string testo = LeggiByte(t / "esempio.txt");
   EXPECT_TRUE(Contiene(testo, "Esempio: casa unifamiliare")) << testo;
   EXPECT_TRUE(Contiene(testo, "Molise 10/2006")) << "the standards";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
+#include "app/batch_esempio.h"
 #include "platform/cartelle.h"
 #include "report/rtf_documento.h"
 #include "supporto/controllo_rtf.h"
@@ -18,26 +18,7 @@ using test::LeggiByte;
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
-// The batch front end on the example project of a temporary home, answering from a list.
-class ComandiRiepiloghiBatch : public ::testing::Test {
- protected:
-  int Esegui(const std::vector<std::string>& risposte, const std::vector<std::string>& comandi) {
-    {
-      std::ofstream f(t / "risposte.txt", std::ios::trunc);
-      for (const auto& r : risposte) f << r << "\n";
-    }
-    std::vector<std::string> argomenti{"--home", home, "--no-pause", "--answers", t / "risposte.txt", "Es-Progetti/Casa-Nuova"};
-    argomenti.insert(argomenti.end(), comandi.begin(), comandi.end());
-    out.str("");
-    std::ostringstream err;
-    return EseguiBatch(argomenti, out, err);
-  }
-  std::string Uscita(const std::string& nome) { return home + "/Output/Casa-Nuova/" + nome; }
-
-  test::CartellaTemporanea t;
-  std::string home = t / "R";
-  std::ostringstream out;
-};
+class ComandiRiepiloghiBatch : public test::BatchSuEsempio {};
 
 TEST_F(ComandiRiepiloghiBatch, SummariesNeedResults) {
   EXPECT_EQ(Esegui({}, {"rapporto-elaborazione"}), 1);

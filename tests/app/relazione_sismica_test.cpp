@@ -89,10 +89,7 @@ TEST(RelazioneSismicaEsempi, ChaptersOfTheGroupsTheSeismicRunWrote) {
       if (std::string(progetto) != "Casa-Nuova" || dm87) continue;
       if (std::system("command -v soffice >/dev/null 2>&1") != 0) continue;
       test::CartellaTemporanea t;
-      const std::string comando = "cd '" + t.Percorso() + "' && soffice -env:UserInstallation=file://" + t.Percorso() +
-                                  "/profilo --headless --convert-to txt:Text --outdir '" + t.Percorso() + "' '" + rtf +
-                                  "' >/dev/null 2>&1";
-      ASSERT_EQ(std::system(comando.c_str()), 0);
+      ASSERT_TRUE(test::ConvertiInTesto({rtf}, t.Percorso()));
       const std::string testo = test::LeggiByte(t / "sismica.txt");
       const auto ha = [&](int c) { return std::find(capitoli.begin(), capitoli.end(), c) != capitoli.end(); };
       if (ha(24)) {

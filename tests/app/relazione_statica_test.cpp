@@ -43,10 +43,7 @@ bool GruppoScritto(const Sessione& s, const char* codice, int piano) {
 
 // LibreOffice's plain text of a report, or nothing without LibreOffice.
 std::string TestoLibreOffice(const test::CartellaTemporanea& t, const std::string& rtf, const std::string& nome) {
-  const std::string comando = "cd '" + t.Percorso() + "' && soffice -env:UserInstallation=file://" + t.Percorso() +
-                              "/profilo --headless --convert-to txt:Text --outdir '" + t.Percorso() + "' '" + rtf +
-                              "' >/dev/null 2>&1";
-  if (std::system(comando.c_str()) != 0) return {};
+  if (!test::ConvertiInTesto({rtf}, t.Percorso())) return {};
   return test::LeggiByte(t / (nome + ".txt"));
 }
 
@@ -96,8 +93,8 @@ TEST(RelazioneStaticaEsempi, ChaptersOfTheGroupsTheStaticRunWrote) {
   }
 }
 
-// The batch verbs one after the other: statica, then stampa of the static group. While the static
-// run stops before its end its results stay invalid and the print options refuse the chapters.
+// The batch verbs one after the other: statica, then stampa of the static group, whose chapters
+// the run's results enable.
 TEST(RelazioneStaticaEsempi, BatchStaticThenPrint) {
   test::CartellaTemporanea t;
   const std::string home = t / "R";
@@ -107,14 +104,9 @@ TEST(RelazioneStaticaEsempi, BatchStaticThenPrint) {
   }
   const test::Esecuzione e = test::EseguiRasoltBatch(
       {"--home", home, "--no-pause", "--answers", t / "risposte.txt", "Es-Progetti/Casa-Nuova", "statica", "stampa"});
-  const std::string rtf = home + "/Output/Casa-Nuova/statica.rtf";
-  if (!std::filesystem::exists(home + "/Es-Progetti/Casa-Nuova.ast")) {
-    EXPECT_TRUE(Contiene(e.uscita, "la casella \"10\" non è tra quelle abilitate")) << e.uscita;
-    EXPECT_FALSE(std::filesystem::exists(rtf));
-    GTEST_SKIP() << "the static run does not reach its end yet";
-  }
   ASSERT_EQ(e.esito, 0) << e.uscita;
-  const std::string byte = test::LeggiByte(rtf);
+  EXPECT_TRUE(std::filesystem::exists(home + "/Es-Progetti/Casa-Nuova.ast"));
+  const std::string byte = test::LeggiByte(home + "/Output/Casa-Nuova/statica.rtf");
   EXPECT_EQ(test::DifettoRtf(byte), "");
   EXPECT_EQ(test::DifettoTabelle(byte), "");
   EXPECT_TRUE(Contiene(byte, "D.M.20.11.1987: VERIFICA STATICA A TAGLIO - Piano 1"));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,17 +22,9 @@ TEST(VerificheStaticheBatch, AnalisiStaticaCompletaDegliEsempi) {
     const test::Esecuzione e = test::EseguiRasoltBatch({"--home", home, "--no-pause", std::string("Es-Progetti/") + nome, "statica"});
     EXPECT_TRUE(Contiene(e.uscita, "E' stata eseguita l'Analisi Statica.")) << e.uscita;
     EXPECT_TRUE(std::filesystem::exists(home + "/Es-Progetti/" + nome + ".ast"));
-    // The analysis shows no message; the report's chapters written after it may still say that
-    // they are not available in this version, which alone makes the exit status 1.
-    std::size_t messaggi = 0, capitoli = 0;
-    std::istringstream righe(e.uscita);
-    for (std::string riga; std::getline(righe, riga);) {
-      if (riga.rfind("MESSAGGIO", 0) != 0) continue;
-      ++messaggi;
-      if (Contiene(riga, "della relazione non è ancora disponibile")) ++capitoli;
-    }
-    EXPECT_EQ(messaggi, capitoli) << e.uscita;
-    EXPECT_EQ(e.esito, capitoli == 0 ? 0 : 1) << e.uscita;
+    // Neither the analysis nor the report's chapters written after it show a message.
+    EXPECT_FALSE(Contiene(e.uscita, "MESSAGGIO")) << e.uscita;
+    EXPECT_EQ(e.esito, 0) << e.uscita;
     const std::string cartella = home + "/Servizio/" + nome + "/";
     const auto pieno = [&](const std::string& file) {
       const std::vector<std::string> righe = test::Righe(test::LeggiByte(cartella + file));

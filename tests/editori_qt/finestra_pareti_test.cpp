@@ -786,6 +786,20 @@ class FinestrePianoPareteTest : public QObject {
     QVERIFY(!p->s.ProgettoModificato);
   }
 
+  void LeavingTheInterventionsForAnotherWindowCountsAsOK() {
+    auto* w = dynamic_cast<FinestraPianoPareti*>(p->principale->MostraFinestra(FinIntervP));
+    QVERIFY(w);
+    const int r = p->RigaRettangolare();
+    QVERIFY(r >= 0);
+    const int parete = p->s.modello.Piani(1).PrimaParete + r;
+    QCOMPARE(w->Logica().Conferma(r, 19, "8"), EsitoConferma::Accettato);
+    QPointer<FinestraPianoPareti> guardia(w);
+    p->principale->MostraFinestra(FinPareti);
+    QTRY_VERIFY(guardia.isNull());
+    QCOMPARE(p->s.modello.Interventi(parete).AzioneOrtogonale, 8.0f);
+    QVERIFY(p->s.ProgettoModificato);
+  }
+
  private:
   std::unique_ptr<ProgrammaDati> p;
 };

@@ -1,6 +1,7 @@
 #include "exchange/esportazione_dlv.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,12 +10,14 @@
 #include <vector>
 
 #include "exchange/file_dlv.h"
+#include "exchange/lancio_dlv.h"
 #include "exchange/telaio_dlv.h"
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"
 #include "model/indici_piani.h"
 #include "model/progetto_carica.h"
 #include "model/valori_iniziali.h"
+#include "platform/cartelle.h"
 #include "platform/file_testo.h"
 #include "supporto/supporto.h"
 
@@ -99,6 +102,27 @@ TEST_F(EsportazioneProva, DecliningTheLongWallsStopsBeforeAnything) {
   EXPECT_TRUE(e.NomeProgettoEsportato.empty());
   EXPECT_TRUE(FileEsportati().empty());
   EXPECT_TRUE(m().Pareti == prima);
+}
+
+// Declining to replace the last file of an export writes nothing and starts nothing, though an
+// earlier export wrote that frame and the other program is installed.
+TEST_F(EsportazioneProva, DecliningTheLastOverwriteStartsNothing) {
+  CaricaEsempio("Casa-Nuova");
+  ASSERT_EQ(EseguiEsportazioneDLV(s(), false).NomeProgettoEsportato, "Casa-Nuova");
+  const std::string file = s().PercorsoProgramma + "/Dlv/Progetti/Casa-Nuova.dlv";
+  const std::string prima = test::LeggiByte(file);
+  const std::string programma = ProgrammaDlv(s());
+  CreaCartella(programma.substr(0, programma.rfind('/')));
+  test::ScriviByte(programma, "#!/bin/sh\n");
+  ::chmod(programma.c_str(), 0755);
+  ui().AzzeraEventi();
+  ui().AggiungiRisposta("No");
+  EsportazioneVersoDalvin(s(), false, Conferma);
+  EXPECT_TRUE(Mostrato("Casa-Nuova.dlv esiste già."));
+  EXPECT_EQ(test::LeggiByte(file), prima);
+  EXPECT_FALSE(EsisteFile(FileComandoDlv(s())));
+  EXPECT_EQ(s().ProcessoDlv, nullptr);
+  EXPECT_EQ(s().UltimoCodiceMostrato, 0);
 }
 
 TEST_F(EsportazioneProva, AFloorWithoutVerticalElementsStopsWithTheExportError) {

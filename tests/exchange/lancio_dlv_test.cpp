@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "platform/cartelle.h"
 #include "supporto/supporto.h"
@@ -13,18 +11,14 @@
 namespace rasolt {
 namespace {
 
-// A stand-in program: a shell script that notes it ran, then waits `secondi`.
-void ProgrammaFinto(const std::string& percorso, const std::string& traccia, double secondi) {
+// A stand-in program: a shell script that notes it ran in `traccia`, then runs on while the file
+// `finche` exists (ends at once when `finche` is empty).
+void ProgrammaFinto(const std::string& percorso, const std::string& traccia, const std::string& finche = "") {
   CreaCartella(percorso.substr(0, percorso.rfind('/')));
-  test::ScriviByte(percorso, "#!/bin/sh\necho avviato > '" + traccia + "'\nsleep " + std::to_string(secondi) + "\n");
+  std::string script = "#!/bin/sh\necho avviato > '" + traccia + "'\n";
+  if (!finche.empty()) script += "while [ -e '" + finche + "' ]; do sleep 0.02; done\n";
+  test::ScriviByte(percorso, script);
   ::chmod(percorso.c_str(), 0755);
-}
-
-// Waits up to five seconds for `fatto`.
-template <class F>
-bool Attendi(F fatto) {
-  for (int i = 0; i < 100 && !fatto(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return fatto();
 }
 
 TEST(LancioDlv, StartsOnTheExportedNameAndNamesTheProjectWhenAlreadyRunning) {
@@ -32,11 +26,13 @@ TEST(LancioDlv, StartsOnTheExportedNameAndNamesTheProjectWhenAlreadyRunning) {
   Sessione& s = amb.s();
   s.NomeProgetto = "Casa";
   const std::string traccia = s.PercorsoProgramma + "/avviato.txt";
-  ProgrammaFinto(ProgrammaDlv(s), traccia, 1);
+  const std::string inCorso = s.PercorsoProgramma + "/in-corso.txt";
+  test::ScriviByte(inCorso, "");
+  ProgrammaFinto(ProgrammaDlv(s), traccia, inCorso);
 
   EXPECT_EQ(LanciaDLV(s, "Casa_1X"), EsitoLancio::Avviato);
   EXPECT_EQ(test::Righe(test::LeggiByte(FileComandoDlv(s))), std::vector<std::string>{"Casa_1X"});
-  EXPECT_TRUE(Attendi([&] { return EsisteFile(traccia); }));
+  EXPECT_TRUE(test::AttendiFinche([&] { return EsisteFile(traccia); }));
 
   // Still running: no file is written, the notice names the project.
   CancellaFile(FileComandoDlv(s));
@@ -47,8 +43,9 @@ TEST(LancioDlv, StartsOnTheExportedNameAndNamesTheProjectWhenAlreadyRunning) {
   EXPECT_NE(box[0].testo.find(" Per aprire il progetto Casa.dlv "), std::string::npos);
 
   // The start marker goes when the program ends.
-  EXPECT_TRUE(Attendi([&] { return !EsisteFile(FileAvvioDlv(s)); }));
-  EXPECT_TRUE(Attendi([&] { return !s.ProcessoDlv->Attivo(); }));
+  CancellaFile(inCorso);
+  EXPECT_TRUE(test::AttendiFinche([&] { return !EsisteFile(FileAvvioDlv(s)); }));
+  EXPECT_TRUE(test::AttendiFinche([&] { return !s.ProcessoDlv->Attivo(); }));
 }
 
 TEST(LancioDlv, AProgramThatCannotStartLeavesNoMarker) {
@@ -64,9 +61,9 @@ TEST(LancioDlv, TheKinematicProgramStartsWhenPresentElseTheStatusBarSaysItIsMiss
   EXPECT_FALSE(AvviaAnalisiCinematica(s));
   EXPECT_NE(amb.ui.UltimoStato().find("Tvk/Tvk-Rsl"), std::string::npos);
   const std::string traccia = s.PercorsoProgramma + "/tvk.txt";
-  ProgrammaFinto(ProgrammaCinematica(s), traccia, 0);
+  ProgrammaFinto(ProgrammaCinematica(s), traccia);
   EXPECT_TRUE(AvviaAnalisiCinematica(s));
-  EXPECT_TRUE(Attendi([&] { return EsisteFile(traccia); }));
+  EXPECT_TRUE(test::AttendiFinche([&] { return EsisteFile(traccia); }));
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ namespace {
 
 using test::LeggiByte;
 using test::PrimaDifferenza;
-using test::RigheStabili;
 
 const std::string kDati = RASOLT_SHIPPED_DATA;
 
@@ -35,9 +34,15 @@ TEST(Esempi, ShippedFilesAreWhatTheGeneratorBuilds) {
     const std::string file = "/" + g.cartella + "/" + g.nome + ".rsl";
     const std::string spedito = LeggiByte(kDati + file), generato = LeggiByte(uscita.Percorso() + file);
     ASSERT_FALSE(spedito.empty()) << file;
-    EXPECT_TRUE(RigheStabili(spedito) == RigheStabili(generato))
-        << file << " differs from the generator's (rebuild it with tests/genera_dati): "
-        << PrimaDifferenza(spedito, generato);
+    EXPECT_EQ(PrimaDifferenza(spedito, generato), "")
+        << file << " differs from the generator's (rebuild it with tests/genera_dati)";
+    // Past the archive date the lines are the generator's own, the neutral system lines among
+    // them: no shipped file names the machine it was made on.
+    const auto righeSpedite = test::Righe(spedito), righeGenerate = test::Righe(generato);
+    ASSERT_GE(std::min(righeSpedite.size(), righeGenerate.size()), 7u) << file;
+    for (std::size_t i = 3; i < 7; ++i)
+      EXPECT_EQ(righeSpedite[i], righeGenerate[i])
+          << file << " names the system it was made on (rebuild it with tests/genera_dati)";
   }
 }
 
@@ -61,12 +66,11 @@ TEST_F(EsempiProgetti, EachOpensAndSavesBackUnchanged) {
     ASSERT_TRUE(ScriviProgetto(s()));
     const std::string spedito = LeggiByte(kDati + "/Progetti/Es-Progetti/" + nome + ".rsl");
     const std::string salvato = LeggiByte(s().PercorsoProgetti + nome + ".rsl");
-    EXPECT_TRUE(RigheStabili(spedito) == RigheStabili(salvato)) << PrimaDifferenza(spedito, salvato);
-    // Saved and opened again on one machine, only the archive date of line 1 moves.
+    EXPECT_EQ(PrimaDifferenza(spedito, salvato), "");
+    // Saved, opened again and saved, the project stays the same.
     Carica(nome);
     ASSERT_TRUE(ScriviProgetto(s()));
-    const std::string ancora = LeggiByte(s().PercorsoProgetti + nome + ".rsl");
-    EXPECT_EQ(ancora.substr(ancora.find("\r\n")), salvato.substr(salvato.find("\r\n")));
+    EXPECT_EQ(PrimaDifferenza(LeggiByte(s().PercorsoProgetti + nome + ".rsl"), salvato), "");
   }
 }
 
@@ -83,7 +87,7 @@ TEST_F(EsempiProgetti, TemplatesReadAndWrittenTwiceGiveTheSameFile) {
       scritto = LeggiByte(s().PercorsoProgetti + "Prova.rsl");
       ASSERT_TRUE(CaricaProgetto(s()));
     }
-    EXPECT_EQ(scritti[0].substr(scritti[0].find("\r\n")), scritti[1].substr(scritti[1].find("\r\n")));
+    EXPECT_EQ(PrimaDifferenza(scritti[0], scritti[1]), "");
   }
 }
 

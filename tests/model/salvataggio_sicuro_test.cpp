@@ -2,6 +2,7 @@
 // process saves while the parent kills it with SIGKILL after a random delay that spans the
 // whole save, many times in a row.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,13 +32,6 @@ using test::LeggiByte;
 using test::ScriviByte;
 
 using Microsecondi = std::chrono::microseconds;
-
-// The text after the first line: the project file's first line is the archive stamp of the
-// moment it was written.
-std::string DopoPrimaRiga(const std::string& byte) {
-  const std::size_t fine = byte.find("\r\n");
-  return fine == std::string::npos ? std::string() : byte.substr(fine + 2);
-}
 
 // A child process that runs `salva` between two signals on a pipe: one byte when it starts,
 // one when the save is over; then it waits to be killed.
@@ -69,6 +63,11 @@ class Figlio {
     char c;
     return ::read(lettura_, &c, 1) == 1;
   }
+  // The child's next signal has come (or it died), without waiting.
+  bool Segnalato() {
+    pollfd p{lettura_, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+  }
 
  private:
   static void Segnala(int fd) {
@@ -86,17 +85,11 @@ struct EsitoUccisioni {
   int interrotti = 0;  // kills that left the writer's temporary file: they landed in its writing
 };
 
-// Waits, polling, until `percorso` exists or `limite` has passed.
-void AttendiFile(const std::string& percorso, Microsecondi limite) {
-  const auto fine = std::chrono::steady_clock::now() + limite;
-  while (std::chrono::steady_clock::now() < fine && ::access(percorso.c_str(), F_OK) != 0) {
-  }
-}
-
 // `uccisioni` rounds: `ripristina` puts the old `file` back, a child runs `salva`, and the parent
 // kills it, in turn: after a delay over the whole save and a little beyond; after a delay over
 // its last part, where the file is written and renamed; as soon as the writer's temporary file
-// appears. Then `versione` tells what the file on disk is (0 old, 1 new, -1 anything else).
+// appears (or the save ends first, however slow the machine). Then `versione` tells what the file
+// on disk is (0 old, 1 new, -1 anything else).
 EsitoUccisioni UccidiDuranteSalvataggi(int uccisioni, const std::string& file, const std::function<void()>& ripristina,
                                        const std::function<void()>& salva, const std::function<int()>& versione) {
   using Orologio = std::chrono::steady_clock;
@@ -125,7 +118,9 @@ EsitoUccisioni UccidiDuranteSalvataggi(int uccisioni, const std::string& file, c
       switch (i % 3) {
         case 0: std::this_thread::sleep_for(Microsecondi(tutto(caso))); break;
         case 1: std::this_thread::sleep_for(Microsecondi(fine(caso))); break;
-        default: AttendiFile(temporaneo, Microsecondi(2 * durata)); break;
+        default:
+          while (::access(temporaneo.c_str(), F_OK) != 0 && !f.Segnalato()) std::this_thread::yield();
+          break;
       }
     }
     if (EsisteFile(temporaneo)) ++esito.interrotti;
@@ -173,16 +168,15 @@ class SalvataggioSicuro : public ::testing::Test {
 
 TEST_F(SalvataggioSicuro, ProjectFileKilledTwoHundredTimesIsAlwaysTheOldOrTheNewOne) {
   const std::string vecchio = SalvaConCommento("versione vecchia");
-  const std::string nuovo = DopoPrimaRiga(SalvaConCommento("versione nuova"));
+  const std::string nuovo = SalvaConCommento("versione nuova");
   ASSERT_GT(vecchio.size(), 10000u);
   const auto ripristina = [&] { ScriviByte(file, vecchio); };
   const auto salva = [&] { ScriviProgetto(s()); };
   const auto versione = [&] {
     const std::string su = LeggiByte(file);
     if (su == vecchio) return 0;
-    // The new file carries the stamp of its own moment: its first line has the stamp's length.
-    if (DopoPrimaRiga(su) == nuovo && su.size() - nuovo.size() == vecchio.size() - DopoPrimaRiga(vecchio).size())
-      return 1;
+    // The new file carries the stamp of its own moment, of a fixed length.
+    if (test::PrimaDifferenza(su, nuovo).empty() && su.size() == nuovo.size()) return 1;
     return -1;
   };
   const EsitoUccisioni esito = UccidiDuranteSalvataggi(200, file, ripristina, salva, versione);

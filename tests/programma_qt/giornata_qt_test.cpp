@@ -78,8 +78,6 @@ std::map<std::string, std::string> Impronta(const std::string& cartella, const s
   return file;
 }
 
-bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
-
 }  // namespace
 
 class GiornataQtTest : public QObject {

@@ -153,10 +153,9 @@ TEST(FileRtfDistribuiti, ReadWithoutControlWordsAndConvert) {
   }
   ASSERT_GE(copie.size(), 22u) << "the 21 explanations and the legends";
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice (LibreOffice) non disponibile";
-  std::string comando = "cd '" + t.Percorso() + "' && soffice -env:UserInstallation=file://" + t.Percorso() +
-                        "/profilo --headless --convert-to txt:Text --outdir '" + t.Percorso() + "/txt'";
-  for (const auto& c : copie) comando += " '" + c + "'";
-  ASSERT_EQ(std::system((comando + " >/dev/null 2>&1").c_str()), 0);
+  std::vector<std::string> documenti;
+  for (const auto& c : copie) documenti.push_back(t / c);
+  ASSERT_TRUE(test::ConvertiInTesto(documenti, t / "txt"));
   for (const auto& c : copie) EXPECT_TRUE(EsisteFile(t / ("txt/" + c.substr(0, c.size() - 4) + ".txt"))) << c;
   EXPECT_NE(LeggiByte(t / "txt/Info18rtf.txt.txt").find("Intonaco armato"), std::string::npos);
 }

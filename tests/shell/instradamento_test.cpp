@@ -19,7 +19,11 @@ Comando P(int finestra, const char* procedura, int argomento = 0) {
 Comando S(AzioneShell azione, int finestra = 0, const char* procedura = "", int argomento = 0) {
   return {Tipo::Shell, azione, finestra, procedura, argomento};
 }
-Comando NA() { return {Tipo::NonApplicabile}; }
+Comando NA() {
+  Comando c;
+  c.tipo = Tipo::NonApplicabile;
+  return c;
+}
 
 TEST(Instradamento, EachButtonByWindow) {
   Ambiente amb;

@@ -162,7 +162,7 @@ class EsportazioneDlvQtTest : public QObject {
     ScriviByte(programma, "#!/bin/sh\necho avviato > '" + traccia + "'\n");
     ::chmod(programma.c_str(), 0755);
     nodo("Liv3_203")();
-    QTRY_VERIFY_WITH_TIMEOUT(EsisteFile(traccia), 5000);
+    QVERIFY(AttendiFinche([&] { return EsisteFile(traccia); }));
     QCOMPARE(n->Stato()->text(), QStringLiteral(" Comando eseguito"));
     // A limit state: that option alone, the plan window's parameters applied without their dialog.
     p.principale->MostraFinestra(FinGrafica2D);

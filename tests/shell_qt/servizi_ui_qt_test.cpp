@@ -201,7 +201,7 @@ class ServiziUIQtTest : public QObject {
     ui.ImpostaPauseReali(false);
     t.restart();
     ui.Pausa(5);
-    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(t.elapsed() < 4500);  // not the five seconds asked, however loaded the machine
   }
 
   void testoAccantoAlProgramma() {

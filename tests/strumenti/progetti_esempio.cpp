@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,7 @@
 #include "model/librerie.h"
 #include "model/opzioni_esportazione.h"
 #include "model/parametri_calcolo.h"
+#include "model/progetto_formato.h"
 #include "model/progetto_scrittura.h"
 #include "model/riferimenti.h"
 #include "model/riferimenti_allineamenti.h"
@@ -461,6 +464,32 @@ class CartellaLavoro {
   std::string percorso_;
 };
 
+// The system lines 4 to 6 of a written project file made neutral: the kernel name alone, without
+// the release and build of the machine the file was generated on.
+void NeutralizzaSistema(const std::string& percorso) {
+  std::string byte;
+  {
+    std::ifstream f(percorso, std::ios::binary);
+    byte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  const std::string neutre[] = {std::string(kEtichettaSistemaOperativo) + "Linux", kEtichettaVersioneSistema,
+                                kEtichettaServicePack};
+  std::size_t inizio = 0;
+  for (int riga = 1; riga <= 6; ++riga) {
+    const std::size_t fine = byte.find("\r\n", inizio);
+    Verifica(fine != std::string::npos, "intestazione di " + percorso);
+    if (riga >= 4) {
+      byte.replace(inizio, fine - inizio, neutre[riga - 4]);
+      inizio += neutre[riga - 4].size() + 2;
+    } else {
+      inizio = fine + 2;
+    }
+  }
+  std::ofstream f(percorso, std::ios::binary | std::ios::trunc);
+  f << byte;
+  Verifica(static_cast<bool>(f.flush()), "scrittura di " + percorso);
+}
+
 }  // namespace
 
 void CostruisciModelloNuovo(Sessione& s) { CostruisciModello(s, true); }
@@ -511,6 +540,7 @@ void GeneraProgetti(const std::string& datiInstallati, const std::string& destin
     s.PercorsoProgetti = destinazione + "/" + g.cartella + "/";
     CreaCartella(s.PercorsoProgetti);
     Verifica(ScriviParametriCalcolo(s) && ScriviProgetto(s), "scrittura di " + g.nome);
+    NeutralizzaSistema(s.PercorsoProgetti + g.nome + ".rsl");
   }
 }
 

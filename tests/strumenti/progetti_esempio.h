@@ -37,8 +37,9 @@ void CostruisciCasaEsistente(Sessione& s);
 void CostruisciAmpliamento(Sessione& s);
 
 // Writes every file of ProgettiGenerati into `destinazione` (in its Files and
-// Progetti/Es-Progetti folders), reading the standard files from `datiInstallati`/Files. Throws
-// std::runtime_error when a file cannot be built or written.
+// Progetti/Es-Progetti folders), reading the standard files from `datiInstallati`/Files. The
+// system lines of each file name the kernel only ("Linux"), never the release or build of the
+// machine that generated it. Throws std::runtime_error when a file cannot be built or written.
 void GeneraProgetti(const std::string& datiInstallati, const std::string& destinazione);
 
 }  // namespace rasolt::strumenti

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace rasolt::test {
 
@@ -55,6 +57,15 @@ std::vector<std::string> Righe(const std::string& byte) {
 
 std::string DatiTest(const std::string& nome) { return std::string(RASOLT_TEST_DATA) + "/" + nome; }
 
+bool AttendiFinche(const std::function<bool()>& fatto) {
+  const auto fine = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!fatto()) {
+    if (std::chrono::steady_clock::now() > fine) return fatto();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 std::vector<std::string> RigheStabili(const std::string& byte) {
   std::vector<std::string> righe;
   std::size_t inizio = 0;
@@ -74,6 +85,14 @@ std::string PrimaDifferenza(const std::string& a, const std::string& b) {
     if (la != lb) return "riga stabile " + std::to_string(i + 1) + ": " + la + " | " + lb;
   }
   return {};
+}
+
+bool ConvertiInTesto(const std::vector<std::string>& documenti, const std::string& cartella) {
+  // "Text" alone writes in the locale's encoding: Latin-1 under LANG=C.
+  std::string comando = "soffice -env:UserInstallation=file://" + cartella +
+                        "/profilo --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" + cartella + "'";
+  for (const std::string& d : documenti) comando += " '" + d + "'";
+  return std::system((comando + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 }  // namespace rasolt::test

@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the tests: a temporary installation folder, a session over it, file access.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,11 +50,22 @@ std::vector<std::string> Righe(const std::string& byte);
 void ScriviByte(const std::string& percorso, const std::string& byte);
 std::string DatiTest(const std::string& nome);  // path of tests/data/<nome>
 
+// Polls `fatto` until it holds, for as long as a loaded machine may need to start a process (a
+// minute); gives its last answer.
+bool AttendiFinche(const std::function<bool()>& fatto);
+
 // The lines of a project file but those that record when and where it was written: line 1 (the
-// archive date) and lines 4 to 7 (the system that wrote it).
+// archive date) and lines 4 to 7 (the system that wrote it), so that files saved on two machines
+// or at two moments compare equal.
 std::vector<std::string> RigheStabili(const std::string& byte);
 // The first of those lines where two project files differ, for a readable failure; empty when
-// none does.
+// they hold the same project. Every test that compares two project files asks this:
+//   EXPECT_EQ(PrimaDifferenza(a, b), "");
 std::string PrimaDifferenza(const std::string& a, const std::string& b);
+
+// LibreOffice's plain text of documents: each written into `cartella` under its name with ".txt"
+// for its extension, in UTF-8 whatever the locale, by soffice with a profile of its own in
+// `cartella`. False when the conversion fails or LibreOffice is missing.
+bool ConvertiInTesto(const std::vector<std::string>& documenti, const std::string& cartella);
 
 }  // namespace rasolt::test

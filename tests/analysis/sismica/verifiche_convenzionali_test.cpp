@@ -316,9 +316,13 @@ TEST_F(VerificheConvenzionaliTrePiani, SchedeBilanciateConMarcatore) {
         fine = profondita;
       }
       for (std::size_t j = 0; j < r[i].size(); ++j) {
-        if (r[i][j] == '\\') ++j;
-        else if (r[i][j] == '{') ++profondita;
-        else if (r[i][j] == '}') ASSERT_GT(profondita--, 0);
+        if (r[i][j] == '\\') {
+          ++j;
+        } else if (r[i][j] == '{') {
+          ++profondita;
+        } else if (r[i][j] == '}') {
+          ASSERT_GT(profondita--, 0);
+        }
       }
     }
     EXPECT_EQ(test::DifettoRtf(test::LeggiByte(e.s().PercorsoOutput + "Prova/" + nome)), "");

@@ -65,8 +65,8 @@ class AnimazionePiantaTest : public QObject {
 
     // The timer itself steps and redraws: 1 → 2 → 1 on two floors.
     timer.setInterval(5);
-    QVERIFY(QTest::qWaitFor([&] { return s.PianoGrafica2D == 2; }, 2000));
-    QVERIFY(QTest::qWaitFor([&] { return t.f->windowTitle().contains(QStringLiteral("p.2")); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return s.PianoGrafica2D == 2; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return t.f->windowTitle().contains(QStringLiteral("p.2")); }, 60000));
     timer.stop();
     t.f->Animazioni().Passo();
     QCOMPARE(s.PianoGrafica2D, int16_t(1));

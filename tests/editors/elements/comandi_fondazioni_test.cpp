@@ -206,6 +206,27 @@ TEST_F(Fondazioni_, UnifyWidthCentroidsAndColumn) {
   EXPECT_EQ(F(1).NumVertici, 6);  // the polygon is left as it is
 }
 
+// Under "Tutte le fondazioni" the width and the centroids reach every foundation in reach, those
+// before the current one too, and the project is modified.
+TEST_F(Fondazioni_, UnifyWidthAndCentroidsOverAllFoundations) {
+  Con({{"1X", 0, 0, 2, 0.5f}, {"2X", 0, 4, 2, 0.8f}, {"1X", 3, 0.2f, 2, 0.5f}, {"3Y", 5, 5, 0.6f, 3}}, 2);
+  c->Ambito = AmbitoUnifica::Tutte;
+  s().ProgettoModificato = false;
+  ASSERT_TRUE(c->UnificaLarghezza());
+  EXPECT_FLOAT_EQ(F(1).Ly, 0.8f);
+  EXPECT_FLOAT_EQ(F(3).Ly, 0.8f);
+  EXPECT_FLOAT_EQ(F(4).Lx, 0.8f);
+  EXPECT_TRUE(s().ProgettoModificato);
+
+  s().ProgettoModificato = false;
+  s().PosizioneFondazioni.RigaCorrente = 3;
+  ASSERT_TRUE(c->UnificaBaricentri());
+  EXPECT_FLOAT_EQ(F(1).Yg, 0.2f);  // before the current one, on its alignment
+  EXPECT_NEAR(F(1).Vertici(1).Y, 0.2 - 0.4, 1e-6);
+  EXPECT_FLOAT_EQ(F(2).Yg, 4);  // another alignment
+  EXPECT_TRUE(s().ProgettoModificato);
+}
+
 TEST_F(Fondazioni_, TypedCommands) {
   Con({{"1X", 1, 0, 2, 0.6f}, {"1X", 1, 3, 1, 0.6f}, {"1X", 1, 0, 2, 0.6f}, {"2Y", 0, 3, 0.6f, 3}, {"1X", 3.5f, 0, 1, 0.6f}});
   struct Caso {

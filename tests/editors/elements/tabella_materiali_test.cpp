@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "analysis/resistenze_muratura.h"
+#include "model/annulla.h"
 #include "model/edificio_prova.h"
 #include "model/sessione.h"
 #include "platform/file_testo.h"
@@ -16,6 +21,7 @@ namespace {
 class TabellaMateriali_ : public ::testing::Test {
  protected:
   void Prepara(bool nuovo) {
+    m() = Modello();
     test::PreparaEdificio(m(), 1);
     m().Edificio.Nuovo = nuovo;
     m().Materiali.Ridimensiona(5);
@@ -150,6 +156,45 @@ TEST_F(TabellaMateriali_, DM2008Materials) {
   EXPECT_EQ(M(6).Descrizione, "Muratura in pietrame (D.M. 14.1.2008)");
   EXPECT_FLOAT_EQ(M(6).ModuloElastico, 13860);
   EXPECT_FLOAT_EQ(M(6).PesoSpecifico, 1900);
+}
+
+// With undo on, every change of the table takes its snapshot: an undo right after it gives back
+// the table and the walls' materials as the snapshot before that change holds them, not an older
+// state.
+TEST_F(TabellaMateriali_, EveryChangeTakesAnUndoSnapshot) {
+  struct Caso {
+    const char* cambiamento;
+    bool nuovo;
+    std::function<void(GrigliaTabellaMateriali&)> esegui;
+  };
+  const Caso casi[] = {
+      {"f,bk typed", true, [](auto& g) { EXPECT_EQ(g.Conferma(3, 4, "150"), EsitoConferma::Accettato); }},
+      {"masonry type picked", true, [](auto& g) { g.Scelto(3, 3, 3, "4) Laterizio Pieni"); }},
+      {"colour", true, [](auto& g) { EXPECT_TRUE(g.ImpostaColore(3, 255)); }},
+      {"row added", true, [](auto& g) { g.Aggiungi(); }},
+      {"row inserted", true, [](auto& g) { EXPECT_TRUE(g.Inserisci(3)); }},
+      {"row deleted", true, [](auto& g) { EXPECT_TRUE(g.Elimina(3)); }},
+      {"standard library", true, [](auto& g) { EXPECT_TRUE(g.CaricaLibreria("std")); }},
+      {"D.M. 14.1.2008 materials", false, [](auto& g) { EXPECT_GT(g.AggiungiMaterialiDM2008(), 0); }},
+  };
+  const auto stato = [this] {
+    std::vector<int16_t> pareti;
+    for (const Parete& w : m().Pareti) pareti.push_back(w.Materiale);
+    return std::make_pair(m().Materiali, pareti);
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cambiamento);
+    Prepara(c.nuovo);
+    ImpostaAnnullaAttivo(s(), true);
+    ASSERT_TRUE(RecuperaProgetto(s()));
+    g->ShowTabMat();
+    const auto prima = stato();
+    c.esegui(*g);
+    EXPECT_NE(stato(), prima);
+    EXPECT_EQ(s().PosizioneAnnulla, 2);
+    ASSERT_TRUE(Annulla(s()));
+    EXPECT_EQ(stato(), prima);
+  }
 }
 
 }  // namespace

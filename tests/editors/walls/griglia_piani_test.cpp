@@ -99,7 +99,9 @@ TEST_F(GrigliaPiani_, LimitsByRow) {
     SCOPED_TRACE(std::to_string(c.riga) + "/" + std::to_string(c.colonna) + " " + c.testo);
     const Modello prima = m();
     EXPECT_EQ(g->Conferma(c.riga, c.colonna, c.testo), c.esito);
-    if (c.esito == Esito::Rifiutato) EXPECT_EQ(m(), prima);
+    if (c.esito == Esito::Rifiutato) {
+      EXPECT_EQ(m(), prima);
+    }
   }
 }
 

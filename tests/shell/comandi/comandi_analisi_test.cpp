@@ -96,24 +96,19 @@ TEST_F(ComandiAnalisi, StaticAnalysisSavesClassifiesAndRuns) {
   EXPECT_FALSE(s().modello.Piani(1).SenzaMuratura) << "floors classified before the run";
   EXPECT_TRUE(Stato("E' stato archiviato il file " + s().PercorsoProgetti + "Casa-Nuova.rsl"));
   EXPECT_EQ(finestre.pulsante, 1);
-  // The run's progress frame; the report's chapters written after a run that succeeded open their own.
+  // The run's progress frame; the report's chapters written after the run open their own.
   ASSERT_GE(Eventi(EventoUI::Tipo::AvanzamentoApri).size(), 1u);
   EXPECT_EQ(Eventi(EventoUI::Tipo::AvanzamentoApri)[0].testo, " Analisi Statica");
-  // The run ends at the first stage not built yet, or goes through when every stage is.
-  const bool riuscita = std::filesystem::exists(s().PercorsoProgetti + "Casa-Nuova.ast");
-  if (riuscita) {
-    EXPECT_FALSE(s().RisultatiStaticaNonValidi);
-    EXPECT_EQ(finestre.disegno2D, 1);
-    ASSERT_EQ(Eventi(EventoUI::Tipo::Testo).size(), 1u) << "the processing report";
-    // The example's parameters decide the state the report names (option 13: the present state).
-    const std::string stato = s().OpzioniCalcolo(13) ? "Stato Attuale" : "Stato di Progetto";
-    EXPECT_EQ(Eventi(EventoUI::Tipo::Testo)[0].titolo, " Rapporto di Elaborazione (Progetto Casa-Nuova: " + stato + ")");
-  } else {
-    const auto m = Eventi(EventoUI::Tipo::Messaggio);
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].testo.find("non è ancora disponibile"), std::string::npos) << m[0].testo;
-    EXPECT_EQ(finestre.disegno2D, 0);
-  }
+  // Every stage runs: no message, the results written and valid, the plan shown.
+  EXPECT_EQ(s().UltimoCodiceMostrato, 0);
+  EXPECT_TRUE(Eventi(EventoUI::Tipo::Messaggio).empty());
+  EXPECT_TRUE(std::filesystem::exists(s().PercorsoProgetti + "Casa-Nuova.ast"));
+  EXPECT_FALSE(s().RisultatiStaticaNonValidi);
+  EXPECT_EQ(finestre.disegno2D, 1);
+  ASSERT_EQ(Eventi(EventoUI::Tipo::Testo).size(), 1u) << "the processing report";
+  // The example's parameters decide the state the report names (option 13: the present state).
+  const std::string stato = s().OpzioniCalcolo(13) ? "Stato Attuale" : "Stato di Progetto";
+  EXPECT_EQ(Eventi(EventoUI::Tipo::Testo)[0].titolo, " Rapporto di Elaborazione (Progetto Casa-Nuova: " + stato + ")");
 }
 
 TEST_F(ComandiAnalisi, DataErrorsStopTheStaticAnalysisWithoutRedrawing) {
@@ -128,7 +123,7 @@ TEST_F(ComandiAnalisi, DataErrorsStopTheStaticAnalysisWithoutRedrawing) {
   EXPECT_EQ(finestre.ridisegni, 0);
 }
 
-// The seismic command: the static then the seismic run, as far as their stages are built.
+// The seismic command: the static then the seismic run, each to its end on both examples.
 TEST_F(ComandiAnalisi, SeismicAnalysisRunsTheStaticThenTheSeismicRun) {
   for (const char* nome : {"Casa-Nuova", "Casa-Esistente"}) {
     SCOPED_TRACE(nome);
@@ -140,18 +135,14 @@ TEST_F(ComandiAnalisi, SeismicAnalysisRunsTheStaticThenTheSeismicRun) {
     const auto avvii = Eventi(EventoUI::Tipo::AvanzamentoApri);
     ASSERT_FALSE(avvii.empty());
     EXPECT_EQ(avvii[0].testo, " Analisi Sismica: fase Statica");
-    const auto m = Eventi(EventoUI::Tipo::Messaggio);
-    for (const auto& e : m) EXPECT_EQ(e.testo.find("(beta)"), std::string::npos) << "the examples take their β";
-    // The run ends at the first stage not built yet (static or seismic), or goes through.
-    if (std::filesystem::exists(s().PercorsoProgetti + nome + std::string(".asm"))) {
-      EXPECT_FALSE(s().RisultatiSismicaNonValidi);
-      EXPECT_EQ(finestre.disegno2D, 1);
-    } else {
-      ASSERT_EQ(m.size(), 1u);
-      EXPECT_NE(m[0].testo.find("non è ancora disponibile"), std::string::npos) << m[0].testo;
-      EXPECT_TRUE(s().RisultatiSismicaNonValidi);
-      EXPECT_EQ(finestre.disegno2D, 0);
-    }
+    // No question on β (the examples take their own) and no message: every stage runs.
+    for (const auto& e : Eventi(EventoUI::Tipo::Messaggio)) ADD_FAILURE() << e.testo;
+    EXPECT_EQ(s().UltimoCodiceMostrato, 0);
+    for (const char* estensione : {".ast", ".asm"})
+      EXPECT_TRUE(std::filesystem::exists(s().PercorsoProgetti + nome + estensione)) << estensione;
+    EXPECT_FALSE(s().RisultatiStaticaNonValidi);
+    EXPECT_FALSE(s().RisultatiSismicaNonValidi);
+    EXPECT_EQ(finestre.disegno2D, 1);
   }
 }
 

@@ -281,7 +281,9 @@ TEST_F(EseguiEspertoTest, RunsThatEndEarlyThenAStartAgain) {
     EXPECT_FALSE(t.s.NonMostrareMessaggi);
     const auto m = t.Messaggi();
     ASSERT_FALSE(m.empty());
-    if (c.modo == 0) EXPECT_EQ(m.back(), " L'Analisi degli Interventi potrà essere \r eseguita in un altro momento. ");
+    if (c.modo == 0) {
+      EXPECT_EQ(m.back(), " L'Analisi degli Interventi potrà essere \r eseguita in un altro momento. ");
+    }
     if (c.modo == 2) {
       EXPECT_EQ(t.s.UltimoCodiceMostrato, ErrTipo);
       bool interrotta = false;
