@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analysis/esperto/file_ase.h"
 #include "drawing/registro.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
@@ -43,11 +44,16 @@ void Pulisci(SuperficieDisegno* p) {
   if (p) p->Cls();
 }
 
-// Message -1016 at once, the analysis buttons refreshed, the default pointer back.
-void SegnalaErroreDisegno(Sessione& s) {
-  s.CodiceMessaggio = kErroreEsecuzione;
-  s.TestoMessaggio = kErroreDisegno;
-  MostraMessaggio(s, true);
+// Message -1016 at once (a damaged expert results file is named with what is wrong in it), the
+// analysis buttons refreshed, the default pointer back.
+void SegnalaErroreDisegno(Sessione& s, const std::exception& e) {
+  if (const auto* ase = dynamic_cast<const FileAseDanneggiato*>(&e)) {
+    MostraFileAseDanneggiato(s, *ase);
+  } else {
+    s.CodiceMessaggio = kErroreEsecuzione;
+    s.TestoMessaggio = kErroreDisegno;
+    MostraMessaggio(s, true);
+  }
   s.Osservatore().AggiornaPulsanteAnalisi();
   s.UI().Clessidra(false);
 }
@@ -180,9 +186,9 @@ void AggiornaVista(Sessione& s, StatoDisegno& d) {
       CentraSuPunto(s, d);
     else
       DisegnaVistaCorrente(s, d);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     p->Cls();
-    SegnalaErroreDisegno(s);
+    SegnalaErroreDisegno(s, e);
   }
   d.RiadattaVista = false;
 }
@@ -214,8 +220,12 @@ void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d) {
     Disegna(s, d, tipo);
     StampaTitoloDisegno(s, d);
     s.UI().Clessidra(false);
-  } catch (const std::exception&) {
-    SegnalaErroreDisegno(s);
+  } catch (const FileAseDanneggiato& e) {
+    // Nothing drawn before stays beside the message.
+    p->Cls();
+    SegnalaErroreDisegno(s, e);
+  } catch (const std::exception& e) {
+    SegnalaErroreDisegno(s, e);
   }
 }
 

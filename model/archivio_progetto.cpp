@@ -306,6 +306,10 @@ bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::s
     MostraCodice(s, kProgettoGiaPresente);
     return false;
   }
+  // Results of that name with no project beside them belong to no model the archive holds: they
+  // go first, and the archive brings its project's own results or none.
+  if (NomeSemplice(progetto))
+    for (const char* e : {".ast", ".asm", ".ase"}) CancellaFile(PercorsoRisultati(s, progetto, e));
   try {
     ScriviMembri(s, std::move(membri));
   } catch (const ErroreRunTime& e) {

@@ -36,6 +36,7 @@
 #include "shell/finestra_anomalie.h"
 #include "shell/anteprima_qt.h"
 #include "shell/applicazione.h"
+#include "shell/dialogo_file_qt.h"
 #include "shell/finestra_navigatore.h"
 #include "shell/finestra_progetto.h"
 #include "shell/menu_finestra.h"
@@ -125,8 +126,11 @@ void RegistraFinestreShell(FinestraPrincipale& principale) {
       VisoreTestoQt::Procedure());
   // A drawing opened as a new project asks its floor heights in the floor grid.
   CollegaImportazione(principale.S(), FinestraAltezzeDxf::Richiesta(&principale));
-  // The file dialogs preview projects, texts and pictures.
-  principale.UI().ImpostaPreparaDialogoFile([](QFileDialog& d) { AggiungiAnteprima(d); });
+  // The file dialogs preview projects, texts and pictures, and hide the program's temporary files.
+  principale.UI().ImpostaPreparaDialogoFile([](QFileDialog& d) {
+    NascondiFileTemporanei(d);
+    AggiungiAnteprima(d);
+  });
   // The text window of the commands is the text viewer; the processing report has its frame and
   // the check-up's anomalies their dialog, which answers the questions that follow.
   principale.UI().ImpostaFinestraTesto(

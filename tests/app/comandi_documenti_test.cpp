@@ -35,10 +35,12 @@ TEST_F(ComandiDocumentiBatch, ExpertChartNeedsItsResults) {
   EXPECT_TRUE(Contiene(out.str(), "Sistema Esperto")) << out.str();
 }
 
-// The chart and the results report read only a whole .ase: the file cut inside its last
-// line, or with a line of the wrong length, is named as damaged, and nothing of it is shown.
+// The chart, the results report and the drawing of the interventions read only a whole .ase: a
+// file cut inside its last line, or with a line of the wrong length, is named as damaged, and
+// nothing of it is shown.
 TEST_F(ComandiDocumentiBatch, ExpertResultsFromAWholeFileOnly) {
-  ASSERT_EQ(Esegui({}, {}), 0) << out.str();
+  // The drawing of the interventions needs the seismic results.
+  ASSERT_EQ(Esegui({}, {"sismica"}), 0) << out.str();
   const std::string ase = home + "/Es-Progetti/Casa-Esistente.ase";
   const std::string intero =
       "0.5,0.6,9999,9999,0.5,0.6,0.5,0.7\r\n"
@@ -58,12 +60,17 @@ TEST_F(ComandiDocumentiBatch, ExpertResultsFromAWholeFileOnly) {
       {"a line of twelve items", "0.5,0.6,9999,9999,0.5,0.6,0.5,0.7\r\n1,1,2,0,11,0.6,0.7,9999,9999,0.6,0.7,0.6\r\n",
        "la riga 2 contiene 12 valori invece di 13"},
   };
+  const std::string disegno = "finestra=2d tipo=86 piano=1 file=interventi.png json=interventi.json";
+  ASSERT_EQ(Esegui({disegno}, {"disegno"}), 0) << out.str();
+  const std::string json = test::LeggiByte(home + "/Output/Casa-Esistente/interventi.json");
+  EXPECT_TRUE(Contiene(json, "\"tipo\": 86,")) << json.substr(0, 400);
+  EXPECT_TRUE(Contiene(json, "\"messaggi\": []")) << json.substr(0, 400);
   for (const Caso& c : casi) {
-    for (const char* comando : {"grafico-esperto", "risultati-esperto"}) {
+    for (const char* comando : {"grafico-esperto", "risultati-esperto", "disegno"}) {
       SCOPED_TRACE(std::string(c.nome) + ", " + comando);
       test::ScriviByte(ase, c.ase);
       CancellaFile(home + "/Output/Casa-Esistente/Risultati_Esperto.rtf");
-      EXPECT_EQ(Esegui({}, {comando}), 1);
+      EXPECT_EQ(Esegui({disegno}, {comando}), 1);
       EXPECT_TRUE(Contiene(out.str(), "Il file dei risultati del Sistema Esperto " + ase)) << out.str();
       EXPECT_TRUE(Contiene(out.str(), c.motivo)) << out.str();
       EXPECT_FALSE(Contiene(out.str(), "Grafico Risultati")) << out.str();

@@ -139,7 +139,11 @@ TEST_F(RisultatiDopoModifiche, SavesThatKeepTheResults) {
 // A change, then a static run: the static results are the new model's, the seismic ones of the
 // old model are gone, and the processing report says they are missing.
 TEST_F(RisultatiDopoModifiche, AStaticRunAfterAChangeLeavesNoOldSeismicResults) {
-  ASSERT_EQ(Esegui({"0.5"}, {"scala-edificio", "statica", "salva"}), 0) << uscita;
+  ASSERT_EQ(Esegui({"0.5", "1"}, {"scala-edificio", "statica", "rapporto-elaborazione", "salva"}), 0) << uscita;
+  EXPECT_NE(uscita.find("Titolo 2: ANALISI SISMICA: risultati non disponibili o non aggiornati [7/0, disabilitata]"),
+            std::string::npos)
+      << uscita;
+  EXPECT_NE(uscita.find("Pulsante \"Riepilogo Risultati Sismici per Azioni Complanari\" disabilitato"), std::string::npos);
   EXPECT_NE(LeggiByte(Base() + ".ast"), iniziali_[".ast"]);
   EXPECT_FALSE(EsisteFile(Base() + ".asm"));
   const Riaperto r = Riapri();

@@ -236,6 +236,22 @@ TEST_F(ArchivioProgetto, ArchiveOfAnotherInstallationRestoresUnderTheNameItHolds
   EXPECT_FALSE(EsisteFile(Progetti() + "Copia.x01"));
 }
 
+// Results left in the folder without their project are no results of the project restored: the
+// archive's own take their place, and those it does not bring are gone.
+TEST_F(ArchivioProgetto, ResultsWithoutTheirProjectGiveWayToTheArchive) {
+  for (const char* e : {".ast", ".asm", ".ase"}) ScriviByte(Progetti() + "Casa" + e, "risultati di un altro modello\r\n");
+  ScriviByte(Progetti() + "Copia.z01", Archivio(Contenitore({{"C:\\Vantor2012\\Rsl\\Progetti\\Casa.rsl", kRsl},
+                                                             {"C:\\Vantor2012\\Rsl\\Progetti\\Casa.ast", kAst}})));
+  s().NomeProgetto = "Copia";
+
+  ASSERT_TRUE(ApriZip(s()));
+
+  EXPECT_EQ(LeggiByte(Progetti() + "Casa.rsl"), kRsl);
+  EXPECT_EQ(LeggiByte(Progetti() + "Casa.ast"), kAst);
+  EXPECT_FALSE(EsisteFile(Progetti() + "Casa.asm"));
+  EXPECT_FALSE(EsisteFile(Progetti() + "Casa.ase"));
+}
+
 TEST_F(ArchivioProgetto, ExistingProjectOfTheHeldNameIsNeverReplaced) {
   ScriviByte(Progetti() + "Casa.rsl", "progetto esistente\r\n");
   ScriviByte(Progetti() + "Copia.z01", Archivio(Contenitore({{"C:\\Vantor2012\\Rsl\\Progetti\\Casa.rsl", kRsl},
