@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/file_testo.h"
+
 namespace rasolt::test {
 
 namespace fs = std::filesystem;
@@ -31,6 +33,9 @@ Ambiente::Ambiente() {
   const Cartelle c = PreparaCartelle(home.Percorso() + "/Rasolt", RASOLT_SHIPPED_DATA);
   sessione = std::make_unique<Sessione>(ui, c);
 }
+
+DiscoPieno::DiscoPieno(std::size_t spazio) { LimitaSpazioDiscoPerProva(spazio); }
+DiscoPieno::~DiscoPieno() { LimitaSpazioDiscoPerProva(std::nullopt); }
 
 std::string LeggiByte(const std::string& percorso) {
   std::ifstream f(percorso, std::ios::binary);
