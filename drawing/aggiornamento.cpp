@@ -1,6 +1,7 @@
 #include "drawing/aggiornamento.h"
 
-#include <exception>
+#include <new>
+#include <string>
 
 #include "drawing/registro.h"
 #include "drawing/tipi_disegno.h"
@@ -43,10 +44,11 @@ void Pulisci(SuperficieDisegno* p) {
   if (p) p->Cls();
 }
 
-// Message -1016 at once, the analysis buttons refreshed, the default pointer back.
-void SegnalaErroreDisegno(Sessione& s) {
+// Message -1016 at once, with what stopped the drawing (the result file and line, or the value),
+// the analysis buttons refreshed, the default pointer back.
+void SegnalaErroreDisegno(Sessione& s, const ErroreRunTime& e) {
   s.CodiceMessaggio = kErroreEsecuzione;
-  s.TestoMessaggio = kErroreDisegno;
+  s.TestoMessaggio = kErroreDisegno + std::string(1, Cr) + TestoErroreRunTime(e);
   MostraMessaggio(s, true);
   s.Osservatore().AggiornaPulsanteAnalisi();
   s.UI().Clessidra(false);
@@ -180,9 +182,12 @@ void AggiornaVista(Sessione& s, StatoDisegno& d) {
       CentraSuPunto(s, d);
     else
       DisegnaVistaCorrente(s, d);
-  } catch (const std::exception&) {
+  } catch (const ErroreRunTime& e) {
     p->Cls();
-    SegnalaErroreDisegno(s);
+    SegnalaErroreDisegno(s, e);
+  } catch (const std::bad_alloc&) {
+    p->Cls();
+    SegnalaErroreDisegno(s, ErroreRunTime(ErrMemoria));
   }
   d.RiadattaVista = false;
 }
@@ -214,8 +219,10 @@ void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d) {
     Disegna(s, d, tipo);
     StampaTitoloDisegno(s, d);
     s.UI().Clessidra(false);
-  } catch (const std::exception&) {
-    SegnalaErroreDisegno(s);
+  } catch (const ErroreRunTime& e) {
+    SegnalaErroreDisegno(s, e);
+  } catch (const std::bad_alloc&) {
+    SegnalaErroreDisegno(s, ErroreRunTime(ErrMemoria));
   }
 }
 
