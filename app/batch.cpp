@@ -249,7 +249,14 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
   }
   Sessione sessione(ui, cartelle);
   // One program at a time works on an installation: another one would empty its working files.
-  const std::optional<BloccoIstanza> blocco = BloccoIstanza::Prendi(sessione.PercorsoFiles + kFileBloccoIstanza);
+  std::optional<BloccoIstanza> blocco;
+  try {
+    blocco = BloccoIstanza::Prendi(sessione.PercorsoFiles + kFileBloccoIstanza);
+  } catch (const ErroreRunTime& e) {
+    sessione.TestoMessaggio = TestoBloccoNonDisponibile(e);
+    MostraCodice(sessione, kCodiceTestoErrore);
+    return 2;
+  }
   if (!blocco) {
     sessione.CodiceMessaggio = kAltraIstanza;
     MostraMessaggio(sessione);

@@ -28,6 +28,7 @@
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
 #include "platform/testo.h"
+#include "shell/comandi/comandi_esperto.h"
 
 namespace rasolt {
 
@@ -356,6 +357,9 @@ void Disegno(Sessione& s, const std::string& estensione) {
     Rifiuta(s, "Disegno: impossibile disegnare senza il modulo grafico; nessun file è stato scritto.");
     return;
   }
+  // The expert system's drawing needs its results and chosen interventions, as the window's list
+  // of types says by greying it out: without them, the message the results menu gives.
+  if (r.tipo.value_or(TipoFinestra(s, r.finestra)) == 86 && !ControlliDisegnoEsperto(s)) return;
 
   // The engine for this picture, on the session's drawing options as the answer changed them.
   s.Disegno = opzioni;

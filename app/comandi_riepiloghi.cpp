@@ -19,6 +19,7 @@
 #include "report/riepilogo_coefficienti.h"
 #include "report/risultati_esperto.h"
 #include "report/rtf_documento.h"
+#include "shell/comandi/comandi_esperto.h"
 
 namespace rasolt {
 
@@ -57,7 +58,7 @@ void RiepilogoCoefficientiBatch(Sessione& s) {
     LeggiRiepiloghi(s);
   } catch (const ErroreRunTime& e) {
     s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = e.Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(e);
     MostraMessaggio(s, false);
     return;
   }
@@ -105,6 +106,13 @@ void MostraRelazioneBatch(Sessione& s) {
   if (legenda) LegendaRelazione(s, c.Capitolo);
 }
 
+// The expert system's results report, written from the .ase: a project without expert results
+// (or with results out of date) gets the message the results menu gives.
+void RisultatiEspertoRtf(Sessione& s) {
+  if (!ControlliRisultatiEsperto(s)) return;
+  ScriviRisultatiEsperto(s);
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiRiepiloghi() {
@@ -117,7 +125,7 @@ std::vector<ComandoBatch> ComandiRiepiloghi() {
        RiepilogoCoefficientiBatch},
       {"risultati-esperto",
        "scrive Output/<progetto>/Risultati_Esperto.rtf dai risultati del Sistema Esperto (<progetto>.ase)",
-       ScriviRisultatiEsperto},
+       RisultatiEspertoRtf},
       {"mostra-relazione",
        "mostra il testo della finestra Relazione: una relazione per nome, o $REL e un tipo di disegno, tra le "
        "risposte",

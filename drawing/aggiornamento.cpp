@@ -1,6 +1,7 @@
 #include "drawing/aggiornamento.h"
 
-#include <exception>
+#include <new>
+#include <string>
 
 #include "analysis/esperto/file_ase.h"
 #include "drawing/registro.h"
@@ -44,14 +45,15 @@ void Pulisci(SuperficieDisegno* p) {
   if (p) p->Cls();
 }
 
-// Message -1016 at once (a damaged expert results file is named with what is wrong in it), the
-// analysis buttons refreshed, the default pointer back.
-void SegnalaErroreDisegno(Sessione& s, const std::exception& e) {
+// Message -1016 at once, with what stopped the drawing (the result file and line, or the value;
+// a damaged expert results file is named with what is wrong in it), the analysis buttons
+// refreshed, the default pointer back.
+void SegnalaErroreDisegno(Sessione& s, const ErroreRunTime& e) {
   if (const auto* ase = dynamic_cast<const FileAseDanneggiato*>(&e)) {
     MostraFileAseDanneggiato(s, *ase);
   } else {
     s.CodiceMessaggio = kErroreEsecuzione;
-    s.TestoMessaggio = kErroreDisegno;
+    s.TestoMessaggio = kErroreDisegno + std::string(1, Cr) + TestoErroreRunTime(e);
     MostraMessaggio(s, true);
   }
   s.Osservatore().AggiornaPulsanteAnalisi();
@@ -186,9 +188,12 @@ void AggiornaVista(Sessione& s, StatoDisegno& d) {
       CentraSuPunto(s, d);
     else
       DisegnaVistaCorrente(s, d);
-  } catch (const std::exception& e) {
+  } catch (const ErroreRunTime& e) {
     p->Cls();
     SegnalaErroreDisegno(s, e);
+  } catch (const std::bad_alloc&) {
+    p->Cls();
+    SegnalaErroreDisegno(s, ErroreRunTime(ErrMemoria));
   }
   d.RiadattaVista = false;
 }
@@ -224,8 +229,10 @@ void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d) {
     // Nothing drawn before stays beside the message.
     p->Cls();
     SegnalaErroreDisegno(s, e);
-  } catch (const std::exception& e) {
+  } catch (const ErroreRunTime& e) {
     SegnalaErroreDisegno(s, e);
+  } catch (const std::bad_alloc&) {
+    SegnalaErroreDisegno(s, ErroreRunTime(ErrMemoria));
   }
 }
 

@@ -362,7 +362,8 @@ bool LeggiColoriCad(std::string_view byte, StatoDisegno& d) {
       v.IndiceDxf = f.LeggiIntero();
       if (!componente(v.Rosso) || !componente(v.Verde) || !componente(v.Blu) || !indice(v.IndiceDxf)) return false;
     }
-  } catch (const std::exception&) {
+  } catch (const ErroreRunTime&) {
+    // A text for a number, a number out of range, a file cut short.
     return false;
   }
   d.ColoriDxf = dxf;
@@ -375,8 +376,8 @@ void LeggiColoriCad(const Sessione& s, StatoDisegno& d) {
   d.PaletteCad = PaletteCadPredefinita();
   try {
     LeggiColoriCad(LeggiByteFile(s.PercorsoFiles + "ColorCad.txt", 64u << 10), d);
-  } catch (const std::exception&) {
-    // The start-up skips this step on any failure: the shipped palette stays.
+  } catch (const ErroreRunTime&) {
+    // A palette file that is missing, unreadable or too large: the shipped palette stays.
   }
 }
 

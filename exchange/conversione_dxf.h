@@ -17,14 +17,14 @@ std::string CartellaProgettiDlv(const Sessione& s);
 // Start-up: the mode is on (ModalitaConversioneDxf) when Files/Dxf.txt exists. Returns the mode.
 bool ImpostaModalitaConversioneDxf(Sessione& s);
 
-// The 3D export of the project just imported: true when written, false when cancelled.
+// The 3D export of the project just imported: true when written, false when cancelled or failed.
 using EsportazioneConversione = std::function<bool(Sessione&)>;
 
 enum class EsitoConversione {
   Annullata,            // no drawing chosen
   Rifiutata,            // the drawing's project or export already exists, or it lies elsewhere
   NonImportata,         // the import failed or was cancelled (its message shown)
-  EsportazioneAnnullata,
+  EsportazioneAnnullata,  // the export was cancelled or failed (its message shown)
   Eseguita,
 };
 

@@ -1053,15 +1053,11 @@ EsitoEsportazioneDLV EseguiEsportazioneDLV(Sessione& s, bool esportazione2D) {
       }
       if (scrivi) {
         av.MostraFaseElaborazione("Scrittura file dati: " + t.CartellaProgettiDLV, base + ".dlv");
-        try {
-          ScrittoreTesto f(percorso);
-          ScriviFileDLV(t, i, f);
-          f.Chiudi();
-          if (esito.NomeProgettoEsportato.empty()) esito.NomeProgettoEsportato = base;
-          esito.FileScritti.push_back(base + ".dlv");
-        } catch (const ErroreRunTime& e) {
-          if (e.Numero() != ErrAccessoPercorso) throw;
-        }
+        ScrittoreTesto f(percorso);
+        ScriviFileDLV(t, i, f);
+        f.Chiudi();
+        if (esito.NomeProgettoEsportato.empty()) esito.NomeProgettoEsportato = base;
+        esito.FileScritti.push_back(base + ".dlv");
         av.AggiornaAvanzamento(2 * i + 8);
       }
       av.AggiornaAvanzamento(2 * i + 9);
@@ -1092,10 +1088,14 @@ EsitoEsportazioneDLV EseguiEsportazioneDLV(Sessione& s, bool esportazione2D) {
       }
       s.UI().Pausa(1);
     }
-  } catch (const ErroreRunTime&) {
+  } catch (const ErroreRunTime& e) {
     s.UI().Clessidra(false);
     s.UI().BarraDiStato("Esportazione verso Dalvin interrotta.", Colore::Nero, Colore::GialloChiaro, false);
-    MostraCodice(s, kEsportazioneInterrotta);
+    // A file or folder that cannot be written is named with its cause; the rest is the data's.
+    if (ErroreDiFile(e.Numero()))
+      MostraErroreRunTime(s, e);
+    else
+      MostraCodice(s, kEsportazioneInterrotta);
     esito.Interrotta = true;
     avvisi = false;
   }
@@ -1142,8 +1142,8 @@ void EsportazioneVersoDalvin(Sessione& s, bool esportazione2D, const FinestraEsp
   }
   if (esportazione2D) MostraCodice(s, kNotaTelaiPiani);
   const EsitoEsportazioneDLV esito = EseguiEsportazioneDLV(s, esportazione2D);
-  // The other program is started only on a file this export wrote.
-  if (esito.Annullata || esito.NomeProgettoEsportato.empty()) return;
+  // The other program is started only on an export that ended with its files written.
+  if (esito.Annullata || esito.Interrotta || esito.NomeProgettoEsportato.empty()) return;
   if (!Eseguibile(ProgrammaDlv(s))) {
     std::string elenco = CartellaProgettiDlv(s);
     for (const std::string& f : esito.FileScritti) elenco += std::string(1, Cr) + "   " + f;
@@ -1155,6 +1155,9 @@ void EsportazioneVersoDalvin(Sessione& s, bool esportazione2D, const FinestraEsp
   LanciaDLV(s, esito.NomeProgettoEsportato);
 }
 
-bool EsportazioneConversioneDxf(Sessione& s) { return !EseguiEsportazioneDLV(s, false).Annullata; }
+bool EsportazioneConversioneDxf(Sessione& s) {
+  const EsitoEsportazioneDLV esito = EseguiEsportazioneDLV(s, false);
+  return !esito.Annullata && !esito.Interrotta && !esito.NomeProgettoEsportato.empty();
+}
 
 }  // namespace rasolt

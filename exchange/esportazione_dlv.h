@@ -45,7 +45,9 @@ bool ImpostaParametriEsportazione(Sessione& s, bool esportazione2D, const Finest
 
 struct EsitoEsportazioneDLV {
   bool Annullata = false;   // stopped at the long-walls question: nothing written
-  bool Interrotta = false;  // ended by an error (message -351 shown)
+  // Ended by an error: message -351 for the data, or the system error naming the file or folder
+  // that could not be written and the cause.
+  bool Interrotta = false;
   // The base name of the first file written (the other program opens it), empty when none.
   std::string NomeProgettoEsportato;
   std::vector<std::string> FileScritti;
@@ -61,7 +63,7 @@ EsitoEsportazioneDLV EseguiEsportazioneDLV(Sessione& s, bool esportazione2D);
 void EsportazioneVersoDalvin(Sessione& s, bool esportazione2D, const FinestraEsportazione& finestra);
 
 // The DXF-conversion mode's export of the project just imported (EseguiConversioneDxf's
-// callback): the space frame, true unless it was cancelled.
+// callback): the space frame, true only when its file was written.
 bool EsportazioneConversioneDxf(Sessione& s);
 
 // The warning of `codice` from the message catalogue appended to the export report.

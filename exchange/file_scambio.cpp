@@ -224,8 +224,9 @@ bool ImportaDallEsterno(Sessione& s, bool pareti) {
       return false;
     }
     s.TestoMessaggio = "Il file di scambio " + percorso + " è danneggiato o non è stato scritto da " + NomeProgramma +
-                       " (" + e.Descrizione() + (e.Dettaglio().empty() ? "" : ": " + e.Dettaglio()) +
-                       "): nessun elemento è stato importato.";
+                       " (" + (e.Riga() > 0 ? "riga " + std::to_string(e.Riga()) + ": " : std::string()) +
+                       e.Descrizione() + (e.Dettaglio().empty() ? "" : ": " + e.Dettaglio()) +
+                       (e.Causa().empty() ? "" : ": " + e.Causa()) + "): nessun elemento è stato importato.";
     MostraCodice(s, kTestoAvviso);
     return false;
   };

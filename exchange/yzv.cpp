@@ -30,7 +30,8 @@ class FileYZV {
       : percorso_(PercorsoFileImportato(s, s.NomeFileImportazione, estensione)), f_(percorso_) {
     Errori([&] { f_.Lettore().LeggiRiga(); });
   }
-  const std::string& Percorso() const { return percorso_; }
+  // The error `e`, found at the line of this file just read.
+  ErroreRunTime Errore(const ErroreRunTime& e) { return f_.Lettore().Errore(e); }
 
   int16_t Intero() { return Errori([&] { return f_.Lettore().LeggiIntero(); }); }
   int32_t Lungo() { return Errori([&] { return f_.Lettore().LeggiLungo(); }); }
@@ -47,13 +48,13 @@ class FileYZV {
   int Conteggio(long n, long voci, long massimo) { return Errori([&] { return f_.Conteggio(n, voci, massimo); }); }
 
  private:
-  // Every error names the file it comes from.
+  // Every error names the file it comes from and the line.
   template <class F>
   auto Errori(F&& f) -> decltype(f()) {
     try {
       return f();
     } catch (const ErroreRunTime& e) {
-      throw ErroreRunTime(e.Numero(), percorso_ + (e.Dettaglio().empty() ? "" : ", " + e.Dettaglio()));
+      throw Errore(e);
     }
   }
   std::string percorso_;
@@ -64,7 +65,7 @@ void LeggiEdificio(Sessione& s, Modello& m, Vettore<float>& parametri) {
   FileYZV f(s, ".DE");
   const int16_t piani = f.Intero();
   if (piani < 1 || piani > kMassimoPiani)
-    throw ErroreRunTime(ErrIndice, f.Percorso() + ", piani " + std::to_string(piani));
+    throw f.Errore(ErroreRunTime(ErrIndice, "piani " + std::to_string(piani)));
   m.Edificio.NumPiani = piani;
   parametri(4) = f.Singolo();
   parametri(7) = f.Diviso(100);
@@ -86,9 +87,9 @@ void LeggiPiani(Sessione& s, Modello& m) {
     InizializzaPiano(m, k);
     Piano& p = m.Piani(k);
     p.NumPareti = f.Intero();
-    if (p.NumPareti < 0) throw ErroreRunTime(ErrIndice, f.Percorso() + ", pareti " + std::to_string(p.NumPareti));
+    if (p.NumPareti < 0) throw f.Errore(ErroreRunTime(ErrIndice, "pareti " + std::to_string(p.NumPareti)));
     pareti += p.NumPareti;
-    if (pareti > kMassimoElementi) throw ErroreRunTime(ErrOverflow, f.Percorso() + ", pareti " + std::to_string(pareti));
+    if (pareti > kMassimoElementi) throw f.Errore(ErroreRunTime(ErrOverflow, "pareti " + std::to_string(pareti)));
     p.Altezza = f.Diviso(100);
     p.SpessoreSolaio = f.Intero();
     p.CaricoG = f.Lungo();
@@ -227,7 +228,7 @@ void LeggiSolai(Sessione& s, Modello& m) {
     f.Testo();
     m.Piani(k).NumSolai = static_cast<int16_t>(f.Conteggio(f.Intero(), kVociSolaio, kMassimoElementi));
     totale += m.Piani(k).NumSolai;
-    if (totale > kMassimoElementi) throw ErroreRunTime(ErrOverflow, f.Percorso() + ", solai " + std::to_string(totale));
+    if (totale > kMassimoElementi) throw f.Errore(ErroreRunTime(ErrOverflow, "solai " + std::to_string(totale)));
   }
   m.Solai = Vettore<Solaio>(static_cast<int>(totale));
   RicalcolaIndiciPiani(m);

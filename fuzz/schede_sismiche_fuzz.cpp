@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
       Verifica(e.Codice() == kCodiceModelloScheda && s.TestoMessaggio.rfind("S3.rtf: ", 0) == 0,
                "modello rifiutato senza il suo messaggio");
     } catch (const ErroreRunTime& e) {
-      Verifica(e.Numero() == ErrMemoria, "errore inatteso nella lettura del modello: " + std::to_string(e.Numero()));
+      Verifica(e.Numero() == ErrFileTroppoGrande,
+               "errore inatteso nella lettura del modello: " + std::to_string(e.Numero()));
     }
   }
   try {

@@ -141,20 +141,23 @@ bool RecuperaProgetto(Sessione& s) {
   const std::string progetto = s.NomeProgetto;
   s.CodiceMessaggio = 0;
   s.NomeProgetto = nome;
-  LeggiProgetto(s, s.PercorsoServizio + nome);
-  if (s.CodiceMessaggio != 0) {
+  std::optional<StatoProgetto> precedente = LeggiProgettoSenzaAggiornare(s, s.PercorsoServizio + nome);
+  if (!precedente) {
     s.NomeProgetto = progetto;
     return false;
   }
   try {
     LeggiParametriCalcolo(s, -1);
   } catch (const ErroreRunTime& e) {
+    // The snapshot without its parameters is no state of the project: the previous one stays.
+    ScambiaStato(s, *precedente);
     s.NomeProgetto = progetto;
     s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = e.Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(e);
     return false;
   }
   s.NomeProgetto = progetto;
+  AggiornaDopoLettura(s);
   // The working folder may be gone (a project never analysed, a folder cleared by hand).
   try {
     CreaCartella(CartellaGruppi(s));

@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
 #include "model/archivio_risultati.h"
+#include "model/progetto_versioni.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
+#include "platform/codifica.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
 #include "platform/numeri.h"
@@ -25,7 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int16_t kProgettoSenzaNome = -162;
-constexpr int16_t kErroreArchiviazione = -163;
 constexpr int16_t kProgettoGiaPresente = -164;
 constexpr int16_t kTestoErrore = -1016;
 
@@ -97,71 +100,223 @@ std::optional<NomeMembro> MembroDaPercorso(std::string_view percorso) {
   return m;
 }
 
-// A member's lines are kept joined by CR LF, so that the memory a container takes grows with
-// its bytes and not with its number of lines (a stream of empty lines inflates a small archive
-// into millions of them).
-struct Membro {
-  NomeMembro nome;
-  std::string testo;
-  bool conRighe = false;
+// Why an archive is refused: said in the message, with nothing written.
+struct ArchivioRifiutato {
+  std::string motivo;
 };
 
-// Splits the container and checks it holds one project file and at most one bundle of each
-// kind, all of that project. Error 13 for anything else, 62 for a member cut short.
-std::vector<Membro> DividiContenitore(const std::string& contenitore) {
-  LettoreTesto f(contenitore);
-  std::vector<Membro> membri;
-  while (!f.FineFile()) {
-    const std::string percorso = f.LeggiRiga();
-    const std::optional<NomeMembro> nome = MembroDaPercorso(percorso);
-    if (!nome) throw ErroreRunTime(ErrTipo, percorso);
-    Membro m{*nome, {}, false};
-    for (std::string r = f.LeggiRiga(); r != kFineMembro; r = f.LeggiRiga()) {
-      if (m.conRighe) m.testo += "\r\n";
-      m.testo += r;
-      m.conRighe = true;
+// The restore of an archive as its container inflates: each member goes straight to a temporary
+// file beside its final name as its lines come, so neither the container nor a member is ever
+// held whole. A member larger than a project may be, a member name that is not of one project
+// or a container that is damaged refuses the archive (ArchivioRifiutato); the temporary files
+// are then deleted, as they are for a disk error. Only a whole archive is put in place.
+class Ripristino {
+ public:
+  explicit Ripristino(const Sessione& s) : s_(s) {}
+  ~Ripristino() {
+    for (Membro& m : membri_) {
+      m.file.reset();
+      CancellaFile(Temporaneo(m));
     }
-    membri.push_back(std::move(m));
   }
-  int progetti = 0;
-  for (std::size_t i = 0; i < membri.size(); ++i) {
-    if (membri[i].nome.estensione == "rsl") ++progetti;
-    for (std::size_t j = 0; j < i; ++j)
-      if (membri[j].nome.estensione == membri[i].nome.estensione) throw ErroreRunTime(ErrTipo, membri[i].nome.File());
-  }
-  if (progetti != 1) throw ErroreRunTime(ErrTipo, "file di progetto");
-  std::string progetto;
-  for (const Membro& m : membri)
-    if (m.nome.estensione == "rsl") progetto = m.nome.base;
-  for (const Membro& m : membri)
-    if (m.nome.base != progetto) throw ErroreRunTime(ErrTipo, m.nome.File());
-  return membri;
-}
 
-// Writes every member under a temporary name, then renames them into place, the project file
-// last: a failure anywhere leaves no member of the archive in the folder.
-void ScriviMembri(const Sessione& s, std::vector<Membro> membri) {
-  std::stable_partition(membri.begin(), membri.end(), [](const Membro& m) { return m.nome.estensione != "rsl"; });
-  const auto definitivo = [&](const Membro& m) { return s.PercorsoProgetti + m.nome.File(); };
-  const auto temporaneo = [&](const Membro& m) { return definitivo(m) + ".~z01"; };
-  std::vector<std::string> messiAPosto;
-  try {
-    for (const Membro& m : membri) {
-      ScrittoreTesto w(temporaneo(m));
-      if (m.conRighe) w.Riga(m.testo);
-      w.Chiudi();
+  // The bytes of the container, in order, as many at a time as the inflater gives. A line ends
+  // at CR LF, CR or LF, also when the pair is split between two calls.
+  void Accoda(std::string_view byte) {
+    std::size_t i = 0;
+    while (i < byte.size()) {
+      if (saltaLf_) {
+        saltaLf_ = false;
+        if (byte[i] == '\n') {
+          ++i;
+          continue;
+        }
+      }
+      const std::size_t fine = byte.find_first_of("\r\n", i);
+      Pezzo(byte.substr(i, (fine == std::string_view::npos ? byte.size() : fine) - i));
+      if (fine == std::string_view::npos) return;
+      saltaLf_ = byte[fine] == '\r';
+      FineRiga();
+      i = fine + 1;
     }
-    for (const Membro& m : membri) {
-      std::error_code ec;
-      fs::rename(temporaneo(m), definitivo(m), ec);
-      if (ec) throw ErroreRunTime(ErrAccessoPercorso, definitivo(m));
-      messiAPosto.push_back(definitivo(m));
-    }
-  } catch (const ErroreRunTime&) {
-    for (const Membro& m : membri) CancellaFile(temporaneo(m));
-    for (const std::string& d : messiAPosto) CancellaFile(d);
-    throw;
   }
+
+  // The end of the container: every member must have been closed by its end line, and one of
+  // them must be the project file.
+  void Concludi() {
+    // A last line of Ctrl-Z characters is the end-of-text mark of the container.
+    if (!inMembro_ && riga_.find_first_not_of('\x1A') == std::string::npos) riga_.clear();
+    if (inMembro_ || !riga_.empty()) throw ArchivioRifiutato{"l'ultimo file è incompleto"};
+    int progetti = 0;
+    for (const Membro& m : membri_)
+      if (m.nome.estensione == "rsl") ++progetti;
+    if (progetti != 1) throw ArchivioRifiutato{"non contiene un file di progetto"};
+  }
+
+  // The name of the project held; empty before the first member.
+  const std::string& Progetto() const { return progetto_; }
+
+  // Puts every member in place, the project file last; on a failure the members already in
+  // place go again, so the folder holds all of the archive or none of it.
+  void MettiAPosto() {
+    std::stable_partition(membri_.begin(), membri_.end(), [](const Membro& m) { return m.nome.estensione != "rsl"; });
+    std::vector<std::string> messiAPosto;
+    try {
+      for (const Membro& m : membri_) {
+        std::error_code ec;
+        fs::rename(Temporaneo(m), Definitivo(m), ec);
+        if (ec) throw ErroreDiSistema(ec.value(), Definitivo(m));
+        messiAPosto.push_back(Definitivo(m));
+      }
+    } catch (const ErroreRunTime&) {
+      for (const std::string& d : messiAPosto) CancellaFile(d);
+      throw;
+    }
+    membri_.clear();
+  }
+
+ private:
+  // The longest path line a member may have: far above any path of the installation layout.
+  static constexpr std::size_t kMassimoPercorso = 4096;
+  // A line longer than the end mark cannot be it: its bytes go to the file at once.
+  static constexpr std::size_t kMassimoInAttesa = 64;
+
+  struct Membro {
+    NomeMembro nome;
+    std::unique_ptr<FileInScrittura> file;
+    std::size_t scritti = 0;
+  };
+
+  std::string Definitivo(const Membro& m) const { return s_.PercorsoProgetti + m.nome.File(); }
+  std::string Temporaneo(const Membro& m) const { return Definitivo(m) + ".~z01"; }
+
+  // A piece of the current line: of a path line, kept; of a member's line, kept only while it
+  // might still be the end mark.
+  void Pezzo(std::string_view pezzo) {
+    if (!inMembro_) {
+      if (riga_.size() + pezzo.size() > kMassimoPercorso)
+        throw ArchivioRifiutato{"la riga del nome di un file è troppo lunga"};
+      riga_ += pezzo;
+    } else if (rigaLunga_) {
+      Scrivi(pezzo);
+    } else {
+      riga_ += pezzo;
+      if (riga_.size() > kMassimoInAttesa) {
+        Scrivi(riga_);
+        riga_.clear();
+        rigaLunga_ = true;
+      }
+    }
+  }
+
+  void FineRiga() {
+    if (!inMembro_) {
+      ApriMembro();
+    } else if (!rigaLunga_ && riga_ == kFineMembro) {
+      membri_.back().file->Chiudi();
+      inMembro_ = false;
+    } else {
+      Scrivi(riga_);
+      Scrivi("\r\n");
+    }
+    riga_.clear();
+    rigaLunga_ = false;
+  }
+
+  void ApriMembro() {
+    const std::string percorso = Utf8DaWindows1252(riga_);
+    const std::optional<NomeMembro> nome = MembroDaPercorso(percorso);
+    if (!nome) throw ArchivioRifiutato{"\"" + percorso + "\" non è un file di un progetto di Rasolt"};
+    if (progetto_.empty()) {
+      progetto_ = nome->base;
+      // The project held inside may carry another name than the archive: an existing project
+      // of that name is never replaced.
+      if (EsisteFile(s_.PercorsoProgetti + progetto_ + ".rsl")) throw ProgettoGiaPresente{};
+    }
+    if (nome->base != progetto_) throw ArchivioRifiutato{nome->File() + " non è un file del progetto " + progetto_};
+    for (const Membro& m : membri_)
+      if (m.nome.estensione == nome->estensione)
+        throw ArchivioRifiutato{"contiene due volte un file ." + nome->estensione};
+    Membro m{*nome, nullptr, 0};
+    // Opened before it is counted: a file that cannot be made is not one to delete afterwards.
+    m.file = std::make_unique<FileInScrittura>(Temporaneo(m));
+    membri_.push_back(std::move(m));
+    inMembro_ = true;
+  }
+
+  void Scrivi(std::string_view byte) {
+    Membro& m = membri_.back();
+    m.scritti += byte.size();
+    if (m.scritti > kDimensioneMassimaProgetto)
+      throw ArchivioRifiutato{m.nome.File() + " supera il limite di " + DescriviDimensione(kDimensioneMassimaProgetto) +
+                              " di un file di progetto"};
+    m.file->Scrivi(byte);
+  }
+
+ public:
+  struct ProgettoGiaPresente {};
+
+ private:
+  const Sessione& s_;
+  std::vector<Membro> membri_;
+  std::string progetto_;
+  std::string riga_;
+  bool inMembro_ = false;
+  bool rigaLunga_ = false;
+  bool saltaLf_ = false;
+};
+
+// Inflates the archive at `percorso` piece by piece into `ripristino`. The declared length must
+// be one the compressed bytes can give and the stream must give exactly it.
+void Espandi(const std::string& percorso, Ripristino& ripristino) {
+  constexpr std::size_t kPezzo = 64u << 10;
+  FileInLettura f(percorso);
+  if (f.Dimensione() > kLimiteContenitore) throw ArchivioRifiutato{"il file è troppo grande per un archivio"};
+  char intestazione[kLunghezzaIntestazione];
+  std::size_t letti = 0;
+  while (letti < kLunghezzaIntestazione) {
+    const std::size_t n = f.Leggi(intestazione + letti, kLunghezzaIntestazione - letti);
+    if (n == 0) throw ArchivioRifiutato{"il file è troppo corto"};
+    letti += n;
+  }
+  uint32_t grezzo = 0;
+  for (std::size_t i = 0; i < kLunghezzaIntestazione; ++i)
+    grezzo |= static_cast<uint32_t>(static_cast<unsigned char>(intestazione[i])) << (8 * i);
+  const auto dichiarata = static_cast<int32_t>(grezzo);
+  const std::size_t compressi = f.Dimensione() - std::min(f.Dimensione(), kLunghezzaIntestazione);
+  if (dichiarata <= 0 || static_cast<std::size_t>(dichiarata) > kLimiteContenitore ||
+      static_cast<std::size_t>(dichiarata) > compressi * kEspansioneMassima)
+    throw ArchivioRifiutato{"la lunghezza dichiarata (" + std::to_string(dichiarata) + " byte) non è possibile"};
+
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) throw std::bad_alloc();
+  struct Fine {
+    z_stream* z;
+    ~Fine() { inflateEnd(z); }
+  } fine{&z};
+  std::vector<char> entrata(kPezzo), uscita(kPezzo);
+  std::size_t espansi = 0;
+  int esito = Z_OK;
+  while (esito != Z_STREAM_END) {
+    if (z.avail_in == 0) {
+      z.avail_in = static_cast<uInt>(f.Leggi(entrata.data(), entrata.size()));
+      z.next_in = reinterpret_cast<Bytef*>(entrata.data());
+      if (z.avail_in == 0) throw ArchivioRifiutato{"il contenuto compresso è incompleto"};
+    }
+    z.next_out = reinterpret_cast<Bytef*>(uscita.data());
+    z.avail_out = static_cast<uInt>(uscita.size());
+    esito = inflate(&z, Z_NO_FLUSH);
+    if (esito == Z_MEM_ERROR) throw std::bad_alloc();
+    if (esito != Z_OK && esito != Z_STREAM_END) throw ArchivioRifiutato{"il contenuto compresso è danneggiato"};
+    const std::size_t n = uscita.size() - z.avail_out;
+    espansi += n;
+    if (espansi > static_cast<std::size_t>(dichiarata))
+      throw ArchivioRifiutato{"il contenuto è più lungo della lunghezza dichiarata"};
+    ripristino.Accoda(std::string_view(uscita.data(), n));
+  }
+  if (espansi != static_cast<std::size_t>(dichiarata))
+    throw ArchivioRifiutato{"il contenuto è più corto della lunghezza dichiarata"};
+  ripristino.Concludi();
 }
 
 // Appends one file of the projects folder to the container as a member.
@@ -172,11 +327,14 @@ void AccodaMembro(const Sessione& s, ScrittoreTesto& contenitore, const std::str
   contenitore.Riga(kFineMembro);
 }
 
-// An archive that cannot be restored is said to be the archive, not a damaged project.
-void MostraArchivioIllegibile(Sessione& s, const std::string& percorsoArchivio) {
+// An archive that cannot be restored is said to be the archive, not a damaged project, with
+// the reason.
+void MostraArchivioIllegibile(Sessione& s, const std::string& percorsoArchivio, const std::string& motivo) {
   s.TestoMessaggio = "Il file compresso " + percorsoArchivio + Cr +
                      "non può essere ripristinato: l'archivio è danneggiato" + Cr +
-                     "o non contiene un progetto di Rasolt. Nessun file è stato scritto.";
+                     "o non contiene un progetto di Rasolt";
+  if (!motivo.empty()) s.TestoMessaggio += " (" + motivo + ")";
+  s.TestoMessaggio += ". Nessun file è stato scritto.";
   MostraCodice(s, kTestoErrore);
 }
 
@@ -188,7 +346,7 @@ std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile) {
 }
 
 std::string ComprimiContenitore(std::string_view contenitore) {
-  if (contenitore.size() > kLimiteContenitore) throw ErroreRunTime(ErrMemoria, "contenitore");
+  if (contenitore.size() > kLimiteContenitore) throw ErroreRunTime(ErrFileTroppoGrande, "contenitore");
   const auto n = static_cast<uint32_t>(contenitore.size());
   uLongf lunghezza = compressBound(n);
   std::string archivio(kLunghezzaIntestazione + lunghezza, '\0');
@@ -210,7 +368,7 @@ std::string DecomprimiContenitore(std::string_view archivio) {
   // The declared length decides the allocation: it must be one the compressed bytes can give.
   if (dichiarata <= 0 || static_cast<std::size_t>(dichiarata) > kLimiteContenitore ||
       static_cast<std::size_t>(dichiarata) > compressi * kEspansioneMassima)
-    throw ErroreRunTime(ErrMemoria, "lunghezza " + std::to_string(dichiarata));
+    throw ErroreRunTime(ErrFileTroppoGrande, "lunghezza " + std::to_string(dichiarata));
   std::string contenitore(static_cast<std::size_t>(dichiarata), '\0');
   uLongf lunghezza = static_cast<uLongf>(dichiarata);
   const int esito = uncompress(reinterpret_cast<Bytef*>(contenitore.data()), &lunghezza,
@@ -255,10 +413,11 @@ bool SalvaProgettoCompresso(Sessione& s) {
     SostituisciFile(archivio, compresso, true);
     dimensioneContenitore = byte.size();
     dimensioneArchivio = compresso.size();
-  } catch (const ErroreRunTime&) {
+  } catch (const ErroreRunTime& e) {
     ui.Clessidra(false);
     CancellaFile(contenitore);
-    MostraCodice(s, kErroreArchiviazione);
+    s.TestoMessaggio = TestoErroreRunTime(e);
+    MostraCodice(s, kCodiceErroreArchivio);
     return false;
   }
   ui.Clessidra(false);
@@ -283,46 +442,29 @@ bool SalvaProgettoCompresso(Sessione& s) {
 bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::string& nomeProgetto) {
   s.UI().BarraDiStato("Decompressione file " + s.PercorsoProgetti + fs::path(percorsoArchivio).stem().string() + " in corso",
                       Colore::Nero, Colore::GialloChiaro, false);
-  std::string archivio;
   try {
-    archivio = LeggiByteFile(percorsoArchivio, kLimiteContenitore);
-  } catch (const ErroreRunTime& e) {
-    MostraErroreRunTime(s, e);
-    return false;
-  }
-  std::vector<Membro> membri;
-  try {
-    membri = DividiContenitore(DecomprimiContenitore(archivio));
-  } catch (const ErroreRunTime&) {
-    MostraArchivioIllegibile(s, percorsoArchivio);
-    return false;
-  }
-  std::string progetto;
-  for (const Membro& m : membri)
-    if (m.nome.estensione == "rsl") progetto = m.nome.base;
-  // The project held inside may carry another name than the archive: an existing project of
-  // that name is never replaced.
-  if (EsisteFile(s.PercorsoProgetti + progetto + ".rsl")) {
+    Ripristino ripristino(s);
+    Espandi(percorsoArchivio, ripristino);
+    // Results of that name with no project beside them belong to no model the archive holds: they
+    // go first, and the archive brings its project's own results or none.
+    if (NomeSemplice(ripristino.Progetto()))
+      for (const char* e : {".ast", ".asm", ".ase"}) CancellaFile(PercorsoRisultati(s, ripristino.Progetto(), e));
+    ripristino.MettiAPosto();
+    nomeProgetto = ripristino.Progetto();
+    return true;
+  } catch (const ArchivioRifiutato& r) {
+    MostraArchivioIllegibile(s, percorsoArchivio, r.motivo);
+  } catch (const Ripristino::ProgettoGiaPresente&) {
     MostraCodice(s, kProgettoGiaPresente);
-    return false;
-  }
-  // Results of that name with no project beside them belong to no model the archive holds: they
-  // go first, and the archive brings its project's own results or none.
-  if (NomeSemplice(progetto))
-    for (const char* e : {".ast", ".asm", ".ase"}) CancellaFile(PercorsoRisultati(s, progetto, e));
-  try {
-    ScriviMembri(s, std::move(membri));
   } catch (const ErroreRunTime& e) {
     MostraErroreRunTime(s, e);
-    return false;
   }
-  nomeProgetto = progetto;
-  return true;
+  return false;
 }
 
 bool ApriZip(Sessione& s) {
   if (!NomeSemplice(s.NomeProgetto)) {
-    MostraArchivioIllegibile(s, s.PercorsoProgetti + s.NomeProgetto + ".z01");
+    MostraArchivioIllegibile(s, s.PercorsoProgetti + s.NomeProgetto + ".z01", "nome del file non valido");
     return false;
   }
   std::string progetto;

@@ -21,9 +21,10 @@ inline constexpr const char* kFineMembro = "*** END OF FILE ***";
 // it into its own projects folder. The projects folder named is the one in use.
 std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile);
 
-// The archive bytes of a container, and back. Errors: 7 for a container or a declared length
-// beyond what an archive may hold (or what its compressed bytes can expand to), 62 for a
-// stream that is damaged or does not expand to exactly the declared length.
+// The archive bytes of a container, and back, whole in memory. Errors: 1001 for a container or
+// a declared length beyond what an archive may hold (or what its compressed bytes can expand
+// to), 62 for a stream that is damaged or does not expand to exactly the declared length. A
+// restore never holds the container: it inflates it as a stream (RipristinaArchivio).
 std::string ComprimiContenitore(std::string_view contenitore);
 std::string DecomprimiContenitore(std::string_view archivio);
 
@@ -34,12 +35,15 @@ std::string DecomprimiContenitore(std::string_view archivio);
 bool SalvaProgettoCompresso(Sessione& s);
 
 // Restores the archive at `percorsoArchivio` into the projects folder of this installation and
-// gives the name of the project it holds. Only plain member names of that project (.rsl, .ast,
-// .asm) are accepted; the members are written under temporary names and put in place only when
-// all are complete. An archive that cannot be read shows its system error with its path; a
-// damaged or refused one a message naming the archive (-1016, built text); a project of that
-// name already in the folder -164. The message is shown, nothing is written and the result is
-// false.
+// gives the name of the project it holds. The container is inflated as a stream and each member
+// written as it comes, under a temporary name, so memory stays a few hundred kilobytes whatever
+// the archive holds; the members are put in place only when all are complete. Only plain member
+// names of one project (.rsl, .ast, .asm) are accepted, each at most kDimensioneMassimaProgetto
+// bytes: a larger member refuses the archive as soon as it passes the limit. An archive that
+// cannot be read, or a disk that fails while writing, shows its system error naming the file; a
+// damaged or refused archive a message naming it and the reason (-1016, built text); a project
+// of that name already in the folder -164. The message is shown, nothing is left written and
+// the result is false.
 bool RipristinaArchivio(Sessione& s, const std::string& percorsoArchivio, std::string& nomeProgetto);
 
 // The open command's step for a .z01: restores <PercorsoProgetti><NomeProgetto>.z01 and sets

@@ -25,13 +25,13 @@ std::string NomeTabellaMateriali(bool nuovo, std::string_view estensione) {
 // its delimiter) is input past the end of the file (62).
 int LeggiConteggio(LettoreTesto& f, const std::string& percorso, int vociPerRiga) {
   const int16_t conteggio = f.LeggiIntero();
-  if (conteggio < 0) throw ErroreRunTime(ErrIndice, percorso);
+  if (conteggio < 0) throw f.Errore(ErroreRunTime(ErrIndice, "righe " + std::to_string(conteggio)));
   std::error_code ec;
   const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ec);
   if (ec) throw ErroreRunTime(ErrAccessoPercorso, percorso);
   const std::uintmax_t resto = dimensione > f.Posizione() ? dimensione - f.Posizione() : 0;
   if (conteggio > 0 && static_cast<std::uintmax_t>(conteggio) * vociPerRiga > resto + 1)
-    throw ErroreRunTime(ErrOltreFineFile, percorso);
+    throw f.Errore(ErroreRunTime(ErrOltreFineFile, "righe " + std::to_string(conteggio)));
   return conteggio;
 }
 

@@ -27,7 +27,8 @@ bool CodiceConPiano(int16_t codice) {
 // the folder and the files of an export when its program is not installed).
 bool CodiceConTesto(int16_t codice) {
   return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali || codice == kCodiceModelloScheda ||
-         codice == -353;
+         codice == -353 || codice == kCodiceFileDanneggiato || codice == kCodiceProgettoNonScrivibile ||
+         codice == kCodiceErroreArchivio;
 }
 
 bool CodiceCaricoSolai(int16_t codice) { return codice == -13 || (codice <= -550 && codice >= -553); }
@@ -154,8 +155,19 @@ void MostraMessaggio(Sessione& s, bool azzeraCodice) {
 }
 
 std::string TestoErroreRunTime(const ErroreRunTime& errore) {
+  const std::string aCapo = std::string(" ") + Cr + " ";
   std::string testo = errore.Descrizione();
-  if (ErroreDiFile(errore.Numero()) && !errore.Dettaglio().empty()) testo += std::string(" ") + Cr + " " + errore.Dettaglio();
+  const bool diFile = ErroreDiFile(errore.Numero());
+  if (!errore.Dettaglio().empty()) {
+    // A file error's detail is its path; a reader's error says what it found.
+    if (diFile) testo += aCapo + errore.Dettaglio();
+    else if (!errore.File().empty()) testo += ": " + errore.Dettaglio();
+  }
+  if (!errore.File().empty()) {
+    testo += aCapo + "file " + errore.File();
+    if (errore.Riga() > 0) testo += ", riga " + std::to_string(errore.Riga());
+  }
+  if (!errore.Causa().empty()) testo += aCapo + errore.Causa();
   return testo;
 }
 

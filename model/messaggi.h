@@ -25,6 +25,17 @@ inline constexpr int16_t kCodiceStatoAttualeMancante = -76;
 // The regional sheet of a run in which no seismic check applied: no verdict.
 inline constexpr int16_t kCodiceSchedaSenzaVerifiche = -83;
 
+// Reading the project file failed: TestoMessaggio names the file, the section, the line and what
+// was found there.
+inline constexpr int16_t kCodiceFileDanneggiato = -158;
+// The project file cannot be written: TestoMessaggio names the file and the cause.
+inline constexpr int16_t kCodiceProgettoNonScrivibile = -160;
+// Writing the compressed archive failed: TestoMessaggio holds the error, naming the file and the
+// cause.
+inline constexpr int16_t kCodiceErroreArchivio = -163;
+// A message whose whole text is TestoMessaggio, with the stop icon.
+inline constexpr int16_t kCodiceTestoErrore = -1016;
+
 // The text shown for a code the catalogue lacks (or when the catalogue cannot be read).
 inline constexpr const char* kTestoErroreGenerico = "Errore di elaborazione";
 
@@ -60,7 +71,8 @@ void MostraMessaggio(Sessione& s, bool azzeraCodice = true);
 
 // The extra text of a run-time error's message: its description and, for an error about a file
 // (a bad name, a file or folder not found, a file that cannot be read or written, a name too
-// long), the file on the line below.
+// long, a full disk, a file too large), the file on the line below; for an error found reading
+// a file, what was found, then the file and its line; then the cause in words when known.
 std::string TestoErroreRunTime(const ErroreRunTime& errore);
 
 // Makes `codice` the pending message and shows it, the code cleared afterwards.

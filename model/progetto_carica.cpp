@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "model/allineamenti_calcolo.h"
@@ -28,8 +30,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int16_t kFileDanneggiato = -158;
-constexpr int16_t kTestoErrore = -1016;
 constexpr int16_t kCaricamentoFallito = -998;
 
 // Any failure of the loader's own steps: the system error is shown, and -998 stays behind.
@@ -49,7 +49,7 @@ bool RifiutaFileTroppoGrande(Sessione& s) {
                      " MB) è troppo grande per essere un progetto di Rasolt:" + Cr +
                      "un file di progetto non supera i " + std::to_string(kDimensioneMassimaProgetto / kMB) +
                      " MB. Il file non è stato letto.";
-  s.CodiceMessaggio = kTestoErrore;
+  s.CodiceMessaggio = kCodiceTestoErrore;
   MostraMessaggio(s);
   s.CodiceMessaggio = kCaricamentoFallito;
   return true;
@@ -60,43 +60,68 @@ bool RifiutaFileTroppoGrande(Sessione& s) {
 bool CaricaProgetto(Sessione& s) {
   s.CodiceMessaggio = 0;
   if (!ProgettoAnonimo(s)) CancellaResiduiProgetto(s.PercorsoProgetti, s.NomeProgetto);
+  std::optional<StatoProgetto> precedente;
+  std::string percorso;
+  // A failure after the project read was put in place puts the previous one back.
+  const auto ripristina = [&] {
+    if (precedente) ScambiaStato(s, *precedente);
+  };
   try {
     if (RifiutaFileTroppoGrande(s)) return false;
+    percorso = PercorsoFileProgetto(s);
     LeggiVersioneProgetto(s);
-    if (s.VersioneFile == kVersioneIllegibile)
-      s.CodiceMessaggio = kFileDanneggiato;
-    else if (s.VersioneFile > kVersioneStrutturaVecchia)
-      LeggiProgetto(s, PercorsoProgettoSenzaEstensione(s));
-    else
-      ConvertiProgettoVecchio(s);
-    if (s.CodiceMessaggio != 0) {
+    if (s.VersioneFile == kVersioneIllegibile) {
+      s.TestoMessaggio = percorso + Cr + "riga 1: il file è vuoto o la sua prima riga non è quella di un progetto";
+      s.CodiceMessaggio = kCodiceFileDanneggiato;
+    } else if (s.VersioneFile > kVersioneStrutturaVecchia) {
+      precedente = LeggiProgettoSenzaAggiornare(s, PercorsoProgettoSenzaEstensione(s));
+    } else {
+      precedente = ConvertiProgettoVecchio(s);
+    }
+    if (!precedente) {
       MostraMessaggio(s, false);
       return false;
     }
     LeggiParametriCalcolo(s, 0);
-    // Only a file read whole is an older version: its results go now, not before.
-    AvvisaVersionePrecedente(s);
-    s.ProgettoModificato = false;
-    const bool anonimo = ProgettoAnonimo(s);
-    const std::string base = s.PercorsoProgetti + s.NomeProgetto;
-    s.RisultatiStaticaNonValidi = anonimo || !EsisteFile(base + ".ast");
-    s.RisultatiSismicaNonValidi = anonimo || !EsisteFile(base + ".asm");
-    s.RisultatiEspertoNonValidi = anonimo || !EsisteFile(base + ".ase");
-    OsservatoreProgramma& o = s.Osservatore();
-    o.AggiornaPulsanteAnalisi();
     ElaboraAllineamenti(s.modello);
-    s.PosizioneAnnulla = 0;
-    SalvaProgettoRecuperabile(s);
-    o.AggiornaBarreStrumenti();
-    o.AggiornaNavigatore();
-    o.CalcolaPuntoDiVista();
-    return true;
+  } catch (const ErroreIndice& e) {
+    ripristina();
+    ErroreInattesoLettura(s, percorso, "caricamento", e);
+    MostraMessaggio(s, false);
+    return false;
   } catch (const ErroreRunTime& e) {
+    ripristina();
     MostraErroreCaricamento(s, e);
-  } catch (const std::exception&) {
-    MostraErroreCaricamento(s, ErroreRunTime(ErrMemoria));
+    return false;
+  } catch (const std::bad_alloc&) {
+    ripristina();
+    MostraErroreCaricamento(s, ErroreRunTime(ErrMemoria).NelFile(percorso, 0));
+    return false;
+  } catch (const std::exception& e) {
+    // Not an error of the file: a fault of the program, shown and logged; the project in
+    // memory stays the previous one, so that nothing is saved under the name just tried.
+    ripristina();
+    ErroreInattesoLettura(s, percorso, "caricamento", e);
+    MostraMessaggio(s, false);
+    return false;
   }
-  return false;
+  // Loaded: only an older version's notice and the flags remain, then the windows learn of it.
+  AvvisaVersionePrecedente(s);
+  s.ProgettoModificato = false;
+  const bool anonimo = ProgettoAnonimo(s);
+  const std::string base = s.PercorsoProgetti + s.NomeProgetto;
+  s.RisultatiStaticaNonValidi = anonimo || !EsisteFile(base + ".ast");
+  s.RisultatiSismicaNonValidi = anonimo || !EsisteFile(base + ".asm");
+  s.RisultatiEspertoNonValidi = anonimo || !EsisteFile(base + ".ase");
+  s.PosizioneAnnulla = 0;
+  SalvaProgettoRecuperabile(s);
+  AggiornaDopoLettura(s);
+  OsservatoreProgramma& o = s.Osservatore();
+  o.AggiornaPulsanteAnalisi();
+  o.AggiornaBarreStrumenti();
+  o.AggiornaNavigatore();
+  o.CalcolaPuntoDiVista();
+  return true;
 }
 
 bool ArchiviaProgetto(Sessione& s) {

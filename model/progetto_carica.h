@@ -15,11 +15,18 @@ class Sessione;
 // unnamed project), rebuilds the alignments, resets the undo position and refreshes the windows
 // through the observer. Returns true when loaded.
 //
-// A file that cannot be read, an empty one or one whose version line cannot be read shows
-// message -158 (left in CodiceMessaggio) with the previous project still loaded and nothing on
-// the disk touched. A file larger than kDimensioneMassimaProgetto is refused before it is read
-// with a message that says so. A missing file, a library the conversion needs or another failure
-// of these steps is shown as a system error naming the file, and leaves CodiceMessaggio at -998.
+// A load commits whole or not at all: until the project read is in place with its parameters
+// and alignments, any failure leaves the previous project (model, options, parameters) in
+// memory; only then are the flags set, the first undo snapshot taken and the windows told, so a
+// refresh that fails does so on the new project, loaded whole, and is no failure of the load.
+//
+// A damaged file shows message -158 (left in CodiceMessaggio) naming the file, the section, the
+// line and what was found; an empty one or one whose version line cannot be read -158 too. A
+// file larger than kDimensioneMassimaProgetto is refused before it is read with a message that
+// says so and gives the limit. A missing file, a library the conversion needs, a disk error or
+// memory running out is shown as a system error naming the file, and leaves CodiceMessaggio at
+// -998. A fault of the program met while loading is shown with its text and written to the
+// installation's log (-1016).
 bool CaricaProgetto(Sessione& s);
 
 // ScriviProgetto with the busy pointer and the status bar ("Archiviazione file Rasolt in corso.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "model/opzioni_esportazione.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_formato.h"
+#include "model/progetto_parametri.h"
 #include "model/progetto_versioni.h"
 #include "model/riferimenti.h"
 #include "model/sessione.h"
@@ -88,19 +91,28 @@ class ConversioneProgetto {
     data_ = DataArchiviazioneDaFile(percorso_);
     if (f_.LeggiRiga().find(kTitoloCommento) == std::string::npos) f_.LeggiRiga();
     m_.CommentoProgetto = LeggiCommento(f_);
+    sezione_ = kTitoloEdificio;
     LeggiEdificio();
+    sezione_ = kTitoloPiani;
     LeggiPiani();
+    sezione_ = kTitoloPareti;
     LeggiPareti();
+    sezione_ = kTitoloFondazioni;
     LeggiFondazioni();
+    sezione_ = kTitoloSolaiProgetto;
     LeggiSolai();
+    sezione_ = kTitoloParametriCalcolo;
     if (!f_.FineFile()) LeggiRigaParametri();
     tabelleNelFile_ = !f_.FineFile();
+    sezione_ = "tabelle dei materiali e dei solai";
     if (tabelleNelFile_) LeggiTabelle();
   }
 
   // Puts the converted project in place of the session's; a failure of these last steps puts
-  // the previous one back.
-  void Applica() {
+  // the previous one back. Gives back the state it replaced.
+  StatoProgetto Applica() {
+    sezione_ = "completamento con i file standard";
+    riga_ = false;
     StatoProgetto stato = StatoSenzaModello(s_);
     stato.modello = std::move(m_);
     stato.DataArchiviazione = data_;
@@ -113,8 +125,11 @@ class ConversioneProgetto {
       ScambiaStato(s_, stato);
       throw;
     }
-    s_.Osservatore().MostraCommento(s_.modello.CommentoProgetto);
+    return stato;
   }
+
+  const std::string& Sezione() const { return sezione_; }
+  std::size_t Riga() const { return riga_ ? f_.RigaCorrente() : 0; }
 
  private:
   void LeggiEdificio() {
@@ -417,29 +432,43 @@ class ConversioneProgetto {
   bool tabelleNelFile_ = false;
   std::vector<std::pair<int, float>> parametri_;
   std::vector<std::pair<int, bool>> opzioni_;
+  std::string sezione_ = "intestazione";
+  bool riga_ = true;
 };
 
 }  // namespace
 
-void ConvertiProgettoVecchio(Sessione& s) {
+std::optional<StatoProgetto> ConvertiProgettoVecchio(Sessione& s) {
   ServiziUI& ui = s.UI();
   ui.BarraDiStato("Conversione di dati di versioni precedenti di Rasolt in corso.", Colore::Nero,
                   Colore::GialloChiaro, false);
   ui.Clessidra(true);
-  try {
-    ConversioneProgetto conversione(s, PercorsoFileProgetto(s));
-    conversione.Leggi();
-    conversione.Applica();
-  } catch (const LibreriaIllegibile& l) {
+  const auto fine = [&ui] {
     ui.BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
     ui.Clessidra(false);
+  };
+  std::string percorso;
+  std::optional<ConversioneProgetto> conversione;
+  std::optional<StatoProgetto> precedente;
+  const auto sezione = [&] { return conversione ? conversione->Sezione() : std::string("intestazione"); };
+  try {
+    percorso = PercorsoFileProgetto(s);
+    conversione.emplace(s, percorso);
+    conversione->Leggi();
+    precedente = conversione->Applica();
+  } catch (const LibreriaIllegibile& l) {
+    fine();
     throw l.errore;
-  } catch (const std::exception&) {
-    s.CodiceMessaggio = -158;
+  } catch (const ErroreRunTime& e) {
+    ErroreLetturaProgetto(s, percorso, sezione(), conversione ? conversione->Riga() : 0, e);
+  } catch (const std::bad_alloc&) {
+    MemoriaEsauritaLettura(s, percorso);
+  } catch (const std::exception& e) {
+    ErroreInattesoLettura(s, percorso, "sezione " + sezione(), e);
   }
   AttendiSecondi(ui, 1);
-  ui.BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
-  ui.Clessidra(false);
+  fine();
+  return precedente;
 }
 
 }  // namespace rasolt

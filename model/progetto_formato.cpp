@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/armature.h"
+#include "model/messaggi.h"
 #include "model/geometria_elemento.h"
 #include "model/progetto_versioni.h"
 #include "model/sessione.h"
@@ -130,6 +131,37 @@ void ScambiaStato(Sessione& s, StatoProgetto& st) {
   swap(s.CoefficienteCCalc, st.CoefficienteCCalc);
   swap(s.CoefficienteK, st.CoefficienteK);
   swap(s.StatoAttualeDisponibile, st.StatoAttualeDisponibile);
+}
+
+void ErroreLetturaProgetto(Sessione& s, const std::string& percorso, const std::string& sezione, std::size_t riga,
+                           const ErroreRunTime& e) {
+  if (dynamic_cast<const ErroreIndice*>(&e)) {
+    ErroreInattesoLettura(s, percorso, "sezione " + sezione, e);
+    return;
+  }
+  if (ErroreDiFile(e.Numero()) || (!e.File().empty() && e.File() != percorso)) {
+    s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
+    s.TestoMessaggio = TestoErroreRunTime(e);
+    return;
+  }
+  std::string motivo = e.Descrizione();
+  if (!e.Dettaglio().empty()) motivo += ": " + e.Dettaglio();
+  if (!e.Causa().empty()) motivo += ": " + e.Causa();
+  const std::size_t n = e.Riga() > 0 ? e.Riga() : riga;
+  s.TestoMessaggio = percorso + Cr + "sezione " + sezione + (n > 0 ? ", riga " + std::to_string(n) : std::string()) +
+                     ": " + motivo;
+  s.CodiceMessaggio = kCodiceFileDanneggiato;
+}
+
+void ErroreInattesoLettura(Sessione& s, const std::string& percorso, const std::string& dove, const std::exception& e) {
+  s.TestoMessaggio = "Errore imprevisto nella lettura del file " + percorso + Cr + "(" + dove + "): " + e.what() + Cr +
+                     "Il progetto in memoria non è cambiato.";
+  s.CodiceMessaggio = kCodiceTestoErrore;
+}
+
+void MemoriaEsauritaLettura(Sessione& s, const std::string& percorso) {
+  s.CodiceMessaggio = ErrMemoria;
+  s.TestoMessaggio = TestoErroreRunTime(ErroreRunTime(ErrMemoria).NelFile(percorso, 0));
 }
 
 void ControllaNomeProgetto(const Sessione& s) {

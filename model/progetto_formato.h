@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,21 @@ StatoProgetto StatoSenzaModello(const Sessione& s);
 // Exchanges every part of the state with the session's: once to put a state read in, once more
 // to put the previous one back.
 void ScambiaStato(Sessione& s, StatoProgetto& stato);
+
+// What a reader of the project file at `percorso` leaves for the error `e` met in its section
+// `sezione` (at line `riga`, when the error does not give its own): a damaged file is -158 with
+// the file, the section, the line and what was found in TestoMessaggio; an error of the disk or
+// of another file (a library, a parameter file) is that error's number with its text, naming
+// its file; an index out of bounds is a fault of the reader (ErroreInattesoLettura). The message
+// is left pending for the caller to show.
+void ErroreLetturaProgetto(Sessione& s, const std::string& percorso, const std::string& sezione, std::size_t riga,
+                           const ErroreRunTime& e);
+// An error that no check of the reader raises (an index out of bounds, an exception of the
+// library): left pending as message -1016 with its text, the file and where it was met, the
+// project in memory unchanged; the error is also written to the installation's log.
+void ErroreInattesoLettura(Sessione& s, const std::string& percorso, const std::string& dove, const std::exception& e);
+// Memory refused while reading the file: error 7 naming the file, left pending.
+void MemoriaEsauritaLettura(Sessione& s, const std::string& percorso);
 
 // The project's name leads to its files: error 52 unless it is a plain name.
 void ControllaNomeProgetto(const Sessione& s);

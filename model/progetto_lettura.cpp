@@ -1,6 +1,8 @@
 #include "model/progetto_lettura.h"
 
 #include <exception>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "model/classificazione_piani.h"
@@ -60,11 +62,13 @@ class LetturaProgetto {
         istantanea_(istantanea), st_(StatoSenzaModello(s)) {}
 
   void Leggi() {
+    sezione_ = "intestazione";
     LeggiIntestazione();
     LeggiPiani();
     LeggiPareti();
     LeggiFondazioni();
     LeggiSolai();
+    sezione_ = kTitoloParametriCalcolo;
     blocco_ = LeggiBloccoParametri(f_, v_);
     if (v_ >= 320) f_.LeggiTesto();  // the materials title
     LeggiTabelle();
@@ -73,6 +77,8 @@ class LetturaProgetto {
     LeggiInterventi();
     LeggiRinforzi();
     LeggiEsportazione();
+    sezione_ = "controllo dei dati letti";
+    riga_ = false;
     std::string motivo;
     if (!ModelloCoerente(st_.modello, &motivo)) throw ErroreRunTime(ErrIndice, motivo);
     // A block that the loader's reading of Pc.txt would refuse for this building is damage too.
@@ -80,8 +86,10 @@ class LetturaProgetto {
   }
 
   // Puts what was read in place of the session's project; on a failure of these last steps the
-  // previous project goes back.
+  // previous project goes back. After it the previous project is what Precedente() holds.
   void Applica() {
+    sezione_ = "scrittura dei parametri";
+    riga_ = false;
     ScambiaStato(s_, st_);
     try {
       if (aggiungiStandard_) AggiungiMaterialiStandard(s_);
@@ -90,10 +98,19 @@ class LetturaProgetto {
       ScambiaStato(s_, st_);
       throw;
     }
-    OsservatoreProgramma& o = s_.Osservatore();
-    o.MostraCommento(s_.modello.CommentoProgetto);
-    o.AdeguaTipoDisegno(s_.Disegno.TipoDisegno2D);
-    o.AdeguaTipoDisegno(s_.Disegno.TipoDisegno3D);
+  }
+
+  StatoProgetto& Precedente() { return st_; }
+  // Where reading stands, for a message: the section and the line of the last item read.
+  const std::string& Sezione() const { return sezione_; }
+  std::size_t Riga() const { return riga_ ? f_.RigaCorrente() : 0; }
+
+  // The windows learn of the project read: its comment, its drawing types, the toolbars.
+  static void Aggiorna(Sessione& s) {
+    OsservatoreProgramma& o = s.Osservatore();
+    o.MostraCommento(s.modello.CommentoProgetto);
+    o.AdeguaTipoDisegno(s.Disegno.TipoDisegno2D);
+    o.AdeguaTipoDisegno(s.Disegno.TipoDisegno3D);
     o.AggiornaBarraElaborazioni();
     o.AggiornaBarraVisualizzazione2();
   }
@@ -143,10 +160,12 @@ class LetturaProgetto {
   }
 
   void LeggiPiani() {
+    sezione_ = kTitoloEdificio;
     m().Edificio.Nuovo = f_.LeggiFlag();
     const int n = file_.Conteggio(f_.LeggiIntero(), kVociPiano, kMassimoPiani);
     m().Edificio.NumPiani = static_cast<int16_t>(n);
     f_.LeggiRiga();
+    sezione_ = kTitoloPiani;
     m().Piani.Ridimensiona(n);
     // A file whose first floor line is floor 0 holds floors 0..N, one that starts with floor 1
     // holds floors 1..N and leaves floor 0 clear.
@@ -178,6 +197,7 @@ class LetturaProgetto {
     st_.PresenzaStrisce = false;
     st_.PresenzaTravi = false;
     f_.LeggiRiga();
+    sezione_ = kTitoloPareti;
     int totale = 0;
     for (int k = 1; k <= m().NumPiani(); ++k) totale += m().Piani(k).NumPareti;
     m().Pareti.Ridimensiona(totale);
@@ -194,6 +214,7 @@ class LetturaProgetto {
 
   void LeggiFondazioni() {
     f_.LeggiRiga();
+    sezione_ = kTitoloFondazioni;
     const int voci = v_ < 400 ? kVociFondazioneVecchia : v_ <= 429 ? kVociFondazioneSenzaCodice : kVociFondazione;
     const int n = file_.Conteggio(f_.LeggiIntero(), voci, kMassimoElementi);
     m().Piani(0).NumPareti = static_cast<int16_t>(n);
@@ -222,6 +243,7 @@ class LetturaProgetto {
 
   void LeggiSolai() {
     f_.LeggiRiga();
+    sezione_ = kTitoloSolaiProgetto;
     int totale = 0;
     for (int k = 0; k <= m().NumPiani(); ++k) totale += m().Piani(k).NumSolai;
     m().Solai.Ridimensiona(totale);
@@ -233,6 +255,7 @@ class LetturaProgetto {
 
   void LeggiTabelle() {
     const bool nuovo = m().Edificio.Nuovo;
+    sezione_ = nuovo ? kTitoloMaterialiNuovi : kTitoloMaterialiEsistenti;
     const int nm = file_.Conteggio(f_.LeggiIntero(), nuovo ? 13 : 10, kMassimoRighe);
     m().Materiali.Ridimensiona(nm);
     for (Materiale& r : m().Materiali) {
@@ -247,6 +270,7 @@ class LetturaProgetto {
     aggiungiStandard_ = v_ < 320 && !nuovo;
 
     f_.LeggiRiga();
+    sezione_ = kTitoloSolai;
     const int nt = file_.Conteggio(f_.LeggiIntero(), 9, kMassimoRighe);
     m().TipiSolaio.Ridimensiona(nt);
     for (TipoSolaio& t : m().TipiSolaio) LeggiRigaTipoSolaio(f_, t);
@@ -255,6 +279,7 @@ class LetturaProgetto {
   void LeggiDisegno() {
     OpzioniDisegnoProgetto& d = st_.Disegno;
     f_.LeggiRiga();
+    sezione_ = kTitoloDisegno;
     const auto flag = [&](int k) {
       Salta();
       d.OpzioniDisegno(k) = Numero() != 0;
@@ -302,6 +327,7 @@ class LetturaProgetto {
 
   void LeggiStampa() {
     f_.LeggiRiga();
+    sezione_ = kTitoloStampa;
     st_.OpzioniStampa.Ridimensiona(kNumOpzioniStampa - 1);
     for (int k = 0; k < kNumOpzioniStampa; ++k) {
       Salta();
@@ -316,6 +342,7 @@ class LetturaProgetto {
   }
 
   void LeggiInterventi() {
+    sezione_ = kTitoloInterventi;
     m().Interventi.Ridimensiona(m().NumPareti());
     if (v_ > 409 && SezionePresente()) {
       for (int k = 0; k < kNumInterventiGlobali; ++k) m().InterventiGlobali(k) = f_.LeggiIntero();
@@ -343,6 +370,7 @@ class LetturaProgetto {
   }
 
   void LeggiRinforzi() {
+    sezione_ = kTitoloRinforzi;
     m().Rinforzi.Ridimensiona(m().NumPareti());
     for (int i = 1; i <= m().NumPareti(); ++i) InizializzaRinforzo(m(), i);
     if (v_ > 429 && SezionePresente()) {
@@ -374,6 +402,7 @@ class LetturaProgetto {
   }
 
   void LeggiEsportazione() {
+    sezione_ = kTitoloEsportazione;
     Vettore<int16_t>& o = st_.OpzioniEsportazione;
     // The defaults depend on the seismicity grade, calculation parameter 4 of this same file.
     if (v_ < 200605 || f_.FineFile()) {
@@ -423,27 +452,44 @@ class LetturaProgetto {
   StatoProgetto st_;
   BloccoParametri blocco_;
   bool aggiungiStandard_ = false;
+  std::string sezione_ = "intestazione";
+  // The line of the last item read says where an error was met, up to the checks of what was read.
+  bool riga_ = true;
 };
 
 }  // namespace
 
-void LeggiProgetto(Sessione& s, const std::string& percorsoSenzaEstensione) {
+std::optional<StatoProgetto> LeggiProgettoSenzaAggiornare(Sessione& s, const std::string& percorsoSenzaEstensione) {
   const std::string percorso = percorsoSenzaEstensione + ".rsl";
   const bool istantanea = ProgettoIstantanea(s);
   if (SolaLettura(percorso)) {
-    s.CodiceMessaggio = -160;
+    s.TestoMessaggio = percorso + Cr + "è in sola lettura: viene reso scrivibile.";
+    s.CodiceMessaggio = kCodiceProgettoNonScrivibile;
     MostraMessaggio(s);
     RendiScrivibile(percorso);
   }
+  std::optional<LetturaProgetto> lettura;
+  const auto sezione = [&] { return lettura ? lettura->Sezione() : std::string("intestazione"); };
   try {
     ControllaNomeProgetto(s);
-    LetturaProgetto lettura(s, percorso, istantanea ? VersioneCorrente : s.VersioneFile, istantanea);
-    lettura.Leggi();
-    lettura.Applica();
-  } catch (const std::exception&) {
-    // ErroreRunTime of the reader and of the checks, and anything the allocator refuses.
-    s.CodiceMessaggio = -158;
+    lettura.emplace(s, percorso, istantanea ? VersioneCorrente : s.VersioneFile, istantanea);
+    lettura->Leggi();
+    lettura->Applica();
+    return std::move(lettura->Precedente());
+  } catch (const ErroreRunTime& e) {
+    ErroreLetturaProgetto(s, percorso, sezione(), lettura ? lettura->Riga() : 0, e);
+  } catch (const std::bad_alloc&) {
+    MemoriaEsauritaLettura(s, percorso);
+  } catch (const std::exception& e) {
+    ErroreInattesoLettura(s, percorso, "sezione " + sezione(), e);
   }
+  return std::nullopt;
+}
+
+void AggiornaDopoLettura(Sessione& s) { LetturaProgetto::Aggiorna(s); }
+
+void LeggiProgetto(Sessione& s, const std::string& percorsoSenzaEstensione) {
+  if (LeggiProgettoSenzaAggiornare(s, percorsoSenzaEstensione)) AggiornaDopoLettura(s);
 }
 
 }  // namespace rasolt

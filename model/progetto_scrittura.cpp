@@ -199,8 +199,11 @@ bool ScriviProgetto(Sessione& s) {
     ScriviEsportazione(w, s);
     w.Chiudi();
   } catch (const ErroreRunTime& e) {
-    if (e.Numero() == ErrAccessoPercorso) {
-      s.CodiceMessaggio = -160;
+    // A project file that cannot be written is saved under another name; a snapshot's is no file
+    // of the user's and is only named, with its cause.
+    if (e.Numero() == ErrAccessoPercorso && !istantanea) {
+      s.TestoMessaggio = e.Dettaglio() + (e.Causa().empty() ? std::string() : Cr + e.Causa());
+      s.CodiceMessaggio = kCodiceProgettoNonScrivibile;
       MostraMessaggio(s);
       if (s.SalvataggioConNome) s.SalvataggioConNome(s);
     } else {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/errori.h"
+
 namespace rasolt {
 
 // The lock file, in the Files folder of the installation.
@@ -13,7 +15,9 @@ inline constexpr const char* kFileBloccoIstanza = "Rsl.lock";
 class BloccoIstanza {
  public:
   // Takes the lock on the file at `percorso` (created when missing) without waiting; nullopt when
-  // another program holds it or the file cannot be opened.
+  // another program holds it. A file that cannot be opened or locked (left by another user, on a
+  // read-only disk) raises the system's error naming the file and the cause: no program holds
+  // the lock then, and saying so would be wrong.
   static std::optional<BloccoIstanza> Prendi(const std::string& percorso);
   BloccoIstanza(BloccoIstanza&& altro) noexcept;
   BloccoIstanza& operator=(BloccoIstanza&& altro) noexcept;
@@ -25,5 +29,9 @@ class BloccoIstanza {
   explicit BloccoIstanza(int descrittore) : descrittore_(descrittore) {}
   int descrittore_ = -1;
 };
+
+// The text of the message for a lock file that Prendi could not open: what the file is for, the
+// file and the cause (lines separated by CR).
+std::string TestoBloccoNonDisponibile(const ErroreRunTime& errore);
 
 }  // namespace rasolt

@@ -1,6 +1,7 @@
 #pragma once
 // Arrays with a fixed lower bound (1 for the model's arrays, 0 for the floors), checked on every
-// access: an index outside the bounds raises run-time error 9 instead of touching memory.
+// access: an index outside the bounds raises run-time error 9 (ErroreIndice) instead of touching
+// memory.
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -66,7 +67,7 @@ class Vettore {
 
   // Inserts an element before index i (i = Fine() + 1 appends); later elements move up by one.
   void Inserisci(int i, T valore = T{}) {
-    if (i < Base || i > Fine() + 1) throw ErroreRunTime(ErrIndice, std::to_string(i));
+    if (i < Base || i > Fine() + 1) throw ErroreIndice(std::to_string(i));
     dati_.insert(dati_.begin() + (i - Base), Elemento(std::move(valore)));
   }
   // Removes the element at index i; later elements move down by one.
@@ -85,11 +86,11 @@ class Vettore {
  private:
   static std::size_t Dimensione(int ultimo) {
     const long n = static_cast<long>(ultimo) - Base + 1;
-    if (n < 0) throw ErroreRunTime(ErrIndice, "dimensione " + std::to_string(ultimo));
+    if (n < 0) throw ErroreIndice("dimensione " + std::to_string(ultimo));
     return static_cast<std::size_t>(n);
   }
   std::size_t Posizione(int i) const {
-    if (i < Base || i > Fine()) throw ErroreRunTime(ErrIndice, std::to_string(i));
+    if (i < Base || i > Fine()) throw ErroreIndice(std::to_string(i));
     return static_cast<std::size_t>(i - Base);
   }
   std::vector<Elemento> dati_;

@@ -81,7 +81,7 @@ void Messaggio(Sessione& s, int16_t codice) {
 
 void MessaggioErrore(Sessione& s, const ErroreRunTime& e) {
   s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-  s.TestoMessaggio = e.Descrizione();
+  s.TestoMessaggio = TestoErroreRunTime(e);
   MostraMessaggio(s, false);
 }
 

@@ -344,7 +344,7 @@ void MostraRapportoElaborazione(Sessione& s) {
     LeggiRiepiloghi(s);
   } catch (const ErroreRunTime& e) {
     s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = e.Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(e);
     MostraMessaggio(s, false);
     return;
   }

@@ -77,7 +77,7 @@ void Interrompi(Sessione& s, const ErroreRunTime& e, RelazioneRtf* r) {
   s.UI().BarraDiStato(kElaborazioneInterrotta, Colore::Nero, Colore::GialloChiaro, false);
   if (s.CodiceMessaggio == 0) {
     s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = e.Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(e);
   }
   MostraMessaggio(s, false);
   if (!r) return;

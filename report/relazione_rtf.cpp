@@ -170,7 +170,10 @@ void RelazioneRtf::ScriviIntestazioneRtf() {
   LettoreTesto f = LettoreTesto::DaFile(s.PercorsoFiles + kFileIntestazioneRtf, kLimiteFileCopiato);
   std::vector<std::string> righe;
   for (int i = 0; i < kRigheIntestazioneRtf; ++i) righe.push_back(GrezzoSicuro(f.LeggiRiga()));
-  if (righe[0].rfind("{\\rtf", 0) != 0) throw ErroreRunTime(ErrTipo, s.PercorsoFiles + kFileIntestazioneRtf);
+  if (righe[0].rfind("{\\rtf", 0) != 0) {
+    const ErroreRunTime e(ErrTipo, "la prima riga non apre un documento RTF");
+    throw e.NelFile(s.PercorsoFiles + kFileIntestazioneRtf, 1);
+  }
   // The document's own group may not be closed by the header: its depth is the floor.
   pavimento_ = 1;
   for (int i = 0; i < kRigheIntestazioneRtf - 1; ++i) Riga(righe[i]);

@@ -74,7 +74,7 @@ bool ScriviRiepilogoCoefficienti(Sessione& s) {
       MostraMessaggio(s, true);
     } else {
       s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-      s.TestoMessaggio = e.Descrizione();
+      s.TestoMessaggio = TestoErroreRunTime(e);
       MostraMessaggio(s, false);
     }
     return false;

@@ -252,7 +252,7 @@ void ScriviRisultatiEsperto(Sessione& s) {
     r->Concludi();
   } catch (const ErroreRunTime& e) {
     s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = e.Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(e);
     MostraMessaggio(s, false);
     if (r) {
       try {

@@ -567,7 +567,7 @@ void MostraFileNelVisore(Sessione& s, const std::string& percorso, std::string_v
     s.UI().MostraTesto(titolo, testo);
   } catch (const ErroreRunTime& e) {
     s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = e.Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(e);
     MostraMessaggio(s, false);
   }
 }

@@ -22,7 +22,9 @@ TipoAnteprima ClassificaAnteprima(std::string_view percorso) {
 
 std::string CommentoAnteprima(std::string_view byte) {
   std::size_t pos = 0;
-  // The next line without its end (CR LF, LF or CR); false at the end of the bytes.
+  // The next line and the line end that closed it (CR LF, LF, CR, or none at the end of the
+  // bytes); false at the end of the bytes.
+  std::string_view fineRiga;
   const auto riga = [&](std::string_view& r) {
     if (pos >= byte.size()) return false;
     std::size_t fine = byte.find_first_of("\r\n", pos);
@@ -31,6 +33,7 @@ std::string CommentoAnteprima(std::string_view byte) {
     pos = fine;
     if (pos < byte.size() && byte[pos] == '\r') ++pos;
     if (pos < byte.size() && byte[pos] == '\n') ++pos;
+    fineRiga = byte.substr(fine, pos - fine);
     return true;
   };
   std::string_view r;
@@ -42,13 +45,17 @@ std::string CommentoAnteprima(std::string_view byte) {
     }
   if (!trovato) return {};
   std::string commento;
+  std::size_t separatore = 0;
   while (riga(r)) {
     const std::string m = Maiuscolo(std::string(r));
     if (m.find("***") != std::string::npos || m.find("DATI EDIFICIO") != std::string::npos) {
-      if (commento.size() >= 2) commento.resize(commento.size() - 2);
+      commento.resize(commento.size() - separatore);
       return commento;
     }
-    commento.append(r).append("\r\n");
+    // A CR LF stays one; a lone CR or LF becomes LF, so the comment never outgrows the file.
+    const char* a = fineRiga == "\r\n" ? "\r\n" : "\n";
+    commento.append(r).append(a);
+    separatore = std::string_view(a).size();
   }
   return {};
 }

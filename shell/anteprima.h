@@ -13,7 +13,9 @@ enum class TipoAnteprima { Nessuna, Progetto, Testo, Immagine };
 TipoAnteprima ClassificaAnteprima(std::string_view percorso);
 
 // The comment of a project file (its bytes): the lines after the one holding "COMMENTO" up to the
-// one holding "***" or "DATI EDIFICIO", joined by CR LF; empty without that end marker.
+// one holding "***" or "DATI EDIFICIO", joined by CR LF where the file has CR LF and by LF where
+// it has a lone CR or LF, so that the comment is never longer than the file; empty without that
+// end marker.
 std::string CommentoAnteprima(std::string_view byte);
 
 // The picture beside a project: the same name with ".bmp" in any letter case; "" for none.

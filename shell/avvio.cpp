@@ -1,7 +1,6 @@
 #include "shell/avvio.h"
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -30,12 +29,13 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLimiteProgettoAvvio = 64u << 10;
 constexpr int kBandeSplash = 64;
 
-// Runs one step of the start; a step that fails is skipped and the next one runs.
+// Runs one step of the start; a step that fails on a file or its data is skipped and the next
+// one runs.
 template <class F>
 void Passo(F&& f) {
   try {
     f();
-  } catch (const std::exception&) {
+  } catch (const ErroreRunTime&) {
   }
 }
 

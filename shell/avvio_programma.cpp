@@ -60,12 +60,12 @@ constexpr int kAltezzaCaratteriPiccoli = 16;
 
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 
-// One step of the load: a step that fails is skipped and the next one runs.
+// One step of the load: a step that fails on a file or its data is skipped and the next one runs.
 template <class F>
 void Passo(F&& f) {
   try {
     f();
-  } catch (const std::exception&) {
+  } catch (const ErroreRunTime&) {
   }
 }
 
@@ -183,11 +183,12 @@ bool ConversioneDxfAllAvvio(FinestraPrincipale& principale) {
     EseguiConversioneDxf(s, EsportazioneConversioneDxf);
   } catch (const ErroreRunTime& e) {
     MostraErroreRunTime(s, e);
-    Passo([&s] { CancellaFile(s.PercorsoFiles + kFileConversioneDxf); });
-  } catch (const std::exception& e) {
-    // Nothing was converted: the asking program must not find a name.
-    MostraErroreRunTime(s, ErroreRunTime(ErrChiamataNonValida, e.what()));
-    Passo([&s] { CancellaFile(s.PercorsoFiles + kFileConversioneDxf); });
+    CancellaFile(s.PercorsoFiles + kFileConversioneDxf);
+  } catch (...) {
+    // Nothing was converted: the asking program must not find a name. The fault itself is for
+    // the top-level handler to show.
+    CancellaFile(s.PercorsoFiles + kFileConversioneDxf);
+    throw;
   }
   principale.Esci(true);
   return true;
@@ -242,7 +243,13 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
 
-    blocco = BloccoIstanza::Prendi(s.PercorsoFiles + kFileBloccoIstanza);
+    try {
+      blocco = BloccoIstanza::Prendi(s.PercorsoFiles + kFileBloccoIstanza);
+    } catch (const ErroreRunTime& e) {
+      s.TestoMessaggio = TestoBloccoNonDisponibile(e);
+      MostraCodice(s, kCodiceTestoErrore);
+      return 1;
+    }
     if (!blocco) {
       s.CodiceMessaggio = kAltraIstanza;
       MostraMessaggio(s);

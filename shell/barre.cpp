@@ -1,7 +1,6 @@
 #include "shell/barre.h"
 
 #include <algorithm>
-#include <exception>
 #include <initializer_list>
 #include <utility>
 
@@ -56,10 +55,7 @@ ImpostazioniBarre LeggiImpostazioniBarre(const std::string& percorsoFiles) {
   } catch (const ErroreRunTime&) {
   }
   // A damaged file goes, so the next exit writes a sound one.
-  try {
-    CancellaFile(percorso);
-  } catch (const std::exception&) {
-  }
+  CancellaFile(percorso);
   return {};
 }
 

@@ -20,6 +20,7 @@
 #include "model/finestre.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
+#include "platform/errori.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/finestra_figlia.h"
 #include "platform/qt/servizi_ui_qt.h"
@@ -255,7 +256,8 @@ bool FinestraPrincipale::EseguiUscita(bool diretta) {
   if (!s_.ModalitaConversioneDxf) {
     try {
       ScriviImpostazioniBarre(s_.PercorsoFiles, statoBarre_.Impostazioni);
-    } catch (const std::exception&) {
+    } catch (const ErroreRunTime&) {
+      // A settings file that cannot be written does not keep the program from ending.
     }
   }
   for (FinestraFiglia* f : FinestreAperte()) Sotto(f)->ChiudiForzata();

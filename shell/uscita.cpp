@@ -1,13 +1,12 @@
 #include "shell/uscita.h"
 
-#include <exception>
-
 #include "model/annulla.h"
 #include "model/archivio_risultati.h"
 #include "model/comando_salva.h"
 #include "model/progetti_recenti.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
+#include "platform/errori.h"
 #include "platform/servizi_ui.h"
 #include "shell/posizioni_finestre.h"
 
@@ -17,13 +16,9 @@ namespace {
 
 constexpr const char* kTitoloUscita = " Esci da Rasolt ";
 
+// CancellaFile passes over a file that cannot be deleted.
 void CancellaTemporanei(const Sessione& s) {
-  for (const char* nome : kFileTemporanei) {
-    try {
-      CancellaFile(s.PercorsoFiles + nome);
-    } catch (const std::exception&) {
-    }
-  }
+  for (const char* nome : kFileTemporanei) CancellaFile(s.PercorsoFiles + nome);
 }
 
 // A file that cannot be written does not keep the program from ending.
@@ -31,7 +26,7 @@ template <class F>
 void Scrivi(F&& f) {
   try {
     f();
-  } catch (const std::exception&) {
+  } catch (const ErroreRunTime&) {
   }
 }
 

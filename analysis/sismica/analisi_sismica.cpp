@@ -403,7 +403,7 @@ void Fallimento(Sessione& s, std::unique_ptr<Calcolo>& c, const ErroreRunTime* e
   StatoInCorso(s, kStatoInterrotta);
   if (s.CodiceMessaggio == 0 && errore) {
     s.CodiceMessaggio = static_cast<int16_t>(errore->Numero());
-    s.TestoMessaggio = errore->Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(*errore);
   }
   s.PianoErrore = corsa.pianoErrore;
   MostraMessaggio(s, false);

@@ -133,7 +133,7 @@ void Fallimento(Sessione& s, std::unique_ptr<Calcolo>& c, const ErroreRunTime* e
     s.PianoErrore = c ? c->PianoCalcolo : 0;
   } else if (errore) {
     s.CodiceMessaggio = static_cast<int16_t>(errore->Numero());
-    s.TestoMessaggio = errore->Descrizione();
+    s.TestoMessaggio = TestoErroreRunTime(*errore);
   }
   MostraMessaggio(s, false);
   s.SismicaRichiesta = false;

@@ -428,7 +428,7 @@ void EseguiCheckUpDati(Sessione& s, bool daAnalisi) {
     StatoInCorso(s, "Check-Up Dati interrotto. ");
     if (s.CodiceMessaggio == 0) {
       s.CodiceMessaggio = static_cast<int16_t>(errore.Numero());
-      s.TestoMessaggio = errore.Descrizione();
+      s.TestoMessaggio = TestoErroreRunTime(errore);
     }
     MostraMessaggio(s, false);
     StatoVuoto(s);

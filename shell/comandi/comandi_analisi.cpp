@@ -94,6 +94,16 @@ bool ControllaCoefficientiBeta(Sessione& s) {
   }
 }
 
+// The analysis runs on the project as saved: a save that failed (a read-only folder, a full
+// disk: its message names the file and the cause), and was not made good under another name,
+// stops it before anything is computed.
+bool SalvaPerAnalisi(Sessione& s) {
+  const std::string nome = s.NomeProgetto;
+  s.SalvataggioAnnullato = false;
+  if (ArchiviaProgetto(s)) return true;
+  return !s.SalvataggioAnnullato && !SenzaNome(s) && s.NomeProgetto != nome;
+}
+
 void RidisegnaEMostra(Sessione& s) {
   s.Osservatore().AggiornaDisegni();
   s.Osservatore().MostraDisegno2D();
@@ -125,7 +135,7 @@ void EseguiCheckUp(Sessione& s) {
 void EseguiStatica(Sessione& s) {
   if (!RichiediProgettoConNome(s)) return;
   ClassificaPiani(s.modello);
-  ArchiviaProgetto(s);
+  if (!SalvaPerAnalisi(s)) return;
   s.SismicaRichiesta = false;
   EseguiAnalisiStatica(s);
   s.Osservatore().AggiornaPulsanteAnalisi();
@@ -147,7 +157,7 @@ void EseguiSismica(Sessione& s) {
   // The building's kind, which the project window keeps up to date, decides the β expected.
   DeterminaTipoEdificio(s.modello);
   if (!ControllaCoefficientiBeta(s)) return;
-  if (!s.EspertoInCorso) ArchiviaProgetto(s);
+  if (!s.EspertoInCorso && !SalvaPerAnalisi(s)) return;
   s.SismicaRichiesta = true;
   std::unique_ptr<Calcolo> calcolo = EseguiAnalisiStatica(s);
   if (s.SismicaRichiesta && calcolo) EseguiAnalisiSismica(s, std::move(calcolo));

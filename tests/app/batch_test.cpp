@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -176,6 +177,22 @@ TEST(Batch, AnswersComeFromAPipeAsFromAFile) {
       test::EseguiComando("bash", {"-c", "head -c 5000000 /dev/zero | tr '\\0' 'x' | " + comune + "/dev/stdin Anonimo"});
   EXPECT_EQ(grande.esito, 2) << grande.uscita;
   EXPECT_TRUE(Contiene(grande.uscita, "è troppo grande: supera il limite di 4 MB")) << grande.uscita;
+}
+
+// A lock file that cannot be opened is not another program running: the message names the file.
+TEST(Batch, ALockFileThatCannotBeOpenedIsNamedNotTakenForAnotherProgram) {
+  test::CartellaTemporanea t;
+  std::ostringstream out, err;
+  ASSERT_EQ(EseguiBatch({"--home", t / "R", "--no-pause", "Anonimo"}, out, err), 0);
+  const std::string blocco = t / ("R/Files/" + std::string(kFileBloccoIstanza));
+  std::filesystem::remove(blocco);
+  std::filesystem::create_directory(blocco);
+  out.str("");
+  EXPECT_EQ(EseguiBatch({"--home", t / "R", "--no-pause", "Anonimo", "salva"}, out, err), 2);
+  EXPECT_NE(out.str().find(blocco), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("al posto del file c'è una cartella"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("già in esecuzione"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("STATO"), std::string::npos) << "nothing opened: " << out.str();
 }
 
 }  // namespace

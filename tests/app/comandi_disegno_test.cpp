@@ -234,6 +234,16 @@ TEST(ComandoDisegnoRifiutato, RichiesteNonValideNonScrivonoNulla) {
   }
 }
 
+// The expert system's drawing without its results: the message the results menu gives, not a
+// generic drawing error, and no picture.
+TEST(ComandoDisegnoRifiutato, TheExpertDrawingNeedsTheExpertResults) {
+  test::CartellaTemporanea t;
+  const Esito e = Disegna(t, "Casa-Nuova", "tipo=86 file=esperto.png");
+  EXPECT_EQ(e.stato, 1) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "I risultati del Sistema Esperto non sono disponibili")) << e.uscita;
+  EXPECT_FALSE(Contiene(e.uscita, "Errore nell'esecuzione del disegno")) << e.uscita;
+  EXPECT_FALSE(std::filesystem::exists(t / "Rasolt/Output/Casa-Nuova/esperto.png"));
+}
 
 
 // A local mechanism: the project named for mechanism 2 of its base, with the three result files

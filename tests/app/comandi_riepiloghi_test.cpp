@@ -27,6 +27,14 @@ TEST_F(ComandiRiepiloghiBatch, SummariesNeedResults) {
   EXPECT_FALSE(EsisteFile(Uscita("Ccompl.rtf")));
 }
 
+// Without the expert system's results the command says so, as its menu does.
+TEST_F(ComandiRiepiloghiBatch, ExpertResultsWithoutTheAseFileGiveTheirMessage) {
+  EXPECT_EQ(Esegui({}, {"risultati-esperto"}), 1);
+  EXPECT_TRUE(Contiene(out.str(), "I risultati del Sistema Esperto non sono disponibili")) << out.str();
+  EXPECT_FALSE(Contiene(out.str(), "Errore di Sistema")) << out.str();
+  EXPECT_FALSE(EsisteFile(Uscita("Risultati_Esperto.rtf")));
+}
+
 TEST_F(ComandiRiepiloghiBatch, ExpertResultsFromTheProjectsAseFile) {
   Esegui({}, {});
   std::ofstream(home + "/Es-Progetti/Casa-Nuova.ase", std::ios::binary)

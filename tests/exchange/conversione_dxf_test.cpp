@@ -99,6 +99,21 @@ TEST_F(ConversioneDxf, TheProjectImportedIsExportedAsASpaceFrame) {
   EXPECT_EQ(LeggiByte(Marcatore()), "Pianta\r\n");
 }
 
+// An export that cannot write its file converted nothing: the asking program finds no marker.
+TEST_F(ConversioneDxf, AnExportThatCannotWriteItsFileLeavesNoMarker) {
+  ScriviByte(Progetti() + "Pianta.dxf", Disegno({Leggera("PARETI01", Rettangolo(0, 0, 250, 30))}));
+  // The export's folder cannot be made: a file stands where it goes.
+  ScriviByte(s().PercorsoProgramma + "/Dlv", "");
+  Risposte({Progetti() + "Pianta.dxf", "100"});
+  EXPECT_EQ(EseguiConversioneDxf(s(), EsportazioneConversioneDxf), EsitoConversione::EsportazioneAnnullata);
+  EXPECT_FALSE(fs::exists(Marcatore()));
+  EXPECT_NE(s().UltimoCodiceMostrato, 0);
+  bool nominato = false;
+  for (const auto& e : ui().Eventi(EventoUI::Tipo::Messaggio))
+    nominato = nominato || e.testo.find(CartellaProgettiDlv(s())) != std::string::npos;
+  EXPECT_TRUE(nominato) << "the folder that cannot be made is named";
+}
+
 TEST_F(ConversioneDxf, NothingConvertedLeavesNoMarker) {
   EXPECT_EQ(Converti("Pianta", true), EsitoConversione::EsportazioneAnnullata);
   EXPECT_FALSE(fs::exists(Marcatore()));

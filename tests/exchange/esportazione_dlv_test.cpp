@@ -143,6 +143,30 @@ TEST_F(EsportazioneProva, AFloorWithoutVerticalElementsStopsWithTheExportError) 
   EXPECT_EQ(ui().UltimoStato(), "");
 }
 
+// A frame file that cannot be written is a failure named with the file and its cause: the export
+// is not announced as done and the other program is not started on it.
+TEST_F(EsportazioneProva, AFileThatCannotBeWrittenStopsTheExportNamingIt) {
+  CaricaEsempio("Casa-Nuova");
+  const std::string dlv = s().PercorsoProgramma + "/Dlv/Progetti/Casa-Nuova.dlv";
+  fs::create_directories(dlv);
+  ui().AggiungiRisposta("Si");  // replace the "file" that exists
+  const Vettore<Parete> prima = m().Pareti;
+  const EsitoEsportazioneDLV e = EseguiEsportazioneDLV(s(), false);
+  EXPECT_TRUE(e.Interrotta);
+  EXPECT_TRUE(e.FileScritti.empty());
+  EXPECT_EQ(s().UltimoCodiceMostrato, ErrAccessoPercorso);
+  EXPECT_TRUE(Mostrato(dlv));
+  EXPECT_TRUE(Mostrato("al posto del file c'è una cartella"));
+  EXPECT_FALSE(Mostrato("Comandi di esportazione verso Dalvin eseguiti"));
+  EXPECT_TRUE(m().Pareti == prima);
+  // Through the command, the other program is neither started nor said to be missing.
+  ui().AzzeraEventi();
+  ui().AggiungiRisposta("Si");
+  EsportazioneVersoDalvin(s(), false, Conferma);
+  EXPECT_EQ(s().UltimoCodiceMostrato, ErrAccessoPercorso);
+  EXPECT_FALSE(Mostrato("non è installato"));
+}
+
 TEST_F(EsportazioneProva, AnUnnamedProjectIsRefusedAfterTheOptions) {
   CaricaEsempio("Casa-Nuova");
   for (const char* nome : {"Anonimo", "ANONIMO", "anonimo"}) {

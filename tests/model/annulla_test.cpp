@@ -224,7 +224,12 @@ TEST_F(Annulla, AWriteProtectedSnapshotIsReportedWithoutSavingTheProjectElsewher
   s().SalvataggioConNome = [&salvataggiConNome](Sessione&) { ++salvataggiConNome; };
   fs::create_directory(s().PercorsoServizio + "$0002.rsl");
   EXPECT_FALSE(SalvaProgettoRecuperabile(s()));
-  EXPECT_EQ(s().UltimoCodiceMostrato, -160);
+  // Not the project file's message: the snapshot is named with the cause.
+  EXPECT_EQ(s().UltimoCodiceMostrato, ErrAccessoPercorso);
+  const auto messaggi = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+  ASSERT_FALSE(messaggi.empty());
+  EXPECT_NE(messaggi.back().testo.find(s().PercorsoServizio + "$0002.rsl"), std::string::npos) << messaggi.back().testo;
+  EXPECT_NE(messaggi.back().testo.find("al posto del file c'è una cartella"), std::string::npos) << messaggi.back().testo;
   EXPECT_EQ(salvataggiConNome, 0);
   EXPECT_EQ(s().NomeProgetto, "Prova");
   EXPECT_EQ(s().PosizioneAnnulla, 1);

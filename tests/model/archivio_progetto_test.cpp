@@ -350,7 +350,7 @@ TEST_F(ArchivioProgetto, DecompressingChecksTheDeclaredLength) {
     DecomprimiContenitore(Archivio(c, 0x7FFFFFFF));
     FAIL();
   } catch (const ErroreRunTime& e) {
-    EXPECT_EQ(e.Numero(), ErrMemoria);
+    EXPECT_EQ(e.Numero(), ErrFileTroppoGrande);
   }
 }
 

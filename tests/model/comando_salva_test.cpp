@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "comandi_prova.h"
+#include "model/messaggi.h"
 #include "model/progetto_carica.h"
 #include "model/progetto_scrittura.h"
 
@@ -200,6 +201,48 @@ TEST_F(ComandoSalva, AProjectFileThatCannotBeWrittenOffersSaveAs) {
   EXPECT_EQ(s().NomeProgetto, "Altrove");
   EXPECT_FALSE(s().ProgettoModificato);
   EXPECT_TRUE(fs::exists(Progetti() + "Altrove.rsl"));
+}
+
+// A full disk is said as such, with the file: not taken for a read-only file, and the project
+// file on disk and the project in memory are as they were.
+TEST_F(ComandoSalva, AFullDiskIsNamedWithTheFileAndLeavesTheOldOne) {
+  const std::string file = Progetti() + "Casa.rsl";
+  const std::string vecchio = LeggiByte(file);
+  s().modello.CommentoProgetto = "non salvato";
+  s().ProgettoModificato = true;
+  ui().AzzeraEventi();
+  {
+    test::DiscoPieno pieno(1000);
+    EXPECT_FALSE(SalvataggioFile(s()));
+  }
+  const auto messaggi = ui().Eventi(EventoUI::Tipo::Messaggio);
+  ASSERT_EQ(messaggi.size(), 1u);
+  EXPECT_EQ(s().UltimoCodiceMostrato, ErrDiscoPieno);
+  EXPECT_NE(messaggi[0].testo.find(file), std::string::npos) << messaggi[0].testo;
+  EXPECT_NE(messaggi[0].testo.find("spazio esaurito sul disco"), std::string::npos) << messaggi[0].testo;
+  EXPECT_EQ(messaggi[0].testo.find("sola lettura"), std::string::npos) << messaggi[0].testo;
+  EXPECT_EQ(Dialoghi(), 0u) << "no save-as for a full disk";
+  EXPECT_EQ(LeggiByte(file), vecchio);
+  EXPECT_FALSE(fs::exists(file + ".~tmp"));
+  EXPECT_EQ(s().NomeProgetto, "Casa");
+  EXPECT_EQ(s().modello.CommentoProgetto, "non salvato");
+  EXPECT_TRUE(s().ProgettoModificato);
+}
+
+// A project file that cannot be written names itself and the cause before the save-as.
+TEST_F(ComandoSalva, AProjectFileThatCannotBeWrittenIsNamedWithItsCause) {
+  fs::remove(Progetti() + "Casa.rsl");
+  fs::create_directories(Progetti() + "Casa.rsl");
+  s().ProgettoModificato = true;
+  Risposte({""});
+  ui().AzzeraEventi();
+  EXPECT_FALSE(ScriviProgetto(s()));
+  EXPECT_EQ(s().UltimoCodiceMostrato, kCodiceProgettoNonScrivibile);
+  const auto messaggi = ui().Eventi(EventoUI::Tipo::Messaggio);
+  ASSERT_FALSE(messaggi.empty());
+  EXPECT_NE(messaggi[0].testo.find(Progetti() + "Casa.rsl" + Cr + "al posto del file c'è una cartella"),
+            std::string::npos)
+      << messaggi[0].testo;
 }
 
 TEST_F(ComandoSalva, StartProject) {

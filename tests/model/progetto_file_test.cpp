@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "model/geometria_elemento.h"
 #include "model/indici_piani.h"
 #include "model/interventi.h"
+#include "model/messaggi.h"
+#include "model/osservatore.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_carica.h"
 #include "model/progetto_formato.h"
@@ -853,11 +856,62 @@ TEST_F(ProgettoFileDanneggiato, GarbledAndHugeCountsAndTextsForNumbersAreRefused
   EXPECT_TRUE(Rifiutato(std::string(5000, '\0')));
 }
 
-TEST_F(ProgettoFileDanneggiato, MissingFileIsRefused) {
+// A damaged file is said with the file, the section, the line and what stands there.
+TEST_F(ProgettoFileDanneggiato, TheMessageNamesTheFileTheSectionTheLineAndWhatWasFound) {
+  const std::size_t edificio = IndiceRiga(righe, "DATI EDIFICIO");
+  const std::size_t fondazioni = IndiceRiga(righe, "DATI FONDAZIONI");
+  const std::size_t stampa = IndiceRiga(righe, "PARAMETRI DI STAMPA");
+  struct Caso {
+    std::size_t riga;  // index of the line replaced
+    std::string testo;
+    std::string sezione;
+    std::string motivo;
+  };
+  const Caso casi[] = {
+      {edificio + 1, "-1,abc", "DATI EDIFICIO", "Tipo non corrispondente: \"abc\""},
+      {fondazioni + 1, "-3", "DATI FONDAZIONI", "Indice non incluso nell'intervallo: conteggio -3"},
+      {stampa + 2, "1,x", "PARAMETRI DI STAMPA", "Tipo non corrispondente: \"x\""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testo);
+    auto r = righe;
+    r[c.riga] = c.testo;
+    ASSERT_TRUE(Rifiutato(Unisci(r)));
+    EXPECT_EQ(s().TestoMessaggio,
+              file + Cr + "sezione " + c.sezione + ", riga " + std::to_string(c.riga + 1) + ": " + c.motivo);
+  }
+  // A file cut short says where it ended.
+  ASSERT_TRUE(Rifiutato(Unisci(righe, stampa + 3)));
+  EXPECT_EQ(s().TestoMessaggio, file + Cr + "sezione PARAMETRI DI STAMPA, riga " + std::to_string(stampa + 4) +
+                                    ": Input oltre la fine del file");
+  s().CodiceMessaggio = kCodiceFileDanneggiato;
+  EXPECT_NE(ComponiMessaggio(s()).testo.find("il file potrebbe essere danneggiato." + std::string(1, Cr) + file),
+            std::string::npos);
+}
+
+// A missing file is not a damaged one: its own error names it.
+TEST_F(ProgettoFileDanneggiato, MissingFileIsNamedAndRefused) {
   fs::remove(file);
   Leggi(Base());
-  EXPECT_EQ(s().CodiceMessaggio, -158);
+  EXPECT_EQ(s().CodiceMessaggio, ErrFileNonTrovato);
+  EXPECT_NE(s().TestoMessaggio.find(file), std::string::npos) << s().TestoMessaggio;
   EXPECT_TRUE(s().modello == prima);
+}
+
+// A fault of the reader (an index it did not check) is no damaged file: it is shown with its
+// text and the file, and the project in memory stays.
+TEST_F(ProgettoFileDanneggiato, AnIndexErrorOfTheReaderIsShownAsAFaultNamingTheFile) {
+  ErroreLetturaProgetto(s(), file, "DATI PARETI", 12, ErroreIndice("40"));
+  EXPECT_EQ(s().CodiceMessaggio, kCodiceTestoErrore);
+  EXPECT_NE(s().TestoMessaggio.find("Errore imprevisto nella lettura del file " + file), std::string::npos)
+      << s().TestoMessaggio;
+  EXPECT_NE(s().TestoMessaggio.find("Indice non incluso nell'intervallo: 40"), std::string::npos) << s().TestoMessaggio;
+  // An error of another file met while reading (a library) names that file, not this one.
+  ErroreLetturaProgetto(s(), file, "DATI PARETI", 12,
+                        ErroreRunTime(ErrTipo, "\"x\"").NelFile(s().PercorsoFiles + "Mat-Old.std", 7));
+  EXPECT_EQ(s().CodiceMessaggio, ErrTipo);
+  EXPECT_NE(s().TestoMessaggio.find(s().PercorsoFiles + "Mat-Old.std, riga 7"), std::string::npos)
+      << s().TestoMessaggio;
 }
 
 // CaricaProgetto over templates and named projects.
@@ -928,6 +982,47 @@ TEST_F(ProgettoCarica, NamedProjectTakesItsResultFlagsFromTheBundlesBesideIt) {
   EXPECT_EQ(s().VersioneFile, VersioneCorrente);
   EXPECT_EQ(s().NomeStatoAttuale, "Stato, iniziale");
   EXPECT_TRUE(amb.ui.Eventi(EventoUI::Tipo::Messaggio).empty());
+}
+
+// A window that fails to refresh after a load does so on the new project, loaded whole: the
+// failure goes on to the caller and is not reported as a failed load.
+TEST_F(ProgettoCarica, ARefreshThatFailsFindsTheNewProjectLoadedWhole) {
+  struct Guasto : OsservatoreProgramma {
+    void AggiornaBarreStrumenti() override { throw std::logic_error("barra degli strumenti"); }
+  } guasto;
+  ScriviEdificio();
+  atteso = s().modello;
+  ElaboraAllineamenti(atteso);
+  for (Parete& p : atteso.Pareti)
+    if (p.CodiceTipologia == TipoMuraturaArmata || p.CodiceTipologia == TipoSettoCA)
+      LeggiArmaturaParete(p, s().ParametriCalcolo);
+  AltroProgetto();
+  s().ProgettoModificato = true;
+  s().ImpostaOsservatore(&guasto);
+  EXPECT_THROW(CaricaProgetto(s()), std::logic_error);
+  s().ImpostaOsservatore(nullptr);
+  EXPECT_TRUE(s().modello == atteso) << Differenze(s().modello, atteso);
+  EXPECT_FALSE(s().ProgettoModificato);
+  EXPECT_EQ(s().PosizioneAnnulla, 1);
+  EXPECT_TRUE(amb.ui.Eventi(EventoUI::Tipo::Messaggio).empty()) << "no memory or damage message";
+}
+
+// A step of the load that fails after the file was read puts the previous project back.
+TEST_F(ProgettoCarica, AFailureAfterTheFileWasReadLeavesThePreviousProject) {
+  ScriviEdificio();
+  AltroProgetto();
+  const Modello prima = s().modello;
+  const OpzioniDisegnoProgetto disegnoPrima = s().Disegno;
+  // A file in place of the working folder: the parameters the load writes there cannot be read back.
+  fs::remove_all(s().PercorsoServizio + "Prova");
+  ScriviByte(s().PercorsoServizio + "Prova", "x");
+  EXPECT_FALSE(CaricaProgetto(s()));
+  EXPECT_TRUE(s().modello == prima);
+  EXPECT_TRUE(s().Disegno == disegnoPrima);
+  EXPECT_EQ(s().CodiceMessaggio, -998);
+  const auto messaggi = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+  ASSERT_EQ(messaggi.size(), 1u);
+  EXPECT_NE(messaggi[0].testo.find(s().PercorsoServizio + "Prova/Pc.txt"), std::string::npos) << messaggi[0].testo;
 }
 
 TEST_F(ProgettoCarica, FailuresAreShownAndLeaveTheProjectInMemory) {

@@ -1,6 +1,9 @@
 #include "platform/file_testo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -201,6 +204,95 @@ TEST(ScrittoreTesto, MissingFolderAndReadOnlyFileGiveTheirErrors) {
             ErrNomeTroppoLungo)
       << "the name fits, its temporary copy's does not";
   EXPECT_GE(LunghezzaMassimaNome(t.Percorso()), 14u);
+}
+
+// A reader's error says which file, which line and what it found there.
+TEST(LettoreTesto, ErrorsNameTheFileTheLineAndWhatWasFound) {
+  CartellaTemporanea t;
+  const std::string p = t / "ParamCal.txt";
+  struct Caso {
+    const char* byte;
+    int letture;  // numbers read before the failing one
+    int numero;
+    std::size_t riga;
+    const char* dettaglio;
+  };
+  const Caso casi[] = {
+      {"1,2\r\n3,abc\r\n", 3, ErrTipo, 2, "\"abc\""},
+      {"1\r2\n\n40000\r\n", 3, ErrOverflow, 4, ""},
+      {"1\r\n2\r\n", 2, ErrOltreFineFile, 3, ""},
+      {"\"una, due\",\r\n\r\n x\xE8y \r\n", 3, ErrTipo, 3, "\"x\xC3\xA8y\""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.byte);
+    ScriviByte(p, c.byte);
+    LettoreTesto l = LettoreTesto::DaFile(p);
+    for (int i = 0; i < c.letture; ++i) l.LeggiTesto();
+    try {
+      l.LeggiIntero();
+      FAIL() << "no error";
+    } catch (const ErroreRunTime& e) {
+      EXPECT_EQ(e.Numero(), c.numero);
+      EXPECT_EQ(e.File(), p);
+      EXPECT_EQ(e.Riga(), c.riga);
+      EXPECT_EQ(e.Dettaglio(), c.dettaglio);
+      EXPECT_NE(std::string(e.what()).find(p + ", riga " + std::to_string(c.riga)), std::string::npos) << e.what();
+    }
+  }
+  // Bytes of no file name none.
+  try {
+    LettoreTesto("x\r\n").LeggiDoppio();
+    FAIL() << "no error";
+  } catch (const ErroreRunTime& e) {
+    EXPECT_EQ(e.File(), "");
+  }
+}
+
+TEST(LeggiByteFile, ASizeLimitSaysTooLargeWithTheLimitAndAPipeIsRefusedAtOnce) {
+  CartellaTemporanea t;
+  ScriviByte(t / "grande.txt", std::string(5000, 'x'));
+  try {
+    LeggiByteFile(t / "grande.txt", 4u << 10);
+    FAIL() << "no error";
+  } catch (const ErroreRunTime& e) {
+    EXPECT_EQ(e.Numero(), ErrFileTroppoGrande);
+    EXPECT_EQ(e.Dettaglio(), t / "grande.txt");
+    EXPECT_EQ(e.Causa(), "il file supera il limite di 4 KB");
+  }
+  EXPECT_EQ(LeggiByteFile(t / "grande.txt", 5000).size(), 5000u);
+  // A pipe nobody writes to would wait for ever; it is no file to read.
+  ASSERT_EQ(::mkfifo((t / "tubo").c_str(), 0600), 0);
+  EXPECT_EQ(NumeroErroreDi([&] { LeggiByteFile(t / "tubo", 1u << 20); }), ErrAccessoPercorso);
+  EXPECT_EQ(NumeroErroreDi([&] { LeggiByteFile(t.Percorso(), 1u << 20); }), ErrAccessoPercorso);
+}
+
+// A write that fails says which file and why, from the system's own error, and the old file stays.
+TEST(ScrittoreTesto, AFullDiskIsNamedWithTheFileAndTheOldFileStays) {
+  CartellaTemporanea t;
+  const std::string p = t / "progetto.rsl";
+  ScriviByte(p, "vecchio\r\n");
+  for (const ModoScrittura modo : {ModoScrittura::Sostituisci, ModoScrittura::Accoda}) {
+    for (const std::size_t spazio : {std::size_t{0}, std::size_t{3}}) {
+      SCOPED_TRACE(spazio);
+      ScrittoreTesto w(p, modo, true);
+      w.Riga(std::string(100, 'n'));
+      try {
+        test::DiscoPieno pieno(spazio);
+        w.Chiudi();
+        FAIL() << "written on a full disk";
+      } catch (const ErroreRunTime& e) {
+        EXPECT_EQ(e.Numero(), ErrDiscoPieno);
+        EXPECT_EQ(e.Dettaglio(), p);
+        EXPECT_EQ(e.Causa(), "spazio esaurito sul disco");
+      }
+      if (modo == ModoScrittura::Sostituisci) {
+        EXPECT_EQ(LeggiByte(p), "vecchio\r\n");
+        EXPECT_FALSE(EsisteFile(p + ".~tmp"));
+      }
+    }
+  }
+  EXPECT_EQ(ErroreDiSistema(EROFS, p).Causa(), "il disco è in sola lettura");
+  EXPECT_EQ(ErroreDiSistema(EACCES, p).Numero(), ErrAccessoPercorso);
 }
 
 TEST(ScrittoreTesto, AppendAddsLines) {

@@ -154,6 +154,27 @@ TEST_F(Relazione, OverwriteIsAskedUnlessTheReportIsRepeated) {
   EXPECT_TRUE(amb.ui.Eventi(Tipo::Inserimento).empty());
 }
 
+// A full disk while the report is written: the message names the report file and the lack of
+// space, and the report of that name written before stays.
+TEST_F(Relazione, AFullDiskIsNamedWithTheReportFileAndKeepsTheEarlierOne) {
+  s().modello.CommentoProgetto = "riga";
+  s().OpzioniStampa(1) = s().OpzioniStampa(2) = true;
+  CreaCartella(s().PercorsoOutput + "Prova");
+  ScriviByte(Uscita("Relaz.rtf"), "vecchio");
+  amb.ui.AggiungiRisposta("Relaz");
+  amb.ui.AggiungiRisposta("Si");
+  {
+    test::DiscoPieno pieno(100);
+    ScriviRelazione(s(), false);
+  }
+  EXPECT_TRUE(Stato(kElaborazioneInterrotta));
+  EXPECT_EQ(s().UltimoCodiceMostrato, ErrDiscoPieno);
+  EXPECT_TRUE(Mostrato(Uscita("Relaz.rtf"))) << "the file is named";
+  EXPECT_TRUE(Mostrato("spazio esaurito sul disco"));
+  EXPECT_EQ(LeggiByte(Uscita("Relaz.rtf")), "vecchio");
+  EXPECT_FALSE(EsisteFile(Uscita("Relaz.rtf.~tmp")));
+}
+
 TEST_F(Relazione, AMissingGroupInterruptsWithAWellFormedPartialReport) {
   s().OpzioniStampa(20) = true;
   CreaCartella(CartellaGruppi(s()));

@@ -23,6 +23,9 @@ TEST(Anteprima, CommentBetweenItsMarkers) {
       {"Commento\nuna\n*** fine\n", "una"},
       {"COMMENTO\r\nDATI EDIFICIO\r\n", ""},
       {"COMMENTO\r\nsenza fine\r\n", ""},
+      // Lone line ends join as LF: a comment of empty lines stays within the file.
+      {"COMMENTO\ra\r\r\rb\nc\r\nd\r\n***\r", "a\n\n\nb\nc\r\nd"},
+      {"COMMENTO\r\r\r\r\r***", "\n\n\n"},
       {"nessun marcatore\r\n", ""},
       {"", ""},
   };

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/file_testo.h"
+
 namespace rasolt::test {
 
 namespace fs = std::filesystem;
@@ -33,6 +35,9 @@ Ambiente::Ambiente() {
   const Cartelle c = PreparaCartelle(home.Percorso() + "/Rasolt", RASOLT_SHIPPED_DATA);
   sessione = std::make_unique<Sessione>(ui, c);
 }
+
+DiscoPieno::DiscoPieno(std::size_t spazio) { LimitaSpazioDiscoPerProva(spazio); }
+DiscoPieno::~DiscoPieno() { LimitaSpazioDiscoPerProva(std::nullopt); }
 
 std::string LeggiByte(const std::string& percorso) {
   std::ifstream f(percorso, std::ios::binary);

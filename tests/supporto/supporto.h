@@ -44,6 +44,15 @@ int NumeroErroreDi(F&& f) {
   return 0;
 }
 
+// While it lives, the writes of this process find a disk with `spazio` bytes left.
+class DiscoPieno {
+ public:
+  explicit DiscoPieno(std::size_t spazio = 0);
+  ~DiscoPieno();
+  DiscoPieno(const DiscoPieno&) = delete;
+  DiscoPieno& operator=(const DiscoPieno&) = delete;
+};
+
 std::string LeggiByte(const std::string& percorso);
 // The lines of a file's bytes; a test fails unless every line ends with CR LF.
 std::vector<std::string> Righe(const std::string& byte);

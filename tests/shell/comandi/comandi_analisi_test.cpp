@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,45 @@ TEST_F(ComandiAnalisi, StaticAnalysisSavesClassifiesAndRuns) {
   // The example's parameters decide the state the report names (option 13: the present state).
   const std::string stato = s().OpzioniCalcolo(13) ? "Stato Attuale" : "Stato di Progetto";
   EXPECT_EQ(Eventi(EventoUI::Tipo::Testo)[0].titolo, " Rapporto di Elaborazione (Progetto Casa-Nuova: " + stato + ")");
+}
+
+// The analysis runs on the project as saved: a project file that cannot be written, or a full
+// disk, is named with its cause and nothing is computed.
+TEST_F(ComandiAnalisi, AProjectThatCannotBeSavedIsNotAnalysed) {
+  struct Caso {
+    const char* nome;
+    bool sismica;
+    bool discoPieno;
+    int16_t codice;
+    const char* causa;
+  };
+  const Caso casi[] = {
+      {"full disk, seismic", true, true, ErrDiscoPieno, "spazio esaurito sul disco"},
+      {"folder in place of the file, static", false, false, -160, "al posto del file c'è una cartella"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Carica("Casa-Nuova");
+    const std::string file = s().PercorsoProgetti + "Casa-Nuova.rsl";
+    if (!c.discoPieno) {
+      std::filesystem::remove(file);
+      std::filesystem::create_directory(file);
+    }
+    {
+      std::optional<test::DiscoPieno> pieno;
+      if (c.discoPieno) pieno.emplace(0);
+      if (c.sismica) EseguiSismica(s());
+      else EseguiStatica(s());
+    }
+    EXPECT_EQ(s().UltimoCodiceMostrato, c.codice);
+    const auto m = Eventi(EventoUI::Tipo::Messaggio);
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(m.back().testo.find(file), std::string::npos) << m.back().testo;
+    EXPECT_NE(m.back().testo.find(c.causa), std::string::npos) << m.back().testo;
+    EXPECT_TRUE(Eventi(EventoUI::Tipo::AvanzamentoApri).empty()) << "nothing runs";
+    EXPECT_FALSE(std::filesystem::exists(s().PercorsoProgetti + "Casa-Nuova.ast"));
+    if (!c.discoPieno) std::filesystem::remove(file);
+  }
 }
 
 TEST_F(ComandiAnalisi, DataErrorsStopTheStaticAnalysisWithoutRedrawing) {
