@@ -27,7 +27,7 @@ bool CodiceConPiano(int16_t codice) {
 // the folder and the files of an export when its program is not installed).
 bool CodiceConTesto(int16_t codice) {
   return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali || codice == kCodiceModelloScheda ||
-         codice == -353;
+         codice == kCodiceManualeMancante || codice == -353;
 }
 
 bool CodiceCaricoSolai(int16_t codice) { return codice == -13 || (codice <= -550 && codice >= -553); }

@@ -25,6 +25,9 @@ inline constexpr int16_t kCodiceStatoAttualeMancante = -76;
 // The regional sheet of a run in which no seismic check applied: no verdict.
 inline constexpr int16_t kCodiceSchedaSenzaVerifiche = -83;
 
+// A manual or standard that is not in the Manuali folder; TestoMessaggio names its file.
+inline constexpr int16_t kCodiceManualeMancante = -256;
+
 // The text shown for a code the catalogue lacks (or when the catalogue cannot be read).
 inline constexpr const char* kTestoErroreGenerico = "Errore di elaborazione";
 
