@@ -133,6 +133,10 @@ class UscitaQtTest : public QObject {
     p.Progetto()->Azione(QStringLiteral("mnuFileEsci"))->trigger();
     QCoreApplication::processEvents();
     QVERIFY(!p.principale->isVisible());
+    // The windows' last events and their destruction, as at the end of the program.
+    QTest::qWait(50);
+    p.principale.reset();
+    QCoreApplication::processEvents();
     const auto messaggi = p.risposte.Eventi(EventoUI::Tipo::Messaggio);
     QCOMPARE(messaggi.size(), std::size_t{1});
     QCOMPARE(messaggi[0].titolo, std::string(" Esci da Rasolt "));
