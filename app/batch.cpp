@@ -48,7 +48,7 @@ bool MessaggioDiErrore(const EventoUI& e) {
 }
 
 void Uso(std::ostream& out) {
-  out << "Uso: rasolt-batch [--home CARTELLA] [--answers FILE] [--yes] [--no-pause] [--lavoratori N] PROGETTO "
+  out << "Uso: rasolt-batch [--home CARTELLA] [--answers FILE] [--yes] [--pause] [--lavoratori N] PROGETTO "
          "COMANDO...\n"
          "  --home CARTELLA  cartella di installazione (altrimenti $RASOLT_HOME o ~/Rasolt)\n"
          "  --answers FILE   risposte alle domande, una per riga, nell'ordine in cui sono poste:\n"
@@ -57,7 +57,8 @@ void Uso(std::ostream& out) {
          "                   Il file è letto dall'inizio alla fine (anche una pipe, una FIFO o /dev/stdin),\n"
          "                   al più 4 MB\n"
          "  --yes            una domanda con scelta senza risposta prende il pulsante predefinito\n"
-         "  --no-pause       nessuna pausa fissa tra le fasi\n"
+         "  --pause          le pause fisse del programma tra le fasi, per seguirle a video (senza,\n"
+         "                   nessuna pausa; --no-pause, il comportamento predefinito, resta accettato)\n"
          "  --lavoratori N   il Sistema Esperto esegue al più N analisi alla volta (1 = una dopo l'altra;\n"
          "                   altrimenti quante ne dice Impostaz.txt, al più una per processore)\n"
          "  PROGETTO         percorso di un file .rsl, o nome di un progetto della cartella Progetti\n"
@@ -171,9 +172,19 @@ std::optional<std::string> EseguiPassoBatch(Sessione& s, const std::string& nome
   return std::nullopt;
 }
 
+bool PauseRichieste(const std::vector<std::string>& argomenti) {
+  bool pause = false;
+  for (std::size_t i = 0; i < argomenti.size(); ++i) {
+    const std::string& a = argomenti[i];
+    // The value of an option that takes one is no option itself.
+    if (a == "--home" || a == "--answers" || a == "--lavoratori") ++i;
+    else if (a == "--pause" || a == "--no-pause") pause = a == "--pause";
+  }
+  return pause;
+}
+
 int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err) {
   std::optional<std::string> home, fileRisposte;
-  bool pause = true;
   bool predefiniti = false;
   std::optional<int16_t> lavoratori;
   std::vector<std::string> posizionali;
@@ -196,8 +207,7 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
       }
       lavoratori = n;
       ++i;
-    } else if (a == "--no-pause") {
-      pause = false;
+    } else if (a == "--pause" || a == "--no-pause") {
     } else if (a == "--yes") {
       predefiniti = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -234,7 +244,7 @@ int EseguiBatch(const std::vector<std::string>& argomenti, std::ostream& out, st
     risposte = std::move(*lette);
   }
   ServiziUIScriptati ui(std::move(risposte));
-  ui.PauseReali(pause);
+  ui.PauseReali(PauseRichieste(argomenti));
   ui.RisposteObbligatorie(!predefiniti);
   ui.SuEvento([&out](const EventoUI& e) {
     if (e.tipo != EventoUI::Tipo::Pausa) out << e.Riga() << "\n";

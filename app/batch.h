@@ -27,6 +27,10 @@ const std::vector<ComandoBatch>& ComandiBatch();
 // printed, or nullopt when the step succeeded. A question left without an answer passes through.
 std::optional<std::string> EseguiPassoBatch(Sessione& s, const std::string& nome, const std::function<void()>& passo);
 
+// Whether the run keeps the desktop program's fixed pauses: only with --pause (the last of
+// --pause and --no-pause given decides). A batch has no screen to read.
+bool PauseRichieste(const std::vector<std::string>& argomenti);
+
 // Runs the batch front end; returns the exit status: 0 when every command succeeded, 1 when the
 // project cannot be opened or a command fails (no later command runs), 2 for bad arguments or a
 // question without an answer.

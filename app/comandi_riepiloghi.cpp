@@ -16,6 +16,7 @@
 #include "platform/testo.h"
 #include "report/finestra_relazione.h"
 #include "report/rapporto_elaborazione.h"
+#include "report/relazione_rtf.h"
 #include "report/riepilogo_coefficienti.h"
 #include "report/risultati_esperto.h"
 #include "report/rtf_documento.h"
@@ -81,6 +82,10 @@ void MostraRelazioneBatch(Sessione& s) {
   std::istringstream voci(*risposta);
   std::string nome;
   voci >> nome;
+  // The report may be named with its extension, as the folder lists it.
+  if (const std::string estensione = std::string(".") + kEstensioneRelazione;
+      nome.size() > estensione.size() && Minuscolo(nome.substr(nome.size() - estensione.size())) == estensione)
+    nome.resize(nome.size() - estensione.size());
   int16_t tipo = s.Disegno.TipoDisegno2D;
   bool legenda = false;
   for (std::string voce; voci >> voce;) {

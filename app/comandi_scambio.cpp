@@ -102,10 +102,11 @@ bool SelezionaFondazioni(Sessione& s) {
 // node distance; an empty answer confirms the options as they are, "<annulla>" cancels. A change
 // that is refused leaves every option as it was.
 void FinestraEsportazioneBatch(Sessione& s, SchedaEsportazione& scheda) {
+  // Box 10 is not on the 2D export's window.
   const std::optional<std::string> risposta = s.UI().Inserimento(
       std::string("Opzioni di esportazione ") + (scheda.Esportazione2D ? "2D" : "3D") +
-          ", separate da spazi: O<n>=-1 o 0 (opzioni 1, 3-7, 9-11), D=distanza di unificazione dei nodi in mm "
-          "(1-1000); nessuna modifica per confermare le opzioni attuali",
+          ", separate da spazi: O<n>=-1 o 0 (opzioni 1, 3-7, " + (scheda.Esportazione2D ? "9, 11" : "9-11") +
+          "), D=distanza di unificazione dei nodi in mm (1-1000); nessuna modifica per confermare le opzioni attuali",
       std::string(" Parametri di Esportazione ") + (scheda.Esportazione2D ? "2D" : "3D") + " verso Dalvin", "");
   if (!risposta) return;
   const SchedaEsportazione aperta = scheda;

@@ -6,9 +6,11 @@
 #include "app/editori/finestre_dati.h"
 #include "app/finestre_grafiche.h"
 #include "shell/applicazione.h"
+#include "shell/avvio.h"
 #include "shell/avvio_programma.h"
 
 int main(int argc, char** argv) {
+  rasolt::PiattaformaFuoriSchermoPerProva(std::vector<std::string>(argv + 1, argv + argc));
   rasolt::ApplicazioneRasolt app(argc, argv);
   rasolt::FissaSeparatoriNumerici();
   QApplication::setApplicationName(QStringLiteral("Rasolt"));

@@ -73,47 +73,9 @@ void SpostaIstantanea(const Sessione& s, int numeroDa, int numeroA) {
   }
 }
 
-bool SpostaPosizione(Sessione& s, int passo) {
-  const int16_t prima = s.PosizioneAnnulla;
-  s.PosizioneAnnulla = static_cast<int16_t>(prima + passo);
-  if (!RecuperaProgetto(s)) {
-    s.PosizioneAnnulla = prima;
-    MostraMessaggio(s, false);
-    return false;
-  }
-  s.ProgettoModificato = true;
-  s.Osservatore().RicaricaDopoAnnulla();
-  return true;
-}
-
-}  // namespace
-
-std::string NomeIstantanea(int numero) {
-  std::string nome(1, '$');
-  nome += Format(numero, "0000");
-  return nome;
-}
-
-bool SalvaProgettoRecuperabile(Sessione& s) {
-  const int limite = s.MaxSalvataggiAnnulla > 0 ? s.MaxSalvataggiAnnulla : kMassimoIstantanee;
-  int posizione = s.PosizioneAnnulla + 1;
-  // The redo branch is cut; the slot of the new snapshot is cleared even when the counts do not
-  // know of it (files left behind by an earlier session).
-  for (int i = posizione; i <= std::max<int>(s.NumSalvataggiAnnulla, posizione); ++i)
-    CancellaFileServizio(s, NomeIstantanea(i));
-  // Past the depth bound the chain moves down: the oldest snapshot is dropped and the new one
-  // takes the last number. A bound lowered since the last snapshot drops as many as it must, so
-  // the newest states are the ones kept.
-  if (posizione > limite) {
-    const int scarto = posizione - limite;
-    for (int i = 1; i < limite; ++i) SpostaIstantanea(s, i + scarto, i);
-    for (int i = limite; i < posizione; ++i) CancellaFileServizio(s, NomeIstantanea(i));
-    posizione = limite;
-  }
-  s.PosizioneAnnulla = static_cast<int16_t>(posizione);
-  s.NumSalvataggiAnnulla = s.PosizioneAnnulla;
-
-  const std::string nome = NomeIstantanea(posizione);
+// Snapshot `numero` of the model in memory and of the working parameter file.
+bool ScriviIstantanea(Sessione& s, int numero) {
+  const std::string nome = NomeIstantanea(numero);
   const std::string pc = ComponiPercorsoGruppo(s, "Pc", -1);
   if (EsisteFile(pc)) CopiaFile(pc, s.PercorsoServizio + nome + ".Pc");
 
@@ -128,12 +90,69 @@ bool SalvaProgettoRecuperabile(Sessione& s) {
   s.NomeProgetto = progetto;
   s.ProgettoModificato = modificato;
   s.SalvataggioConNome = std::move(salvataggioConNome);
+  return scritto;
+}
+
+bool SpostaPosizione(Sessione& s, int passo) {
+  const int16_t prima = s.PosizioneAnnulla;
+  s.PosizioneAnnulla = static_cast<int16_t>(prima + passo);
+  if (!RecuperaProgetto(s)) {
+    s.PosizioneAnnulla = prima;
+    MostraMessaggio(s, false);
+    return false;
+  }
+  s.ProgettoModificato = s.PosizioneAnnulla != s.PosizioneSalvata;
+  s.Osservatore().RicaricaDopoAnnulla();
+  return true;
+}
+
+}  // namespace
+
+std::string NomeIstantanea(int numero) {
+  std::string nome(1, '$');
+  nome += Format(numero, "0000");
+  return nome;
+}
+
+bool SalvaProgettoRecuperabile(Sessione& s) {
+  const int limite = s.MaxSalvataggiAnnulla > 0 ? s.MaxSalvataggiAnnulla : kMassimoIstantanee;
+  // The first snapshot of a chain holds the project as loaded, or as it stands unmodified.
+  const bool primaSalvata = s.PosizioneAnnulla == 0 && !s.ProgettoModificato;
+  int posizione = s.PosizioneAnnulla + 1;
+  // A saved state in the redo branch goes with it.
+  if (s.PosizioneSalvata >= posizione) s.PosizioneSalvata = 0;
+  // The redo branch is cut; the slot of the new snapshot is cleared even when the counts do not
+  // know of it (files left behind by an earlier session).
+  for (int i = posizione; i <= std::max<int>(s.NumSalvataggiAnnulla, posizione); ++i)
+    CancellaFileServizio(s, NomeIstantanea(i));
+  // Past the depth bound the chain moves down: the oldest snapshot is dropped and the new one
+  // takes the last number. A bound lowered since the last snapshot drops as many as it must, so
+  // the newest states are the ones kept.
+  if (posizione > limite) {
+    const int scarto = posizione - limite;
+    for (int i = 1; i < limite; ++i) SpostaIstantanea(s, i + scarto, i);
+    for (int i = limite; i < posizione; ++i) CancellaFileServizio(s, NomeIstantanea(i));
+    posizione = limite;
+    s.PosizioneSalvata = static_cast<int16_t>(std::max(0, s.PosizioneSalvata - scarto));
+  }
+  s.PosizioneAnnulla = static_cast<int16_t>(posizione);
+  s.NumSalvataggiAnnulla = s.PosizioneAnnulla;
+
+  const bool scritto = ScriviIstantanea(s, posizione);
   if (!scritto) {
-    CancellaFileServizio(s, nome);
+    CancellaFileServizio(s, NomeIstantanea(posizione));
     s.PosizioneAnnulla = static_cast<int16_t>(posizione - 1);
     s.NumSalvataggiAnnulla = s.PosizioneAnnulla;
+  } else if (primaSalvata) {
+    s.PosizioneSalvata = s.PosizioneAnnulla;
   }
   return scritto;
+}
+
+void SegnaProgettoSalvato(Sessione& s) {
+  s.PosizioneSalvata = 0;
+  if (s.EspertoInCorso || s.PosizioneAnnulla < 1) return;
+  if (ScriviIstantanea(s, s.PosizioneAnnulla)) s.PosizioneSalvata = s.PosizioneAnnulla;
 }
 
 bool RecuperaProgetto(Sessione& s) {

@@ -18,11 +18,18 @@ std::string NomeIstantanea(int numero);
 
 // Writes the snapshot after the current one: the redo branch above it is deleted, and with a
 // depth bound that would be passed the chain moves down by one (the oldest snapshot is dropped
-// and the new one takes the number MaxSalvataggiAnnulla). Writing reports as ScriviProgetto
+// and the new one takes the number MaxSalvataggiAnnulla). The first snapshot of a chain of an
+// unmodified project holds its saved state; a saved state cut or dropped from the chain is
+// held by none. Writing reports as ScriviProgetto
 // does; on failure the position goes back to the last snapshot written, which still holds the
 // state before this change. ProgettoModificato is the same afterwards as before. True when the
 // snapshot was written.
 bool SalvaProgettoRecuperabile(Sessione& s);
+
+// The project file has just been written from the model in memory: the snapshot in use takes
+// that state, so that undo and redo find the saved state where it is (PosizioneSalvata). No
+// snapshot holds it during the expert search, whose saves are its own, or without a chain.
+void SegnaProgettoSalvato(Sessione& s);
 
 // Reloads snapshot PosizioneAnnulla (the caller has moved the number): the model and the
 // calculation parameters of that state, which also replace the working Pc.txt. The project is
@@ -33,7 +40,8 @@ bool RecuperaProgetto(Sessione& s);
 
 // The undo and redo commands: at the first snapshot undo shows message -3, at the last redo
 // shows -4, and nothing changes. Otherwise the position moves by one, the snapshot is reloaded,
-// the project is marked modified and the active window reloads through the observer
+// the project is modified unless that snapshot holds the saved state (PosizioneSalvata), and
+// the active window reloads through the observer
 // (RicaricaDopoAnnulla). A snapshot that cannot be reloaded shows its message and the position
 // stays where it was. True when a snapshot was reloaded.
 bool Annulla(Sessione& s);

@@ -47,7 +47,8 @@ void RisultatiNonValidi(Sessione& s) {
 
 void CambiaProgetto(Sessione& s, bool ridisegna, bool comandiUndo) {
   if (s.AnnullaAttivo && !comandiUndo) SalvaProgettoRecuperabile(s);
-  s.ProgettoModificato = true;
+  // An undo or redo has set the modified flag itself, by the state it reloaded.
+  if (!comandiUndo) s.ProgettoModificato = true;
   RisultatiNonValidi(s);
   if (ridisegna) s.Osservatore().AggiornaDisegni();
 }

@@ -27,7 +27,8 @@ bool ScriviSenzaRichiamo(Sessione& s);
 void RisultatiNonValidi(Sessione& s);
 
 // The project window's change hook: one undo snapshot (when undo is on and the change is not
-// itself an undo or redo, `comandiUndo`), the project modified, every result out of date, the
+// itself an undo or redo, `comandiUndo`), the project modified (an undo or redo sets that flag
+// itself), every result out of date, the
 // analysis button and, with `ridisegna`, the drawings refreshed.
 void CambiaProgetto(Sessione& s, bool ridisegna = true, bool comandiUndo = false);
 

@@ -105,6 +105,8 @@ void ProgettoVuoto(Sessione& s) {
   s.NomeProgetto = NomeAnonimo;
   s.CodiceMessaggio = 0;
   s.ProgettoModificato = false;
+  // The undo chain holds states of the removed project, none of them this one.
+  s.PosizioneSalvata = 0;
   s.RisultatiStaticaNonValidi = true;
   s.RisultatiSismicaNonValidi = true;
   s.RisultatiEspertoNonValidi = true;
@@ -144,7 +146,9 @@ void Nuovo(Sessione& s, bool rimosso) {
   o.AggiornaNavigatore();
 
   CambiaProgetto(s);
+  // The new project as it stands is its unmodified state, the one undo comes back to.
   s.ProgettoModificato = false;
+  s.PosizioneSalvata = s.PosizioneAnnulla;
   CancellaOutputAnonimo(s);
 }
 

@@ -28,7 +28,7 @@ bool CodiceConPiano(int16_t codice) {
 bool CodiceConTesto(int16_t codice) {
   return codice == kCodiceFaseMancante || codice == kCodicePassiIncrementali || codice == kCodiceModelloScheda ||
          codice == -353 || codice == kCodiceFileDanneggiato || codice == kCodiceProgettoNonScrivibile ||
-         codice == kCodiceErroreArchivio;
+         codice == kCodiceErroreArchivio || codice == kCodiceManualeMancante;
 }
 
 bool CodiceCaricoSolai(int16_t codice) { return codice == -13 || (codice <= -550 && codice >= -553); }

@@ -35,6 +35,8 @@ inline constexpr int16_t kCodiceProgettoNonScrivibile = -160;
 inline constexpr int16_t kCodiceErroreArchivio = -163;
 // A message whose whole text is TestoMessaggio, with the stop icon.
 inline constexpr int16_t kCodiceTestoErrore = -1016;
+// A manual or standard that is not in the Manuali folder; TestoMessaggio names its file.
+inline constexpr int16_t kCodiceManualeMancante = -256;
 
 // The text shown for a code the catalogue lacks (or when the catalogue cannot be read).
 inline constexpr const char* kTestoErroreGenerico = "Errore di elaborazione";

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "model/annulla.h"
 #include "model/file_gruppi.h"
 #include "model/indici_piani.h"
 #include "model/interventi.h"
@@ -211,8 +212,11 @@ bool ScriviProgetto(Sessione& s) {
     }
     return false;
   }
-  if (!istantanea) s.DataArchiviazione = timbro;
   s.ProgettoModificato = false;
+  if (!istantanea) {
+    s.DataArchiviazione = timbro;
+    SegnaProgettoSalvato(s);
+  }
   return true;
 }
 

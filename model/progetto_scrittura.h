@@ -15,12 +15,12 @@ class Sessione;
 //
 // The new file replaces the old one only when complete (a temporary file in the same folder,
 // then a rename; flushed to disk for a project of the projects folder). On success the archive
-// date takes the new stamp (snapshots keep it), ProgettoModificato is cleared and the result is
-// true. A project file or folder that cannot be written shows message -160, naming the file and
-// the cause, and then starts the save-as command (Sessione::SalvataggioConNome, when set); any
-// other failure (a full disk, a snapshot that cannot be written) is shown as a system error
-// naming the file and the cause. Either way the old file stays as it was, ProgettoModificato stays set and the result
-// is false.
+// date takes the new stamp (snapshots keep it), ProgettoModificato is cleared, the undo snapshot
+// in use takes the state saved (SegnaProgettoSalvato) and the result is true. A project file or
+// folder that cannot be written shows message -160, naming the file and the cause, and then starts
+// the save-as command (Sessione::SalvataggioConNome, when set); any other failure (a full disk, a
+// snapshot that cannot be written) is shown as a system error naming the file and the cause.
+// Either way the old file stays as it was, ProgettoModificato stays set and the result is false.
 bool ScriviProgetto(Sessione& s);
 
 }  // namespace rasolt

@@ -167,8 +167,11 @@ class Sessione {
   int32_t VersioneFile = VersioneCorrente;
   InfoSistema DatiSistemaOperativo;
   int16_t PosizioneAnnulla = 0;
-  // Undo snapshots (model/annulla.h): the highest snapshot number that exists.
+  // Undo snapshots (model/annulla.h): the highest snapshot number that exists, and the one that
+  // holds the project as its file has it (0 when none does), so that undo and redo mark the
+  // project modified exactly when they leave that state.
   int16_t NumSalvataggiAnnulla = 0;
+  int16_t PosizioneSalvata = 0;
   // Undo and redo enabled (the data windows' "Attiva Annulla/Ripristina"); on at start-up.
   bool AnnullaAttivo = true;
   std::function<void(Sessione&)> SalvataggioConNome;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/errori.h"
 #include "platform/testo.h"
@@ -23,6 +24,17 @@ std::string CartellaInstallazione(const std::optional<std::string>& home) {
   if (const char* env = std::getenv("RASOLT_HOME"); env && *env) return fs::absolute(env).lexically_normal().string();
   const char* casa = std::getenv("HOME");
   return (fs::path(casa && *casa ? casa : ".") / "Rasolt").lexically_normal().string();
+}
+
+std::string EspandiCasa(const std::string& percorso) {
+  const char* casa = std::getenv("HOME");
+  if (!casa || !*casa) return percorso;
+  for (const std::string_view inizio : {"~", "$HOME", "${HOME}"}) {
+    if (percorso.compare(0, inizio.size(), inizio) != 0) continue;
+    if (percorso.size() == inizio.size() || percorso[inizio.size()] == '/')
+      return std::string(casa) + percorso.substr(inizio.size());
+  }
+  return percorso;
 }
 
 std::string CartellaDatiInstallati() {

@@ -22,6 +22,10 @@ struct Cartelle {
 
 // The installation folder: `home` when given, else $RASOLT_HOME, else ~/Rasolt.
 std::string CartellaInstallazione(const std::optional<std::string>& home);
+// A path as a shell would give it: "~", "$HOME" or "${HOME}" at its start (alone or before a
+// "/") becomes the user's home folder; any other path, or one when HOME is not set, is returned
+// as it is.
+std::string EspandiCasa(const std::string& percorso);
 // The folder holding the files the program ships (Files/ and Progetti/): $RASOLT_DATA when
 // set, else the one the build was configured with.
 std::string CartellaDatiInstallati();

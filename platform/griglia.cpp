@@ -80,6 +80,42 @@ ColonnaGriglia NuovaColonna(std::string titolo, int larghezza, int caratteri, st
   return c;
 }
 
+CelleGriglia LeggiCelle(const AdattatoreGriglia& g) {
+  const int colonne = static_cast<int>(g.Colonne().size());
+  CelleGriglia celle(static_cast<std::size_t>(std::max<int32_t>(0, g.NumRighe())));
+  for (int32_t r = 0; r < static_cast<int32_t>(celle.size()); ++r)
+    for (int c = 0; c < colonne; ++c) celle[static_cast<std::size_t>(r)].push_back(g.Cella(r, c));
+  return celle;
+}
+
+void PosizioneDopoAnnulla(PosizioneGriglia& p, const CelleGriglia& prima, const AdattatoreGriglia& dopo) {
+  const CelleGriglia ora = LeggiCelle(dopo);
+  const int32_t righe = static_cast<int32_t>(std::max(prima.size(), ora.size()));
+  for (int32_t r = 0; r < righe; ++r) {
+    const auto riga = static_cast<std::size_t>(r);
+    if (riga >= prima.size() || riga >= ora.size()) {
+      p.RigaCorrente = r + 1;
+      break;
+    }
+    if (prima[riga] == ora[riga]) continue;
+    // Column 0 is the row number.
+    int16_t colonna = 0;
+    for (std::size_t c = 1; c < ora[riga].size() && c < prima[riga].size(); ++c) {
+      if (prima[riga][c] == ora[riga][c]) continue;
+      if (static_cast<int16_t>(c) == p.Colonna || colonna == 0) colonna = static_cast<int16_t>(c);
+    }
+    p.RigaCorrente = r + 1;
+    if (colonna > 0) p.Colonna = colonna;
+    break;
+  }
+  const int32_t numRighe = dopo.NumRighe();
+  p.RigaCorrente = std::clamp<int32_t>(p.RigaCorrente, 1, std::max<int32_t>(1, numRighe));
+  const int32_t visibili = std::max<int32_t>(1, p.RigheVisibili);
+  if (p.RigaCorrente - 1 < p.PrimaRiga || p.RigaCorrente - 1 >= p.PrimaRiga + visibili)
+    p.PrimaRiga = PrimaRigaPerRiga(p.RigaCorrente - 1, numRighe, visibili);
+  p.RigaVisibile = p.RigaCorrente - 1 - p.PrimaRiga;
+}
+
 void InizioTabella(PosizioneGriglia& p) {
   p.RigaCorrente = 1;
   p.PrimaRiga = 0;

@@ -104,6 +104,19 @@ void InizioTabella(PosizioneGriglia& p);
 // The last of `righe` rows current, at the bottom of the view.
 void VistaSullUltimaRiga(PosizioneGriglia& p, int32_t righe);
 
+class AdattatoreGriglia;
+
+// The cells of a grid as it shows them, row by row.
+using CelleGriglia = std::vector<std::vector<ValoreCella>>;
+CelleGriglia LeggiCelle(const AdattatoreGriglia& g);
+
+// After an undo or redo the cursor goes to the cell that changed: the first row whose cells
+// differ between `prima` (the grid before) and `dopo`, on the current column when that cell is
+// among those that changed, else on the row's first changed column (a row added or removed
+// keeps the column). When nothing shown changed, the cursor stays where it was. The row is
+// always one the grid now has.
+void PosizioneDopoAnnulla(PosizioneGriglia& p, const CelleGriglia& prima, const AdattatoreGriglia& dopo);
+
 // What a commit of a typed cell came to.
 enum class EsitoConferma {
   Invariato,  // the value the cell already held: nothing happens

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/cartelle.h"
 #include "platform/testo.h"
 
 namespace rasolt {
@@ -218,6 +219,8 @@ std::optional<std::string> ServiziUIScriptati::Inserimento(std::string_view doma
 std::string ServiziUIScriptati::ScegliFile(const RichiestaFile& richiesta) {
   std::string scelta = Prossima().value_or("");
   if (scelta == "<annulla>") scelta.clear();
+  // A path written for a shell starts from the home folder as the shell would take it.
+  scelta = EspandiCasa(scelta);
   Registra({EventoUI::Tipo::File, richiesta.cartellaIniziale, richiesta.titolo, richiesta.salva ? 1 : 0,
             scelta.empty() ? "<annulla>" : scelta});
   return scelta;

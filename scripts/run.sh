@@ -8,7 +8,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 home="${RASOLT_HOME:-$HOME/Rasolt}"
 if [ $# -gt 0 ]; then
-  exec build/release/app/rasolt-batch --home "$home" --no-pause "$@"
+  exec build/release/app/rasolt-batch --home "$home" "$@"
 fi
 progetto="$home/Es-Progetti/Casa-Nuova.rsl"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,6 +1,8 @@
 #include "shell/avvio.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -116,6 +118,16 @@ std::optional<ArgomentiAvvio> LeggiArgomentiAvvio(const std::vector<std::string>
     }
   }
   return a;
+}
+
+bool PiattaformaFuoriSchermoPerProva(const std::vector<std::string>& argomenti) {
+  const auto impostata = [](const char* nome) {
+    const char* v = std::getenv(nome);
+    return v && *v;
+  };
+  if (std::find(argomenti.begin(), argomenti.end(), "--smoke") == argomenti.end()) return false;
+  if (impostata("DISPLAY") || impostata("WAYLAND_DISPLAY") || impostata("QT_QPA_PLATFORM")) return false;
+  return ::setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
 }
 
 std::vector<BandaSplash> BandeSplash(int altezza) {

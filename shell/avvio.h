@@ -24,6 +24,11 @@ struct ArgomentiAvvio {
 // nullopt with `errore` set for arguments the program does not take.
 std::optional<ArgomentiAvvio> LeggiArgomentiAvvio(const std::vector<std::string>& argomenti, std::string& errore);
 
+// The smoke run needs no screen: with --smoke among the arguments, no display (neither DISPLAY
+// nor WAYLAND_DISPLAY) and no platform chosen (QT_QPA_PLATFORM), the offscreen platform is set
+// in the environment, before the application starts. True when it was set.
+bool PiattaformaFuoriSchermoPerProva(const std::vector<std::string>& argomenti);
+
 // One band of the splash background: a box from row `sopra` to row `sotto` (pixels) in the blue
 // `blu` (0 black to 255 full blue).
 struct BandaSplash {

@@ -137,6 +137,8 @@ void FinestraPrincipale::RiempiTabelleAbilitati(const FinestraFiglia& f) {
 
 void FinestraPrincipale::RicaricaDopoAnnulla() {
   if (ricaricaAnnulla_.first) ChiamaProcedura(ricaricaAnnulla_.first, ricaricaAnnulla_.second);
+  // Undo back to the saved state clears the caption's mark, as it clears the project's flag.
+  AggiornaSegnoModifica();
 }
 
 void FinestraPrincipale::SeguiFinestraDatiAttiva() {

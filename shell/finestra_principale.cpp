@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QMdiArea>
+#include <QSessionManager>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -103,6 +105,14 @@ FinestraPrincipale::FinestraPrincipale(Sessione& s, ServiziUIQt& ui)
   osservatoreDisegno_ = std::make_unique<OsservatoreDisegno>(s_, *disegno_, this);
   ausiliarie_ = std::make_unique<FinestreAusiliarieDisegno>(s_, *disegno_, this);
   ausiliarie_->ControllaDimensioni = [this](int n) { ControllaDimensioniFinestra(s_, n); };
+  // Logging out asks what leaving asks; without leave to ask, nothing is saved or deleted.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& gestore) {
+    if (uscito_ || !gestore.allowsInteraction()) return;
+    if (EsciAFineSessione())
+      gestore.release();
+    else
+      gestore.cancel();
+  });
 }
 
 FinestraPrincipale::~FinestraPrincipale() {
@@ -251,7 +261,11 @@ void FinestraPrincipale::Affianca() {
 }
 
 bool FinestraPrincipale::EseguiUscita(bool diretta) {
+  if (!s_.ModalitaConversioneDxf)
+    for (FinestraFiglia* f : FinestreAperte()) f->RegistraModifiche();
   if (!Uscita(s_, diretta)) return false;
+  // From here no window is activated or drawn: the working files are gone.
+  uscito_ = true;
   // The bars' settings go with the window layout; a conversion run writes neither.
   if (!s_.ModalitaConversioneDxf) {
     try {
@@ -267,14 +281,19 @@ bool FinestraPrincipale::EseguiUscita(bool diretta) {
 bool FinestraPrincipale::Esci(bool diretta) {
   if (uscito_) return true;
   if (!EseguiUscita(diretta)) return false;
-  uscito_ = true;
   close();
+  return true;
+}
+
+bool FinestraPrincipale::EsciAFineSessione() {
+  if (uscito_) return true;
+  if (!EseguiUscita(true)) return false;
+  QTimer::singleShot(0, this, [this] { close(); });
   return true;
 }
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento) {
   if (uscito_ || EseguiUscita(false)) {
-    uscito_ = true;
     evento->accept();
   } else {
     evento->ignore();
@@ -283,10 +302,11 @@ void FinestraPrincipale::closeEvent(QCloseEvent* evento) {
 
 void FinestraPrincipale::changeEvent(QEvent* evento) {
   QMainWindow::changeEvent(evento);
-  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) SeguiFinestraDatiAttiva();
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !uscito_) SeguiFinestraDatiAttiva();
 }
 
 void FinestraPrincipale::SottoFinestraAttivata(QMdiSubWindow* w) {
+  if (uscito_) return;
   // Focus leaving the program deactivates every sub-window: the menus stay as they are.
   auto* sotto = dynamic_cast<SottoFinestra*>(w);
   if (!sotto) {

@@ -105,8 +105,14 @@ class FinestraPrincipale : public QMainWindow, public OsservatoreProgramma {
   int FinestraDatiAttiva() const { return finestraDatiAttiva_; }
   void ImpostaFinestraDatiAttiva(int n) { finestraDatiAttiva_ = n; }
 
-  // The exit command; true when the program ends (its windows are then closed).
+  // The exit command; true when the program ends (its windows are then closed). Every way of
+  // leaving (this command, the title bar, Alt+F4, the end of the desktop session) first lets each
+  // open window record its edits, then asks about saving.
   bool Esci(bool diretta);
+  // The end of the desktop session (logging out): the exit as the project toolbar's, which asks
+  // only about saving a changed project; the window closes once the session manager has its
+  // answer. False when the user chose to stay.
+  bool EsciAFineSessione();
   // The caption's modified mark follows the project.
   void AggiornaSegnoModifica();
 

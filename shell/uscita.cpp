@@ -1,5 +1,8 @@
 #include "shell/uscita.h"
 
+#include <exception>
+
+#include "exchange/lancio_dlv.h"
 #include "model/annulla.h"
 #include "model/archivio_risultati.h"
 #include "model/comando_salva.h"
@@ -35,6 +38,7 @@ void Scrivi(F&& f) {
 bool Uscita(Sessione& s, bool diretta) {
   if (s.ModalitaConversioneDxf) {
     CancellaTemporanei(s);
+    ChiudiLanci(s);
     return true;
   }
   if (!s.ProgettoModificato && !diretta &&
@@ -51,6 +55,7 @@ bool Uscita(Sessione& s, bool diretta) {
   s.UI().Clessidra(false);
   Scrivi([&s] { ScriviProgettiRecenti(s); });
   CancellaTemporanei(s);
+  ChiudiLanci(s);
   Scrivi([&s] { ScriviPosizioniFinestre(s); });
   return true;
 }

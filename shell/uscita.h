@@ -13,9 +13,9 @@ inline constexpr const char* kFileTemporanei[] = {"Rsl.run",     "Allin.txt",  "
 // The exit command: `diretta` (the project toolbar's exit) asks no confirmation for an unmodified
 // project. A modified project is offered for saving; Annulla, a cancelled save-as or a save that
 // fails keep the program running with nothing deleted or written. Otherwise the working folder,
-// the undo snapshots and the temporary files are deleted and the recent-projects list and the
-// window layout written. In DXF-conversion mode only the temporary files go. True when the
-// program ends.
+// the undo snapshots, the temporary files and the start marker of a program started from here
+// are deleted and the recent-projects list and the window layout written. In DXF-conversion
+// mode only the temporary files and the start marker go. True when the program ends.
 bool Uscita(Sessione& s, bool diretta);
 
 }  // namespace rasolt

@@ -419,6 +419,8 @@ bool ComandiFondazioni::Ripristina() {
 }
 
 void ComandiFondazioni::DopoAnnulla() {
+  const CelleGriglia prima = LeggiCelle(g_);
+  PosizioneGriglia posizione = s_.PosizioneFondazioni;
   s_.GrigliaParetiValida = false;
   s_.GrigliaSolaiValida = false;
   s_.GrigliaFondazioniValida = false;
@@ -426,7 +428,9 @@ void ComandiFondazioni::DopoAnnulla() {
   g_.Ridisegna2D = g_.Ridisegna3D = true;
   ControllaDisegnoFondazioni(s_);
   g_.Cambia(true, true);
-  InizioTabella(s_.PosizioneFondazioni);
+  // The cursor goes to the cell the undo changed.
+  PosizioneDopoAnnulla(posizione, prima, g_);
+  s_.PosizioneFondazioni = posizione;
 }
 
 // --- Typed commands ---------------------------------------------------------------------------

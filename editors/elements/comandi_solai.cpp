@@ -300,6 +300,9 @@ bool ComandiSolai::Ripristina() {
 }
 
 void ComandiSolai::DopoAnnulla() {
+  const CelleGriglia prima = LeggiCelle(g_);
+  PosizioneGriglia posizione = s_.PosizioneSolai;
+  const int16_t pianoPrima = s_.PianoSolai;
   s_.GrigliaFondazioniValida = false;
   s_.GrigliaParetiValida = false;
   s_.GrigliaSolaiValida = false;
@@ -309,7 +312,10 @@ void ComandiSolai::DopoAnnulla() {
   g_.Ridisegna2D = true;
   ControllaDisegnoSolai();
   g_.Cambia(true);
-  InizioTabella(s_.PosizioneSolai);
+  // The cursor goes to the cell the undo changed on the floor shown.
+  if (s_.PianoSolai == pianoPrima) PosizioneDopoAnnulla(posizione, prima, g_);
+  else InizioTabella(posizione);
+  s_.PosizioneSolai = posizione;
 }
 
 std::optional<std::string> ComandiSolai::AvviaSpinta() {

@@ -9,7 +9,8 @@ namespace rasolt {
 void Cambia(Sessione& s, const PoliticaCambia& p, bool comandiUndo, bool daRicalcolare,
             const std::function<void()>& ridisegna) {
   if (p.Istantanea && s.AnnullaAttivo && !comandiUndo) SalvaProgettoRecuperabile(s);
-  if (p.Modificato) s.ProgettoModificato = true;
+  // An undo or redo has set the modified flag itself, by the state it reloaded.
+  if (p.Modificato && !comandiUndo) s.ProgettoModificato = true;
   if (p.Allineamenti) ElaboraAllineamenti(s.modello);
   if (p.Risultati == R::Sempre || (p.Risultati == R::SeRicalcolo && daRicalcolare)) {
     s.RisultatiStaticaNonValidi = true;

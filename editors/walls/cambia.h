@@ -32,7 +32,8 @@ inline constexpr PoliticaCambia kCambiaRinforzi{true, true, false, R::Sempre, tr
 inline constexpr PoliticaCambia kCambiaTabellaMateriali{false, true, false, R::Mai, false, false, false, false};
 inline constexpr PoliticaCambia kCambiaTabellaSolai{false, true, false, R::Mai, false, false, false, false};
 
-// Runs the window's row: `comandiUndo` when undo or redo itself made the change (no snapshot),
+// Runs the window's row: `comandiUndo` when undo or redo itself made the change (no snapshot,
+// and the modified flag left as the undo set it),
 // `daRicalcolare` for the rows whose results go out of date only on request, `ridisegna` the
 // window's redraw.
 void Cambia(Sessione& s, const PoliticaCambia& politica, bool comandiUndo, bool daRicalcolare,

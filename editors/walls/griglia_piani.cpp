@@ -286,6 +286,8 @@ void GrigliaPiani::AltezzePareti() {
 }
 
 void GrigliaPiani::DopoAnnulla() {
+  const CelleGriglia prima = LeggiCelle(*this);
+  PosizioneGriglia posizione = s_.PosizionePiani;
   s_.GrigliaFondazioniValida = false;
   s_.GrigliaSolaiValida = false;
   s_.GrigliaParetiValida = false;
@@ -300,10 +302,8 @@ void GrigliaPiani::DopoAnnulla() {
   ControllaDisegnoPiani();
   GrigliaDaPiani();
   Cambia(true);
-  PosizioneGriglia& pos = s_.PosizionePiani;
-  pos.RigaCorrente = std::min<int32_t>(2, NumRighe());
-  pos.PrimaRiga = 0;
-  pos.RigaVisibile = pos.RigaCorrente - 1;
+  PosizioneDopoAnnulla(posizione, prima, *this);
+  s_.PosizionePiani = posizione;
 }
 
 bool GrigliaPiani::Annulla() {

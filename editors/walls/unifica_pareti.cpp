@@ -397,6 +397,9 @@ bool ComandiPareti::Ripristina() {
 }
 
 void ComandiPareti::DopoAnnulla() {
+  const CelleGriglia prima = LeggiCelle(g_);
+  PosizioneGriglia posizione = s_.PosizionePareti;
+  const int16_t pianoPrima = s_.PianoPareti;
   s_.GrigliaFondazioniValida = false;
   s_.GrigliaSolaiValida = false;
   s_.GrigliaParetiValida = false;
@@ -406,9 +409,10 @@ void ComandiPareti::DopoAnnulla() {
   g_.Ridisegna2D = g_.Ridisegna3D = true;
   g_.ControllaDisegnoPareti();
   g_.Cambia(true, true);
-  s_.PosizionePareti.RigaCorrente = 1;
-  s_.PosizionePareti.PrimaRiga = 0;
-  s_.PosizionePareti.RigaVisibile = 0;
+  // The cursor goes to the cell the undo changed on the floor shown.
+  if (s_.PianoPareti == pianoPrima) PosizioneDopoAnnulla(posizione, prima, g_);
+  else InizioTabella(posizione);
+  s_.PosizionePareti = posizione;
 }
 
 }  // namespace rasolt

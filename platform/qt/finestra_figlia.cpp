@@ -1,5 +1,7 @@
 #include "platform/qt/finestra_figlia.h"
 
+#include "platform/qt/griglia_qt.h"
+
 namespace rasolt {
 
 FinestraFiglia::FinestraFiglia(int numero, QWidget* genitore) : QWidget(genitore), numero_(numero), voceTabella_(numero) {}
@@ -21,6 +23,12 @@ std::optional<std::string> FinestraFiglia::ProceduraDifferita(const std::string&
   const auto it = differiti_.find(comando);
   if (it == differiti_.end()) return std::nullopt;
   return it->second;
+}
+
+void FinestraFiglia::RegistraModifiche() {
+  // The grid is no QObject class of its own: it is told from the other widgets by its type.
+  for (QWidget* w : findChildren<QWidget*>())
+    if (auto* g = dynamic_cast<GrigliaQt*>(w)) g->ConfermaModifica();
 }
 
 void FinestraFiglia::RegistraProcedura(std::string nome, Procedura procedura) {

@@ -56,6 +56,9 @@ class FinestraFiglia : public QWidget {
   virtual void Disattivata() {}
   // False while the window must not be closed (the project window never may).
   virtual bool PuoChiudere() const { return chiudibile_; }
+  // Before the program ends: the edits the window still holds go into the project, as leaving
+  // the window records them (a cell being typed is confirmed first).
+  virtual void RegistraModifiche();
   virtual QWidget* Griglia() { return nullptr; }
 
  protected:

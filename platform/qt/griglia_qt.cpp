@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -166,6 +167,8 @@ class DelegatoGrigliaQt : public QStyledItemDelegate {
 
   std::map<int, QPixmap> immagini;
   bool inModifica = false;
+  // The editor of the cell being typed, while there is one.
+  QPointer<QLineEdit> editore;
 
   void paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& i) const override {
     const ColonnaGriglia& c = g_.adattatore_.Colonne()[i.column()];
@@ -231,6 +234,7 @@ class DelegatoGrigliaQt : public QStyledItemDelegate {
     e->setAlignment(Allinea(c.Allinea));
     e->setFrame(false);
     const_cast<DelegatoGrigliaQt*>(this)->inModifica = true;
+    const_cast<DelegatoGrigliaQt*>(this)->editore = e;
     g_.adattatore_.InModifica(true);
     return e;
   }
@@ -319,7 +323,8 @@ GrigliaQt::GrigliaQt(AdattatoreGriglia& a, const std::string& cartellaImmagini, 
   fissa_ = new QTableView(this);
   for (QTableView* v : {fissa_, vista_}) {
     v->setModel(modello_);
-    v->setItemDelegate(delegato_);
+    // A delegate serves one view: its editors' commits reach only the view that opened them.
+    v->setItemDelegate(v == vista_ ? delegato_ : new DelegatoGrigliaQt(*this, cartellaImmagini));
     v->setHorizontalHeader(new IntestazioneQt(a, v));
     v->horizontalHeader()->setModel(modello_);
     v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 4);
@@ -421,6 +426,13 @@ int GrigliaQt::LarghezzaColonne() const {
 }
 
 bool GrigliaQt::InModifica() const { return delegato_->inModifica; }
+
+void GrigliaQt::ConfermaModifica() {
+  QLineEdit* e = delegato_->editore;
+  if (!e || !delegato_->inModifica) return;
+  emit delegato_->commitData(e);
+  emit delegato_->closeEditor(e, QAbstractItemDelegate::SubmitModelCache);
+}
 
 int GrigliaQt::RigaCorrente() const { return vista_->currentIndex().isValid() ? vista_->currentIndex().row() : -1; }
 int GrigliaQt::ColonnaCorrente() const {

@@ -56,6 +56,8 @@ class GrigliaQt : public QWidget {
   int LarghezzaColonne() const;
   // A cell edit is in progress.
   bool InModifica() const;
+  // Confirms the text of a cell edit in progress, as Enter does; nothing without one.
+  void ConfermaModifica();
 
   // The pick list of the current cell (also the drop button and Alt+Down).
   void ApriElenco();

@@ -48,7 +48,6 @@ constexpr std::pair<std::string_view, std::string_view> kManuali[] = {
     {"Monumenti", "Normativa_Tecnica/Circ_26_02122010"},
 };
 
-constexpr int16_t kManualeMancante = -256;
 constexpr int16_t kNessunaImmagine = -274;
 constexpr int16_t kNessunDisegno = -275;
 constexpr int16_t kNessunaRelazione = -276;
@@ -115,7 +114,9 @@ int32_t ApriManuale(Sessione& s, const ApriConProgramma& apri, std::string_view 
   const std::string_view file = FileManuale(chiave);
   const std::string percorso = s.PercorsoManuali + std::string(file) + ".pdf";
   if (file.empty() || !EsisteFile(percorso)) {
-    MostraCodice(s, kManualeMancante);
+    // The message names the file the folder lacks.
+    s.TestoMessaggio = file.empty() ? std::string(chiave) : percorso;
+    MostraCodice(s, kCodiceManualeMancante);
     return 0;
   }
   return apri(percorso);

@@ -35,6 +35,31 @@ TEST(Batch, HelpListsUsage) {
   EXPECT_NE(out.str().find("rasolt-batch"), std::string::npos);
 }
 
+TEST(Batch, PausesOnlyWhenAskedFor) {
+  const struct {
+    std::vector<std::string> argomenti;
+    bool pause;
+  } casi[] = {
+      {{"P", "statica"}, false},
+      {{"--no-pause", "P", "statica"}, false},
+      {{"--pause", "P", "statica"}, true},
+      {{"--pause", "--no-pause", "P"}, false},
+      {{"--no-pause", "--pause", "P"}, true},
+      {{"--answers", "--pause", "P"}, false},  // a file named so
+      {{"--home", "--pause", "P"}, false},
+  };
+  for (const auto& c : casi) EXPECT_EQ(PauseRichieste(c.argomenti), c.pause) << c.argomenti.front();
+  // Both spellings are taken, and --help says which is the default.
+  test::CartellaTemporanea t;
+  for (const char* opzione : {"--pause", "--no-pause"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(EseguiBatch({"--home", t / "R", opzione, "Anonimo"}, out, err), 0) << opzione << err.str();
+  }
+  std::ostringstream out, err;
+  EseguiBatch({"--help"}, out, err);
+  EXPECT_NE(out.str().find("--pause"), std::string::npos);
+}
+
 TEST(Batch, FirstRunPreparesTheInstallation) {
   test::CartellaTemporanea t;
   std::ostringstream out, err;

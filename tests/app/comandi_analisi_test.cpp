@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "app/esecuzione_batch.h"
+#include "model/progetto_carica.h"
+#include "model/progetto_scrittura.h"
+#include "model/sessione.h"
+#include "platform/cartelle.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -71,6 +75,25 @@ TEST_F(ComandiAnalisiBatch, CheckUpOfTheExamples) {
     for (const auto& r : righe) nessuno += r == "Nessun errore rilevato";
     EXPECT_EQ(nessuno, 3);
   }
+}
+
+// A check-up that finds errors in the data is a failure: the list of errors, exit status 1.
+TEST_F(ComandiAnalisiBatch, CheckUpWithErrorsExitsWithOne) {
+  ASSERT_EQ(Esegui({"Es-Progetti/Casa-Nuova", "controllo"}).esito, 0);
+  {
+    ServiziUIScriptati ui;
+    Sessione s(ui, PercorsiDi(home));
+    s.PercorsoProgetti = home + "/Es-Progetti/";
+    s.NomeProgetto = "Casa-Nuova";
+    ASSERT_TRUE(CaricaProgetto(s));
+    s.modello.Pareti(2).HCalcolo = 0;
+    s.NomeProgetto = "Errata";
+    ASSERT_TRUE(ScriviProgetto(s));
+  }
+  const Esecuzione e = Esegui({"Es-Progetti/Errata", "controllo"});
+  EXPECT_EQ(e.esito, 1) << e.uscita;
+  EXPECT_FALSE(Contiene(e.uscita, "nessun errore intercettabile")) << e.uscita;
+  EXPECT_TRUE(Contiene(e.uscita, "TESTO [")) << "the list of errors\n" << e.uscita;
 }
 
 TEST_F(ComandiAnalisiBatch, StaticAnalysisRunsToItsEnd) {

@@ -55,7 +55,8 @@ TEST_F(ComandiRiepiloghiBatch, ExpertResultsFromTheProjectsAseFile) {
 }
 
 TEST_F(ComandiRiepiloghiBatch, ReportWindowTextByNameOrByDrawing) {
-  ASSERT_EQ(Esegui({"1 2", "esempio", "esempio", "$REL tipo=46", "$REL 38 legenda", "manca"},
+  // The report named with or without its extension.
+  ASSERT_EQ(Esegui({"1 2", "esempio", "esempio.RTF", "$REL tipo=46", "$REL 38 legenda", "manca"},
                    {"stampa", "mostra-relazione", "capitoli-relazione", "mostra-relazione", "mostra-relazione",
                     "mostra-relazione"}),
             0)

@@ -10,6 +10,7 @@
 
 #include "model/file_gruppi.h"
 #include "model/parametri_calcolo.h"
+#include "model/progetto_scrittura.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "strumenti/progetti_esempio.h"
@@ -159,19 +160,69 @@ TEST_F(Annulla, UndoRestoresTheParametersAndMarksEveryResultOutOfDate) {
   s().RisultatiStaticaNonValidi = false;
   s().RisultatiSismicaNonValidi = false;
   s().RisultatiEspertoNonValidi = false;
-  s().ProgettoModificato = false;
   ASSERT_TRUE(rasolt::Annulla(s()));
   EXPECT_EQ(s().ParametriCalcolo(2), 10.0f);
   EXPECT_TRUE(s().RisultatiStaticaNonValidi);
   EXPECT_TRUE(s().RisultatiSismicaNonValidi);
   EXPECT_TRUE(s().RisultatiEspertoNonValidi);
-  EXPECT_TRUE(s().ProgettoModificato);
   // The working parameter file holds the state undone to, so the next analysis reads it.
   EXPECT_EQ(LeggiByte(ComponiPercorsoGruppo(s(), "Pc", -1)), LeggiByte(s().PercorsoServizio + "$0001.Pc"));
   s().ParametriCalcolo(2) = 0;
   LeggiParametriCalcolo(s(), 0);
   EXPECT_EQ(s().ParametriCalcolo(2), 10.0f);
   EXPECT_EQ(s().NomeProgetto, "Prova");
+}
+
+// Steps: m a change with its snapshot, x a change that takes none (as the materials table's),
+// s a save, u undo, r redo. After each undo or redo the project is modified exactly when the
+// state reloaded is not the one saved; when it is, the model is the saved one.
+TEST_F(Annulla, TheModifiedFlagFollowsTheSavedState) {
+  const struct {
+    const char* passi;
+    const char* modificato;  // after each u and r: M modified, - not
+    int16_t profondita;
+  } casi[] = {
+      {"mmuu", "M-", -1},     // back to the state loaded
+      {"msmuurr", "-M-M", -1},  // the save moves the unmodified state
+      {"mumu", "--", -1},     // a change after undo keeps the saved state below it
+      {"mmsuumu", "MMM", -1},  // the saved state is cut with the redo branch
+      {"xsmu", "-", -1},      // a save after a change without snapshot: the snapshot holds it
+      {"mmu", "M", 2},        // the depth bound drops the state loaded
+      {"msmmuu", "M-", 3},    // the saved state moves down with the chain
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.passi);
+    CancellaIstantanee(s());
+    s().MaxSalvataggiAnnulla = c.profondita;
+    s().ProgettoModificato = false;
+    Stato(0);
+    ASSERT_TRUE(SalvaProgettoRecuperabile(s()));
+    std::string salvato = s().modello.CommentoProgetto;
+    const char* atteso = c.modificato;
+    int k = 0;
+    for (const char* passo = c.passi; *passo; ++passo) {
+      switch (*passo) {
+        case 'm':
+          Modifica(++k);
+          s().ProgettoModificato = true;
+          break;
+        case 'x':
+          Stato(++k);
+          s().ProgettoModificato = true;
+          break;
+        case 's':
+          ASSERT_TRUE(ScriviProgetto(s()));
+          salvato = s().modello.CommentoProgetto;
+          break;
+        default:
+          ASSERT_TRUE(*passo == 'u' ? rasolt::Annulla(s()) : Ripristina(s()));
+          EXPECT_EQ(s().ProgettoModificato, *atteso == 'M') << "step " << passo - c.passi;
+          if (*atteso == '-') EXPECT_EQ(s().modello.CommentoProgetto, salvato);
+          ++atteso;
+      }
+    }
+    EXPECT_EQ(*atteso, '\0');
+  }
 }
 
 TEST_F(Annulla, ASnapshotIsNoSaveOfTheProject) {

@@ -23,6 +23,30 @@ TEST(Cartelle, HomeFromArgumentEnvironmentOrHomeFolder) {
   EXPECT_EQ(CartellaInstallazione(std::nullopt), "/tmp/casa/Rasolt");
 }
 
+TEST(Cartelle, HomeAtTheStartOfAPathIsExpanded) {
+  const char* prima = std::getenv("HOME");
+  const std::string casa = prima ? prima : "";
+  ::setenv("HOME", "/home/ing", 1);
+  const struct {
+    const char* percorso;
+    const char* atteso;
+  } casi[] = {
+      {"~/Rasolt/Es-Progetti/Casa.rsl", "/home/ing/Rasolt/Es-Progetti/Casa.rsl"},
+      {"$HOME/Rasolt/Casa.rsl", "/home/ing/Rasolt/Casa.rsl"},
+      {"${HOME}/Casa.rsl", "/home/ing/Casa.rsl"},
+      {"~", "/home/ing"},
+      {"~altro/Casa.rsl", "~altro/Casa.rsl"},
+      {"$HOMEPATH/Casa.rsl", "$HOMEPATH/Casa.rsl"},
+      {"/dati/~/Casa.rsl", "/dati/~/Casa.rsl"},
+      {"Casa.rsl", "Casa.rsl"},
+      {"", ""},
+  };
+  for (const auto& c : casi) EXPECT_EQ(EspandiCasa(c.percorso), c.atteso) << c.percorso;
+  ::unsetenv("HOME");
+  EXPECT_EQ(EspandiCasa("~/Casa.rsl"), "~/Casa.rsl");
+  if (prima) ::setenv("HOME", casa.c_str(), 1);
+}
+
 TEST(Cartelle, FirstStartFillsFilesWithoutOverwriting) {
   CartellaTemporanea dati, home;
   std::filesystem::create_directories(dati / "Files");

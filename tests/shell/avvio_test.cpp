@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "model/comandi_prova.h"
 #include "model/librerie.h"
@@ -43,6 +45,40 @@ TEST(ArgomentiAvvio, TheCommandLine) {
     EXPECT_EQ(a->home, c.home);
     EXPECT_EQ(a->smoke, c.smoke);
     EXPECT_EQ(a->progetto, c.progetto);
+  }
+}
+
+TEST(ArgomentiAvvio, TheSmokeRunWithoutADisplayTakesTheOffscreenPlatform) {
+  const char* nomi[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  std::vector<std::optional<std::string>> prima;
+  for (const char* n : nomi) prima.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
+  const struct {
+    std::vector<std::string> argomenti;
+    const char* display;
+    const char* wayland;
+    const char* piattaforma;
+    bool impostata;
+  } casi[] = {
+      {{"--smoke"}, nullptr, nullptr, nullptr, true},
+      {{"--home", "/h", "--smoke", "P.rsl"}, "", "", "", true},
+      {{"P.rsl"}, nullptr, nullptr, nullptr, false},
+      {{"--smoke"}, ":0", nullptr, nullptr, false},
+      {{"--smoke"}, nullptr, "wayland-0", nullptr, false},
+      {{"--smoke"}, nullptr, nullptr, "xcb", false},
+  };
+  for (const auto& c : casi) {
+    const char* valori[] = {c.display, c.wayland, c.piattaforma};
+    for (int k = 0; k < 3; ++k) {
+      if (valori[k]) ::setenv(nomi[k], valori[k], 1);
+      else ::unsetenv(nomi[k]);
+    }
+    EXPECT_EQ(PiattaformaFuoriSchermoPerProva(c.argomenti), c.impostata) << c.argomenti.size();
+    const char* piattaforma = std::getenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(std::string(piattaforma ? piattaforma : ""), c.impostata ? "offscreen" : (c.piattaforma ? c.piattaforma : ""));
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (prima[static_cast<std::size_t>(k)]) ::setenv(nomi[k], prima[static_cast<std::size_t>(k)]->c_str(), 1);
+    else ::unsetenv(nomi[k]);
   }
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 
+#include "exchange/lancio_dlv.h"
 #include "model/annulla.h"
 #include "model/comandi_prova.h"
 #include "model/comando_nuovo.h"
@@ -133,6 +137,42 @@ TEST_F(Uscita_, InDxfConversionModeOnlyTheTemporaryFilesGo) {
   EXPECT_FALSE(fs::exists(s().PercorsoFiles + kFileProgettiRecenti));
   EXPECT_FALSE(fs::exists(s().PercorsoFiles + kFilePosizioniFinestre));
   EXPECT_TRUE(fs::exists(Lavoro() + "Pc.txt"));
+}
+
+// The frame program started from here and still running: its start marker is there.
+class UscitaConProgrammaAvviato : public Uscita_ {
+ protected:
+  void SetUp() override {
+    Uscita_::SetUp();
+    const std::string programma = ProgrammaDlv(s());
+    fs::create_directories(fs::path(programma).parent_path());
+    ScriviByte(programma, "#!/bin/sh\nexec sleep 60\n");
+    ::chmod(programma.c_str(), 0755);
+    ASSERT_EQ(LanciaDLV(s(), "Casa"), EsitoLancio::Avviato);
+    ASSERT_TRUE(fs::exists(FileAvvioDlv(s())));
+  }
+  void TearDown() override {
+    if (s().ProcessoDlv) ::kill(s().ProcessoDlv->Pid(), SIGKILL);
+    Uscita_::TearDown();
+  }
+};
+
+TEST_F(UscitaConProgrammaAvviato, TheStartMarkerGoesOnEveryExit) {
+  const struct {
+    bool conversione, diretta;
+    const char* risposta;
+    bool esce;
+  } casi[] = {{false, true, nullptr, true}, {false, false, "Si", true}, {true, false, nullptr, true},
+              {false, false, "No", false}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::string(c.conversione ? "conversion" : "normal") + (c.diretta ? ", toolbar" : ", menu") +
+                 (c.risposta ? std::string(", ") + c.risposta : ""));
+    ScriviByte(FileAvvioDlv(s()), "");
+    s().ModalitaConversioneDxf = c.conversione;
+    if (c.risposta) Risposte({c.risposta});
+    EXPECT_EQ(Uscita(s(), c.diretta), c.esce);
+    EXPECT_EQ(fs::exists(FileAvvioDlv(s())), !c.esce);
+  }
 }
 
 }  // namespace

@@ -109,7 +109,9 @@ class BarreQtTest : public QObject {
     QCOMPARE(p.s.PosizioneAnnulla, int16_t(1));
     QCOMPARE(p.s.modello.CommentoProgetto, commento);
     QCOMPARE(p.s.Disegno.TipoDisegno2D, int16_t(41));
-    QVERIFY(p.s.ProgettoModificato);
+    // Back to the state loaded: the project is unmodified, in the caption too.
+    QVERIFY(!p.s.ProgettoModificato);
+    QVERIFY(!p.principale->isWindowModified());
     QCOMPARE(p.principale->FinestraAttiva(), static_cast<FinestraFiglia*>(p.Progetto()));
   }
 

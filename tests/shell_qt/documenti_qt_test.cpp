@@ -89,6 +89,10 @@ class DocumentiQtTest : public QObject {
     p.Progetto()->Azione(QStringLiteral("mnuNormativaDM20111987"))->trigger();
     QCOMPARE(p.s.UltimoCodiceMostrato, int16_t(-256));
     QVERIFY(aperti.empty());
+    // The box names the file that is missing.
+    const auto messaggi = p.risposte.Eventi(EventoUI::Tipo::Messaggio);
+    QVERIFY(!messaggi.empty());
+    QVERIFY(messaggi.back().testo.find(pdf) != std::string::npos);
     std::filesystem::create_directories(std::filesystem::path(pdf).parent_path());
     ScriviByte(pdf, "%PDF");
     p.Progetto()->Azione(QStringLiteral("mnuNormativaDM20111987"))->trigger();

@@ -15,10 +15,16 @@ struct Esecuzione {
   QString uscita;
 };
 
-Esecuzione Esegui(const QStringList& argomenti, const QString& cartella = {}) {
+// `cartella`: the current folder of the run. `fuoriSchermo`: the offscreen platform chosen in the
+// environment; else no display and no platform at all, as on a server.
+Esecuzione Esegui(const QStringList& argomenti, const QString& cartella = {}, bool fuoriSchermo = true) {
   QProcess p;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+  if (fuoriSchermo) {
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+  } else {
+    for (const char* nome : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) ambiente.remove(nome);
+  }
   p.setProcessEnvironment(ambiente);
   if (!cartella.isEmpty()) p.setWorkingDirectory(cartella);
   p.start(QStringLiteral(RASOLT_EXE), argomenti);
@@ -70,6 +76,14 @@ class ProgrammaTest : public QObject {
     QCOMPARE(manca.esito, 1);
     QVERIFY2(manca.uscita.contains(home + "/Progetti/Manca.rsl"), qPrintable(manca.uscita));
     QVERIFY(manca.uscita.endsWith("USCITA\n"));
+  }
+
+  // Without a display and without a platform named, the smoke run finds its own.
+  void provaDiFumoSenzaSchermo() {
+    CartellaTemporanea t;
+    const Esecuzione e = Esegui({"--home", QString::fromStdString(t / "Rasolt"), "--smoke"}, {}, false);
+    QCOMPARE(e.esito, 0);
+    QVERIFY2(e.uscita.endsWith("USCITA\n"), qPrintable(e.uscita));
   }
 
   void unaSecondaCopiaNonParte() {

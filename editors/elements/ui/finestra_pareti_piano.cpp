@@ -214,6 +214,11 @@ void FinestraPianoPareti::Disattivata() {
   });
 }
 
+void FinestraPianoPareti::RegistraModifiche() {
+  FinestraFiglia::RegistraModifiche();
+  Disattivata();
+}
+
 int PulsanteSottoPuntatore(const std::vector<int>& larghezze, int x) {
   int somma = 0;
   for (std::size_t i = 0; i < larghezze.size(); ++i) {

@@ -43,6 +43,7 @@ class FinestraPianoPareti : public FinestraFiglia {
   InsiemiAbilitati Abilitati() const override { return {}; }
   void Attivata() override;
   void Disattivata() override;
+  void RegistraModifiche() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

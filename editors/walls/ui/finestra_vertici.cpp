@@ -88,6 +88,11 @@ void FinestraVertici::Disattivata() {
   Scarica();
 }
 
+void FinestraVertici::RegistraModifiche() {
+  FinestraFiglia::RegistraModifiche();
+  Disattivata();
+}
+
 void FinestraVertici::Chiudi() {
   editor_->Chiudi();
   Scarica();

@@ -31,6 +31,7 @@ class FinestraVertici : public FinestraFiglia {
   bool PuoChiudere() const override { return chiusura_; }
   void Attivata() override;
   void Disattivata() override;
+  void RegistraModifiche() override;
 
   // The toolbar's buttons 1, 3 and 5.
   void Chiudi();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/walls/colonne_pareti.h"
 #include "editors/walls/griglia_pareti.h"
 #include "editors/walls/valori_comando.h"
 #include "model/allineamenti_calcolo.h"
@@ -379,8 +380,9 @@ TEST_F(ComandiPareti_, UndoReloadsAndTheSwitchStartsAChain) {
   W(1, 1).Selezionato = true;
   ASSERT_TRUE(c->Annulla());
   EXPECT_EQ(m().Piani(1).NumPareti, 4);
-  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 1);
-  EXPECT_EQ(s().PosizionePareti.Colonna, 4);
+  // The cursor goes to the wall the undo brought back, on its first cell that changed.
+  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 2);
+  EXPECT_EQ(s().PosizionePareti.Colonna, ColSigla);
   for (int i = 1; i <= m().NumPareti(); ++i) EXPECT_FALSE(m().Pareti(i).Selezionato);
   ImpostaAnnullaAttivo(s(), false);
   ImpostaAnnullaAttivo(s(), true);

@@ -82,6 +82,12 @@ TEST_F(Documenti, ManualOpensItsPdfOrSaysItIsMissing) {
   EXPECT_EQ(ApriManuale(s(), apri.Funzione(), "DM20111987"), 0);
   EXPECT_EQ(s().UltimoCodiceMostrato, -256);
   EXPECT_TRUE(apri.aperti.empty());
+  // The message names the file missing.
+  const auto messaggi = amb.ui.Eventi(EventoUI::Tipo::Messaggio);
+  ASSERT_EQ(messaggi.size(), 1u);
+  EXPECT_NE(messaggi[0].testo.find("non è presente nella cartella Manuali"), std::string::npos) << messaggi[0].testo;
+  EXPECT_NE(messaggi[0].testo.find(s().PercorsoManuali + "Normativa_Tecnica/DM_20111987.pdf"), std::string::npos)
+      << messaggi[0].testo;
   Crea(s().PercorsoManuali + "Normativa_Tecnica/DM_20111987.pdf");
   EXPECT_EQ(ApriManuale(s(), apri.Funzione(), "DM20111987"), kAperturaRiuscita);
   ASSERT_EQ(apri.aperti.size(), 1u);
