@@ -12,6 +12,7 @@
 #include "drawwin/comandi_pianta.h"
 #include "drawwin/dialogo_tipo_disegno.h"
 #include "editors/elements/ui/finestra_solai.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/qt/griglia_qt.h"
 #include "model/finestre.h"
@@ -448,14 +449,14 @@ void FinestraPianta::Deseleziona() {
   for (Parete& p : s.modello.Pareti) p.Selezionato = false;
   for (Fondazione& f : s.modello.Fondazioni) f.Selezionato = false;
   for (Solaio& x : s.modello.Solai) x.Selezionato = false;
-  if (s.StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s, d);
+  if (s.Finestre().StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s, d);
   AggiornaGrafica2D(s, d);
 }
 
 void FinestraPianta::AggiornaGrigliaSolai(const std::string& testo) {
   auto* solai = dynamic_cast<FinestraSolai*>(c_.aperta ? c_.aperta(FinSolai) : nullptr);
   if (!solai) return;
-  solai->Logica().MostraMaglia(S().PosizioneSolai.RigaCorrente - 1, testo);
+  solai->Logica().MostraMaglia(S().Finestre().PosizioneSolai.RigaCorrente - 1, testo);
   solai->GrigliaDati().AggiornaCelle();
 }
 

@@ -18,6 +18,7 @@
 #include "model/finestre.h"
 #include "model/impostazioni.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/twips.h"
 #include "shell/comandi/documenti.h"
 #include "shell/documenti_qt.h"
@@ -577,7 +578,7 @@ void FinestraVista3D::Scarica() {
   scaricata_ = true;
   StatoDisegno& d = D();
   if (animazione_->InCorso()) animazione_->Ferma();
-  if (!S().StatiFinestre(FinGrafica2D).Aperta && c_.chiudiLegenda) c_.chiudiLegenda();
+  if (!S().Finestre().StatiFinestre(FinGrafica2D).Aperta && c_.chiudiLegenda) c_.chiudiLegenda();
   d.VistaProspetto = false;
   // The alignment's name leaves the caption with the elevation view.
   d.Finestra3D.PrefissoTitolo.clear();

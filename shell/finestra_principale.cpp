@@ -16,6 +16,7 @@
 #include "drawing/stato_disegno.h"
 #include "drawing/ui/finestre_ausiliarie.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/finestra_figlia.h"
@@ -137,7 +138,7 @@ FinestraFiglia* FinestraPrincipale::MostraFinestra(int numero) {
     if (!f) return nullptr;
     auto* sotto = new SottoFinestra(f, s_);
     mdi_->addSubWindow(sotto);
-    s_.StatiFinestre(f->VoceTabella()).Aperta = true;
+    s_.Finestre().StatiFinestre(f->VoceTabella()).Aperta = true;
     sotto->Colloca();
     sotto->show();
   }
@@ -168,8 +169,8 @@ MisureSchermo FinestraPrincipale::Schermo() const {
 void FinestraPrincipale::MisuraAreaLavoro(bool leggi) {
   const MisureSchermo m = Schermo();
   const QSize area = mdi_->viewport()->size();
-  s_.Area.LarghezzaInternaPrincipale = static_cast<float>(Twips(area.width(), m.TwipsPerPixelX));
-  s_.Area.AltezzaInternaPrincipale = static_cast<float>(Twips(area.height(), m.TwipsPerPixelY));
+  s_.Finestre().Area.LarghezzaInternaPrincipale = static_cast<float>(Twips(area.width(), m.TwipsPerPixelX));
+  s_.Finestre().Area.AltezzaInternaPrincipale = static_cast<float>(Twips(area.height(), m.TwipsPerPixelY));
   // The toolbars are docked outside the work area, which is measured without them.
   CalcolaAreaFinestre(s_, leggi, BarreMisura{}, m);
 }
@@ -188,7 +189,7 @@ void FinestraPrincipale::Disponi(int n) {
 
 void FinestraPrincipale::DisponiStandard() {
   FinestraFiglia* attiva = attiva_;
-  s_.Area.BarreMisurate = true;
+  s_.Finestre().Area.BarreMisurate = true;
   MisuraAreaLavoro(false);
   for (int i = 1; i <= 17; ++i) ImpostaPosizioneStandard(s_, i);
   Disponi(0);
@@ -274,9 +275,9 @@ void FinestraPrincipale::SottoFinestraAttivata(QMdiSubWindow* w) {
   f->Attivata();
   AggiornaBarreStrumenti();
   AggiornaNavigatore();
-  if (!s_.ComandoDifferito.empty() && f->HaComandiDifferiti()) {
-    const std::optional<std::string> procedura = f->ProceduraDifferita(s_.ComandoDifferito);
-    s_.ComandoDifferito.clear();
+  if (!s_.Finestre().ComandoDifferito.empty() && f->HaComandiDifferiti()) {
+    const std::optional<std::string> procedura = f->ProceduraDifferita(s_.Finestre().ComandoDifferito);
+    s_.Finestre().ComandoDifferito.clear();
     if (procedura) f->EseguiProcedura(*procedura);
   }
 }

@@ -10,6 +10,7 @@
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
@@ -143,7 +144,7 @@ void GrigliaFondazioni::GrigliaDaFondazioni() {
 
 void GrigliaFondazioni::ShowFondazioni() {
   const bool valida = s_.GrigliaFondazioniValida;
-  PosizioneGriglia& pos = s_.PosizioneFondazioni;
+  PosizioneGriglia& pos = s_.Finestre().PosizioneFondazioni;
   if (!valida) {
     pos.PrimaRiga = 0;
     pos.RigaVisibile = 0;
@@ -406,7 +407,7 @@ void GrigliaFondazioni::Scelto(int32_t riga, int colonna, int indice, const std:
 
 void GrigliaFondazioni::Pulsante(int32_t riga, int colonna) {
   if (colonna != ColFondVertici || riga < 0 || riga >= NumRighe() || !ApriVertici) return;
-  s_.VerticiDiParete = false;
+  s_.Finestre().VerticiDiParete = false;
   ApriVertici(riga);
 }
 
@@ -438,7 +439,7 @@ void GrigliaFondazioni::AggiornaDisegni(bool eseguiOttimizza) {
   if (!(Aggiorna2D && Ridisegna2D)) return;
   if (d.PanAutomatico) {
     s_.PianoGrafica2D = 0;
-    const int32_t c = s_.PosizioneFondazioni.RigaCorrente;
+    const int32_t c = s_.Finestre().PosizioneFondazioni.RigaCorrente;
     if (c >= 1 && c <= s_.modello.NumFondazioni())
       d.PuntoCentrale = {s_.modello.Fondazioni(c).Xg, s_.modello.Fondazioni(c).Yg};
   }

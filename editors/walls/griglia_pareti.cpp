@@ -7,6 +7,7 @@
 #include "editors/walls/cambia.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -143,7 +144,7 @@ void GrigliaPareti::GrigliaDaPareti() {
 
 void GrigliaPareti::ShowPareti() {
   const bool valida = s_.GrigliaParetiValida;
-  PosizioneGriglia& pos = s_.PosizionePareti;
+  PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
   if (!valida) {
     pos.PrimaRiga = 0;
     pos.RigaVisibile = 0;
@@ -283,7 +284,7 @@ void GrigliaPareti::Pulsante(int32_t riga, int colonna) {
     s_.CodiceMessaggio = -307;
     MostraMessaggio(s_);
   } else if (ApriVertici) {
-    s_.VerticiDiParete = true;
+    s_.Finestre().VerticiDiParete = true;
     ApriVertici(riga);
   }
 }
@@ -323,7 +324,7 @@ void GrigliaPareti::AggiornaDisegni(bool eseguiOttimizza) {
   if (!(Aggiorna2D && Ridisegna2D)) return;
   if (d.PanAutomatico) {
     s_.PianoGrafica2D = s_.PianoPareti;
-    PosizioneGriglia& pos = s_.PosizionePareti;
+    PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
     if (pos.RigaCorrente > NumRighe()) {
       pos.RigaCorrente = 1;
       pos.PrimaRiga = 0;

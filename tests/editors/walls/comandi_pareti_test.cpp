@@ -13,6 +13,7 @@
 #include "model/edificio_prova.h"
 #include "model/indici_piani.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -41,7 +42,7 @@ class ComandiPareti_ : public ::testing::Test {
   Sessione& s() { return amb.s(); }
   Modello& m() { return s().modello; }
   Parete& W(int piano, int n) { return m().Piani(piano).PrimaParete + n - 1 <= m().NumPareti() ? m().Pareti(m().Piani(piano).PrimaParete + n - 1) : m().Pareti(1); }
-  void Corrente(int n) { s().PosizionePareti.RigaCorrente = n; }
+  void Corrente(int n) { s().Finestre().PosizionePareti.RigaCorrente = n; }
   void Coerente() {
     std::string motivo;
     EXPECT_TRUE(ModelloCoerente(m(), &motivo)) << motivo;
@@ -64,7 +65,7 @@ TEST_F(ComandiPareti_, RowsRenumberTheStripReferences) {
   m().Pareti(m().Piani(1).UltimaParete).Tipologia = "S1/2";
   c->Elimina();
   EXPECT_EQ(W(1, 1).Sigla, "W1");
-  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 2);
+  EXPECT_EQ(s().Finestre().PosizionePareti.RigaCorrente, 2);
   Coerente();
 }
 
@@ -81,7 +82,7 @@ TEST_F(ComandiPareti_, InsertRaisesEveryReferenceAppendShiftsTheFloorsAbove) {
   EXPECT_EQ(m().Piani(2).PrimaParete, prima2 + 3);
   EXPECT_EQ(W(2, 1), secondo);
   EXPECT_EQ(W(3, 2), terzo);
-  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 8);
+  EXPECT_EQ(s().Finestre().PosizionePareti.RigaCorrente, 8);
   Coerente();
 
   // Cancelling the question adds nothing and takes no snapshot.
@@ -346,7 +347,7 @@ TEST_F(ComandiPareti_, CopiesBetweenFloors) {
   // Column 19 between floors copies the material row only.
   W(1, 1).Materiale = 2;
   W(1, 1).ResistenzaTaglio = 77;
-  s().PosizionePareti.Colonna = 19;
+  s().Finestre().PosizionePareti.Colonna = 19;
   Corrente(1);
   c->CopiaColonne(false, false, {});
   EXPECT_EQ(W(2, 1).Materiale, 2);
@@ -379,8 +380,8 @@ TEST_F(ComandiPareti_, UndoReloadsAndTheSwitchStartsAChain) {
   W(1, 1).Selezionato = true;
   ASSERT_TRUE(c->Annulla());
   EXPECT_EQ(m().Piani(1).NumPareti, 4);
-  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 1);
-  EXPECT_EQ(s().PosizionePareti.Colonna, 4);
+  EXPECT_EQ(s().Finestre().PosizionePareti.RigaCorrente, 1);
+  EXPECT_EQ(s().Finestre().PosizionePareti.Colonna, 4);
   for (int i = 1; i <= m().NumPareti(); ++i) EXPECT_FALSE(m().Pareti(i).Selezionato);
   ImpostaAnnullaAttivo(s(), false);
   ImpostaAnnullaAttivo(s(), true);
