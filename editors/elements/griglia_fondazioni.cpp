@@ -121,7 +121,7 @@ bool SezioneCircolare(Fondazione& f, double d) {
 }
 
 GrigliaFondazioni::GrigliaFondazioni(Sessione& s, StatoDisegno* disegno)
-    : s_(s), disegno_(disegno), colonne_(ColonneFondazioni()) {}
+    : GrigliaElementi(s, disegno, ColonneFondazioni()) {}
 
 std::string GrigliaFondazioni::Didascalia() const {
   return " Dati Fondazioni (" + std::to_string(s_.modello.NumFondazioni()) + ")";
@@ -157,17 +157,6 @@ void GrigliaFondazioni::ShowFondazioni() {
     s_.GrigliaFondazioniValida = true;
   }
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
-}
-
-int32_t GrigliaFondazioni::PrimaSelezionata() const {
-  for (int32_t j = 0; j < NumRighe(); ++j)
-    if (Selezionata(j)) return j;
-  return -1;
-}
-
-ValoreCella GrigliaFondazioni::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonneFondazioni) return std::monostate{};
-  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
 StileCella GrigliaFondazioni::Stile(int32_t riga, int colonna) const {

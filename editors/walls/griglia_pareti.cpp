@@ -49,7 +49,7 @@ const std::vector<std::string>& VociRiduzione() {
 }
 
 GrigliaPareti::GrigliaPareti(Sessione& s, StatoDisegno* disegno)
-    : s_(s), disegno_(disegno), nuovo_(s.modello.Edificio.Nuovo), colonne_(ColonnePareti(nuovo_)) {
+    : GrigliaElementi(s, disegno, ColonnePareti(s.modello.Edificio.Nuovo)), nuovo_(s.modello.Edificio.Nuovo) {
   // The material list is filled once, as the window loads.
   for (int i = 1; i <= s_.modello.NumMateriali(); ++i)
     vociMateriali_.push_back(Str(i) + ") " + std::string(Rifila(s_.modello.Materiali(i).Descrizione)));
@@ -159,17 +159,6 @@ void GrigliaPareti::ShowPareti() {
     s_.GrigliaParetiValida = true;
   }
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
-}
-
-int32_t GrigliaPareti::PrimaSelezionata() const {
-  for (int32_t j = 0; j < NumRighe(); ++j)
-    if (Selezionata(j)) return j;
-  return -1;
-}
-
-ValoreCella GrigliaPareti::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonnePareti) return std::monostate{};
-  return celle_[riga][colonna];
 }
 
 void GrigliaPareti::ImpostaCella(int32_t riga, int colonna, ValoreCella v) {
