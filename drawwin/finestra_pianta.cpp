@@ -125,9 +125,8 @@ std::vector<std::string> FinestraPianta::Procedure() {
   return {"Show2D",          "ColorePictureBox2D",      "ScegliTipoDisegno2D", "ScegliParametriDisegno2D",
           "ControlloMenu",   "AggiornaMenuImmagine",    "AggiornaToolbar2d",   "mnuImmagineCopia_Click",
           "Legenda2D",       "ConvertiScalaGrigi",      "PosizionaControlli",  "AbilitaMenu",
-          "SalvaFileBMP",    "SalvaFileDXF",            "MouseWheel2d",        "ImmaginiBarraStrumenti",
-          "EtichettaMenu",   "SelezionaFinestra",       "SelezionaSingola",    "mnuImmagineDesel_Click",
-          "DisattivaAnimazione"};
+          "SalvaFileBMP",    "SalvaFileDXF",            "MouseWheel2d",        "SelezionaFinestra",
+          "SelezionaSingola", "mnuImmagineDesel_Click", "DisattivaAnimazione"};
 }
 
 InsiemiAbilitati FinestraPianta::Abilitati() const {
@@ -159,11 +158,9 @@ void FinestraPianta::RegistraProcedure() {
   RegistraProcedura("SalvaFileBMP", [this](int) { SalvaFileBMP(S(), D()); });
   RegistraProcedura("SalvaFileDXF", [this](int) { SalvaFileDXF(S(), D()); });
   RegistraProcedura("MouseWheel2d", [this](int rotazione) { MouseWheel2d(rotazione); });
-  RegistraProcedura("ImmaginiBarraStrumenti", [](int) {});
   RegistraProcedura("SelezionaFinestra", [this](int) { SelezionaFinestra(); });
   RegistraProcedura("SelezionaSingola", [this](int) { SelezionaSingola(); });
   RegistraProcedura("mnuImmagineDesel_Click", [this](int) { Deseleziona(); });
-  RegistraProcedura("EtichettaMenu", [](int) {});
   RegistraProcedura("DisattivaAnimazione", [this](int) { animazione_->Ferma(); });
 }
 

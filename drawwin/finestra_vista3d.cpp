@@ -129,7 +129,6 @@ std::vector<std::string> FinestraVista3D::Procedure() {
           "AbilitaMenu",
           "SalvaFileBMP",
           "SalvaFileDXF",
-          "EtichettaMenu",
           "AggiornaPulsantiVista",
           "ControlloCoordinate",
           "ControlloAnimazione",
@@ -171,7 +170,6 @@ void FinestraVista3D::RegistraProcedure() {
     D().FinestraGraficaAttiva = Grafica();
     SalvaFileDXF(S(), D());
   });
-  RegistraProcedura("EtichettaMenu", [](int) {});
   RegistraProcedura("AggiornaPulsantiVista", [this](int) { AggiornaPulsantiVista(); });
   RegistraProcedura("ControlloCoordinate", [this](int abilita) { ControlloCoordinate(abilita != 0); });
   RegistraProcedura("ControlloAnimazione", [this](int) { ControlloAnimazione(); });

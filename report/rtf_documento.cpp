@@ -421,10 +421,6 @@ std::size_t Byte(std::string_view t, std::size_t k) {
 
 }  // namespace
 
-bool CorsaRtf::StessoFormato(const CorsaRtf& o) const {
-  return Font == o.Font && Corpo == o.Corpo && Grassetto == o.Grassetto && Corsivo == o.Corsivo && Colore == o.Colore;
-}
-
 DocumentoRtf LeggiRtf(std::string_view byte) {
   if (byte.substr(0, 5) != "{\\rtf") return LeggiTesto(byte);
   return Lettore(byte).Leggi();

@@ -161,11 +161,6 @@ void GrigliaPareti::ShowPareti() {
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
 }
 
-void GrigliaPareti::ImpostaCella(int32_t riga, int colonna, ValoreCella v) {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonnePareti) return;
-  celle_[riga][colonna] = std::move(v);
-}
-
 bool GrigliaPareti::Selezionata(int32_t riga) const {
   if (riga < 0 || riga >= NumRighe()) return false;
   return s_.modello.Pareti(IndiceParete(riga)).Selezionato;

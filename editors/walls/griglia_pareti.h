@@ -87,9 +87,6 @@ class GrigliaPareti : public GrigliaElementi {
   bool Selezionata(int32_t riga) const override;
   void InvertiSelezione(const std::vector<int32_t>& righe) override;
 
-  // Sets a cell of the cache as the list button does before the list opens.
-  void ImpostaCella(int32_t riga, int colonna, ValoreCella v);
-
  private:
   // The rule of a column applied to wall w (a value already read); false when refused, with the
   // accepted range in `ammessi`.

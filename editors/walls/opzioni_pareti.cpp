@@ -71,11 +71,6 @@ bool ComandiPareti::Circolare21745(bool intonaco) {
   return true;
 }
 
-void ComandiPareti::InvertiMiglioramento(int k) {
-  bool& v = Miglioramento(s_, k);
-  v = !v;
-}
-
 bool ComandiPareti::ApplicaAllaParete() {
   if (g_.Nuovo()) {
     MostraCodice(s_, -319);
