@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/calcolo.h"
+#include "model/riga_gruppo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -86,7 +87,7 @@ void ArchiviaPuntoCurva(Calcolo& c, std::string_view stato, bool raggiunto) {
     int32_t momento = CLng(QuozienteSingoli(QuozienteSingoli(ProdottoSingoli(e.TaglioLimite, par.HCalcolo), braccio), 100));
     if (e.MensolaLimite == 1) momento = CLng(2.0 * momento);
     using namespace rigastatolimite;
-    RigaPosizionale<kNumeroVociFlex> riga;
+    RigaGruppo<kNumeroVociFlex> riga;
     riga.Intero(kElemento, i);
     riga.Singolo(kTaglio, e.TaglioLimite);
     riga.Singolo(kRigidezza, e.RigidezzaLimite);

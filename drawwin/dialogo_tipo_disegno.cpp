@@ -10,6 +10,7 @@
 
 #include "drawing/dialoghi_disegno.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/dialogo_ospite.h"
 
 namespace rasolt {
@@ -77,7 +78,7 @@ bool ApriSceltaTipoDisegno(QWidget* principale, Sessione& s, StatoDisegno& d, in
   // The frame is at least as wide as its longest option: two options must never read alike.
   MisuraCornice(parametri, principale, cornice, 11052, 7572);
   parametri.ridimensionabile = true;
-  parametri.altezzaMinima = s.Area.AltezzaMinimaFinestre;
+  parametri.altezzaMinima = s.Finestre().Area.AltezzaMinimaFinestre;
   DialogoOspite ospite(principale, cornice, parametri);
   if (!ospite.Esegui() || gruppo->checkedId() < 0) return false;
   ConfermaSceltaTipoDisegno(s, d, tipo, static_cast<int16_t>(gruppo->checkedId()));

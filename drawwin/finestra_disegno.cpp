@@ -16,6 +16,7 @@
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/qt/twips.h"
@@ -119,7 +120,7 @@ void FinestraDisegno::Riadatta() {
   // The place as it came out (the sub-window keeps the minimum size) goes into the table.
   if (QWidget* sotto = parentWidget(); sotto && sotto->isVisible() && !sotto->isMinimized() && !sotto->isMaximized()) {
     const double tpp = TwipsPerPixel(this);
-    StatoFinestra& f = S().StatiFinestre(VoceTabella());
+    StatoFinestra& f = S().Finestre().StatiFinestre(VoceTabella());
     const QRect g = sotto->geometry();
     f.Sinistra = CLng(Twips(g.x(), tpp));
     f.Sopra = CLng(Twips(g.y(), tpp));
@@ -307,7 +308,7 @@ void FinestraDisegno::MostraFinestra(int numero) {
 void FinestraDisegno::Disponi() {
   // The other drawing window is placed too, opened when it is not.
   const int altra = Grafica() == kFinestra3D ? FinGrafica2D : FinGrafica3D;
-  if (!S().StatiFinestre(altra).Aperta) D().FinestraGraficaAttiva = 0;
+  if (!S().Finestre().StatiFinestre(altra).Aperta) D().FinestraGraficaAttiva = 0;
   if (c_.disponi) c_.disponi(Numero());
   if (c_.mostra) c_.mostra(altra);
   D().FinestraGraficaAttiva = Grafica();

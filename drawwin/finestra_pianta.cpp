@@ -12,6 +12,7 @@
 #include "drawwin/comandi_pianta.h"
 #include "drawwin/dialogo_tipo_disegno.h"
 #include "editors/elements/ui/finestra_solai.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/qt/griglia_qt.h"
 #include "model/finestre.h"
@@ -124,9 +125,8 @@ std::vector<std::string> FinestraPianta::Procedure() {
   return {"Show2D",          "ColorePictureBox2D",      "ScegliTipoDisegno2D", "ScegliParametriDisegno2D",
           "ControlloMenu",   "AggiornaMenuImmagine",    "AggiornaToolbar2d",   "mnuImmagineCopia_Click",
           "Legenda2D",       "ConvertiScalaGrigi",      "PosizionaControlli",  "AbilitaMenu",
-          "SalvaFileBMP",    "SalvaFileDXF",            "MouseWheel2d",        "ImmaginiBarraStrumenti",
-          "EtichettaMenu",   "SelezionaFinestra",       "SelezionaSingola",    "mnuImmagineDesel_Click",
-          "DisattivaAnimazione"};
+          "SalvaFileBMP",    "SalvaFileDXF",            "MouseWheel2d",        "SelezionaFinestra",
+          "SelezionaSingola", "mnuImmagineDesel_Click", "DisattivaAnimazione"};
 }
 
 InsiemiAbilitati FinestraPianta::Abilitati() const {
@@ -158,11 +158,9 @@ void FinestraPianta::RegistraProcedure() {
   RegistraProcedura("SalvaFileBMP", [this](int) { SalvaFileBMP(S(), D()); });
   RegistraProcedura("SalvaFileDXF", [this](int) { SalvaFileDXF(S(), D()); });
   RegistraProcedura("MouseWheel2d", [this](int rotazione) { MouseWheel2d(rotazione); });
-  RegistraProcedura("ImmaginiBarraStrumenti", [](int) {});
   RegistraProcedura("SelezionaFinestra", [this](int) { SelezionaFinestra(); });
   RegistraProcedura("SelezionaSingola", [this](int) { SelezionaSingola(); });
   RegistraProcedura("mnuImmagineDesel_Click", [this](int) { Deseleziona(); });
-  RegistraProcedura("EtichettaMenu", [](int) {});
   RegistraProcedura("DisattivaAnimazione", [this](int) { animazione_->Ferma(); });
 }
 
@@ -448,14 +446,14 @@ void FinestraPianta::Deseleziona() {
   for (Parete& p : s.modello.Pareti) p.Selezionato = false;
   for (Fondazione& f : s.modello.Fondazioni) f.Selezionato = false;
   for (Solaio& x : s.modello.Solai) x.Selezionato = false;
-  if (s.StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s, d);
+  if (s.Finestre().StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s, d);
   AggiornaGrafica2D(s, d);
 }
 
 void FinestraPianta::AggiornaGrigliaSolai(const std::string& testo) {
   auto* solai = dynamic_cast<FinestraSolai*>(c_.aperta ? c_.aperta(FinSolai) : nullptr);
   if (!solai) return;
-  solai->Logica().MostraMaglia(S().PosizioneSolai.RigaCorrente - 1, testo);
+  solai->Logica().MostraMaglia(S().Finestre().PosizioneSolai.RigaCorrente - 1, testo);
   solai->GrigliaDati().AggiornaCelle();
 }
 

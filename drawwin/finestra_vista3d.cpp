@@ -18,6 +18,7 @@
 #include "model/finestre.h"
 #include "model/impostazioni.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/twips.h"
 #include "shell/comandi/documenti.h"
 #include "shell/documenti_qt.h"
@@ -128,7 +129,6 @@ std::vector<std::string> FinestraVista3D::Procedure() {
           "AbilitaMenu",
           "SalvaFileBMP",
           "SalvaFileDXF",
-          "EtichettaMenu",
           "AggiornaPulsantiVista",
           "ControlloCoordinate",
           "ControlloAnimazione",
@@ -170,7 +170,6 @@ void FinestraVista3D::RegistraProcedure() {
     D().FinestraGraficaAttiva = Grafica();
     SalvaFileDXF(S(), D());
   });
-  RegistraProcedura("EtichettaMenu", [](int) {});
   RegistraProcedura("AggiornaPulsantiVista", [this](int) { AggiornaPulsantiVista(); });
   RegistraProcedura("ControlloCoordinate", [this](int abilita) { ControlloCoordinate(abilita != 0); });
   RegistraProcedura("ControlloAnimazione", [this](int) { ControlloAnimazione(); });
@@ -577,7 +576,7 @@ void FinestraVista3D::Scarica() {
   scaricata_ = true;
   StatoDisegno& d = D();
   if (animazione_->InCorso()) animazione_->Ferma();
-  if (!S().StatiFinestre(FinGrafica2D).Aperta && c_.chiudiLegenda) c_.chiudiLegenda();
+  if (!S().Finestre().StatiFinestre(FinGrafica2D).Aperta && c_.chiudiLegenda) c_.chiudiLegenda();
   d.VistaProspetto = false;
   // The alignment's name leaves the caption with the elevation view.
   d.Finestra3D.PrefissoTitolo.clear();

@@ -19,6 +19,7 @@
 #include "model/geometria_elemento.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "model/valori_iniziali.h"
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
@@ -513,12 +514,12 @@ int StrumentiPianta::ElementoCorrente(bool& parete) const {
   if (Tra(tipo, 38, 41) || tipo == 43) {
     parete = true;
     if (s_.PianoPareti < 1 || s_.PianoPareti > m.Piani.Fine()) return 0;
-    const int i = m.Piani(s_.PianoPareti).PrimaParete + s_.PosizionePareti.RigaCorrente - 1;
+    const int i = m.Piani(s_.PianoPareti).PrimaParete + s_.Finestre().PosizionePareti.RigaCorrente - 1;
     return i >= 1 && i <= m.NumPareti() ? i : 0;
   }
   if (In(tipo, {42, 44, 87})) {
     parete = false;
-    const int i = s_.PosizioneFondazioni.RigaCorrente;
+    const int i = s_.Finestre().PosizioneFondazioni.RigaCorrente;
     return i >= 1 && i <= m.NumFondazioni() ? i : 0;
   }
   return 0;
@@ -627,7 +628,7 @@ void StrumentiPianta::FineSolaio() {
   Modello& m = s_.modello;
   const int16_t piano = s_.PianoSolai;
   if (piano < 0 || piano > m.Piani.Fine()) return;
-  const int k = m.Piani(piano).PrimoSolaio + s_.PosizioneSolai.RigaCorrente - 1;
+  const int k = m.Piani(piano).PrimoSolaio + s_.Finestre().PosizioneSolai.RigaCorrente - 1;
   if (k < 1 || k > m.Solai.Fine()) return;
   Solaio& solaio = m.Solai(k);
   const int primo = piano < 1 ? 1 : m.Piani(piano).PrimaParete;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz/banco_prova.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "shell/barre.h"
 #include "shell/disposizione.h"
@@ -17,17 +18,17 @@ namespace {
 Banco& Prepara() {
   Banco& b = BancoDelProcesso();
   Sessione& s = b.s();
-  s.Area.LarghezzaInternaPrincipale = 19200;
-  s.Area.AltezzaInternaPrincipale = 10000;
+  s.Finestre().Area.LarghezzaInternaPrincipale = 19200;
+  s.Finestre().Area.AltezzaInternaPrincipale = 10000;
   CalcolaAreaFinestre(s, false, {}, {});
   b.FissaPartenza();
   return b;
 }
 
 void ControllaTabella(Sessione& s, const Vettore<StatoFinestra>& standard) {
-  const AreaFinestre& a = s.Area;
+  const AreaFinestre& a = s.Finestre().Area;
   for (int i = 1; i <= kNumFinestre; ++i) {
-    const StatoFinestra& f = s.StatiFinestre(i);
+    const StatoFinestra& f = s.Finestre().StatiFinestre(i);
     const StatoFinestra& d = standard(i);
     const bool orizzontale = (f.Larghezza == d.Larghezza && f.Sinistra == d.Sinistra) ||
                              (f.Sinistra >= 0 && f.Larghezza >= 0 && double(f.Sinistra) + f.Larghezza <= a.LarghezzaAreaLavoro);
@@ -47,16 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   Sessione& s = b.s();
   static const Vettore<StatoFinestra> standard = [&s] {
     for (int i = 1; i <= kNumFinestre; ++i) ImpostaPosizioneStandard(s, i);
-    return s.StatiFinestre;
+    return s.Finestre().StatiFinestre;
   }();
   b.ScriviIngresso(s.PercorsoFiles + kFilePosizioniFinestre, std::string_view(reinterpret_cast<const char*>(dati), n));
   LeggiPosizioniFinestre(s);
   ControllaTabella(s, standard);
-  const Vettore<StatoFinestra> letti = s.StatiFinestre;
+  const Vettore<StatoFinestra> letti = s.Finestre().StatiFinestre;
   ScriviPosizioniFinestre(s);
   LeggiPosizioniFinestre(s);
-  Verifica(s.StatiFinestre == letti, "la disposizione riscritta si rilegge diversa");
-  s.StatiFinestre = standard;
+  Verifica(s.Finestre().StatiFinestre == letti, "la disposizione riscritta si rilegge diversa");
+  s.Finestre().StatiFinestre = standard;
 
   const std::string_view ingresso(reinterpret_cast<const char*>(dati), n);
   b.ScriviIngresso(s.PercorsoFiles + kFileImpostazioniBarre, ingresso);

@@ -9,6 +9,7 @@
 #include "editors/walls/griglia_pareti.h"
 #include "editors/walls/rinforzo_muratura.h"
 #include "fuzz/banco_prova.h"
+#include "model/stato_finestre.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   using namespace rasolt;
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     const StatoSessione prima = StatoSessione::Di(s);
     GrigliaPareti g(s, nullptr);
     g.ShowPareti();
-    s.PosizionePareti.RigaCorrente = 1;
+    s.Finestre().PosizionePareti.RigaCorrente = 1;
     ComandiPareti c(g);
     if (c.ApplicaAllaParete()) {
       for (float v : {p.ResistenzaTaglio, p.ResistenzaCompressione, p.ResistenzaTrazione, p.ModuloElastico,

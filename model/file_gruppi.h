@@ -4,7 +4,6 @@
 // drawings, the exports and the result bundles. Line 1 is "GRUPPO <code>"; an empty group is
 // that line and "-9999".
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -75,41 +74,6 @@ class ScrittoreGruppo {
  private:
   ScrittoreTesto scrittore_;
   bool chiuso_ = false;
-};
-
-// A result line filled item by item at its positions (from 1) and written in position order, so
-// that a layout's positions are named once and its writer and its readers by position share
-// them. An item not filled is the Integer 0.
-template <int N>
-class RigaPosizionale {
- public:
-  void Intero(int posizione, double v) { voci_[Indice(posizione)] = {v, Tipo::Intero}; }
-  void Lungo(int posizione, double v) { voci_[Indice(posizione)] = {v, Tipo::Lungo}; }
-  void Singolo(int posizione, double v) { voci_[Indice(posizione)] = {v, Tipo::Singolo}; }
-  // Writes items 1..voci and ends the line.
-  void Scrivi(ScrittoreGruppo& g, int voci = N) const {
-    for (int p = 1; p <= voci; ++p) {
-      const Voce& v = voci_[Indice(p)];
-      switch (v.tipo) {
-        case Tipo::Intero: g.Intero(v.valore); break;
-        case Tipo::Lungo: g.Lungo(v.valore); break;
-        case Tipo::Singolo: g.Singolo(v.valore); break;
-      }
-    }
-    g.FineRiga();
-  }
-
- private:
-  enum class Tipo { Intero, Lungo, Singolo };
-  struct Voce {
-    double valore = 0;
-    Tipo tipo = Tipo::Intero;
-  };
-  static std::size_t Indice(int posizione) {
-    if (posizione < 1 || posizione > N) throw std::out_of_range("posizione fuori dalla riga");
-    return static_cast<std::size_t>(posizione - 1);
-  }
-  Voce voci_[N]{};
 };
 
 // Opens a group file for reading (errors as LettoreTesto::DaFile).

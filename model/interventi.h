@@ -22,6 +22,10 @@ enum StatoInterventoGlobale : int16_t {
 
 inline constexpr const char* kFileProposte = "_$Proposte.txt";
 
+// The captions of InterventiGlobali(0..10): the global proposals dialog shows them and the
+// expert-system report names a chosen global intervention by them.
+extern const std::array<const char*, kNumInterventiGlobali> kDidascalieInterventiGlobali;
+
 // Fills the wall values of every Intervento record (thickness across the alignment, tau,
 // ductility, prestresses, out-of-plane divisor, calculation height); apply flags and proposed
 // values are left alone. Interventi is first brought to one record per wall.

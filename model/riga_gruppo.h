@@ -25,12 +25,15 @@ class RigaGruppo {
   // The value put at a position (0 while it is empty).
   double Valore(int posizione) const { return voci_.at(Indice(posizione)).valore; }
 
-  // Writes the items in order and ends the line; error 5 when a place is still empty.
-  void Scrivi(ScrittoreGruppo& g) const {
-    for (int i = 0; i < N; ++i)
+  // Writes items 1..voci in order and ends the line (a layout whose last items belong to one
+  // method only writes the first ones otherwise); error 5 when one of them is still empty.
+  void Scrivi(ScrittoreGruppo& g, int voci = N) const {
+    const std::size_t n = Indice(voci) + 1;
+    for (std::size_t i = 0; i < n; ++i)
       if (voci_[i].larghezza == Larghezza::Vuota)
         throw ErroreRunTime(ErrChiamataNonValida, "voce " + std::to_string(i + 1) + " della riga non assegnata");
-    for (const Voce& v : voci_) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const Voce& v = voci_[i];
       switch (v.larghezza) {
         case Larghezza::Intero: g.Intero(v.valore); break;
         case Larghezza::Lungo: g.Lungo(v.valore); break;

@@ -8,7 +8,6 @@
 #include "platform/testo.h"
 
 namespace rasolt {
-namespace {
 
 void AzzeraMateriale(Parete& w) {
   w.Materiale = 0;
@@ -23,8 +22,6 @@ void AzzeraMateriale(Parete& w) {
   w.FbkPrimo = 0;
   w.ClasseMalta = 0;
 }
-
-}  // namespace
 
 void InizializzaParete(Modello& modello, int parete, int piano) {
   Parete& w = modello.Pareti(parete);

@@ -39,6 +39,8 @@ int16_t RicavaTipoElemento(std::string_view codice, bool parete);
 // weight per metre. A row outside the table leaves the wall without material (Materiale 0,
 // every copied value 0).
 void AssegnaMateriale(Modello& modello, int parete, int riga);
+// Leaves the wall without material: Materiale 0 and every value copied from a row 0.
+void AzzeraMateriale(Parete& w);
 // A beam's weight per metre from a unit weight: by its width across the alignment (Ly, or Lx on
 // an alignment whose name holds "Y") and by its height HBase.
 float PesoTraveAlMetro(const Parete& trave, float pesoSpecifico);

@@ -12,6 +12,8 @@ constexpr char32_t kAlti[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+}  // namespace
+
 void AccodaUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
     s += static_cast<char>(c);
@@ -29,8 +31,6 @@ void AccodaUtf8(std::string& s, char32_t c) {
     s += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string Utf8DaWindows1252(std::string_view byte) {
   // The plain ASCII at the start, often the whole text, is the same in both encodings.

@@ -10,5 +10,7 @@ std::string Utf8DaWindows1252(std::string_view byte);
 std::string Windows1252DaUtf8(std::string_view testo);
 // The same conversion appended to `byte`.
 void AccodaWindows1252DaUtf8(std::string& byte, std::string_view testo);
+// The UTF-8 of the code point `c` appended to `s`.
+void AccodaUtf8(std::string& s, char32_t c);
 
 }  // namespace rasolt

@@ -163,8 +163,6 @@ std::string Stato(const EtichettaRapporto& e) {
 
 }  // namespace
 
-const char* NomeVerificaRapporto(int i) { return i >= 1 && i <= 26 ? kNomiVerifiche[i] : ""; }
-
 RapportoElaborazione CompilaRapportoElaborazione(const Sessione& s) {
   RapportoElaborazione r;
   const auto& ed = s.modello.Edificio;

@@ -49,9 +49,6 @@ struct RapportoElaborazione {
   bool ModalitaVisibile = true, Legge61Visibile = true;
 };
 
-// The design-time name of check i (1..26; empty for 2 and 10).
-const char* NomeVerificaRapporto(int i);
-
 // The frame filled from the check-summary arrays of the session (sized by the analysis or by
 // LeggiRiepiloghi), with the coefficients in mode ModalitaCoeffSicurezza.
 RapportoElaborazione CompilaRapportoElaborazione(const Sessione& s);

@@ -7,6 +7,7 @@
 
 #include "analysis/esperto/file_ase.h"
 #include "model/formattazione.h"
+#include "model/interventi.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
@@ -24,7 +25,6 @@ namespace {
 // A combined-bending coefficient from this value up means that check was left out.
 constexpr float kFlessioneTrascurata = 9999;
 constexpr int kNumTipiParete = 10;
-constexpr int kNumTipiGlobali = 11;
 
 // The coefficients of a line, in the file's order.
 struct Coefficienti {
@@ -148,27 +148,13 @@ std::string TestoIntervento(const Modello& m, int32_t w, int tipo) {
   }
 }
 
-const char* const kGlobali[kNumTipiGlobali] = {
-    "Masse di piano: Fasce medie",
-    "Sezione di calcolo per Verifiche a Taglio: A metà altezza",
-    "Moltiplicatore 1.0 per Taglio Ultimo (anziché 0.9)",
-    "Stato Limite Ultimo oltre il Collasso della prima parete",
-    "Contributo Rigidezza Trasversale",
-    "Contributo Elementi in C.a.-Acciaio",
-    "PressoFless. Complanare: Parzialmente reagente a Trazione",
-    "PressoFless. Complanare: Limitazione alle pareti Snelle",
-    "Piani Rigidi",
-    "Trascurabilità della PressoFlessione Complanare",
-    "Solai Bidirezionali (20%)",
-};
-
 // The explanation file of wall-intervention kinds 1..10.
 constexpr std::array<int, kNumTipiParete> kInfoParete = {11, 14, 17, 18, 19, 22, 25, 28, 31, 32};
 
 std::string Descrizione(const Modello& m, const Scelta& s) {
   if (s.Elemento == 0) {
-    if (s.Tipo < 1 || s.Tipo > kNumTipiGlobali) throw ErroreRunTime(ErrIndice, "intervento globale " + std::to_string(s.Tipo));
-    return std::string("Globale: ") + kGlobali[s.Tipo - 1];
+    if (s.Tipo < 1 || s.Tipo > kNumInterventiGlobali) throw ErroreRunTime(ErrIndice, "intervento globale " + std::to_string(s.Tipo));
+    return std::string("Globale: ") + kDidascalieInterventiGlobali[static_cast<std::size_t>(s.Tipo - 1)];
   }
   for (int k = 1; k <= m.NumPiani(); ++k) {
     const Piano& p = m.Piani(k);

@@ -33,24 +33,6 @@ const std::array<std::string, 256>& Tabella1252() {
   return tabella;
 }
 
-void AccodaUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 bool Lettera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Cifra(char c) { return c >= '0' && c <= '9'; }
 int Esadecimale(char c) {
@@ -438,10 +420,6 @@ std::size_t Byte(std::string_view t, std::size_t k) {
 }
 
 }  // namespace
-
-bool CorsaRtf::StessoFormato(const CorsaRtf& o) const {
-  return Font == o.Font && Corpo == o.Corpo && Grassetto == o.Grassetto && Corsivo == o.Corsivo && Colore == o.Colore;
-}
 
 DocumentoRtf LeggiRtf(std::string_view byte) {
   if (byte.substr(0, 5) != "{\\rtf") return LeggiTesto(byte);

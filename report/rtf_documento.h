@@ -23,8 +23,6 @@ struct CorsaRtf {
   bool Corsivo = false;
   int32_t Colore = -1;    // 0xRRGGBB, -1 automatic (black)
   bool operator==(const CorsaRtf&) const = default;
-  // Same format, text aside.
-  bool StessoFormato(const CorsaRtf& o) const;
 };
 
 struct ParagrafoRtf {

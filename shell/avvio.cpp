@@ -16,6 +16,7 @@
 #include "model/progetto_carica.h"
 #include "model/progetto_formato.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
@@ -142,12 +143,12 @@ std::vector<BandaSplash> BandeSplash(int altezza) {
 void ImpostaValoriIniziali(Sessione& s) {
   Passo([&s] { RicostruisciMatriceVerifiche(s); });
   Passo([&s] { LeggiProdottiFRP(s); });
-  s.DimensioneCaratteriNavigatore = s.CaratteriPiccoli ? 10 : 8;
+  s.Finestre().DimensioneCaratteriNavigatore = s.Finestre().CaratteriPiccoli ? 10 : 8;
 }
 
 void ChiudiFinestreAvvio(Sessione& s) {
   for (int i = 1; i <= kNumFinestre; ++i)
-    if ((i >= FinPiani && i <= FinTabSol) || i == FinGalleria) s.StatiFinestre(i).Aperta = false;
+    if ((i >= FinPiani && i <= FinTabSol) || i == FinGalleria) s.Finestre().StatiFinestre(i).Aperta = false;
 }
 
 bool ScegliProgettoAvvio(Sessione& s, std::string rigaComando) {

@@ -21,6 +21,7 @@
 #include "model/messaggi.h"
 #include "model/progetto_carica.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/blocco_istanza.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
@@ -231,7 +232,7 @@ int EseguiProgramma(const ArgomentiAvvio& argomenti, const CollegamentiProgramma
     principale.LeggiImpostazioniBarre();
     principale.PosizionaBarreStrumenti();
     if (argomenti.smoke) s.AvvioRapido = true;
-    s.CaratteriPiccoli = QFontMetrics(QApplication::font()).height() <= kAltezzaCaratteriPiccoli;
+    s.Finestre().CaratteriPiccoli = QFontMetrics(QApplication::font()).height() <= kAltezzaCaratteriPiccoli;
     Passo([&s] { LeggiVersioneWindows(s); });
     ImpostaModalitaConversioneDxf(s);
     principale.showMaximized();

@@ -6,6 +6,7 @@
 
 #include "drawing/stato_disegno.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
@@ -202,7 +203,7 @@ void AggiornaPulsanteAnalisi(const Sessione& s, const BarreStrumenti& b, Aspetto
 
 void AggiornaPulsanteNavigatore(const Sessione& s, const BarreStrumenti& b, AspettoBarre& a) {
   if (!b.Impostazioni.BarreVisibili[BarraModifica]) return;
-  const bool aperto = s.StatiFinestre(FinNavigatore).Aperta;
+  const bool aperto = s.Finestre().StatiFinestre(FinNavigatore).Aperta;
   AspettoPulsante& p = a[BarraModifica](4);
   p.Premuto = aperto;
   p.Suggerimento = aperto ? "Chiudi Navigatore" : "Apri Navigatore";
@@ -253,8 +254,8 @@ void AggiornaBarraVarie(const Sessione& s, const StatoDisegno& d, AspettoBarre& 
   Premi(a, b, 11, d.DisegnaTutto);
   Premi(a, b, 12, d.DisegnaSoloSelezione);
   Premi(a, b, 13, d.VistaProspetto);
-  const bool opzioni[] = {s.OpzioneMaltaBuona,    s.OpzioneGiuntiSottili, s.OpzioneRicorsi,       s.OpzioneConnessione,
-                          s.OpzioneNucleoScadente, s.OpzioneIniezioni,     s.OpzioneIntonacoArmato};
+  const bool opzioni[] = {s.Finestre().OpzioneMaltaBuona,    s.Finestre().OpzioneGiuntiSottili, s.Finestre().OpzioneRicorsi,       s.Finestre().OpzioneConnessione,
+                          s.Finestre().OpzioneNucleoScadente, s.Finestre().OpzioneIniezioni,     s.Finestre().OpzioneIntonacoArmato};
   for (int i = 0; i < 7; ++i) Premi(a, b, 15 + i, opzioni[i]);
 }
 

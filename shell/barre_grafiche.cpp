@@ -7,6 +7,7 @@
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
+#include "model/stato_finestre.h"
 #include "shell/barre.h"
 #include "model/finestre.h"
 #include "model/messaggi.h"
@@ -322,7 +323,7 @@ void EseguiBarraGrafica(int barra, int pulsante, int w, Sessione& s, StatoDisegn
   const int finestra = FinestraBersaglio(barra, pulsante, w);
   // The target becomes the current drawing window, opened and focused when it is not the one
   // the button came from.
-  if (finestra != w || !s.StatiFinestre(finestra).Aperta) a.MostraFinestra(finestra);
+  if (finestra != w || !s.Finestre().StatiFinestre(finestra).Aperta) a.MostraFinestra(finestra);
   d.FinestraGraficaAttiva = static_cast<int16_t>(finestra);
   const int16_t n = static_cast<int16_t>(finestra);
   Pressione p{s, d, a, finestra, PianoFinestra(s, n), TipoFinestra(s, n)};
@@ -337,7 +338,7 @@ void EseguiBarraGrafica(int barra, int pulsante, int w, Sessione& s, StatoDisegn
       p.Menu("ControlloMenu");
       a.AggiornaVista(s, d);
     }
-    if (pulsante <= 24 && s.StatiFinestre(FinGrafica2D).Aperta) a.ChiamaProcedura(kFinestra2D, "AggiornaToolbar2d");
+    if (pulsante <= 24 && s.Finestre().StatiFinestre(FinGrafica2D).Aperta) a.ChiamaProcedura(kFinestra2D, "AggiornaToolbar2d");
     a.AggiornaNavigatore();
     if ((pulsante == 27 && d.ModalitaCinematismo) || pulsante == 28) a.MostraFinestra(kFinestra3D);
     return;

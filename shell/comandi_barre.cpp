@@ -11,6 +11,7 @@
 #include "model/annulla.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/finestra_figlia.h"
 #include "platform/servizi_ui.h"
 #include "shell/barre.h"
@@ -112,7 +113,7 @@ void FinestraPrincipale::AggiornaBarraVisualizzazione2() { AggiornaBarreStrument
 void FinestraPrincipale::AbilitaBarreStrumenti(bool abilita) { barre_->AbilitaTutte(abilita); }
 
 void FinestraPrincipale::AggiornaNavigatore() {
-  if (s_.StatiFinestre(FinNavigatore).Aperta) ChiamaProcedura(FinNavigatore, "AggiornamentoControlli");
+  if (s_.Finestre().StatiFinestre(FinNavigatore).Aperta) ChiamaProcedura(FinNavigatore, "AggiornamentoControlli");
 }
 
 void FinestraPrincipale::RiempiTabelleAbilitati(const FinestraFiglia& f) {
@@ -144,8 +145,8 @@ void FinestraPrincipale::RicaricaDopoAnnulla() {
 void FinestraPrincipale::SeguiFinestraDatiAttiva() {
   if (!attiva_) return;
   const RidisegniFinestre r = SeguiFinestraDati(s_, *disegno_, attiva_->Numero());
-  if (r.Grafica2D && s_.StatiFinestre(FinGrafica2D).Aperta) AggiornaGrafica2D(s_, *disegno_);
-  if (r.Grafica3D && s_.StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s_, *disegno_);
+  if (r.Grafica2D && s_.Finestre().StatiFinestre(FinGrafica2D).Aperta) AggiornaGrafica2D(s_, *disegno_);
+  if (r.Grafica3D && s_.Finestre().StatiFinestre(FinGrafica3D).Aperta) AggiornaGrafica3D(s_, *disegno_);
 }
 
 void FinestraPrincipale::PremiPulsante(int barra, int pulsante) {
@@ -187,13 +188,13 @@ void FinestraPrincipale::EseguiAzione(const Comando& c, int barra, int w) {
       }
       break;
     case AzioneShell::Navigatore: {
-      bool& aperto = s_.StatiFinestre(FinNavigatore).Aperta;
+      bool& aperto = s_.Finestre().StatiFinestre(FinNavigatore).Aperta;
       aperto = !aperto;
       if (aperto) {
         if ((w >= FinProgetto && w <= FinSolai) || w == FinTabMat || w == FinTabSol)
           finestraDatiAttiva_ = w;
-        s_.StatiFinestre(FinNavigatore).Sinistra = 0;
-        s_.StatiFinestre(FinNavigatore).Sopra = 0;
+        s_.Finestre().StatiFinestre(FinNavigatore).Sinistra = 0;
+        s_.Finestre().StatiFinestre(FinNavigatore).Sopra = 0;
         MostraFinestra(FinNavigatore);
       } else {
         ChiudiFinestra(FinNavigatore);
@@ -215,7 +216,7 @@ void FinestraPrincipale::EseguiAzione(const Comando& c, int barra, int w) {
     case AzioneShell::Affianca: Affianca(); break;
     case AzioneShell::DisponiTutte: DisponiStandard(); break;
     case AzioneShell::DisponiSingola: {
-      const int n = c.finestra == FinNavigatore ? s_.FinestraComando : c.finestra;
+      const int n = c.finestra == FinNavigatore ? s_.Finestre().FinestraComando : c.finestra;
       ImpostaPosizioneStandard(s_, n);
       Disponi(c.finestra);
       break;

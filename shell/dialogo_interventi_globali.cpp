@@ -10,6 +10,7 @@
 
 #include "model/interventi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/colori.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/twips.h"
@@ -125,7 +126,7 @@ void MostraInterventiGlobali(QWidget* principale, Sessione& s) {
   p.larghezza = std::max(5892, static_cast<int>(Twips(cornice->sizeHint().width(), tpp)));
   p.altezza = std::max(5172, static_cast<int>(Twips(cornice->sizeHint().height(), tpp)));
   p.ridimensionabile = true;
-  p.altezzaMinima = s.Area.AltezzaMinimaFinestre;
+  p.altezzaMinima = s.Finestre().Area.AltezzaMinimaFinestre;
   DialogoOspite ospite(principale, cornice, p);
   if (ospite.Esegui()) ConfermaInterventiGlobali(s, cornice->Caselle());
 }

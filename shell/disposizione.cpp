@@ -1,5 +1,6 @@
 #include "shell/disposizione.h"
 
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 #include "shell/posizioni_finestre.h"
 
@@ -22,7 +23,7 @@ bool FasciaInferiore(int n) {
 
 // The navigator's width when it is open, else 0.
 float LarghezzaNavigatore(const Sessione& s) {
-  const StatoFinestra& nav = s.StatiFinestre(FinNavigatore);
+  const StatoFinestra& nav = s.Finestre().StatiFinestre(FinNavigatore);
   return nav.Aperta ? static_cast<float>(nav.Larghezza) : 0.0f;
 }
 
@@ -39,7 +40,7 @@ bool Ridimensionabile(int n) { return (n >= 1 && n <= 12) || n == FinGalleria; }
 }  // namespace
 
 void CalcolaAreaFinestre(Sessione& s, bool leggi, const BarreMisura& barre, const MisureSchermo& schermo) {
-  AreaFinestre& a = s.Area;
+  AreaFinestre& a = s.Finestre().Area;
   float b = 0, c = 0;
   if (leggi) {
     a.LarghezzaBarraVerticale = barre.LarghezzaLaterale;
@@ -49,7 +50,7 @@ void CalcolaAreaFinestre(Sessione& s, bool leggi, const BarreMisura& barre, cons
     b = a.AltezzaBarraOrizzontale;
     c = a.LarghezzaBarraVerticale;
     if (barre.Stile3D != a.StileBarreMisurate) {
-      const float e = s.CaratteriPiccoli ? kDifferenzaStileCaratteriPiccoli : kDifferenzaStileCaratteriGrandi;
+      const float e = s.Finestre().CaratteriPiccoli ? kDifferenzaStileCaratteriPiccoli : kDifferenzaStileCaratteriGrandi;
       b += barre.Stile3D ? e : -e;
       c += barre.Stile3D ? e : -e;
     }
@@ -69,16 +70,16 @@ void CalcolaAreaFinestre(Sessione& s, bool leggi, const BarreMisura& barre, cons
 }
 
 void RicavaZonaDati(Sessione& s) {
-  AreaFinestre& a = s.Area;
+  AreaFinestre& a = s.Finestre().Area;
   a.AltezzaZonaDati = CInt(a.AltezzaAreaLavoro - a.AltezzaZonaGrafica);
   a.TopZonaDati = CInt(a.AltezzaZonaGrafica);
 }
 
 void ImpostaPosizioneStandard(Sessione& s, int n) {
   if (n < 1 || n > kNumFinestre) return;
-  const AreaFinestre& a = s.Area;
+  const AreaFinestre& a = s.Finestre().Area;
   const float l = a.LarghezzaAreaLavoro, g = a.AltezzaZonaGrafica;
-  StatoFinestra& f = s.StatiFinestre(n);
+  StatoFinestra& f = s.Finestre().StatiFinestre(n);
   switch (n) {
     case FinGrafica2D:
       Posa(f, 0, 0, l / 2, g);
@@ -103,14 +104,14 @@ void ImpostaPosizioneStandard(Sessione& s, int n) {
 }
 
 std::vector<int> DisponiFinestre(Sessione& s, int n) {
-  if (n == FinNavigatore) n = s.FinestraComando;
-  const AreaFinestre& a = s.Area;
+  if (n == FinNavigatore) n = s.Finestre().FinestraComando;
+  const AreaFinestre& a = s.Finestre().Area;
   const float nav = LarghezzaNavigatore(s);
   const float l = a.LarghezzaAreaLavoro - nav;
   std::vector<int> cambiate;
   for (int i = 1; i <= kNumFinestre; ++i) {
     if (n >= 1 && i != n) continue;
-    StatoFinestra& f = s.StatiFinestre(i);
+    StatoFinestra& f = s.Finestre().StatiFinestre(i);
     if (FasciaInferiore(i)) {
       Posa(f, a.TopZonaDati, nav, l, a.AltezzaZonaDati);
     } else if (i == FinGrafica2D) {
@@ -128,10 +129,10 @@ std::vector<int> DisponiFinestre(Sessione& s, int n) {
 }
 
 std::vector<int> AllungaFinestra(Sessione& s, int n) {
-  if (n == FinNavigatore) n = s.FinestraComando;
+  if (n == FinNavigatore) n = s.Finestre().FinestraComando;
   if (!Ridimensionabile(n)) return {};
-  const AreaFinestre& a = s.Area;
-  StatoFinestra& f = s.StatiFinestre(n);
+  const AreaFinestre& a = s.Finestre().Area;
+  StatoFinestra& f = s.Finestre().StatiFinestre(n);
   if (f.Altezza != a.AltezzaAreaLavoro) {
     if (f.Sopra != 0) {
       f.Altezza = CLng(a.AltezzaAreaLavoro);
@@ -156,17 +157,17 @@ int32_t LarghezzaSuccessivaNavigatore(int32_t larghezza, float larghezzaArea) {
 }
 
 std::vector<int> AllargaFinestra(Sessione& s, int n) {
-  if (n == FinNavigatore) n = s.FinestraComando;
-  const AreaFinestre& a = s.Area;
+  if (n == FinNavigatore) n = s.Finestre().FinestraComando;
+  const AreaFinestre& a = s.Finestre().Area;
   if (n == FinNavigatore) {
-    int32_t& larghezza = s.StatiFinestre(FinNavigatore).Larghezza;
+    int32_t& larghezza = s.Finestre().StatiFinestre(FinNavigatore).Larghezza;
     larghezza = LarghezzaSuccessivaNavigatore(larghezza, a.LarghezzaAreaLavoro);
     return DisponiFinestre(s, 0);
   }
   if (!Ridimensionabile(n)) return {};
   const float nav = LarghezzaNavigatore(s);
   const float w = a.LarghezzaAreaLavoro - nav;
-  StatoFinestra& f = s.StatiFinestre(n);
+  StatoFinestra& f = s.Finestre().StatiFinestre(n);
   if (f.Larghezza != w) {
     if (f.Sinistra != nav) {
       f.Larghezza = CLng(w);
@@ -184,8 +185,8 @@ std::vector<int> AllargaFinestra(Sessione& s, int n) {
 
 void ControllaDimensioniFinestra(Sessione& s, int n) {
   if (n < 1 || n > kNumFinestre) return;
-  const AreaFinestre& a = s.Area;
-  StatoFinestra& f = s.StatiFinestre(n);
+  const AreaFinestre& a = s.Finestre().Area;
+  StatoFinestra& f = s.Finestre().StatiFinestre(n);
   if (f.Larghezza > a.LarghezzaAreaLavoro || f.Sinistra < 0) {
     f.Larghezza = CLng(a.LarghezzaAreaLavoro);
     f.Sinistra = 0;

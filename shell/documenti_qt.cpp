@@ -22,6 +22,7 @@
 
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/qt/colori.h"
 #include "platform/qt/puntatore.h"
@@ -207,9 +208,9 @@ void MostraFinestraInfo(QWidget* genitore, Sessione& s, const std::string& titol
   strato->addWidget(vista);
   if (daFile) vista->CaricaFile(contenuto);
   else vista->MostraTesto(contenuto);
-  StatoFinestra& stato = s.StatiFinestre(FinInfo);
+  StatoFinestra& stato = s.Finestre().StatiFinestre(FinInfo);
   const double tpp = TwipsPerPixel(genitore);
-  f.setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Area.AltezzaMinimaFinestre, 600), tpp));
+  f.setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   if (stato.Larghezza > 0 && stato.Altezza > 0)
     f.resize(Pixel(stato.Larghezza, tpp), Pixel(stato.Altezza, tpp));
   else

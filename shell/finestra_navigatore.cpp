@@ -22,6 +22,7 @@
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/qt/colori.h"
@@ -69,8 +70,8 @@ FinestraNavigatore::FinestraNavigatore(FinestraPrincipale& principale)
   setWindowTitle(QStringLiteral(" Gestione Progetto"));
   ImpostaChiudibile(false);
   // The navigator opens at a sixth of the work area's width, down its whole height.
-  StatoFinestra& stato = s_.StatiFinestre(FinNavigatore);
-  stato.Larghezza = CLng(0.167 * s_.Area.LarghezzaAreaLavoro);
+  StatoFinestra& stato = s_.Finestre().StatiFinestre(FinNavigatore);
+  stato.Larghezza = CLng(0.167 * s_.Finestre().Area.LarghezzaAreaLavoro);
   ControllaDimensioniFinestra(s_, FinNavigatore);
   stato.Aperta = true;
 
@@ -127,7 +128,7 @@ FinestraNavigatore::FinestraNavigatore(FinestraPrincipale& principale)
   albero_->installEventFilter(this);
   albero_->viewport()->installEventFilter(this);
   QFont carattere = albero_->font();
-  carattere.setPointSize(s_.DimensioneCaratteriNavigatore);
+  carattere.setPointSize(s_.Finestre().DimensioneCaratteriNavigatore);
   albero_->setFont(carattere);
   connect(albero_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* elemento) { EseguiNodo(elemento->data(0, Qt::UserRole).toString()); });
@@ -189,7 +190,7 @@ FinestraNavigatore::FinestraNavigatore(FinestraPrincipale& principale)
     FinestraPrincipale& p = principale_;
     QTimer::singleShot(0, &p, [&p] {
       p.ChiudiFinestra(FinNavigatore);
-      p.S().StatiFinestre(FinNavigatore).Aperta = false;
+      p.S().Finestre().StatiFinestre(FinNavigatore).Aperta = false;
       p.AggiornaBarreStrumenti();
       p.Disponi(0);
     });
@@ -293,11 +294,11 @@ void FinestraNavigatore::EseguiNodo(const QString& chiave) {
   const NodoNavigatore* n = NodoDi(NumeroDaChiave(chiave.toStdString()));
   if (!n || !n->Abilitato) return;
   const StatoDisegno& disegno = principale_.Disegno();
-  s_.FinestraComando = n->Finestra == -1   ? static_cast<int16_t>(principale_.FinestraDatiAttiva())
+  s_.Finestre().FinestraComando = n->Finestra == -1   ? static_cast<int16_t>(principale_.FinestraDatiAttiva())
                        : n->Finestra == -2 ? disegno.FinestraGraficaAttiva
                                            : n->Finestra;
   principale_.AzzeraComandoNonEseguibile();
-  const AzioneNavigatore a = AzioneNodo(*n, s_.FinestraComando, principale_.FinestraDatiAttiva());
+  const AzioneNavigatore a = AzioneNodo(*n, s_.Finestre().FinestraComando, principale_.FinestraDatiAttiva());
   bool eseguito = true;
   using T = AzioneNavigatore::Tipo;
   switch (a.tipo) {
@@ -315,7 +316,7 @@ void FinestraNavigatore::EseguiNodo(const QString& chiave) {
       break;
     }
     case T::Colonna: {
-      int16_t* colonne[] = {&s_.ColonnaPiani, &s_.ColonnaPareti, &s_.ColonnaFondazioni, &s_.ColonnaSolai};
+      int16_t* colonne[] = {&s_.Finestre().ColonnaPiani, &s_.Finestre().ColonnaPareti, &s_.Finestre().ColonnaFondazioni, &s_.Finestre().ColonnaSolai};
       *colonne[a.finestra - FinPiani] = static_cast<int16_t>(a.colonna);
       eseguito = principale_.Registrata(a.finestra);
       if (eseguito) MostraSottoFinestra(a.finestra);
@@ -324,7 +325,7 @@ void FinestraNavigatore::EseguiNodo(const QString& chiave) {
     case T::Comando:
       eseguito = principale_.Registrata(a.finestra);
       if (eseguito) {
-        s_.ComandoDifferito = a.comando;
+        s_.Finestre().ComandoDifferito = a.comando;
         MostraSottoFinestra(a.finestra);
       }
       break;
@@ -416,10 +417,10 @@ void FinestraNavigatore::SalvaPersonalizzazione() {
 }
 
 void FinestraNavigatore::CambiaLarghezza() {
-  s_.Area.BarreMisurate = true;
+  s_.Finestre().Area.BarreMisurate = true;
   principale_.MisuraAreaLavoro(false);
-  int32_t& larghezza = s_.StatiFinestre(FinNavigatore).Larghezza;
-  larghezza = LarghezzaSuccessivaNavigatore(larghezza, s_.Area.LarghezzaAreaLavoro);
+  int32_t& larghezza = s_.Finestre().StatiFinestre(FinNavigatore).Larghezza;
+  larghezza = LarghezzaSuccessivaNavigatore(larghezza, s_.Finestre().Area.LarghezzaAreaLavoro);
   principale_.Disponi(0);
 }
 
@@ -433,17 +434,17 @@ void FinestraNavigatore::Ricostruisci() {
 }
 
 void FinestraNavigatore::Ingrandisci() {
-  s_.DimensioneCaratteriNavigatore = CaratteriIngranditi(s_.DimensioneCaratteriNavigatore);
+  s_.Finestre().DimensioneCaratteriNavigatore = CaratteriIngranditi(s_.Finestre().DimensioneCaratteriNavigatore);
   Ricostruisci();
 }
 
 void FinestraNavigatore::Riduci() {
-  s_.DimensioneCaratteriNavigatore = CaratteriRidotti(s_.DimensioneCaratteriNavigatore, s_.CaratteriPiccoli);
+  s_.Finestre().DimensioneCaratteriNavigatore = CaratteriRidotti(s_.Finestre().DimensioneCaratteriNavigatore, s_.Finestre().CaratteriPiccoli);
   Ricostruisci();
 }
 
 void FinestraNavigatore::CaratteriNormali() {
-  s_.DimensioneCaratteriNavigatore = CaratteriStandard(s_.CaratteriPiccoli);
+  s_.Finestre().DimensioneCaratteriNavigatore = CaratteriStandard(s_.Finestre().CaratteriPiccoli);
   Ricostruisci();
 }
 
@@ -479,7 +480,7 @@ void FinestraNavigatore::resizeEvent(QResizeEvent* evento) {
   // A width the window could not take (its buttons need room) goes to the table, and the other
   // windows are laid out beside it again.
   if (QWidget* sotto = parentWidget(); sotto && sotto->isVisible() && !sotto->isMinimized() && !sotto->isMaximized()) {
-    StatoFinestra& stato = s_.StatiFinestre(FinNavigatore);
+    StatoFinestra& stato = s_.Finestre().StatiFinestre(FinNavigatore);
     const int32_t larghezza = CLng(Twips(sotto->width(), tpp));
     if (std::abs(larghezza - stato.Larghezza) > tpp) {
       stato.Larghezza = larghezza;

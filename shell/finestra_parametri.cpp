@@ -24,6 +24,7 @@
 #include "model/didascalie_parametri.h"
 #include "model/limiti_parametri.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "shell/immagini_parametri.h"
 
 namespace rasolt {
@@ -106,11 +107,11 @@ FinestraParametriQt::FinestraParametriQt(Sessione& s, const SchedaParametri& sch
   AggiornaCaselle();
   AggiornaEtichette();
   AggiornaOpzioni();
-  const int scheda0 = std::clamp<int>(s.SchedaParametriCorrente, 0, kNumSchedeParametri - 1);
+  const int scheda0 = std::clamp<int>(s.Finestre().SchedaParametriCorrente, 0, kNumSchedeParametri - 1);
   schede_->setCurrentIndex(scheda0);
   ControlliSchedaCorrente();
   connect(schede_, &QTabWidget::currentChanged, this, [this](int t) {
-    s_.SchedaParametriCorrente = static_cast<int16_t>(t);
+    s_.Finestre().SchedaParametriCorrente = static_cast<int16_t>(t);
     ControlliSchedaCorrente();
   });
 }
@@ -121,7 +122,7 @@ FinestraParametri FinestraParametriQt::Finestra(QWidget* genitore) {
   return [genitore](Sessione& s, SchedaParametri& scheda) {
     FinestraParametriQt f(s, scheda, genitore);
     const bool confermata = f.exec() == QDialog::Accepted;
-    s.SchedaParametriCorrente = static_cast<int16_t>(f.Schede()->currentIndex());
+    s.Finestre().SchedaParametriCorrente = static_cast<int16_t>(f.Schede()->currentIndex());
     if (confermata) f.Conferma(scheda);
   };
 }

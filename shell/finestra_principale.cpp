@@ -21,6 +21,7 @@
 #include "drawing/ui/finestre_ausiliarie.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/qt/barra_stato.h"
@@ -165,7 +166,7 @@ FinestraFiglia* FinestraPrincipale::MostraFinestra(int numero) {
     if (s_.MenuGrafici && dati && f->VoceTabella() == f->Numero()) EtichettaMenu(f->Menu(), ChiaveIconaDati, SpuntaColorataDati);
     auto* sotto = new SottoFinestra(f, s_);
     mdi_->addSubWindow(sotto);
-    s_.StatiFinestre(f->VoceTabella()).Aperta = true;
+    s_.Finestre().StatiFinestre(f->VoceTabella()).Aperta = true;
     sotto->Colloca();
     sotto->show();
   }
@@ -209,8 +210,8 @@ MisureSchermo FinestraPrincipale::Schermo() const {
 void FinestraPrincipale::MisuraAreaLavoro(bool leggi) {
   const MisureSchermo m = Schermo();
   const QSize area = mdi_->viewport()->size();
-  s_.Area.LarghezzaInternaPrincipale = static_cast<float>(Twips(area.width(), m.TwipsPerPixelX));
-  s_.Area.AltezzaInternaPrincipale = static_cast<float>(Twips(area.height(), m.TwipsPerPixelY));
+  s_.Finestre().Area.LarghezzaInternaPrincipale = static_cast<float>(Twips(area.width(), m.TwipsPerPixelX));
+  s_.Finestre().Area.AltezzaInternaPrincipale = static_cast<float>(Twips(area.height(), m.TwipsPerPixelY));
   // The toolbars are docked outside the work area, which is measured without them.
   CalcolaAreaFinestre(s_, leggi, BarreMisura{}, m);
 }
@@ -229,7 +230,7 @@ void FinestraPrincipale::Disponi(int n) {
 
 void FinestraPrincipale::DisponiStandard() {
   FinestraFiglia* attiva = attiva_;
-  s_.Area.BarreMisurate = true;
+  s_.Finestre().Area.BarreMisurate = true;
   MisuraAreaLavoro(false);
   for (int i = 1; i <= 17; ++i) ImpostaPosizioneStandard(s_, i);
   Disponi(0);
@@ -326,9 +327,9 @@ void FinestraPrincipale::SottoFinestraAttivata(QMdiSubWindow* w) {
   f->Attivata();
   AggiornaBarreStrumenti();
   AggiornaNavigatore();
-  if (!s_.ComandoDifferito.empty() && f->HaComandiDifferiti()) {
-    const std::optional<std::string> procedura = f->ProceduraDifferita(s_.ComandoDifferito);
-    s_.ComandoDifferito.clear();
+  if (!s_.Finestre().ComandoDifferito.empty() && f->HaComandiDifferiti()) {
+    const std::optional<std::string> procedura = f->ProceduraDifferita(s_.Finestre().ComandoDifferito);
+    s_.Finestre().ComandoDifferito.clear();
     if (procedura) f->EseguiProcedura(*procedura);
   }
 }

@@ -36,6 +36,7 @@
 #include "model/progetti_recenti.h"
 #include "model/residui.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/qt/colori.h"
 #include "platform/qt/puntatore.h"
@@ -537,13 +538,13 @@ void FinestraProgetto::BarreDegliStrumenti() {
   p.larghezza = std::max(5892, static_cast<int>(Twips(cornice->sizeHint().width(), tpp)));
   p.altezza = std::max(2772, static_cast<int>(Twips(cornice->sizeHint().height(), tpp)));
   p.ridimensionabile = true;
-  p.altezzaMinima = s_.Area.AltezzaMinimaFinestre;
+  p.altezzaMinima = s_.Finestre().Area.AltezzaMinimaFinestre;
   DialogoOspite ospite(&principale_, cornice, p);
   if (!ospite.Esegui()) return;
   ImpostazioniBarre& attuali = principale_.StatoBarre().Impostazioni;
   const EsitoSceltaBarre esito = ApplicaSceltaBarre(attuali, cornice->Scelta());
-  if (esito.Cambiate || esito.Misurate || s_.Area.BarreMisurate) {
-    s_.Area.BarreMisurate = true;
+  if (esito.Cambiate || esito.Misurate || s_.Finestre().Area.BarreMisurate) {
+    s_.Finestre().Area.BarreMisurate = true;
     principale_.MisuraAreaLavoro(false);
     for (int n = 1; n <= 17; ++n) ImpostaPosizioneStandard(s_, n);
     principale_.Disponi(0);
@@ -692,9 +693,9 @@ void FinestraProgetto::CaricaAllAvvio(const std::string& rigaComando) {
   MostraDatiEdificio();
   principale_.AggiornaSegnoModifica();
   logo_.start();
-  s_.Area.BarreMisurate = true;
+  s_.Finestre().Area.BarreMisurate = true;
   principale_.MisuraAreaLavoro(false);
-  if (s_.StatiFinestre(FinNavigatore).Aperta) principale_.MostraFinestra(FinNavigatore);
+  if (s_.Finestre().StatiFinestre(FinNavigatore).Aperta) principale_.MostraFinestra(FinNavigatore);
   principale_.Disponi(0);
 }
 

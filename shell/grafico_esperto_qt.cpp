@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/twips.h"
 #include "shell/immagini_barre.h"
@@ -93,7 +94,7 @@ void MostraGraficoEsperto(QWidget* principale, Sessione& s) {
   p.altezza = 7572;
   p.ridimensionabile = true;
   p.pulsanti = PulsantiDialogo::OKCopia;
-  p.altezzaMinima = s.Area.AltezzaMinimaFinestre;
+  p.altezzaMinima = s.Finestre().Area.AltezzaMinimaFinestre;
   DialogoOspite ospite(principale, grafico, p);
   if (QPushButton* copia = ospite.PulsanteCopia())
     QObject::connect(copia, &QPushButton::clicked, grafico,

@@ -425,11 +425,6 @@ void ImpostaTemaIcone() {
     QIcon::setThemeName(QStringLiteral("breeze"));
 }
 
-QString NomeIconaTema(int16_t numero) {
-  const Immagine* i = Cerca(numero);
-  return i && i->icona ? QString::fromLatin1(i->icona) : QString();
-}
-
 QIcon IconaImmagine(int16_t numero) {
   if (numero == kImmagineVuota) return Vuota();
   const Immagine* i = Cerca(numero);

@@ -13,8 +13,6 @@ void ImpostaTemaIcone();
 // The picture of image `numero` at the bars' size; a null icon for 0 (no image) and numbers the
 // program does not know.
 QIcon IconaImmagine(int16_t numero);
-// The freedesktop name of image `numero` ("" when it is drawn).
-QString NomeIconaTema(int16_t numero);
 
 // The picture of a menu item's key (the text after "|#" of an icon-menu caption): the image of the
 // toolbar button of the same command where there is one; a null icon for a key the program lacks.

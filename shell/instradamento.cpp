@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "drawing/stato_disegno.h"
+#include "model/stato_finestre.h"
 #include "shell/barre.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
@@ -231,7 +232,7 @@ Comando Varie(int p, int w) {
 int FinestraInstradamento(int barra, int pulsante, int attiva, const Sessione& s) {
   if (attiva != FinNavigatore) return attiva;
   if (barra == BarraGestioneFinestre && pulsante >= 17 && pulsante <= 19) return attiva;
-  return s.FinestraComando;
+  return s.Finestre().FinestraComando;
 }
 
 Comando Instrada(int barra, int pulsante, int w, const Sessione& s, const StatoDisegno& d) {

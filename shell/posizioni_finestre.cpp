@@ -1,6 +1,7 @@
 #include "shell/posizioni_finestre.h"
 
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
@@ -30,15 +31,15 @@ bool Entra(int32_t inizio, int32_t misura, float area) {
 void LeggiPosizioniFinestre(Sessione& s) {
   PosizioniStandard(s);
   if (!EsisteFile(Percorso(s))) return;
-  const AreaFinestre& a = s.Area;
+  const AreaFinestre& a = s.Finestre().Area;
   try {
     LettoreTesto f = LettoreTesto::DaFile(Percorso(s), kLimiteFile);
-    s.StatiFinestre(FinNavigatore).Aperta = f.LeggiFlag();
+    s.Finestre().StatiFinestre(FinNavigatore).Aperta = f.LeggiFlag();
     const float larghezza = f.LeggiSingolo();
     const float altezza = f.LeggiSingolo();
     if (larghezza != a.LarghezzaInternaPrincipale || altezza != a.AltezzaInternaPrincipale) return;
     // The places are read whole before any is taken, so a file cut short changes nothing.
-    Vettore<StatoFinestra> letti = s.StatiFinestre;
+    Vettore<StatoFinestra> letti = s.Finestre().StatiFinestre;
     for (int i = 1; i <= kNumFinestre; ++i) {
       f.LeggiIntero();  // the window number: the lines stand in order
       const int32_t l = f.LeggiLungo(), h = f.LeggiLungo(), sopra = f.LeggiLungo(), sinistra = f.LeggiLungo();
@@ -52,7 +53,7 @@ void LeggiPosizioniFinestre(Sessione& s) {
         voce.Sopra = sopra;
       }
     }
-    s.StatiFinestre = letti;
+    s.Finestre().StatiFinestre = letti;
   } catch (const ErroreRunTime&) {
     // A damaged file: the standard places stay.
   }
@@ -60,10 +61,10 @@ void LeggiPosizioniFinestre(Sessione& s) {
 
 void ScriviPosizioniFinestre(Sessione& s) {
   ScrittoreTesto f(Percorso(s));
-  f.Voci({s.StatiFinestre(FinNavigatore).Aperta});
-  f.Voci({s.Area.LarghezzaInternaPrincipale, s.Area.AltezzaInternaPrincipale});
+  f.Voci({s.Finestre().StatiFinestre(FinNavigatore).Aperta});
+  f.Voci({s.Finestre().Area.LarghezzaInternaPrincipale, s.Finestre().Area.AltezzaInternaPrincipale});
   for (int i = 1; i <= kNumFinestre; ++i) {
-    const StatoFinestra& v = s.StatiFinestre(i);
+    const StatoFinestra& v = s.Finestre().StatiFinestre(i);
     f.Voci({static_cast<int16_t>(i), v.Larghezza, v.Altezza, v.Sopra, v.Sinistra});
   }
   f.Chiudi();

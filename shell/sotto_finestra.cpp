@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 #include "platform/qt/finestra_figlia.h"
 #include "platform/qt/twips.h"
@@ -50,13 +51,13 @@ SottoFinestra::SottoFinestra(FinestraFiglia* figlia, Sessione& s) : figlia_(figl
 void SottoFinestra::Colloca() {
   const int voce = figlia_->VoceTabella();
   ControllaDimensioniFinestra(s_, voce);
-  const StatoFinestra& f = s_.StatiFinestre(voce);
+  const StatoFinestra& f = s_.Finestre().StatiFinestre(voce);
   const double tpp = TwipsPerPixel(this);
   collocando_ = true;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) showNormal();
   // The navigator is a narrow strip: it may be as narrow as 1000 twips.
   const int larghezzaMinima = figlia_->Numero() == FinNavigatore ? 1000 : kLarghezzaMinimaFinestre;
-  setMinimumSize(Pixel(larghezzaMinima, tpp), Pixel(std::max<int>(0, s_.Area.AltezzaMinimaFinestre), tpp));
+  setMinimumSize(Pixel(larghezzaMinima, tpp), Pixel(std::max<int>(0, s_.Finestre().Area.AltezzaMinimaFinestre), tpp));
   setGeometry(Pixel(f.Sinistra, tpp), Pixel(f.Sopra, tpp), Pixel(f.Larghezza, tpp), Pixel(f.Altezza, tpp));
   collocando_ = false;
 }
@@ -82,7 +83,7 @@ void SottoFinestra::closeEvent(QCloseEvent* evento) {
     return;
   }
   Memorizza();
-  s_.StatiFinestre(figlia_->VoceTabella()).Aperta = false;
+  s_.Finestre().StatiFinestre(figlia_->VoceTabella()).Aperta = false;
   QMdiSubWindow::closeEvent(evento);
 }
 
@@ -91,7 +92,7 @@ void SottoFinestra::Memorizza() {
   if (QWidget* principale = window(); principale && principale->isMinimized()) return;
   const double tpp = TwipsPerPixel(this);
   const QRect g = geometry();
-  StatoFinestra& f = s_.StatiFinestre(figlia_->VoceTabella());
+  StatoFinestra& f = s_.Finestre().StatiFinestre(figlia_->VoceTabella());
   f.Sinistra = CLng(Twips(g.x(), tpp));
   f.Sopra = CLng(Twips(g.y(), tpp));
   f.Larghezza = CLng(Twips(g.width(), tpp));

@@ -130,15 +130,11 @@ std::vector<ProvaEseguita> EseguiProveParallele(Sessione& s, const Vettore<Propo
   if (n == 0) return esiti;
   const int32_t analisi = s.NumAnalisiEseguite;
 
-  // The copy every worker starts from, taken before the session's own trial changes it; nothing
-  // in it reaches the program's windows or writes outside the worker's folders.
+  // The copy every worker starts from, taken before the session's own trial changes it. A session
+  // made from another has none of its hooks, so nothing in it reaches the program's windows or
+  // writes outside the worker's folders.
   RegistroUI nessunaUI;
   Sessione base(s, nessunaUI);
-  base.SalvataggioConNome = nullptr;
-  base.ImportaDaFile = nullptr;
-  base.ImpostaTipoDisegnoPiano = nullptr;
-  base.EsportaSezioniQTR = nullptr;
-  base.ProcessoDlv.reset();
 
   std::atomic<int> prossima{0};
   const int ultima = n - 1;

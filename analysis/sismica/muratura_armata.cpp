@@ -13,6 +13,7 @@
 #include "analysis/verifiche.h"
 #include "model/armature.h"
 #include "model/geometria.h"
+#include "model/riga_gruppo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -36,7 +37,7 @@ constexpr double kTensioneAcciaioAmmessa = 2600;
 // The R,ck of a reinforced-concrete element whose strength is not given.
 constexpr double kRckPredefinito = 300;
 
-using RigaGruppo44 = RigaPosizionale<kNumeroVoci>;
+using RigaGruppo44 = RigaGruppo<kNumeroVoci>;
 
 // R,ck of a reinforced-concrete element; the model keeps the user's value.
 double Rck(const Parete& p) { return p.ResistenzaCompressione == 0 ? kRckPredefinito : p.ResistenzaCompressione; }
@@ -218,9 +219,13 @@ void VerificaParete(Calcolo& c, int i, const Sollecitazioni& f, RigaGruppo44& ri
   riga.Singolo(kTaglioAmmissibile, taglioAmm);
 }
 
-// The line of a column, only reported: its allowable values and verdicts 1.
+// The line of a column, only reported: its allowable values and verdicts 1; it has no section
+// check, so its reinforcement, stresses and shear section are 0.
 void RiportaPilastro(const Parete& p, RigaGruppo44& riga) {
   const bool acciaio = p.CodiceTipologia == TipoPilastroAcciaio;
+  for (int v : {kNumeroBarre, kDiametroBarre, kPercentualeArmatura, kCopriferro, kTensioneCompressione, kTensioneAcciaio,
+                kAsseNeutro, kLunghezzaResistente, kAreaTaglio, kTensioneNormale, kTensioneTaglio})
+    riga.Intero(v, 0);
   riga.Intero(kVerdetto, 1);
   riga.Intero(kVerdettoTaglio, 1);
   if (acciaio) {

@@ -11,6 +11,7 @@
 #include "editors/walls/cambia.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
 
@@ -108,7 +109,7 @@ void ComandoFondazioni(Sessione& s) {
   s.GrigliaFondazioniValida = false;
   GrigliaFondazioni g(s, nullptr);
   g.ShowFondazioni();
-  s.PosizioneFondazioni.RigaCorrente = static_cast<int32_t>(n);
+  s.Finestre().PosizioneFondazioni.RigaCorrente = static_cast<int32_t>(n);
   ComandiFondazioni c(g);
   const std::string p = Maiuscolo(std::string(Rifila(*parola)));
   s.UltimoCodiceMostrato = 0;

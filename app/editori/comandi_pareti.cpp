@@ -19,6 +19,7 @@
 #include "model/classificazione_piani.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "shell/comandi/comandi_esperto.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -235,7 +236,7 @@ void OpzioniParete(Sessione& s) {
   s.PianoPareti = static_cast<int16_t>(piano);
   GrigliaPareti g(s, nullptr);
   g.ShowPareti();
-  s.PosizionePareti.RigaCorrente = parete;
+  s.Finestre().PosizionePareti.RigaCorrente = parete;
   class ComandiPareti c(g);
   const std::string comando = v["comando"];
   bool fatto = false;
@@ -296,14 +297,14 @@ void PannelloPortante(Sessione& s) {
   s.PianoPareti = static_cast<int16_t>(piano);
   GrigliaPareti g(s, nullptr);
   g.ShowPareti();
-  s.PosizionePareti.RigaCorrente = parete;
+  s.Finestre().PosizionePareti.RigaCorrente = parete;
   class ComandiPareti c(g);
   // The answer stands for the dialog's OK, after the command's own presets.
   c.DialogoPannello = [&](int, int) {
-    s.TipoSezionePannello = static_cast<int16_t>(tipo);
-    if (v.count("coefficienti")) s.CoeffCorrettiviRichiesti = v["coefficienti"] == "-1";
+    s.Finestre().TipoSezionePannello = static_cast<int16_t>(tipo);
+    if (v.count("coefficienti")) s.Finestre().CoeffCorrettiviRichiesti = v["coefficienti"] == "-1";
     for (int k = 0; k < 7; ++k)
-      if (valori.count(dati[k])) s.DatiPannello(k + 1) = valori[dati[k]];
+      if (valori.count(dati[k])) s.Finestre().DatiPannello(k + 1) = valori[dati[k]];
     return true;
   };
   if (c.Pannello()) MostraParete(s, piano, parete);

@@ -10,6 +10,7 @@
 #include "editors/walls/ui/finestra_piani.h"
 #include "editors/walls/ui/finestra_vertici.h"
 #include "model/finestre.h"
+#include "model/stato_finestre.h"
 #include "report/ui/visore_testo_qt.h"
 #include "model/sessione.h"
 #include "shell/comandi/documenti.h"
@@ -73,13 +74,13 @@ void RegistraFinestreDati(FinestraPrincipale& principale) {
   principale.RegistraFinestra(PostoVertici, [](FinestraPrincipale& p) -> FinestraFiglia* {
     Sessione& s = p.S();
     const Modello& m = s.modello;
-    if (s.VerticiDiParete) {
+    if (s.Finestre().VerticiDiParete) {
       if (s.PianoPareti < 1 || s.PianoPareti > m.NumPiani()) return nullptr;
-      const int i = m.Piani(s.PianoPareti).PrimaParete + s.PosizionePareti.RigaCorrente - 1;
+      const int i = m.Piani(s.PianoPareti).PrimaParete + s.Finestre().PosizionePareti.RigaCorrente - 1;
       if (i < 1 || i > m.NumPareti()) return nullptr;
       return new FinestraVertici(ContestoDi(p), true, i);
     }
-    const int f = s.PosizioneFondazioni.RigaCorrente;
+    const int f = s.Finestre().PosizioneFondazioni.RigaCorrente;
     if (f < 1 || f > m.NumFondazioni()) return nullptr;
     return new FinestraVertici(ContestoDi(p), false, f);
   });

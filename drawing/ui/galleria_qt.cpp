@@ -21,6 +21,7 @@
 
 #include "drawing/ui/casella_numerica.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 #include "platform/qt/twips.h"
 #include "platform/servizi_ui.h"
@@ -73,7 +74,7 @@ FinestraGalleria::FinestraGalleria(Sessione& s, QWidget* principale, std::functi
   Costruisci();
   // Place from the window table, inside the work area.
   if (controlla) controlla(15);
-  StatoFinestra& st = s_.StatiFinestre(15);
+  StatoFinestra& st = s_.Finestre().StatiFinestre(15);
   const double tpp = TwipsPerPixel(this);
   QPoint origine = principale ? principale->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   if (st.Larghezza > 0 && st.Altezza > 0) {
@@ -85,17 +86,17 @@ FinestraGalleria::FinestraGalleria(Sessione& s, QWidget* principale, std::functi
   }
   st.Aperta = true;
   CaricaListaProgetti();
-  s_.ProgettoGalleria = ProgettoGalleriaIniziale(s_.ProgettoGalleria, s_.NomeProgetto);
+  s_.Finestre().ProgettoGalleria = ProgettoGalleriaIniziale(s_.Finestre().ProgettoGalleria, s_.NomeProgetto);
   const std::vector<std::string> progetti = [&] {
     std::vector<std::string> v;
     for (int i = 0; i < lstProgetti_->count(); ++i) v.push_back(lstProgetti_->item(i)->text().toStdString());
     return v;
   }();
-  const int k = PosizioneProgettoGalleria(progetti, s_.ProgettoGalleria);
+  const int k = PosizioneProgettoGalleria(progetti, s_.Finestre().ProgettoGalleria);
   lstProgetti_->setCurrentRow(k);
   if (k < 0) lstProgetti_->clearSelection();
   CaricaListaImmagini();
-  txtIntervallo_->ImpostaTesto(Testo(s_.IntervalloSequenza));
+  txtIntervallo_->ImpostaTesto(Testo(s_.Finestre().IntervalloSequenza));
   inCaricamento_ = false;
 }
 
@@ -149,7 +150,7 @@ void FinestraGalleria::Costruisci() {
   txtIntervallo_->Ammesso = [](char c, std::size_t n, bool sel) { return TastoIntervalloSequenza(c, n, sel); };
   txtIntervallo_->SuInvio = [this] { ConfermaIntervallo(); };
   txtIntervallo_->SuUscita = [this] { ConfermaIntervallo(); };
-  txtIntervallo_->SuEsc = [this] { txtIntervallo_->ImpostaTesto(Testo(s_.IntervalloSequenza)); };
+  txtIntervallo_->SuEsc = [this] { txtIntervallo_->ImpostaTesto(Testo(s_.Finestre().IntervalloSequenza)); };
   barra_->addWidget(txtIntervallo_);
   txtEtichetta_ = new QLineEdit(QStringLiteral(" 0 / 0"));
   txtEtichetta_->setReadOnly(true);
@@ -184,7 +185,7 @@ void FinestraGalleria::Costruisci() {
   for (QListWidget* e : {lstProgetti_, lstImmagini_}) e->hide();
   connect(lstProgetti_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
     if (inCaricamento_ || !i) return;
-    s_.ProgettoGalleria = i->text().toStdString();
+    s_.Finestre().ProgettoGalleria = i->text().toStdString();
     CaricaListaImmagini();
   });
   connect(lstImmagini_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
@@ -192,7 +193,7 @@ void FinestraGalleria::Costruisci() {
     if (!g_.Scegli(lstImmagini_->currentRow())) return;
     MostraFile();
     txtEtichetta_->setText(Q(g_.Etichetta()));
-    setWindowTitle(Q(g_.Didascalia(s_.ProgettoGalleria, true)));
+    setWindowTitle(Q(g_.Didascalia(s_.Finestre().ProgettoGalleria, true)));
   });
 
   tmrTempo_ = new QTimer(this);
@@ -206,7 +207,7 @@ QAction* FinestraGalleria::Pulsante(int indice) const {
   return indice >= 1 && indice <= kNumPulsanti ? pulsanti_[static_cast<std::size_t>(indice)] : nullptr;
 }
 
-std::string FinestraGalleria::Cartella() const { return s_.PercorsoOutput + s_.ProgettoGalleria + "/"; }
+std::string FinestraGalleria::Cartella() const { return s_.PercorsoOutput + s_.Finestre().ProgettoGalleria + "/"; }
 
 void FinestraGalleria::CaricaListaProgetti() {
   lstProgetti_->clear();
@@ -216,18 +217,18 @@ void FinestraGalleria::CaricaListaProgetti() {
 void FinestraGalleria::CaricaListaImmagini() {
   lstImmagini_->clear();
   // A project name that is not a simple name lists nothing rather than another folder.
-  g_.Elenca(NomeSemplice(s_.ProgettoGalleria) ? ElencoImmaginiGalleria(Cartella()) : std::vector<std::string>{});
+  g_.Elenca(NomeSemplice(s_.Finestre().ProgettoGalleria) ? ElencoImmaginiGalleria(Cartella()) : std::vector<std::string>{});
   for (const std::string& n : g_.Immagini()) lstImmagini_->addItem(Q(n));
   if (g_.IndiceImmagine() > 0) lstImmagini_->setCurrentRow(0);
   MostraFile();
-  setWindowTitle(Q(g_.Didascalia(s_.ProgettoGalleria, false)));
+  setWindowTitle(Q(g_.Didascalia(s_.Finestre().ProgettoGalleria, false)));
   txtEtichetta_->setText(Q(g_.Etichetta()));
 }
 
 void FinestraGalleria::CambiaImmagine() {
   lstImmagini_->setCurrentRow(g_.IndiceImmagine() - 1);
   MostraFile();
-  setWindowTitle(Q(g_.Didascalia(s_.ProgettoGalleria, true)));
+  setWindowTitle(Q(g_.Didascalia(s_.Finestre().ProgettoGalleria, true)));
   txtEtichetta_->setText(Q(g_.Etichetta()));
 }
 
@@ -286,7 +287,7 @@ void FinestraGalleria::Comando(int indice) {
 }
 
 void FinestraGalleria::CommutaSequenza() {
-  if (!g_.CommutaSequenza(s_.IntervalloSequenza)) return;
+  if (!g_.CommutaSequenza(s_.Finestre().IntervalloSequenza)) return;
   if (g_.SequenzaAttiva()) {
     for (int i = 1; i <= kNumPulsanti; ++i)
       if (i != kSequenza) pulsanti_[static_cast<std::size_t>(i)]->setEnabled(false);
@@ -297,7 +298,7 @@ void FinestraGalleria::CommutaSequenza() {
     prbSequenza_->setValue(0);
     for (QAction* a : barra_->actions())
       if (barra_->widgetForAction(a) == prbSequenza_) a->setVisible(true);
-    tmrGalleria_->setInterval(s_.IntervalloSequenza * 1000);
+    tmrGalleria_->setInterval(s_.Finestre().IntervalloSequenza * 1000);
     tmrTempo_->start();
     tmrGalleria_->start();
   } else {
@@ -329,8 +330,8 @@ void FinestraGalleria::TickGalleria() {
 
 void FinestraGalleria::ConfermaIntervallo() {
   if (!txtIntervallo_->isEnabled()) return;
-  s_.IntervalloSequenza = IntervalloSequenzaDa(txtIntervallo_->Testo());
-  txtIntervallo_->ImpostaTesto(Testo(s_.IntervalloSequenza));
+  s_.Finestre().IntervalloSequenza = IntervalloSequenzaDa(txtIntervallo_->Testo());
+  txtIntervallo_->ImpostaTesto(Testo(s_.Finestre().IntervalloSequenza));
 }
 
 void FinestraGalleria::Suggerimento(int indice) {
@@ -372,7 +373,7 @@ void FinestraGalleria::Scarica() {
   scaricata_ = true;
   tmrTempo_->stop();
   tmrGalleria_->stop();
-  StatoFinestra& st = s_.StatiFinestre(15);
+  StatoFinestra& st = s_.Finestre().StatiFinestre(15);
   const double tpp = TwipsPerPixel(this);
   const QPoint origine = parentWidget() ? parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   st.Aperta = false;

@@ -21,6 +21,7 @@
 
 #include "drawing/ui/casella_numerica.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 #include "platform/qt/twips.h"
 
@@ -78,7 +79,7 @@ FinestraParametriDisegno::FinestraParametriDisegno(Sessione& s, StatoDisegno& d,
   Costruisci();
   setWindowTitle(Q(apertura_.scheda.didascalia));
   Riempi();
-  schede_->setCurrentIndex(s_.SchedaDisegnoCorrente >= 0 && s_.SchedaDisegnoCorrente < 5 ? s_.SchedaDisegnoCorrente : 0);
+  schede_->setCurrentIndex(s_.Finestre().SchedaDisegnoCorrente >= 0 && s_.Finestre().SchedaDisegnoCorrente < 5 ? s_.Finestre().SchedaDisegnoCorrente : 0);
   ControlliSchedaCorrente();
   s_.UI().Clessidra(false);
 }
@@ -349,7 +350,7 @@ void FinestraParametriDisegno::Costruisci() {
     schede_->addTab(contenitore, QString::fromUtf8(titolo));
   }
   connect(schede_, &QTabWidget::currentChanged, this, [this](int k) {
-    s_.SchedaDisegnoCorrente = static_cast<int16_t>(k);
+    s_.Finestre().SchedaDisegnoCorrente = static_cast<int16_t>(k);
     ControlliSchedaCorrente();
   });
   const double tpp = TwipsPerPixel(this);
@@ -462,7 +463,7 @@ void FinestraParametriDisegno::showEvent(QShowEvent* e) {
 void FinestraParametriDisegno::Scarica() {
   if (scaricata_) return;
   scaricata_ = true;
-  s_.SchedaDisegnoCorrente = static_cast<int16_t>(schede_->currentIndex());
+  s_.Finestre().SchedaDisegnoCorrente = static_cast<int16_t>(schede_->currentIndex());
 }
 
 void FinestraParametriDisegno::closeEvent(QCloseEvent* e) {

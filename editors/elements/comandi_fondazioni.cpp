@@ -21,6 +21,7 @@
 #include "model/riferimenti.h"
 #include "model/riferimenti_allineamenti.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "model/valori_iniziali.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -47,7 +48,7 @@ std::string SiglaParete(const Modello& m, int i, int s) {
 ComandiFondazioni::ComandiFondazioni(GrigliaFondazioni& griglia) : g_(griglia), s_(griglia.S()) {}
 
 int ComandiFondazioni::Corrente() const {
-  return std::clamp<int>(s_.PosizioneFondazioni.RigaCorrente, 1, std::max(1, s_.modello.NumFondazioni()));
+  return std::clamp<int>(s_.Finestre().PosizioneFondazioni.RigaCorrente, 1, std::max(1, s_.modello.NumFondazioni()));
 }
 
 void ComandiFondazioni::Fine(bool ridisegna) {
@@ -77,7 +78,7 @@ void ComandiFondazioni::Taglia() {
 
 void ComandiFondazioni::Elimina() {
   Modello& m = s_.modello;
-  PosizioneGriglia& p = s_.PosizioneFondazioni;
+  PosizioneGriglia& p = s_.Finestre().PosizioneFondazioni;
   const int c = Corrente();
   const bool ultima = c >= m.NumFondazioni();
   if (m.NumFondazioni() <= 1) {
@@ -110,7 +111,7 @@ int ComandiFondazioni::Aggiungi(int n) {
   }
   // New foundations have no size: nothing to redraw.
   Fine(false);
-  VistaSullUltimaRiga(s_.PosizioneFondazioni, m.NumFondazioni());
+  VistaSullUltimaRiga(s_.Finestre().PosizioneFondazioni, m.NumFondazioni());
   return n;
 }
 
@@ -129,7 +130,7 @@ void ComandiFondazioni::EliminaSelezione() {
   for (int i = m.NumFondazioni(); i >= 1; --i)
     if (m.Fondazioni(i).Selezionato) EliminaFondazione(m, i);
   Fine();
-  InizioTabella(s_.PosizioneFondazioni);
+  InizioTabella(s_.Finestre().PosizioneFondazioni);
 }
 
 void ComandiFondazioni::EliminaTutto() {
@@ -141,7 +142,7 @@ void ComandiFondazioni::EliminaTutto() {
   Fine();
   if (StatoDisegno* d = g_.Disegno()) AzzeraStatoVista(*d);
   if (MostraDisegni) MostraDisegni();
-  InizioTabella(s_.PosizioneFondazioni);
+  InizioTabella(s_.Finestre().PosizioneFondazioni);
 }
 
 // --- Selection --------------------------------------------------------------------------------
@@ -201,7 +202,7 @@ void ComandiFondazioni::SelezionaConCriteri(const CriteriScelti& scelti) {
   if (cr[24])
     for (int i = 1; i <= m.NumFondazioni(); ++i)
       if (!m.Fondazioni(i).Selezionato) m.Fondazioni(i).Selezionato = prima[static_cast<std::size_t>(i - 1)];
-  s_.PosizioneFondazioni.RigaCorrente = c;
+  s_.Finestre().PosizioneFondazioni.RigaCorrente = c;
   g_.ShowFondazioni();
   g_.Ridisegna2D = g_.Ridisegna3D = true;
   g_.AggiornaDisegni(false);
@@ -401,7 +402,7 @@ void ComandiFondazioni::CreaDaPareti() {
   g_.ShowFondazioni();
   g_.Ridisegna2D = g_.Ridisegna3D = true;
   g_.Cambia(false, true);
-  InizioTabella(s_.PosizioneFondazioni);
+  InizioTabella(s_.Finestre().PosizioneFondazioni);
 }
 
 // --- Undo -------------------------------------------------------------------------------------
@@ -420,7 +421,7 @@ bool ComandiFondazioni::Ripristina() {
 
 void ComandiFondazioni::DopoAnnulla() {
   const CelleGriglia prima = LeggiCelle(g_);
-  PosizioneGriglia posizione = s_.PosizioneFondazioni;
+  PosizioneGriglia posizione = s_.Finestre().PosizioneFondazioni;
   s_.GrigliaParetiValida = false;
   s_.GrigliaSolaiValida = false;
   s_.GrigliaFondazioniValida = false;
@@ -430,7 +431,7 @@ void ComandiFondazioni::DopoAnnulla() {
   g_.Cambia(true, true);
   // The cursor goes to the cell the undo changed.
   PosizioneDopoAnnulla(posizione, prima, g_);
-  s_.PosizioneFondazioni = posizione;
+  s_.Finestre().PosizioneFondazioni = posizione;
 }
 
 // --- Typed commands ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "model/indici_piani.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "model/valori_iniziali.h"
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
@@ -19,7 +20,7 @@
 namespace rasolt {
 ComandiSolai::ComandiSolai(GrigliaSolai& griglia) : g_(griglia), s_(griglia.S()) {}
 
-int ComandiSolai::Corrente() const { return g_.IndiceSolaio(s_.PosizioneSolai.RigaCorrente - 1); }
+int ComandiSolai::Corrente() const { return g_.IndiceSolaio(s_.Finestre().PosizioneSolai.RigaCorrente - 1); }
 
 void ComandiSolai::Fine(bool ridisegna) {
   g_.ShowSolai();
@@ -33,7 +34,7 @@ void ComandiSolai::Copia() { appunti_ = s_.modello.Solai(Corrente()); }
 bool ComandiSolai::Incolla() {
   if (!appunti_) return false;
   s_.modello.Solai(Corrente()) = *appunti_;
-  g_.RigaGriglia(s_.PosizioneSolai.RigaCorrente - 1);
+  g_.RigaGriglia(s_.Finestre().PosizioneSolai.RigaCorrente - 1);
   g_.Ridisegna2D = true;
   g_.Cambia(false);
   return true;
@@ -47,7 +48,7 @@ void ComandiSolai::Taglia() {
 
 void ComandiSolai::Elimina() {
   Modello& m = s_.modello;
-  PosizioneGriglia& p = s_.PosizioneSolai;
+  PosizioneGriglia& p = s_.Finestre().PosizioneSolai;
   const bool ultima = p.RigaCorrente >= g_.NumRighe();
   if (g_.NumRighe() <= 1) {
     InizializzaSolaio(m, Corrente(), s_.PianoSolai);
@@ -78,7 +79,7 @@ int ComandiSolai::Aggiungi(int n) {
     InizializzaSolaio(m, i, s_.PianoSolai);
   }
   Fine(false);
-  VistaSullUltimaRiga(s_.PosizioneSolai, g_.NumRighe());
+  VistaSullUltimaRiga(s_.Finestre().PosizioneSolai, g_.NumRighe());
   return n;
 }
 
@@ -98,7 +99,7 @@ void ComandiSolai::EliminaSelezione() {
   for (int k = n - 1; k >= 0; --k)
     if (m.Solai(prima + k).Selezionato) EliminaSolaio(m, prima + k);
   Fine();
-  InizioTabella(s_.PosizioneSolai);
+  InizioTabella(s_.Finestre().PosizioneSolai);
 }
 
 void ComandiSolai::EliminaTutto() {
@@ -107,7 +108,7 @@ void ComandiSolai::EliminaTutto() {
   for (int i = p.UltimoSolaio; i > p.PrimoSolaio; --i) EliminaSolaio(m, i);
   InizializzaSolaio(m, p.PrimoSolaio, s_.PianoSolai);
   Fine();
-  InizioTabella(s_.PosizioneSolai);
+  InizioTabella(s_.Finestre().PosizioneSolai);
 }
 
 void ComandiSolai::CopiaPiano(bool inferiore) {
@@ -120,7 +121,7 @@ void ComandiSolai::CopiaPiano(bool inferiore) {
   AdeguaElementiPiano(m, l);
   for (std::size_t k = 0; k < copie.size(); ++k) m.Solai(m.Piani(l).PrimoSolaio + static_cast<int>(k)) = copie[k];
   Fine();
-  InizioTabella(s_.PosizioneSolai);
+  InizioTabella(s_.Finestre().PosizioneSolai);
 }
 
 void ComandiSolai::SelezionaTutti() {
@@ -174,7 +175,7 @@ bool ComandiSolai::MonoBidi() {
 bool ComandiSolai::UnificaColonna(int c) {
   Modello& m = s_.modello;
   if (g_.NumRighe() <= 1) return false;
-  const int r = s_.PosizioneSolai.RigaCorrente - 1;
+  const int r = s_.Finestre().PosizioneSolai.RigaCorrente - 1;
   const Solaio s = m.Solai(Corrente());
   if (s.Schema == 'E') return false;
   if (Ambito == AmbitoSolai::Selezionati) {
@@ -231,7 +232,7 @@ bool ComandiSolai::UnificaColonna(int c) {
 bool ComandiSolai::UnificaCarichi() {
   Modello& m = s_.modello;
   if (g_.NumRighe() <= 1) return false;
-  const int r = s_.PosizioneSolai.RigaCorrente - 1;
+  const int r = s_.Finestre().PosizioneSolai.RigaCorrente - 1;
   const Solaio s = m.Solai(Corrente());
   if (s.Schema == 'E') return false;
   for (int k = 0; k < g_.NumRighe(); ++k) {
@@ -268,7 +269,7 @@ bool ComandiSolai::SpostaSolai(int livello) {
   s_.PianoGrafica2D = static_cast<int16_t>(livello);
   g_.Ridisegna2D = true;
   g_.AggiornaDisegni(true);
-  PosizioneGriglia& pos = s_.PosizioneSolai;
+  PosizioneGriglia& pos = s_.Finestre().PosizioneSolai;
   if (pos.RigaCorrente > g_.NumRighe()) InizioTabella(pos);
   return true;
 }
@@ -301,7 +302,7 @@ bool ComandiSolai::Ripristina() {
 
 void ComandiSolai::DopoAnnulla() {
   const CelleGriglia prima = LeggiCelle(g_);
-  PosizioneGriglia posizione = s_.PosizioneSolai;
+  PosizioneGriglia posizione = s_.Finestre().PosizioneSolai;
   const int16_t pianoPrima = s_.PianoSolai;
   s_.GrigliaFondazioniValida = false;
   s_.GrigliaParetiValida = false;
@@ -315,13 +316,13 @@ void ComandiSolai::DopoAnnulla() {
   // The cursor goes to the cell the undo changed on the floor shown.
   if (s_.PianoSolai == pianoPrima) PosizioneDopoAnnulla(posizione, prima, g_);
   else InizioTabella(posizione);
-  s_.PosizioneSolai = posizione;
+  s_.Finestre().PosizioneSolai = posizione;
 }
 
 std::optional<std::string> ComandiSolai::AvviaSpinta() {
   const Solaio& x = s_.modello.Solai(Corrente());
   if (x.Pendenza == 0) {
-    s_.TestoMessaggio = "Il solaio " + std::to_string(s_.PosizioneSolai.RigaCorrente) +
+    s_.TestoMessaggio = "Il solaio " + std::to_string(s_.Finestre().PosizioneSolai.RigaCorrente) +
                         " non è inclinato (pendenza = 0%).";
     s_.CodiceMessaggio = -1048;
     MostraMessaggio(s_);
@@ -345,7 +346,7 @@ bool ComandiSolai::Spinta(const std::string& testo) {
   const double permanente = (x.PesoProprio + x.CaricoG) * static_cast<double>(k);
   const double accidentale = x.CaricoQ * static_cast<double>(k);
   const double angolo = std::atan(static_cast<double>(f)) * 180 / PiGreco;
-  const std::string n = std::to_string(s_.PosizioneSolai.RigaCorrente);
+  const std::string n = std::to_string(s_.Finestre().PosizioneSolai.RigaCorrente);
   const std::string t = "La Forza Orizzontale distribuita prodotta dal solaio n°" + n + ",\r\ncon pendenza " +
                         std::to_string(x.Pendenza) + "% (pari a " + Format(angolo, "0.00") +
                         "° )\r\nsulla luce orizzontale l=" + Testo(l) + ", è pari a:\r\n\r\nPermanente = " +

@@ -10,6 +10,7 @@
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
@@ -120,7 +121,7 @@ bool SezioneCircolare(Fondazione& f, double d) {
 }
 
 GrigliaFondazioni::GrigliaFondazioni(Sessione& s, StatoDisegno* disegno)
-    : s_(s), disegno_(disegno), colonne_(ColonneFondazioni()) {}
+    : GrigliaElementi(s, disegno, ColonneFondazioni()) {}
 
 std::string GrigliaFondazioni::Didascalia() const {
   return " Dati Fondazioni (" + std::to_string(s_.modello.NumFondazioni()) + ")";
@@ -143,7 +144,7 @@ void GrigliaFondazioni::GrigliaDaFondazioni() {
 
 void GrigliaFondazioni::ShowFondazioni() {
   const bool valida = s_.GrigliaFondazioniValida;
-  PosizioneGriglia& pos = s_.PosizioneFondazioni;
+  PosizioneGriglia& pos = s_.Finestre().PosizioneFondazioni;
   if (!valida) {
     pos.PrimaRiga = 0;
     pos.RigaVisibile = 0;
@@ -156,17 +157,6 @@ void GrigliaFondazioni::ShowFondazioni() {
     s_.GrigliaFondazioniValida = true;
   }
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
-}
-
-int32_t GrigliaFondazioni::PrimaSelezionata() const {
-  for (int32_t j = 0; j < NumRighe(); ++j)
-    if (Selezionata(j)) return j;
-  return -1;
-}
-
-ValoreCella GrigliaFondazioni::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonneFondazioni) return std::monostate{};
-  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
 StileCella GrigliaFondazioni::Stile(int32_t riga, int colonna) const {
@@ -406,7 +396,7 @@ void GrigliaFondazioni::Scelto(int32_t riga, int colonna, int indice, const std:
 
 void GrigliaFondazioni::Pulsante(int32_t riga, int colonna) {
   if (colonna != ColFondVertici || riga < 0 || riga >= NumRighe() || !ApriVertici) return;
-  s_.VerticiDiParete = false;
+  s_.Finestre().VerticiDiParete = false;
   ApriVertici(riga);
 }
 
@@ -438,7 +428,7 @@ void GrigliaFondazioni::AggiornaDisegni(bool eseguiOttimizza) {
   if (!(Aggiorna2D && Ridisegna2D)) return;
   if (d.PanAutomatico) {
     s_.PianoGrafica2D = 0;
-    const int32_t c = s_.PosizioneFondazioni.RigaCorrente;
+    const int32_t c = s_.Finestre().PosizioneFondazioni.RigaCorrente;
     if (c >= 1 && c <= s_.modello.NumFondazioni())
       d.PuntoCentrale = {s_.modello.Fondazioni(c).Xg, s_.modello.Fondazioni(c).Yg};
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/walls/griglia_elementi.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -34,18 +35,12 @@ int16_t TipoDisegnoFondazione(int16_t tipo);
 // unless it is one. False (nothing changed) for a zero diameter.
 bool SezioneCircolare(Fondazione& f, double diametro);
 
-class GrigliaFondazioni : public AdattatoreGriglia {
+class GrigliaFondazioni : public GrigliaElementi {
  public:
   // `disegno` may be null (no drawing windows).
   GrigliaFondazioni(Sessione& s, StatoDisegno* disegno);
 
-  Sessione& S() { return s_; }
   StatoDisegno* Disegno() { return disegno_; }
-  // The menu checks "Aggiorna 2D" / "Aggiorna 3D", and the current change's redraw flags.
-  bool Aggiorna2D = true;
-  bool Aggiorna3D = true;
-  bool Ridisegna2D = true;
-  bool Ridisegna3D = true;
 
   // " Dati Fondazioni (<count>)".
   std::string Didascalia() const;
@@ -53,7 +48,6 @@ class GrigliaFondazioni : public AdattatoreGriglia {
   void GrigliaDaFondazioni();
   // A grid no longer valid goes back to row 1, column 1, and clears every selection.
   void ShowFondazioni();
-  int32_t PrimaSelezionata() const;
 
   // Applies a value of column 3, 18 or 22 to foundation `f` (1-based); an empty text does nothing.
   void AggiornaList(int f, int colonna, const std::string& valore);
@@ -63,16 +57,6 @@ class GrigliaFondazioni : public AdattatoreGriglia {
   // The drawings move to the foundation level when they show a storey (activation).
   void SincronizzaDisegni();
 
-  std::function<void(bool inModifica)> SuModifica;
-  void InModifica(bool si) override {
-    if (SuModifica) SuModifica(si);
-  }
-  // What the vertex button does for the row's foundation.
-  std::function<void(int32_t riga)> ApriVertici;
-
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override;
   StileCella Stile(int32_t riga, int colonna) const override;
   EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
@@ -83,10 +67,6 @@ class GrigliaFondazioni : public AdattatoreGriglia {
 
  private:
   bool Applica(Fondazione& f, int indice, int colonna, const std::string& testo, double v);
-  Sessione& s_;
-  StatoDisegno* disegno_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
 };
 
 }  // namespace rasolt

@@ -11,6 +11,7 @@
 #include "editors/walls/griglia_pareti.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -150,7 +151,7 @@ void GrigliaSolai::GrigliaDaSolai() {
 
 void GrigliaSolai::ShowSolai() {
   const bool valida = s_.GrigliaSolaiValida;
-  PosizioneGriglia& pos = s_.PosizioneSolai;
+  PosizioneGriglia& pos = s_.Finestre().PosizioneSolai;
   if (!valida) {
     pos.PrimaRiga = 0;
     pos.RigaVisibile = 0;
@@ -379,7 +380,7 @@ void GrigliaSolai::AggiornaDisegni(bool eseguiOttimizza) {
   StatoDisegno& d = *disegno_;
   if (d.PanAutomatico) {
     s_.PianoGrafica2D = s_.PianoSolai;
-    PosizioneGriglia& pos = s_.PosizioneSolai;
+    PosizioneGriglia& pos = s_.Finestre().PosizioneSolai;
     if (pos.RigaCorrente > NumRighe()) {
       pos.RigaCorrente = 1;
       pos.PrimaRiga = 0;

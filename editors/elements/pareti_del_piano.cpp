@@ -6,6 +6,7 @@
 #include "editors/walls/griglia_pareti.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
@@ -108,9 +109,9 @@ bool GrigliaPianoPareti::Seleziona() {
   if (NumRighe() == 0) return false;
   // The wall window's selection on this storey and row; its own place is given back after.
   const int16_t pianoPareti = s_.PianoPareti;
-  const PosizioneGriglia posizionePareti = s_.PosizionePareti;
+  const PosizioneGriglia posizionePareti = s_.Finestre().PosizionePareti;
   s_.PianoPareti = static_cast<int16_t>(piano_);
-  s_.PosizionePareti.RigaCorrente = Posizione.RigaCorrente;
+  s_.Finestre().PosizionePareti.RigaCorrente = Posizione.RigaCorrente;
   GrigliaPareti g(s_, nullptr);
   ComandiPareti k(g);
   CriteriScelti scelti;
@@ -126,7 +127,7 @@ bool GrigliaPianoPareti::Seleziona() {
   if (fatto && (scelti.Criteri[2] || scelti.Criteri[3]) && !scelti.Criteri[1] && !scelti.Criteri[0])
     corrente.Selezionato = primaCorrente && scelti.Criteri[24];
   s_.PianoPareti = pianoPareti;
-  s_.PosizionePareti = posizionePareti;
+  s_.Finestre().PosizionePareti = posizionePareti;
   return fatto;
 }
 

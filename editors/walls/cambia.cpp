@@ -3,6 +3,7 @@
 #include "model/allineamenti_calcolo.h"
 #include "model/annulla.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 
 namespace rasolt {
 
@@ -19,7 +20,7 @@ void Cambia(Sessione& s, const PoliticaCambia& p, bool comandiUndo, bool daRical
   }
   if (p.PulsanteAnalisi) s.Osservatore().AggiornaPulsanteAnalisi();
   // The floors window shows wall counts: it rebuilds its grid (and shows its to-refresh icon).
-  if (p.FinestraPiani) s.GrigliaPianiValida = false;
+  if (p.FinestraPiani) s.Finestre().GrigliaPianiValida = false;
   if (p.TipoEdificio) s.Osservatore().TipoEdificio();
   if (p.Ridisegno && ridisegna) ridisegna();
 }

@@ -140,8 +140,6 @@ class ComandiPareti {
   bool Circolare21745(bool intonaco);
   bool ApplicaAllaParete();
   bool PianoMuraturaCA();
-  // A D.M. switch (1..7) inverted in the session.
-  void InvertiMiglioramento(int k);
   // TIRANTI.rtf of the Files folder, when it exists.
   std::optional<std::string> FileTiranti() const;
   // The load-bearing panel of the current wall: the dialog edits the session's panel values and

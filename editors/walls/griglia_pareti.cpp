@@ -7,6 +7,7 @@
 #include "editors/walls/cambia.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -48,7 +49,7 @@ const std::vector<std::string>& VociRiduzione() {
 }
 
 GrigliaPareti::GrigliaPareti(Sessione& s, StatoDisegno* disegno)
-    : s_(s), disegno_(disegno), nuovo_(s.modello.Edificio.Nuovo), colonne_(ColonnePareti(nuovo_)) {
+    : GrigliaElementi(s, disegno, ColonnePareti(s.modello.Edificio.Nuovo)), nuovo_(s.modello.Edificio.Nuovo) {
   // The material list is filled once, as the window loads.
   for (int i = 1; i <= s_.modello.NumMateriali(); ++i)
     vociMateriali_.push_back(Str(i) + ") " + std::string(Rifila(s_.modello.Materiali(i).Descrizione)));
@@ -143,7 +144,7 @@ void GrigliaPareti::GrigliaDaPareti() {
 
 void GrigliaPareti::ShowPareti() {
   const bool valida = s_.GrigliaParetiValida;
-  PosizioneGriglia& pos = s_.PosizionePareti;
+  PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
   if (!valida) {
     pos.PrimaRiga = 0;
     pos.RigaVisibile = 0;
@@ -158,22 +159,6 @@ void GrigliaPareti::ShowPareti() {
     s_.GrigliaParetiValida = true;
   }
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
-}
-
-int32_t GrigliaPareti::PrimaSelezionata() const {
-  for (int32_t j = 0; j < NumRighe(); ++j)
-    if (Selezionata(j)) return j;
-  return -1;
-}
-
-ValoreCella GrigliaPareti::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonnePareti) return std::monostate{};
-  return celle_[riga][colonna];
-}
-
-void GrigliaPareti::ImpostaCella(int32_t riga, int colonna, ValoreCella v) {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonnePareti) return;
-  celle_[riga][colonna] = std::move(v);
 }
 
 bool GrigliaPareti::Selezionata(int32_t riga) const {
@@ -283,7 +268,7 @@ void GrigliaPareti::Pulsante(int32_t riga, int colonna) {
     s_.CodiceMessaggio = -307;
     MostraMessaggio(s_);
   } else if (ApriVertici) {
-    s_.VerticiDiParete = true;
+    s_.Finestre().VerticiDiParete = true;
     ApriVertici(riga);
   }
 }
@@ -323,7 +308,7 @@ void GrigliaPareti::AggiornaDisegni(bool eseguiOttimizza) {
   if (!(Aggiorna2D && Ridisegna2D)) return;
   if (d.PanAutomatico) {
     s_.PianoGrafica2D = s_.PianoPareti;
-    PosizioneGriglia& pos = s_.PosizionePareti;
+    PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
     if (pos.RigaCorrente > NumRighe()) {
       pos.RigaCorrente = 1;
       pos.PrimaRiga = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editors/walls/colonne_pareti.h"
+#include "editors/walls/griglia_elementi.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -46,22 +47,16 @@ inline constexpr const char* kLettereTipologia = "MCRTHLSFA";
 // The items of the reduction-coefficient list.
 const std::vector<std::string>& VociRiduzione();
 
-class GrigliaPareti : public AdattatoreGriglia {
+class GrigliaPareti : public GrigliaElementi {
  public:
   // `disegno` may be null (no drawing windows).
   GrigliaPareti(Sessione& s, StatoDisegno* disegno);
 
-  Sessione& S() { return s_; }
   bool Nuovo() const { return nuovo_; }
   OpzioniPareti& Opzioni() { return opzioni_; }
   // "H calc automatica", kept in the session (the geometry refresh reads it too).
   bool HCalcoloAutomatica() const;
   void ImpostaHCalcoloAutomatica(bool si);
-  // The menu checks "Aggiorna 2D" and "Aggiorna 3D", and the current change's redraw flags.
-  bool Aggiorna2D = true;
-  bool Aggiorna3D = true;
-  bool Ridisegna2D = true;
-  bool Ridisegna3D = true;
 
   // The index in Pareti of grid row `riga` of the floor shown.
   int IndiceParete(int32_t riga) const;
@@ -73,8 +68,6 @@ class GrigliaPareti : public AdattatoreGriglia {
   // ShowPareti without the widget: a grid no longer valid goes back to row 1, column 4, and
   // clears every wall's selection; then the cache is rebuilt.
   void ShowPareti();
-  // The first selected wall of the floor (0-based row), or -1.
-  int32_t PrimaSelezionata() const;
 
   // Applies a value of column 4, 19, 35 or 39 to the wall of row `riga`.
   void AggiornaList(int32_t riga, int colonna, const std::string& valore);
@@ -85,18 +78,7 @@ class GrigliaPareti : public AdattatoreGriglia {
   void AggiornaDisegni(bool eseguiOttimizza);
   // A drawing type that is not a wall view (38 to 41, 43) becomes 41, in both windows.
   void ControllaDisegnoPareti();
-  // A cell edit starts or ends (the window switches its menus and the toolbars off and on).
-  std::function<void(bool inModifica)> SuModifica;
-  void InModifica(bool si) override {
-    if (SuModifica) SuModifica(si);
-  }
-  // What the vertex button does once it may open the vertex window for the row's wall.
-  std::function<void(int32_t riga)> ApriVertici;
-
   // The grid's adapter.
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override;
   StileCella Stile(int32_t riga, int colonna) const override;
   EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
@@ -104,9 +86,6 @@ class GrigliaPareti : public AdattatoreGriglia {
   void Pulsante(int32_t riga, int colonna) override;
   bool Selezionata(int32_t riga) const override;
   void InvertiSelezione(const std::vector<int32_t>& righe) override;
-
-  // Sets a cell of the cache as the list button does before the list opens.
-  void ImpostaCella(int32_t riga, int colonna, ValoreCella v);
 
  private:
   // The rule of a column applied to wall w (a value already read); false when refused, with the
@@ -116,12 +95,8 @@ class GrigliaPareti : public AdattatoreGriglia {
   void Rifiuta(int colonna, const std::string& ammessi);
   bool Invariato(int32_t riga, int colonna, const std::string& testo, double v) const;
 
-  Sessione& s_;
-  StatoDisegno* disegno_;
   bool nuovo_;
   OpzioniPareti opzioni_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
   std::vector<std::string> vociMateriali_;
 };
 

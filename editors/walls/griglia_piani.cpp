@@ -10,6 +10,7 @@
 #include "model/indici_piani.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "model/valori_iniziali.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -125,13 +126,13 @@ void GrigliaPiani::GrigliaDaPiani() {
 }
 
 void GrigliaPiani::ShowPiani() {
-  PosizioneGriglia& pos = s_.PosizionePiani;
-  if (!s_.GrigliaPianiValida) {
+  PosizioneGriglia& pos = s_.Finestre().PosizionePiani;
+  if (!s_.Finestre().GrigliaPianiValida) {
     pos.PrimaRiga = 0;
     pos.RigaVisibile = 0;
     pos.Colonna = 1;
     pos.RigaCorrente = 2;  // floor 1
-    s_.GrigliaPianiValida = true;
+    s_.Finestre().GrigliaPianiValida = true;
   }
   GrigliaDaPiani();
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, NumRighe());
@@ -287,7 +288,7 @@ void GrigliaPiani::AltezzePareti() {
 
 void GrigliaPiani::DopoAnnulla() {
   const CelleGriglia prima = LeggiCelle(*this);
-  PosizioneGriglia posizione = s_.PosizionePiani;
+  PosizioneGriglia posizione = s_.Finestre().PosizionePiani;
   s_.GrigliaFondazioniValida = false;
   s_.GrigliaSolaiValida = false;
   s_.GrigliaParetiValida = false;
@@ -303,7 +304,7 @@ void GrigliaPiani::DopoAnnulla() {
   GrigliaDaPiani();
   Cambia(true);
   PosizioneDopoAnnulla(posizione, prima, *this);
-  s_.PosizionePiani = posizione;
+  s_.Finestre().PosizionePiani = posizione;
 }
 
 bool GrigliaPiani::Annulla() {

@@ -12,6 +12,7 @@
 #include "model/librerie.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 
@@ -68,11 +69,6 @@ bool ComandiPareti::Circolare21745(bool intonaco) {
   }
   FineParete(i);
   return true;
-}
-
-void ComandiPareti::InvertiMiglioramento(int k) {
-  bool& v = Miglioramento(s_, k);
-  v = !v;
 }
 
 bool ComandiPareti::ApplicaAllaParete() {
@@ -147,12 +143,12 @@ bool ComandiPareti::Pannello() {
   }
   // Piers that do not fit the wall start at a third of its length each.
   const float L = std::max(p.Lx, p.Ly);
-  if (s_.DatiPannello(3) + s_.DatiPannello(4) >= L * 100) s_.DatiPannello(3) = s_.DatiPannello(4) = CSng(CLng(L / 3 * 100));
+  if (s_.Finestre().DatiPannello(3) + s_.Finestre().DatiPannello(4) >= L * 100) s_.Finestre().DatiPannello(3) = s_.Finestre().DatiPannello(4) = CSng(CLng(L / 3 * 100));
   if (DialogoPannello && !DialogoPannello(i, s_.PianoPareti)) return false;
   DatiSezione d;
-  d.tipo = s_.TipoSezionePannello;
-  d.coefficienti = s_.CoeffCorrettiviRichiesti;
-  for (std::size_t k = 0; k < 7; ++k) d.dati[k] = s_.DatiPannello(static_cast<int>(k) + 1);
+  d.tipo = s_.Finestre().TipoSezionePannello;
+  d.coefficienti = s_.Finestre().CoeffCorrettiviRichiesti;
+  for (std::size_t k = 0; k < 7; ++k) d.dati[k] = s_.Finestre().DatiPannello(static_cast<int>(k) + 1);
   // The wall without material is RC before its section is worked out (its unit weight counts).
   Parete prova = p;
   if (prova.Materiale == 0) Converti(prova, m, g_.Nuovo(), true);

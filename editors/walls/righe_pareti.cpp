@@ -10,6 +10,7 @@
 #include "model/messaggi.h"
 #include "model/riferimenti.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "model/valori_iniziali.h"
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
@@ -31,8 +32,8 @@ int ChiediNumeroRighe(Sessione& s, int tipo) {
 
 ComandiPareti::ComandiPareti(GrigliaPareti& griglia) : g_(griglia), s_(griglia.S()) {}
 
-int ComandiPareti::Corrente() const { return g_.IndiceParete(s_.PosizionePareti.RigaCorrente - 1); }
-int ComandiPareti::NumeroCorrente() const { return s_.PosizionePareti.RigaCorrente; }
+int ComandiPareti::Corrente() const { return g_.IndiceParete(s_.Finestre().PosizionePareti.RigaCorrente - 1); }
+int ComandiPareti::NumeroCorrente() const { return s_.Finestre().PosizionePareti.RigaCorrente; }
 
 void ComandiPareti::Fine(bool ridisegna) {
   g_.ShowPareti();
@@ -59,7 +60,7 @@ bool ComandiPareti::Incolla() {
 
 void ComandiPareti::Elimina() {
   Modello& m = s_.modello;
-  PosizioneGriglia& p = s_.PosizionePareti;
+  PosizioneGriglia& p = s_.Finestre().PosizionePareti;
   const int i = Corrente();
   const bool ultima = p.RigaCorrente >= g_.NumRighe();
   if (g_.NumRighe() <= 1) {
@@ -93,7 +94,7 @@ int ComandiPareti::Aggiungi(int n) {
     InizializzaParete(m, i, s_.PianoPareti);
   }
   Fine(false);
-  VistaSullUltimaRiga(s_.PosizionePareti, g_.NumRighe());
+  VistaSullUltimaRiga(s_.Finestre().PosizionePareti, g_.NumRighe());
   return n;
 }
 
@@ -119,7 +120,7 @@ void ComandiPareti::EliminaSelezione() {
   for (int k = 0; k < tenute; ++k) pareti.push_back(&m.Pareti(prima + k));
   RiportaRiferimenti(pareti, nuovoNumero);
   Fine();
-  InizioTabella(s_.PosizionePareti);
+  InizioTabella(s_.Finestre().PosizionePareti);
 }
 
 void ComandiPareti::EliminaTutto() {
@@ -128,7 +129,7 @@ void ComandiPareti::EliminaTutto() {
   for (int i = piano.UltimaParete; i > piano.PrimaParete; --i) EliminaParete(m, i);
   InizializzaParete(m, piano.PrimaParete, s_.PianoPareti);
   Fine();
-  InizioTabella(s_.PosizionePareti);
+  InizioTabella(s_.Finestre().PosizionePareti);
 }
 
 }  // namespace rasolt

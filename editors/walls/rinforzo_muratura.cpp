@@ -4,19 +4,20 @@
 
 #include "model/record.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/file_testo.h"
 
 namespace rasolt {
 
 SceltaMiglioramenti MiglioramentiScelti(const Sessione& s) {
-  return {s.OpzioneMaltaBuona,     s.OpzioneGiuntiSottili, s.OpzioneRicorsi,        s.OpzioneConnessione,
-          s.OpzioneNucleoScadente, s.OpzioneIniezioni,     s.OpzioneIntonacoArmato};
+  return {s.Finestre().OpzioneMaltaBuona,     s.Finestre().OpzioneGiuntiSottili, s.Finestre().OpzioneRicorsi,        s.Finestre().OpzioneConnessione,
+          s.Finestre().OpzioneNucleoScadente, s.Finestre().OpzioneIniezioni,     s.Finestre().OpzioneIntonacoArmato};
 }
 
 bool& Miglioramento(Sessione& s, int k) {
-  bool* const voci[] = {&s.OpzioneMaltaBuona,     &s.OpzioneGiuntiSottili, &s.OpzioneRicorsi,
-                        &s.OpzioneConnessione,    &s.OpzioneNucleoScadente, &s.OpzioneIniezioni,
-                        &s.OpzioneIntonacoArmato};
+  bool* const voci[] = {&s.Finestre().OpzioneMaltaBuona,     &s.Finestre().OpzioneGiuntiSottili, &s.Finestre().OpzioneRicorsi,
+                        &s.Finestre().OpzioneConnessione,    &s.Finestre().OpzioneNucleoScadente, &s.Finestre().OpzioneIniezioni,
+                        &s.Finestre().OpzioneIntonacoArmato};
   return *voci[k - 1];
 }
 

@@ -12,6 +12,7 @@
 #include "model/messaggi.h"
 #include "model/riferimenti.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 
 namespace rasolt {
 namespace {
@@ -94,11 +95,11 @@ EsitoCriterio CriterioParete(int i, bool almenoUna, const Parete& w, const Conte
 
 bool ComandiPareti::Seleziona() {
   CriteriScelti scelti;
-  for (int i = 0; i <= 24; ++i) scelti.Criteri[static_cast<std::size_t>(i)] = s_.CriteriSelezione(i);
-  scelti.AlmenoUna = s_.SelezioneConAlmenoUna;
+  for (int i = 0; i <= 24; ++i) scelti.Criteri[static_cast<std::size_t>(i)] = s_.Finestre().CriteriSelezione(i);
+  scelti.AlmenoUna = s_.Finestre().SelezioneConAlmenoUna;
   if (!DialogoSelezione || !DialogoSelezione(scelti)) return false;
-  for (int i = 0; i <= 24; ++i) s_.CriteriSelezione(i) = scelti.Criteri[static_cast<std::size_t>(i)];
-  s_.SelezioneConAlmenoUna = scelti.AlmenoUna;
+  for (int i = 0; i <= 24; ++i) s_.Finestre().CriteriSelezione(i) = scelti.Criteri[static_cast<std::size_t>(i)];
+  s_.Finestre().SelezioneConAlmenoUna = scelti.AlmenoUna;
   SelezionaConCriteri(scelti);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "model/indici_piani.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "model/valori_iniziali.h"
 
 namespace rasolt {
@@ -328,7 +329,7 @@ void ComandiPareti::CopiaColonne(bool inferiore, bool importa, const std::vector
   const int da = importa ? o : p, a = importa ? p : o;
   const int n = std::min(m.Piani(da).UltimaParete - m.Piani(da).PrimaParete,
                          m.Piani(a).UltimaParete - m.Piani(a).PrimaParete) + 1;
-  const std::vector<int> cc = colonne.empty() ? std::vector<int>{s_.PosizionePareti.Colonna} : colonne;
+  const std::vector<int> cc = colonne.empty() ? std::vector<int>{s_.Finestre().PosizionePareti.Colonna} : colonne;
   for (int k = 0; k < n; ++k) {
     const int it = m.Piani(a).PrimaParete + k;
     const Parete s = m.Pareti(m.Piani(da).PrimaParete + k);
@@ -358,9 +359,9 @@ void ComandiPareti::CopiaPiano(bool inferiore) {
     if (p > 1) t.ConFondazione = false;
   }
   Fine();
-  s_.PosizionePareti.RigaCorrente = 1;
-  s_.PosizionePareti.PrimaRiga = 0;
-  s_.PosizionePareti.RigaVisibile = 0;
+  s_.Finestre().PosizionePareti.RigaCorrente = 1;
+  s_.Finestre().PosizionePareti.PrimaRiga = 0;
+  s_.Finestre().PosizionePareti.RigaVisibile = 0;
 }
 
 bool ComandiPareti::SpostaPareti(int piano) {
@@ -370,7 +371,7 @@ bool ComandiPareti::SpostaPareti(int piano) {
   s_.PianoGrafica2D = s_.PianoGrafica3D = static_cast<int16_t>(piano);
   g_.Ridisegna2D = g_.Ridisegna3D = true;
   g_.AggiornaDisegni(true);
-  PosizioneGriglia& pos = s_.PosizionePareti;
+  PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
   if (pos.RigaCorrente > g_.NumRighe()) {
     pos.RigaCorrente = 1;
     pos.PrimaRiga = 0;
@@ -398,7 +399,7 @@ bool ComandiPareti::Ripristina() {
 
 void ComandiPareti::DopoAnnulla() {
   const CelleGriglia prima = LeggiCelle(g_);
-  PosizioneGriglia posizione = s_.PosizionePareti;
+  PosizioneGriglia posizione = s_.Finestre().PosizionePareti;
   const int16_t pianoPrima = s_.PianoPareti;
   s_.GrigliaFondazioniValida = false;
   s_.GrigliaSolaiValida = false;
@@ -412,7 +413,7 @@ void ComandiPareti::DopoAnnulla() {
   // The cursor goes to the cell the undo changed on the floor shown.
   if (s_.PianoPareti == pianoPrima) PosizioneDopoAnnulla(posizione, prima, g_);
   else InizioTabella(posizione);
-  s_.PosizionePareti = posizione;
+  s_.Finestre().PosizionePareti = posizione;
 }
 
 }  // namespace rasolt

@@ -6,6 +6,7 @@
 #include "model/annulla.h"
 #include "model/geometria_elemento.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
 
@@ -37,7 +38,7 @@ EditorVertici::EditorVertici(Sessione& s, bool diParete, int indice, std::functi
     copiaParete_ = s_.modello.Pareti(indice_);
   else
     copiaFondazione_ = s_.modello.Fondazioni(indice_);
-  s_.VerticiAperta = true;
+  s_.Finestre().VerticiAperta = true;
   const int32_t giallo = ColoreRGB(0xFF, 0xFF, 0xA0);
   colonne_.push_back(Colonna("Vert.", 3, "0", ColoreRGB(255, 255, 255), AllineamentoCella::Centro, {}));
   colonne_.back().Bloccata = true;
@@ -175,7 +176,7 @@ void EditorVertici::UnificaAltezze(int32_t riga) {
 void EditorVertici::Scarica() {
   if (scaricato_) return;
   scaricato_ = true;
-  s_.VerticiAperta = false;
+  s_.Finestre().VerticiAperta = false;
   Aggiornamento(pulizia_);
 }
 

@@ -43,20 +43,6 @@ void AggiungiPiani(Modello& m, int precedenti, int n) {
   }
 }
 
-void TogliMateriale(Parete& p) {
-  p.Materiale = 0;
-  p.ResistenzaTaglio = 0;
-  p.ModuloTaglio = 0;
-  p.ModuloElastico = 0;
-  p.Duttilita = 0;
-  p.ResistenzaCompressione = 0;
-  p.PesoSpecifico = 0;
-  p.ResistenzaTrazione = 0;
-  p.Fbk = 0;
-  p.FbkPrimo = 0;
-  p.ClasseMalta = 0;
-}
-
 // The drawings go back to floor 1 after the building changed shape.
 void DisegniAlPrimoPiano(Sessione& s) {
   s.PianoGrafica2D = 1;
@@ -93,7 +79,7 @@ bool CambiaTipoEdificio(Sessione& s, bool nuovo) {
   // The user rows are cleared before the table is read, so that a row beyond the new table's
   // end loses its values as well as its number.
   for (Parete& p : m.Pareti)
-    if (p.Materiale > kUltimaRigaFissa) TogliMateriale(p);
+    if (p.Materiale > kUltimaRigaFissa) AzzeraMateriale(p);
   LeggiTabellaMateriali(s, "tab");
   CambiaProgetto(s, true, false);
   s.Osservatore().TipoEdificio();

@@ -4,20 +4,6 @@
 
 namespace rasolt {
 
-const std::array<const char*, kNumInterventiGlobali> kDidascalieInterventiGlobali = {
-    "Masse di piano: Fasce medie",
-    "Sezione di calcolo per Verifiche a Taglio: A metà altezza",
-    "Moltiplicatore 1.0 per Taglio Ultimo (anziché 0.9)",
-    "Stato Limite Ultimo oltre il Collasso della prima parete",
-    "Contributo Rigidezza Trasversale",
-    "Contributo Elementi in C.a.-Acciaio",
-    "PressoFless. Complanare: Parzialmente reagente a Trazione",
-    "PressoFless. Complanare: Limitazione alle pareti Snelle",
-    "Piani Rigidi",
-    "Trascurabilità della PressoFlessione Complanare",
-    "Solai Bidirezionali (20%)",
-};
-
 MessaggioProposta MessaggioPropostaGlobale(int16_t stato, bool spuntata) {
   const auto m = [](const char* a, const char* b, int colore) {
     return MessaggioProposta{std::string(" L'opzione corrente ") + a + "\r" + b, colore};

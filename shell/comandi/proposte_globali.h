@@ -1,16 +1,12 @@
 #pragma once
-// The global proposals dialog without its window: the captions of the eleven proposals and the
-// message line a box shows when it is clicked or reached.
-#include <array>
+// The global proposals dialog without its window: the message line a box shows when it is
+// clicked or reached (the captions are model/interventi.h's).
 #include <cstdint>
 #include <string>
 
-#include "model/modello.h"
+#include "model/interventi.h"
 
 namespace rasolt {
-
-// The captions of InterventiGlobali(0..10) in the dialog.
-extern const std::array<const char*, kNumInterventiGlobali> kDidascalieInterventiGlobali;
 
 // " L'opzione corrente " + the text of the state (or of the tick, for a free proposal), a CR, the
 // second line; and its colour of the 16-colour palette.

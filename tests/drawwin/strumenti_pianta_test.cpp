@@ -9,6 +9,7 @@
 #include "drawing/aggiornamento.h"
 #include "drawing/disegno_prova.h"
 #include "model/finestre.h"
+#include "model/stato_finestre.h"
 
 namespace rasolt::test {
 namespace {
@@ -192,7 +193,7 @@ TEST_F(StrumentiPiantaTest, SezioneDellaStrisciaFraVerticiDiDuePareti) {
   Disegna(1, 41);
   a.aperte = {FinPareti};
   s.PianoPareti = 1;
-  s.PosizionePareti.RigaCorrente = 3;
+  s.Finestre().PosizionePareti.RigaCorrente = 3;
   t.Attiva(StrumentiPianta::Strumento::Sezione);
   d.InserisciFraVertici = true;
   d.InserisciFraPunti = false;
@@ -222,7 +223,7 @@ class SolaioDaPareti : public StrumentiPiantaTest {
     Disegna(1, 41);
     a.aperte = {FinSolai};
     s.PianoSolai = 1;
-    s.PosizioneSolai.RigaCorrente = 1;
+    s.Finestre().PosizioneSolai.RigaCorrente = 1;
     Solaio().Maglia = "vecchia";
   }
   rasolt::Solaio& Solaio() { return s.modello.Solai(s.modello.Piani(1).PrimoSolaio); }

@@ -25,6 +25,7 @@
 #include "editors/elements/ui/finestra_tabella_solai.h"
 #include "editors/walls/ui/finestra_pareti.h"
 #include "editors/walls/ui/finestra_piani.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/dialogo_ospite.h"
@@ -129,7 +130,7 @@ class FinestraParetiTest : public QObject {
     QTableView* v = w->GrigliaDati().Vista();
     v->setCurrentIndex(v->model()->index(r, 4));
     const Modello prima = p->s.modello;
-    const int16_t tipo = p->s.TipoSezionePannello;
+    const int16_t tipo = p->s.Finestre().TipoSezionePannello;
     // Annulla after typing into the boxes: neither the wall nor the dialog's values change.
     QuandoModale([](QWidget* d) {
       auto* t = d->findChild<QLineEdit*>(QStringLiteral("txtDatiPannello1"));
@@ -142,8 +143,8 @@ class FinestraParetiTest : public QObject {
     });
     w->Azione(QStringLiteral("mnuEditPannello"))->trigger();
     QVERIFY(p->s.modello == prima);
-    QCOMPARE(p->s.TipoSezionePannello, tipo);
-    QCOMPARE(p->s.DatiPannello(1), 5.0f);
+    QCOMPARE(p->s.Finestre().TipoSezionePannello, tipo);
+    QCOMPARE(p->s.Finestre().DatiPannello(1), 5.0f);
     QVERIFY(!p->s.ProgettoModificato);
     // OK with a solid section and two piers: the values are kept and the wall becomes the panel.
     QuandoModale([](QWidget* d) {
@@ -153,8 +154,8 @@ class FinestraParetiTest : public QObject {
       qobject_cast<QDialog*>(d)->accept();
     });
     w->Azione(QStringLiteral("mnuEditPannello"))->trigger();
-    QCOMPARE(p->s.TipoSezionePannello, int16_t(5));
-    QCOMPARE(p->s.DatiPannello(3), 40.0f);
+    QCOMPARE(p->s.Finestre().TipoSezionePannello, int16_t(5));
+    QCOMPARE(p->s.Finestre().DatiPannello(3), 40.0f);
     const Parete& parete = p->s.modello.Pareti(p->s.modello.Piani(1).PrimaParete + r);
     QVERIFY(parete.NumVertici > 4);
     QVERIFY(p->s.ProgettoModificato);
@@ -165,10 +166,10 @@ class FinestraParetiTest : public QObject {
     QAction* malta = w->Azione(QStringLiteral("mnuOpzioniMalta"));
     QVERIFY(malta && malta->isCheckable() && !malta->isChecked());
     malta->trigger();
-    QVERIFY(p->s.OpzioneMaltaBuona);
+    QVERIFY(p->s.Finestre().OpzioneMaltaBuona);
     // The toolbar's procedure runs the same item: the tick follows.
     QVERIFY(w->EseguiProcedura("mnuOpzioniMalta_Click"));
-    QVERIFY(!p->s.OpzioneMaltaBuona);
+    QVERIFY(!p->s.Finestre().OpzioneMaltaBuona);
     QVERIFY(!malta->isChecked());
     QVERIFY(w->Azione(QStringLiteral("mnuOpzioniH")));
     QVERIFY(w->Azione(QStringLiteral("mnuOpzioniTipi")));
@@ -194,7 +195,7 @@ class FinestraParetiTest : public QObject {
     QCoreApplication::processEvents();
     auto* v = dynamic_cast<VisoreTestoQt*>(p->principale->Finestra(VisoreTestoQt::kNumero));
     QVERIFY(v && v->Vista()->Caricato());
-    QVERIFY(p->s.ComandoDifferito.empty());
+    QVERIFY(p->s.Finestre().ComandoDifferito.empty());
   }
 
   void TypedLengthIsSavedWithShiftF12() {
@@ -304,7 +305,7 @@ class FinestraParetiTest : public QObject {
     auto* vert = dynamic_cast<FinestraVertici*>(p->principale->FinestraAttiva());
     QVERIFY(vert);
     QCOMPARE(vert->VoceTabella(), int(PostoVertici));
-    QVERIFY(p->s.VerticiAperta);
+    QVERIFY(p->s.Finestre().VerticiAperta);
     QVERIFY(vert->GrigliaDati().grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_vertici.png")));
     QVERIFY(vert->window()->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_vertici_programma.png")));
     // Leaving it for another window keeps and records the edits.
@@ -314,7 +315,7 @@ class FinestraParetiTest : public QObject {
     p->principale->MostraFinestra(FinProgetto);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QVERIFY(!p->s.VerticiAperta);
+    QVERIFY(!p->s.Finestre().VerticiAperta);
     QVERIFY(p->s.ProgettoModificato);
     QCOMPARE(p->s.modello.Pareti(i).QuoteVertici(2), 3.7f);
   }
@@ -425,7 +426,7 @@ class FinestraParetiTest : public QObject {
     });
     w->Azione(QStringLiteral("mnuModificaSeleziona"))->trigger();
     for (const Parete& x : p->s.modello.Pareti) QVERIFY(x.Selezionato);
-    QVERIFY(p->s.CriteriSelezione(0));
+    QVERIFY(p->s.Finestre().CriteriSelezione(0));
 
     p->s.modello.Pareti(1).Selezionato = false;
     QuandoModale([](QWidget* m) {
@@ -437,7 +438,7 @@ class FinestraParetiTest : public QObject {
     w->Azione(QStringLiteral("mnuModificaSeleziona"))->trigger();
     QVERIFY(!p->s.modello.Pareti(1).Selezionato);
     QVERIFY(p->s.modello.Pareti(2).Selezionato);
-    QVERIFY(p->s.CriteriSelezione(0));
+    QVERIFY(p->s.Finestre().CriteriSelezione(0));
   }
 
   void AppendCancelledAddsNothing() {

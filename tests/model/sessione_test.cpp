@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "model/acciai.h"
 #include "model/messaggi.h"
 #include "model/progetto_carica.h"
+#include "model/stato_finestre.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -38,6 +42,43 @@ TEST(Sessione, TwoSessionsShareNothing) {
   EXPECT_EQ(b.s().Acciai, nullptr);
   EXPECT_TRUE(b.ui.Eventi(EventoUI::Tipo::Messaggio).empty());
   EXPECT_EQ(a.ui.Eventi(EventoUI::Tipo::Messaggio).size(), 1u);
+}
+
+// The hooks part cannot be copied, so a session made from another (a worker of the expert search)
+// starts with none of them: a hook added later cannot reach a worker unnoticed.
+static_assert(!std::is_copy_constructible_v<AgganciSessione>);
+
+TEST(Sessione, AWorkerSessionHoldsTheProjectAndNoHook) {
+  test::Ambiente a;
+  Sessione& s = a.s();
+  s.NomeProgetto = "Casa";
+  s.ParametriCalcolo(4) = 7;
+  s.PercorsoServizio = "/servizio/";
+  s.CodiceMessaggio = -150;
+  s.Finestre().ProgettoGalleria = "Casa";
+  OsservatoreProgramma osservatore;
+  s.ImpostaOsservatore(&osservatore);
+  int chiamate = 0;
+  s.SalvataggioConNome = [&](Sessione&) { ++chiamate; };
+  s.ImportaDaFile = [&](Sessione&, std::string&) { return ++chiamate > 0; };
+  s.InizializzaMatriceVerifiche = [&](Sessione&) { ++chiamate; };
+  s.ImpostaTipoDisegnoPiano = [&](Sessione&, int16_t&, int16_t&) { ++chiamate; };
+  s.EsportaSezioniQTR = [&](Sessione&, int16_t) { ++chiamate; };
+
+  ServiziUIScriptati ui;
+  Sessione t(s, ui);
+  EXPECT_EQ(t.NomeProgetto, "Casa");
+  EXPECT_EQ(t.ParametriCalcolo(4), 7);
+  EXPECT_EQ(t.PercorsoServizio, "/servizio/");
+  EXPECT_EQ(t.CodiceMessaggio, -150);
+  EXPECT_EQ(&t.UI(), &ui);
+  EXPECT_NE(&t.Osservatore(), &osservatore);
+  EXPECT_FALSE(t.SalvataggioConNome || t.ImportaDaFile || t.InizializzaMatriceVerifiche || t.ImpostaTipoDisegnoPiano ||
+               t.EsportaSezioniQTR || t.ProcessoDlv);
+  // The windows were never opened in a worker.
+  EXPECT_EQ(t.Finestre().ProgettoGalleria, "");
+  EXPECT_NE(&t.Finestre(), &s.Finestre());
+  EXPECT_EQ(chiamate, 0);
 }
 
 }  // namespace

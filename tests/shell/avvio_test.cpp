@@ -1,3 +1,4 @@
+#include "model/stato_finestre.h"
 #include "shell/avvio.h"
 
 #include <gtest/gtest.h>
@@ -101,25 +102,25 @@ TEST(ValoriIniziali, EachIsSetEvenWhenAnEarlierOneFails) {
   Ambiente amb;
   Sessione& s = amb.s();
   fs::remove(s.PercorsoFiles + kFileProdottiFRP);
-  s.CaratteriPiccoli = false;
+  s.Finestre().CaratteriPiccoli = false;
   ImpostaValoriIniziali(s);
-  EXPECT_EQ(s.DimensioneCaratteriNavigatore, 8);
+  EXPECT_EQ(s.Finestre().DimensioneCaratteriNavigatore, 8);
   EXPECT_FALSE(s.VerificheAttive.Vuoto()) << "the check matrix is built";
   ScriviByte(s.PercorsoFiles + kFileProdottiFRP, LeggiByte(std::string(RASOLT_SHIPPED_DATA) + "/Files/Frp.txt"));
-  s.CaratteriPiccoli = true;
+  s.Finestre().CaratteriPiccoli = true;
   ImpostaValoriIniziali(s);
   EXPECT_GT(s.ProdottiFRP.Conteggio(), 0);
-  EXPECT_EQ(s.DimensioneCaratteriNavigatore, 10);
+  EXPECT_EQ(s.Finestre().DimensioneCaratteriNavigatore, 10);
 }
 
 TEST(ChiudiFinestreAvvio, EveryChildButTheNavigatorStartsClosed) {
   Ambiente amb;
   Sessione& s = amb.s();
-  for (StatoFinestra& f : s.StatiFinestre) f.Aperta = true;
+  for (StatoFinestra& f : s.Finestre().StatiFinestre) f.Aperta = true;
   ChiudiFinestreAvvio(s);
-  for (int i = 2; i <= 11; ++i) EXPECT_FALSE(s.StatiFinestre(i).Aperta) << i;
-  EXPECT_FALSE(s.StatiFinestre(FinGalleria).Aperta);
-  EXPECT_TRUE(s.StatiFinestre(FinNavigatore).Aperta);
+  for (int i = 2; i <= 11; ++i) EXPECT_FALSE(s.Finestre().StatiFinestre(i).Aperta) << i;
+  EXPECT_FALSE(s.Finestre().StatiFinestre(FinGalleria).Aperta);
+  EXPECT_TRUE(s.Finestre().StatiFinestre(FinNavigatore).Aperta);
 }
 
 // Records what the load asks of the windows.

@@ -1,3 +1,4 @@
+#include "model/stato_finestre.h"
 #include "shell/barre_grafiche.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ struct AmbienteRegistrato : AmbienteBarreGrafiche {
   explicit AmbienteRegistrato(Sessione& s) : s(s) {}
   void MostraFinestra(int n) override {
     mostrate.push_back(n);
-    s.StatiFinestre(n).Aperta = true;
+    s.Finestre().StatiFinestre(n).Aperta = true;
   }
   bool ChiamaProcedura(int n, const std::string& procedura, int) override {
     chiamate.push_back(std::to_string(n) + " " + procedura);
@@ -38,8 +39,8 @@ class BarreGrafiche : public ProvaDisegno {
     s.modello.Edificio.Nuovo = true;
     s.modello.Edificio.MuraturaOrdinaria = true;
     t.VerificheSolo({6, 7, 8, 17, 22});
-    s.StatiFinestre(FinGrafica2D).Aperta = true;
-    s.StatiFinestre(FinGrafica3D).Aperta = true;
+    s.Finestre().StatiFinestre(FinGrafica2D).Aperta = true;
+    s.Finestre().StatiFinestre(FinGrafica3D).Aperta = true;
   }
   void Premi(int barra, int pulsante, int w = FinGrafica2D) { EseguiBarraGrafica(barra, pulsante, w, s, d, a); }
   AmbienteRegistrato a{s};

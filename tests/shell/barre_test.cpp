@@ -1,3 +1,4 @@
+#include "model/stato_finestre.h"
 #include "shell/barre.h"
 
 #include <gtest/gtest.h>
@@ -160,11 +161,11 @@ TEST_F(Barre, TheAnalysisIndicatorFollowsTheResults) {
 }
 
 TEST_F(Barre, PressedStatesFollowTheState) {
-  s().StatiFinestre(FinNavigatore).Aperta = true;
+  s().Finestre().StatiFinestre(FinNavigatore).Aperta = true;
   s().Disegno.OpzioniDisegno(26) = true;  // "Evidenzia"
   s().Disegno.OpzioniDisegno(48) = true;  // "Coefficienti 'C': Verifica"
   s().Disegno.OpzioniRappresentazione(2) = true;
-  s().OpzioneRicorsi = true;
+  s().Finestre().OpzioneRicorsi = true;
   d.FinestraGraficaAttiva = kFinestra2D;
   d.DistanzaFraPunti = true;
   const AspettoBarre a = Aggiornate();

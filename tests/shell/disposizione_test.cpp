@@ -1,3 +1,4 @@
+#include "model/stato_finestre.h"
 #include "shell/disposizione.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ class Disposizione : public ::testing::Test {
     AreaDiProva(s());
   }
   Sessione& s() { return amb.s(); }
-  StatoFinestra& F(int n) { return s().StatiFinestre(n); }
+  StatoFinestra& F(int n) { return s().Finestre().StatiFinestre(n); }
   Ambiente amb;
 };
 
@@ -29,10 +30,10 @@ StatoFinestra Posto(int32_t larghezza, int32_t altezza, int32_t sopra, int32_t s
 }
 
 TEST_F(Disposizione, TheAreaIsCutIntoTheDrawingBandAndTheDataBand) {
-  EXPECT_EQ(s().Area.AltezzaZonaGrafica, 7180);
-  EXPECT_EQ(s().Area.AltezzaZonaDati, 2820);
-  EXPECT_EQ(s().Area.TopZonaDati, 7180);
-  EXPECT_EQ(s().Area.AltezzaMinimaFinestre, 2115);
+  EXPECT_EQ(s().Finestre().Area.AltezzaZonaGrafica, 7180);
+  EXPECT_EQ(s().Finestre().Area.AltezzaZonaDati, 2820);
+  EXPECT_EQ(s().Finestre().Area.TopZonaDati, 7180);
+  EXPECT_EQ(s().Finestre().Area.AltezzaMinimaFinestre, 2115);
 }
 
 TEST_F(Disposizione, StandardPlaces) {
@@ -67,15 +68,15 @@ TEST_F(Disposizione, VisibleBarsTakeTheirMeasureAndTwoPixels) {
     misurate.AltezzaSuperiore = 300;
     misurate.LarghezzaLaterale = 400;
     CalcolaAreaFinestre(s(), true, misurate, {});
-    s().Area.BarreMisurate = true;
+    s().Finestre().Area.BarreMisurate = true;
     BarreMisura ora;
     ora.Stile3D = c.stile3D;
     ora.VisibiliSuperiori = c.superiori;
     ora.VisibiliLaterali = c.laterali;
     CalcolaAreaFinestre(s(), false, ora, {});
-    EXPECT_EQ(s().Area.LarghezzaAreaLavoro, c.larghezza);
-    EXPECT_EQ(s().Area.AltezzaAreaLavoro, c.altezza);
-    EXPECT_EQ(s().Area.AltezzaZonaDati, 2820);
+    EXPECT_EQ(s().Finestre().Area.LarghezzaAreaLavoro, c.larghezza);
+    EXPECT_EQ(s().Finestre().Area.AltezzaAreaLavoro, c.altezza);
+    EXPECT_EQ(s().Finestre().Area.AltezzaZonaDati, 2820);
   }
 }
 
@@ -101,7 +102,7 @@ TEST_F(Disposizione, AllargaBesideTheNavigatorWorksOnTheWidthLeft) {
 }
 
 TEST_F(Disposizione, AllargaOnTheNavigatorStepsItsWidthAndLaysOutAgain) {
-  s().FinestraComando = FinNavigatore;
+  s().Finestre().FinestraComando = FinNavigatore;
   F(FinNavigatore).Aperta = true;
   const int32_t larghezze[] = {3456, 4800, 7200, 9600, 3456};
   F(FinNavigatore).Larghezza = 1234;  // any other width goes to the first step

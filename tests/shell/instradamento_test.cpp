@@ -1,3 +1,4 @@
+#include "model/stato_finestre.h"
 #include "shell/instradamento.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST(Instradamento, EachButtonByWindow) {
 
 TEST(Instradamento, TheNavigatorPassesItsTargetButForItsOwnLayout) {
   Ambiente amb;
-  amb.s().FinestraComando = FinPareti;
+  amb.s().Finestre().FinestraComando = FinPareti;
   EXPECT_EQ(FinestraInstradamento(BarraModifica, 8, FinProgetto, amb.s()), FinProgetto);
   EXPECT_EQ(FinestraInstradamento(BarraModifica, 8, FinNavigatore, amb.s()), FinPareti);
   EXPECT_EQ(FinestraInstradamento(BarraGestioneFinestre, 16, FinNavigatore, amb.s()), FinPareti);

@@ -1,3 +1,4 @@
+#include "model/stato_finestre.h"
 #include "shell/posizioni_finestre.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ class PosizioniFinestre : public ::testing::Test {
  protected:
   void SetUp() override {
     AreaDiProva(s());
-    standard_ = s().StatiFinestre;
+    standard_ = s().Finestre().StatiFinestre;
   }
   Sessione& s() { return amb.s(); }
   std::string File() { return s().PercorsoFiles + kFilePosizioniFinestre; }
@@ -29,10 +30,10 @@ class PosizioniFinestre : public ::testing::Test {
     ScriviByte(File(), byte);
   }
   void Leggi() {
-    s().StatiFinestre = Vettore<StatoFinestra>(kNumFinestre);
+    s().Finestre().StatiFinestre = Vettore<StatoFinestra>(kNumFinestre);
     LeggiPosizioniFinestre(s());
   }
-  StatoFinestra& F(int n) { return s().StatiFinestre(n); }
+  StatoFinestra& F(int n) { return s().Finestre().StatiFinestre(n); }
   Ambiente amb;
   Vettore<StatoFinestra> standard_;
 };
@@ -43,14 +44,14 @@ TEST_F(PosizioniFinestre, WrittenAndReadBackTheSame) {
   F(FinProgetto).Sinistra = 600;
   F(FinGrafica3D).Sopra = 15;
   ScriviPosizioniFinestre(s());
-  const Vettore<StatoFinestra> scritte = s().StatiFinestre;
+  const Vettore<StatoFinestra> scritte = s().Finestre().StatiFinestre;
   const std::vector<std::string> righe = Righe(LeggiByte(File()));
   ASSERT_EQ(righe.size(), 20u);
   EXPECT_EQ(righe[0], "-1");
   EXPECT_EQ(righe[1], "19200,10000");
   EXPECT_EQ(righe[2], "1,12000,2820,7180,600");
   Leggi();
-  EXPECT_EQ(s().StatiFinestre, scritte);
+  EXPECT_EQ(s().Finestre().StatiFinestre, scritte);
 }
 
 TEST_F(PosizioniFinestre, WhatIsTakenFromTheFile) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "model/annulla.h"
+#include "model/stato_finestre.h"
 #include "shell/barre.h"
 #include "model/comando_comune.h"
 #include "model/comando_salva.h"
@@ -124,9 +125,9 @@ class BarreQtTest : public QObject {
     });
     // "%FI" sets the start project, which must lie in Progetti: its refusal shows once.
     p.principale->MostraFinestra(FinInfo);
-    p.s.ComandoDifferito = "%FI";
+    p.s.Finestre().ComandoDifferito = "%FI";
     p.principale->MostraFinestra(FinProgetto);
-    QVERIFY(p.s.ComandoDifferito.empty());
+    QVERIFY(p.s.Finestre().ComandoDifferito.empty());
     QCOMPARE(p.risposte.Eventi().size(), std::size_t(1));
     QCOMPARE(p.s.UltimoCodiceMostrato, int16_t(-1048));  // "Comando non eseguito"
     // Once: the second activation runs nothing.
@@ -135,9 +136,9 @@ class BarreQtTest : public QObject {
     QCOMPARE(p.risposte.Eventi().size(), std::size_t(1));
     // An unknown text is cleared.
     p.principale->MostraFinestra(FinInfo);
-    p.s.ComandoDifferito = "%FZ";
+    p.s.Finestre().ComandoDifferito = "%FZ";
     p.principale->MostraFinestra(FinProgetto);
-    QVERIFY(p.s.ComandoDifferito.empty());
+    QVERIFY(p.s.Finestre().ComandoDifferito.empty());
   }
 
   void iClicArrivanoAlleProcedure() {

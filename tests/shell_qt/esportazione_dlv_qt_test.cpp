@@ -10,6 +10,7 @@
 
 #include "exchange/esportazione_dlv.h"
 #include "exchange/lancio_dlv.h"
+#include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "drawing/stato_disegno.h"
@@ -154,7 +155,7 @@ class EsportazioneDlvQtTest : public QObject {
     };
     QCOMPARE(DidascaliaMostrata(nodo("Liv3_17")), QStringLiteral(" Parametri di Esportazione 2D verso Dalvin"));
     QCOMPARE(DidascaliaMostrata(nodo("Liv3_170")), QStringLiteral(" Parametri di Esportazione 3D verso Dalvin"));
-    QVERIFY(p.s.ComandoDifferito.empty());
+    QVERIFY(p.s.Finestre().ComandoDifferito.empty());
     // The kinematic analysis starts its program, which the menu does not show.
     QVERIFY(!p.Progetto()->Azione(QStringLiteral("mnuEseguiRslTvk"))->isVisible());
     const std::string programma = ProgrammaCinematica(p.s), traccia = p.s.PercorsoProgramma + "/tvk.txt";

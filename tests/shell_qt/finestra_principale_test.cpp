@@ -1,3 +1,4 @@
+#include "model/stato_finestre.h"
 #include "shell/finestra_principale.h"
 
 #include <QAbstractButton>
@@ -68,9 +69,9 @@ class FinestraPrincipaleTest : public QObject {
     QCOMPARE(p.principale->Stato()->Contenuto().testo, std::string(" Versione 2012.04.1 "));
     // The project window lies in the lower band, as wide as the work area.
     const double tpp = TwipsPerPixel(p.principale.get());
-    const StatoFinestra& f = p.s.StatiFinestre(1);
+    const StatoFinestra& f = p.s.Finestre().StatiFinestre(1);
     QVERIFY(f.Aperta);
-    QCOMPARE(f.Sopra, p.s.Area.TopZonaDati);
+    QCOMPARE(f.Sopra, p.s.Finestre().Area.TopZonaDati);
     QCOMPARE(p.Sotto(1)->geometry(), QRect(0, Pixel(f.Sopra, tpp), Pixel(f.Larghezza, tpp), Pixel(f.Altezza, tpp)));
     QVERIFY(std::abs(Pixel(f.Larghezza, tpp) - p.principale->AreaMdi()->viewport()->width()) <= 1);
     p.principale->grab().save(QString::fromStdString(CartellaImmagini() + "/finestra_principale.png"));
@@ -135,20 +136,20 @@ class FinestraPrincipaleTest : public QObject {
       });
     });
     QVERIFY(p.Progetto()->Azione("mnuFinestraSolai")->isEnabled());
-    p.s.ComandoDifferito = "%FX";
+    p.s.Finestre().ComandoDifferito = "%FX";
     // Ctrl+S shows the slabs window, whatever desktop habit says.
     QTest::keyClick(p.principale.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(solai);
     QCOMPARE(p.principale->FinestraAttiva(), static_cast<FinestraFiglia*>(solai));
     QCOMPARE(p.MenuBarra(), QStringList{"Finta"});
-    QVERIFY(p.s.StatiFinestre(FinSolai).Aperta);
+    QVERIFY(p.s.Finestre().StatiFinestre(FinSolai).Aperta);
     QCOMPARE(solai->chiamate, 1);
-    QVERIFY(p.s.ComandoDifferito.empty());
+    QVERIFY(p.s.Finestre().ComandoDifferito.empty());
     // Back to the project window, which closes the data windows, and again to the slabs: the
     // command ran once.
     p.principale->MostraFinestra(1);
     QCOMPARE(p.MenuBarra().front(), QStringLiteral("&File"));
-    QVERIFY(!p.s.StatiFinestre(FinSolai).Aperta);
+    QVERIFY(!p.s.Finestre().StatiFinestre(FinSolai).Aperta);
     p.principale->MostraFinestra(FinSolai);
     QCOMPARE(solai->chiamate, 0);
     QVERIFY(p.principale->ChiamaProcedura(FinSolai, "Somma", 5));
@@ -157,7 +158,7 @@ class FinestraPrincipaleTest : public QObject {
     // Closed by the user: the table entry says so.
     p.Sotto(FinSolai)->close();
     QCoreApplication::processEvents();
-    QVERIFY(!p.s.StatiFinestre(FinSolai).Aperta);
+    QVERIFY(!p.s.Finestre().StatiFinestre(FinSolai).Aperta);
   }
 
   void laFinestraProgettoNonSiChiude() {
@@ -165,7 +166,7 @@ class FinestraPrincipaleTest : public QObject {
     p.Sotto(1)->close();
     QCoreApplication::processEvents();
     QVERIFY(p.principale->Finestra(1));
-    QVERIFY(p.s.StatiFinestre(1).Aperta);
+    QVERIFY(p.s.Finestre().StatiFinestre(1).Aperta);
   }
 
   void iComandiDiDisposizione() {
@@ -173,14 +174,14 @@ class FinestraPrincipaleTest : public QObject {
     const double tpp = TwipsPerPixel(p.principale.get());
     QMdiSubWindow* progetto = p.Sotto(1);
     progetto->move(30, 40);
-    QCOMPARE(p.s.StatiFinestre(1).Sinistra, CLng(30 * tpp));
-    QCOMPARE(p.s.StatiFinestre(1).Sopra, CLng(40 * tpp));
+    QCOMPARE(p.s.Finestre().StatiFinestre(1).Sinistra, CLng(30 * tpp));
+    QCOMPARE(p.s.Finestre().StatiFinestre(1).Sopra, CLng(40 * tpp));
     p.principale->DisponiStandard();
     p.principale->Allunga(1);  // lower band → full height
     QCOMPARE(progetto->y(), 0);
-    QCOMPARE(progetto->height(), Pixel(p.s.Area.AltezzaAreaLavoro, tpp));
+    QCOMPARE(progetto->height(), Pixel(p.s.Finestre().Area.AltezzaAreaLavoro, tpp));
     p.principale->Allarga(1);  // full width → left half
-    QCOMPARE(progetto->width(), Pixel(p.s.Area.LarghezzaAreaLavoro / 2, tpp));
+    QCOMPARE(progetto->width(), Pixel(p.s.Finestre().Area.LarghezzaAreaLavoro / 2, tpp));
   }
 
   void affiancaInStriscePieneLarghe() {

@@ -9,6 +9,7 @@
 
 #include "drawing/ui/casella_numerica.h"
 #include "drawing/ui/finestre_ausiliarie.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/barra_stato.h"
 #include "programma_prova.h"
 
@@ -39,10 +40,10 @@ class GalleriaQtTest : public QObject {
     Immagine(dir + "x.jpg", Qt::blue, "JPG");
     Immagine(dir + "b.jpg", Qt::green, "JPG");
     ScriviByte(dir + "a.bmp", "BM tagliato");
-    p.s.ProgettoGalleria = "anonimo";
+    p.s.Finestre().ProgettoGalleria = "anonimo";
     FinestraGalleria* g = Apri(p);
     QVERIFY(g);
-    QCOMPARE(p.s.ProgettoGalleria, std::string("Casa-Nuova"));
+    QCOMPARE(p.s.Finestre().ProgettoGalleria, std::string("Casa-Nuova"));
     QCOMPARE(g->Immagini()->count(), 4);
     QCOMPARE(g->Immagini()->item(2)->text(), QStringLiteral("x"));
     QCOMPARE(g->Immagini()->item(3)->text(), QStringLiteral("x"));
@@ -71,7 +72,7 @@ class GalleriaQtTest : public QObject {
     t->selectAll();
     QTest::keyClicks(t, QStringLiteral("0"));
     QTest::keyClick(t, Qt::Key_Return);
-    QCOMPARE(p.s.IntervalloSequenza, int16_t{1});
+    QCOMPARE(p.s.Finestre().IntervalloSequenza, int16_t{1});
     QTest::keyClicks(t, QStringLiteral("5"));
     QTest::keyClick(t, Qt::Key_Escape);
     QCOMPARE(t->text(), QStringLiteral("1"));
@@ -99,8 +100,8 @@ class GalleriaQtTest : public QObject {
 
     g->close();
     QCoreApplication::processEvents();
-    QVERIFY(!p.s.StatiFinestre(15).Aperta);
-    QVERIFY(p.s.StatiFinestre(15).Larghezza > 0);
+    QVERIFY(!p.s.Finestre().StatiFinestre(15).Aperta);
+    QVERIFY(p.s.Finestre().StatiFinestre(15).Larghezza > 0);
   }
 
   void unaSolaImmagineENessuna() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/ui/finestre_ausiliarie.h"
+#include "model/stato_finestre.h"
 #include "programma_prova.h"
 #include "shell/barre.h"
 #include "shell/barre_qt.h"
@@ -88,12 +89,12 @@ class NavigatoreQtTest : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(pareti);
     QCOMPARE(pareti->ottimizza, 1);
-    QVERIFY(p.s.ComandoDifferito.empty());
+    QVERIFY(p.s.Finestre().ComandoDifferito.empty());
     // The gallery node: the project window opens the gallery of a project saved on disk.
     n->EseguiNodo(QStringLiteral("Liv3_198"));
     QCoreApplication::processEvents();
     QVERIFY(p.principale->Ausiliarie().Galleria());
-    QVERIFY(p.s.ComandoDifferito.empty());
+    QVERIFY(p.s.Finestre().ComandoDifferito.empty());
     // Node 62 with the slabs as the data window active last: not executable, nothing opens.
     p.principale->ImpostaFinestraDatiAttiva(FinSolai);
     p.principale->MostraFinestra(FinNavigatore);
@@ -125,7 +126,7 @@ class NavigatoreQtTest : public QObject {
     QCOMPARE(p.s.UltimoCodiceMostrato, int16_t(kCodicePersonaleNavigatore));
     // Without its tree file the navigator opens empty, after a message naming the file.
     p.principale->ChiudiFinestra(FinNavigatore);
-    p.s.StatiFinestre(FinNavigatore).Aperta = false;
+    p.s.Finestre().StatiFinestre(FinNavigatore).Aperta = false;
     CancellaFile(p.s.PercorsoFiles + kFileNavigatore);
     p.risposte.AzzeraEventi();
     n = ApriNavigatore(p);
@@ -139,18 +140,18 @@ class NavigatoreQtTest : public QObject {
   void larghezzaECaratteri() {
     Programma p("Es-Progetti/Casa-Nuova.rsl");
     FinestraNavigatore* n = ApriNavigatore(p);
-    const float area = p.s.Area.LarghezzaAreaLavoro;
+    const float area = p.s.Finestre().Area.LarghezzaAreaLavoro;
     n->CambiaLarghezza();
-    const int32_t diciotto = p.s.StatiFinestre(FinNavigatore).Larghezza;
-    QCOMPARE(diciotto, CLng(0.18 * p.s.Area.LarghezzaAreaLavoro));
+    const int32_t diciotto = p.s.Finestre().StatiFinestre(FinNavigatore).Larghezza;
+    QCOMPARE(diciotto, CLng(0.18 * p.s.Finestre().Area.LarghezzaAreaLavoro));
     for (int i = 0; i < 4; ++i) n->CambiaLarghezza();
-    QCOMPARE(p.s.StatiFinestre(FinNavigatore).Larghezza, diciotto);
+    QCOMPARE(p.s.Finestre().StatiFinestre(FinNavigatore).Larghezza, diciotto);
     (void)area;
-    p.s.CaratteriPiccoli = false;
-    p.s.DimensioneCaratteriNavigatore = 8;
+    p.s.Finestre().CaratteriPiccoli = false;
+    p.s.Finestre().DimensioneCaratteriNavigatore = 8;
     n->Riduci();
     QCoreApplication::processEvents();
-    QCOMPARE(p.s.DimensioneCaratteriNavigatore, int16_t(8));
+    QCOMPARE(p.s.Finestre().DimensioneCaratteriNavigatore, int16_t(8));
     n = dynamic_cast<FinestraNavigatore*>(p.principale->Finestra(FinNavigatore));
     QVERIFY(n);
     QCOMPARE(n->Albero()->font().pointSize(), 8);

@@ -14,6 +14,7 @@
 #include "drawing/ui/parametri_disegno_qt.h"
 #include "model/edificio_prova.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "prova_qt.h"
 #include "supporto/supporto.h"
 
@@ -100,7 +101,7 @@ class ParametriDisegnoQtTest : public QObject {
     QVERIFY(b.amb.s().Disegno.OpzioniDisegno(33));
     QVERIFY(!b.amb.s().Disegno.OpzioniDisegno(24));
     QCOMPARE(b.ridisegni, std::vector<int>{kFinestra3D});
-    QCOMPARE(b.amb.s().SchedaDisegnoCorrente, int16_t{2});
+    QCOMPARE(b.amb.s().Finestre().SchedaDisegnoCorrente, int16_t{2});
   }
 
   void combinazioniEDirezioni() {

@@ -16,6 +16,7 @@
 #include "model/comando_salva.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/twips.h"
@@ -40,15 +41,15 @@ FinestraFondazioni::FinestraFondazioni(ContestoFinestre contesto) : FinestraFigl
   auto* strato = new QVBoxLayout(this);
   strato->setContentsMargins(0, 0, 0, 0);
   strato->addWidget(griglia_);
-  InizioTabella(s.PosizioneFondazioni);
+  InizioTabella(s.Finestre().PosizioneFondazioni);
   logica_->ApriVertici = [this](int32_t) {
-    c_.s.PosizioneFondazioni = griglia_->LeggiPosizione();
+    c_.s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione();
     if (c_.mostra) c_.mostra(PostoVertici);
   };
   logica_->SuModifica = [this](bool si) { AbilitaMenu(!si); };
   griglia_->SuCellaCambiata = [this](int riga, int) {
     AbilitaMenu(true);
-    c_.s.PosizioneFondazioni = griglia_->LeggiPosizione();
+    c_.s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione();
     if (riga == rigaPrecedente_) return;
     rigaPrecedente_ = riga;
     // The drawings highlight or follow the current foundation.
@@ -74,11 +75,11 @@ FinestraFondazioni::FinestraFondazioni(ContestoFinestre contesto) : FinestraFigl
   CostruisciMenu();
   RegistraProcedure();
   const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Area.AltezzaMinimaFinestre, 600), tpp));
+  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   ShowFondazioni();
 }
 
-FinestraFondazioni::~FinestraFondazioni() { c_.s.PosizioneFondazioni = griglia_->LeggiPosizione(); }
+FinestraFondazioni::~FinestraFondazioni() { c_.s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione(); }
 
 QWidget* FinestraFondazioni::Griglia() { return griglia_->Vista(); }
 
@@ -105,7 +106,7 @@ void FinestraFondazioni::ShowFondazioni() {
 }
 
 void FinestraFondazioni::PosizionaCella() {
-  PosizioneGriglia p = c_.s.PosizioneFondazioni;
+  PosizioneGriglia p = c_.s.Finestre().PosizioneFondazioni;
   p.PrimaRiga = std::max(0, p.PrimaRiga);
   griglia_->ImpostaPosizione(p);
   rigaPrecedente_ = griglia_->RigaCorrente();
@@ -122,7 +123,7 @@ void FinestraFondazioni::DopoComando() {
 
 void FinestraFondazioni::AvviaComando(const std::string& parola) {
   Sessione& s = c_.s;
-  s.PosizioneFondazioni = griglia_->LeggiPosizione();
+  s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione();
   const std::optional<std::string> prompt = comandi_->Avvia(parola);
   if (!prompt) return;
   s.UI().BarraDiStato(*prompt, Colore::Nero, Colore::VerdeChiaro, false);
@@ -131,7 +132,7 @@ void FinestraFondazioni::AvviaComando(const std::string& parola) {
 }
 
 void FinestraFondazioni::RicostruisciGriglia() {
-  c_.s.PosizioneFondazioni = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione();
   ShowFondazioni();
   logica_->Ridisegna2D = logica_->Ridisegna3D = true;
   ControllaDisegnoFondazioni(c_.s);
@@ -147,7 +148,7 @@ void FinestraFondazioni::Attivata() {
     logica_->GrigliaDaFondazioni();
     const int32_t j = logica_->PrimaSelezionata();
     if (j >= 0) {
-      PosizioneGriglia& p = s.PosizioneFondazioni;
+      PosizioneGriglia& p = s.Finestre().PosizioneFondazioni;
       p.RigaCorrente = j + 1;
       p.PrimaRiga = PrimaRigaPerRiga(j, logica_->NumRighe(), griglia_->RigheVisibili());
       p.RigaVisibile = j - p.PrimaRiga;
@@ -160,7 +161,7 @@ void FinestraFondazioni::Attivata() {
 
 void FinestraFondazioni::Disattivata() {
   casella_->Chiudi();
-  c_.s.PosizioneFondazioni = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione();
 }
 
 void FinestraFondazioni::CostruisciMenu() {
@@ -173,7 +174,7 @@ void FinestraFondazioni::CostruisciMenu() {
   // A command on the position the grid shows, then the grid at the position it leaves.
   const auto cmd = [this](std::function<void()> f) {
     return [this, f = std::move(f)] {
-      c_.s.PosizioneFondazioni = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione();
       f();
       DopoComando();
     };
@@ -245,7 +246,7 @@ void FinestraFondazioni::CostruisciMenu() {
   AggiungiMenu(modifica);
 
   auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.PosizioneFondazioni.Colonna); }),
+  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.Finestre().PosizioneFondazioni.Colonna); }),
     Ctrl(Qt::Key_U));
   v(unifica, "mnuUnificaLarghezza", "&Larghezza", cmd([&k] { k.UnificaLarghezza(); }));
   v(unifica, "mnuUnificaBaricentri", "&Baricentri", cmd([&k] { k.UnificaBaricentri(); }));
@@ -270,7 +271,7 @@ void FinestraFondazioni::CostruisciMenu() {
   opzioni->addSeparator();
   const auto colonne = [this](int tipo) {
     return [this, tipo] {
-      if (ColonneTabella(*griglia_, c_.s, tipo, kNumColonneFondazioni, c_.s.PosizioneFondazioni)) PosizionaCella();
+      if (ColonneTabella(*griglia_, c_.s, tipo, kNumColonneFondazioni, c_.s.Finestre().PosizioneFondazioni)) PosizionaCella();
     };
   };
   v(opzioni, "mnuOpzioniTabellaCompleta", "&Tabella completa", colonne(1));
@@ -337,7 +338,7 @@ void FinestraFondazioni::RegistraProcedure() {
   ComandiFondazioni& k = *comandi_;
   const auto reg = [this](const char* nome, std::function<void(int)> f) {
     RegistraProcedura(nome, [this, f = std::move(f)](int a) {
-      c_.s.PosizioneFondazioni = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizioneFondazioni = griglia_->LeggiPosizione();
       f(a);
       DopoComando();
     });
@@ -351,12 +352,12 @@ void FinestraFondazioni::RegistraProcedure() {
   reg("UnificaSeguenti", [this, &k](int) {
     k.Ambito = AmbitoUnifica::Seguenti;
     if (QAction* a = Azione(QStringLiteral("mnuUnificaSeguenti"))) a->setChecked(true);
-    k.UnificaColonna(c_.s.PosizioneFondazioni.Colonna);
+    k.UnificaColonna(c_.s.Finestre().PosizioneFondazioni.Colonna);
   });
   reg("UnificaSelezione", [this, &k](int) {
     k.Ambito = AmbitoUnifica::Selezionate;
     if (QAction* a = Azione(QStringLiteral("mnuUnificaSelezione"))) a->setChecked(true);
-    k.UnificaColonna(c_.s.PosizioneFondazioni.Colonna);
+    k.UnificaColonna(c_.s.Finestre().PosizioneFondazioni.Colonna);
   });
   reg("EsternoFondazioni", [this](int) { EsternoFondazioni(c_.s); });
   reg("mnuEseguiAggiungiDXF_Click", [this](int) { AggiungiDaDisegno(); });

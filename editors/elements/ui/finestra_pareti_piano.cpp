@@ -14,6 +14,7 @@
 #include "drawing/aggiornamento.h"
 #include "editors/walls/ui/dialogo_selezione.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/twips.h"
 #include "platform/servizi_ui.h"
@@ -63,7 +64,7 @@ FinestraPianoPareti::FinestraPianoPareti(ContestoFinestre contesto, int numero, 
   }
   CostruisciBarra();
   const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Area.AltezzaMinimaFinestre, 600), tpp) +
+  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp) +
                                        barra_->sizeHint().height());
   Mostra();
   griglia_->ImpostaPosizione(logica_->Posizione);
@@ -284,7 +285,7 @@ void FinestraPianoPareti::showEvent(QShowEvent* e) {
   if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     sotto->setWindowFlags(sotto->windowFlags() & ~Qt::WindowCloseButtonHint);
     const double tpp = TwipsPerPixel(this);
-    const AreaFinestre& a = c_.s.Area;
+    const AreaFinestre& a = c_.s.Finestre().Area;
     if (a.LarghezzaAreaLavoro > 0 && a.AltezzaZonaDati > 0)
       sotto->setGeometry(0, Pixel(a.TopZonaDati, tpp), Pixel(a.LarghezzaAreaLavoro, tpp), Pixel(a.AltezzaZonaDati, tpp));
   }

@@ -14,6 +14,7 @@
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/griglia_qt.h"
@@ -39,8 +40,8 @@ FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraFiglia(kNumero
   strato->addWidget(griglia_);
   griglia_->SuCellaCambiata = [this](int riga, int) {
     AbilitaMenu(true);
-    const int prima = c_.s.PosizioneSolai.RigaCorrente;
-    c_.s.PosizioneSolai = griglia_->LeggiPosizione();
+    const int prima = c_.s.Finestre().PosizioneSolai.RigaCorrente;
+    c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
     if (c_.disegno) c_.disegno->SolaioCorrente = static_cast<int16_t>(riga + 1);
     if (riga + 1 == prima) return;
     logica_->Ridisegna2D = c_.s.Disegno.OpzioniDisegno(26) || (c_.disegno && c_.disegno->PanAutomatico);
@@ -59,7 +60,7 @@ FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraFiglia(kNumero
   CostruisciMenu();
   const auto reg = [this](const char* nome, std::function<void(int)> f) {
     RegistraProcedura(nome, [this, f = std::move(f)](int a) {
-      c_.s.PosizioneSolai = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
       f(a);
       DopoComando();
     });
@@ -79,25 +80,25 @@ FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraFiglia(kNumero
     griglia_->PulisciSelezioneColonne();
     k.Deseleziona();
   });
-  reg("mnuUnificaColonna_Click", [this, &k](int) { k.UnificaColonna(c_.s.PosizioneSolai.Colonna); });
+  reg("mnuUnificaColonna_Click", [this, &k](int) { k.UnificaColonna(c_.s.Finestre().PosizioneSolai.Colonna); });
   // The Modifica bar's "Unifica seguenti" and "Unifica selezione": the scope ticked, then the column.
   const auto unifica = [this, &k](AmbitoSolai ambito, const char* voce) {
     return [this, &k, ambito, voce](int) {
       k.Ambito = ambito;
       if (QAction* a = Azione(QString::fromLatin1(voce))) a->setChecked(true);
-      k.UnificaColonna(c_.s.PosizioneSolai.Colonna);
+      k.UnificaColonna(c_.s.Finestre().PosizioneSolai.Colonna);
     };
   };
   reg("UnificaSeguenti", unifica(AmbitoSolai::Seguenti, "mnuUnificaSeguenti"));
   reg("UnificaSelezione", unifica(AmbitoSolai::Selezionati, "mnuUnificaSelezione"));
   RegistraProcedura("ShowSolai", [this](int) { ShowSolai(); });
   const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Area.AltezzaMinimaFinestre, 600), tpp));
+  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   ShowSolai();
   ControlloMenu();
 }
 
-FinestraSolai::~FinestraSolai() { c_.s.PosizioneSolai = griglia_->LeggiPosizione(); }
+FinestraSolai::~FinestraSolai() { c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione(); }
 
 void FinestraSolai::closeEvent(QCloseEvent* e) {
   // The drawing state may be gone when the program ends: only a real close clears the flag.
@@ -121,7 +122,7 @@ void FinestraSolai::DopoComando() {
 }
 
 void FinestraSolai::AvviaSpinta() {
-  c_.s.PosizioneSolai = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
   const std::optional<std::string> prompt = comandi_->AvviaSpinta();
   if (!prompt) return;
   c_.s.UI().BarraDiStato(*prompt, Colore::Nero, Colore::VerdeChiaro, false);
@@ -145,7 +146,7 @@ void FinestraSolai::CostruisciMenu() {
   };
   const auto cmd = [this](std::function<void()> f) {
     return [this, f = std::move(f)] {
-      c_.s.PosizioneSolai = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
       f();
       DopoComando();
     };
@@ -208,7 +209,7 @@ void FinestraSolai::CostruisciMenu() {
   auto* sposta = new QMenu(QStringLiteral("S&posta"), this);
   const auto livello = [this, &k](std::function<int()> dove) {
     return [this, &k, dove = std::move(dove)] {
-      c_.s.PosizioneSolai = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
       if (!k.SpostaSolai(dove())) return;
       DopoComando();
       ControlloMenu();
@@ -229,7 +230,7 @@ void FinestraSolai::CostruisciMenu() {
   AggiungiMenu(copia);
 
   auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.PosizioneSolai.Colonna); }),
+  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.Finestre().PosizioneSolai.Colonna); }),
     Ctrl(Qt::Key_U));
   v(unifica, "mnuUnificaCarichi", "Caric&hi", cmd([&k] { k.UnificaCarichi(); }));
   unifica->addSeparator();
@@ -251,7 +252,7 @@ void FinestraSolai::CostruisciMenu() {
   opzioni->addSeparator();
   const auto colonne = [this](int tipo) {
     return [this, tipo] {
-      if (ColonneTabella(*griglia_, c_.s, tipo, kNumColonneSolai, c_.s.PosizioneSolai)) PosizionaCella();
+      if (ColonneTabella(*griglia_, c_.s, tipo, kNumColonneSolai, c_.s.Finestre().PosizioneSolai)) PosizionaCella();
     };
   };
   v(opzioni, "mnuOpzioniTabellaCompleta", "&Tabella completa", colonne(1));
@@ -306,7 +307,7 @@ void FinestraSolai::ShowSolai() {
 }
 
 void FinestraSolai::PosizionaCella() {
-  PosizioneGriglia p = c_.s.PosizioneSolai;
+  PosizioneGriglia p = c_.s.Finestre().PosizioneSolai;
   p.PrimaRiga = std::max(0, p.PrimaRiga);
   griglia_->ImpostaPosizione(p);
 }
@@ -328,7 +329,7 @@ void FinestraSolai::Attivata() {
 
 void FinestraSolai::Disattivata() {
   casella_->Chiudi();
-  c_.s.PosizioneSolai = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
 }
 
 }  // namespace rasolt

@@ -10,6 +10,7 @@
 #include "model/comando_salva.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/twips.h"
 
@@ -54,7 +55,7 @@ FinestraTabellaMateriali::FinestraTabellaMateriali(ContestoFinestre contesto)
   RegistraProcedura("AggiungiTabMat", riga([this] { logica_->Aggiungi(); }));
   RegistraProcedura("EliminaTabMat", riga([this] { logica_->Elimina(logica_->Posizione.RigaCorrente); }));
   const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Area.AltezzaMinimaFinestre, 600), tpp));
+  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   ShowTabMat();
 }
 
@@ -167,8 +168,8 @@ void FinestraTabellaMateriali::Attivata() {
   PosizioneGriglia& p = logica_->Posizione;
   // The material of the wall window's current wall, when that window is open.
   int riga = 0;
-  if (s.StatiFinestre(FinPareti).Aperta && s.PianoPareti >= 1 && s.PianoPareti <= m.NumPiani()) {
-    const int i = m.Piani(s.PianoPareti).PrimaParete + s.PosizionePareti.RigaCorrente - 1;
+  if (s.Finestre().StatiFinestre(FinPareti).Aperta && s.PianoPareti >= 1 && s.PianoPareti <= m.NumPiani()) {
+    const int i = m.Piani(s.PianoPareti).PrimaParete + s.Finestre().PosizionePareti.RigaCorrente - 1;
     if (i >= 1 && i <= m.NumPareti()) riga = m.Pareti(i).Materiale;
   }
   if (riga < 1 || riga > m.NumMateriali()) {

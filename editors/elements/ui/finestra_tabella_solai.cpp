@@ -8,6 +8,7 @@
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/twips.h"
@@ -42,7 +43,7 @@ FinestraTabellaSolai::FinestraTabellaSolai(ContestoFinestre contesto)
   RegistraProcedura("AggiungiTabSol", riga([this] { logica_->Aggiungi(); }));
   RegistraProcedura("EliminaTabSol", riga([this] { logica_->Elimina(logica_->Posizione.RigaCorrente); }));
   const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Area.AltezzaMinimaFinestre, 600), tpp));
+  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   ShowTabSol();
 }
 

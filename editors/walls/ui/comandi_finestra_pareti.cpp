@@ -14,6 +14,7 @@
 #include "model/annulla.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/servizi_ui.h"
@@ -28,7 +29,7 @@ constexpr int Maiusc(Qt::Key tasto) { return (Qt::SHIFT | tasto).toCombined(); }
 
 void FinestraPareti::AvviaComando(const std::string& parola) {
   Sessione& s = c_.s;
-  s.PosizionePareti = griglia_->LeggiPosizione();
+  s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
   const std::optional<std::string> prompt = comandi_->Avvia(parola);
   if (!prompt) return;
   s.UI().BarraDiStato(*prompt, Colore::Nero, Colore::VerdeChiaro, false);
@@ -78,7 +79,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   // A command on the position the grid shows, then the grid at the position it leaves.
   const auto cmd = [this](std::function<void()> f) {
     return [this, f = std::move(f)] {
-      c_.s.PosizionePareti = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
       f();
       DopoComando();
     };
@@ -135,7 +136,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
 
   // Unifica: the commands and their scope.
   auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.PosizionePareti.Colonna); }),
+  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.Finestre().PosizionePareti.Colonna); }),
     Ctrl(Qt::Key_U));
   v(unifica, "mnuUnificaSpessori", "&Spessori", cmd([&k] { k.UnificaSpessori(); }));
   v(unifica, "mnuUnificaBaricentri", "&Baricentri", cmd([&k] { k.UnificaBaricentri(); }));
@@ -172,7 +173,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   auto* sposta = new QMenu(QStringLiteral("S&posta"), this);
   const auto piano = [this, &k](std::function<int()> dove) {
     return [this, &k, dove = std::move(dove)] {
-      c_.s.PosizionePareti = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
       if (!k.SpostaPareti(dove())) return;
       DopoComando();
     };
@@ -191,7 +192,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
       PosizioneGriglia p = griglia_->LeggiPosizione();
       p.Colonna = static_cast<int16_t>(colonna);
       p.PrimaColonna = static_cast<int16_t>(colonna);
-      c_.s.PosizionePareti = p;
+      c_.s.Finestre().PosizionePareti = p;
       PosizionaCella();
     });
   AggiungiMenu(sposta);
@@ -271,7 +272,7 @@ void FinestraPareti::RegistraProcedureComandi() {
   ComandiPareti& k = *comandi_;
   const auto reg = [this](const char* nome, std::function<void(int)> f) {
     RegistraProcedura(nome, [this, f = std::move(f)](int a) {
-      c_.s.PosizionePareti = griglia_->LeggiPosizione();
+      c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
       f(a);
       DopoComando();
     });
@@ -285,11 +286,11 @@ void FinestraPareti::RegistraProcedureComandi() {
   });
   reg("UnificaSeguenti", [this, &k](int) {
     k.Ambito = AmbitoUnifica::Seguenti;
-    k.UnificaColonna(c_.s.PosizionePareti.Colonna);
+    k.UnificaColonna(c_.s.Finestre().PosizionePareti.Colonna);
   });
   reg("UnificaSelezione", [this, &k](int) {
     k.Ambito = AmbitoUnifica::Selezionate;
-    k.UnificaColonna(c_.s.PosizionePareti.Colonna);
+    k.UnificaColonna(c_.s.Finestre().PosizionePareti.Colonna);
   });
   reg("AggiungiPareti", [&k](int n) { k.Aggiungi(n); });
   reg("InserisciParete", [&k](int) { k.Inserisci(); });

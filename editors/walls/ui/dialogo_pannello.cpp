@@ -13,6 +13,7 @@
 
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/numeri.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/twips.h"
@@ -139,9 +140,9 @@ std::optional<DatiSezione> LeggiDialogoPannello(DialogoOspite* dialogo, std::str
 
 bool MostraTrasformazioneSezione(QWidget* principale, Sessione& s, int parete, int piano) {
   DatiSezione d;
-  d.tipo = s.TipoSezionePannello;
-  d.coefficienti = s.CoeffCorrettiviRichiesti;
-  for (int n = 1; n <= 7; ++n) d.dati[static_cast<std::size_t>(n - 1)] = s.DatiPannello(n);
+  d.tipo = s.Finestre().TipoSezionePannello;
+  d.coefficienti = s.Finestre().CoeffCorrettiviRichiesti;
+  for (int n = 1; n <= 7; ++n) d.dati[static_cast<std::size_t>(n - 1)] = s.Finestre().DatiPannello(n);
   std::unique_ptr<DialogoOspite> dialogo(CreaDialogoPannello(principale, parete, piano, d));
   if (!dialogo->Esegui()) return false;
   std::string rifiuto;
@@ -153,9 +154,9 @@ bool MostraTrasformazioneSezione(QWidget* principale, Sessione& s, int parete, i
     return false;
   }
   d = *letti;
-  s.TipoSezionePannello = static_cast<int16_t>(d.tipo);
-  s.CoeffCorrettiviRichiesti = d.coefficienti;
-  for (int n = 1; n <= 7; ++n) s.DatiPannello(n) = d.dati[static_cast<std::size_t>(n - 1)];
+  s.Finestre().TipoSezionePannello = static_cast<int16_t>(d.tipo);
+  s.Finestre().CoeffCorrettiviRichiesti = d.coefficienti;
+  for (int n = 1; n <= 7; ++n) s.Finestre().DatiPannello(n) = d.dati[static_cast<std::size_t>(n - 1)];
   return true;
 }
 

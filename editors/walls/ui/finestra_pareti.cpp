@@ -16,6 +16,7 @@
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "platform/qt/casella_comando.h"
 #include "platform/qt/griglia_qt.h"
@@ -81,12 +82,12 @@ FinestraPareti::FinestraPareti(ContestoFinestre contesto) : FinestraFiglia(kNume
   auto* strato = new QVBoxLayout(this);
   strato->setContentsMargins(0, 0, 0, 0);
   strato->addWidget(griglia_);
-  s.PosizionePareti.PrimaRiga = 0;
-  s.PosizionePareti.RigaVisibile = 0;
-  s.PosizionePareti.RigaCorrente = 1;
+  s.Finestre().PosizionePareti.PrimaRiga = 0;
+  s.Finestre().PosizionePareti.RigaVisibile = 0;
+  s.Finestre().PosizionePareti.RigaCorrente = 1;
   logica_->ApriVertici = [this](int32_t) {
     // The vertex window takes the current wall.
-    c_.s.PosizionePareti = griglia_->LeggiPosizione();
+    c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
     if (c_.mostra) c_.mostra(PostoVertici);
   };
   logica_->SuModifica = [this](bool si) { AbilitaMenu(!si); };
@@ -97,12 +98,12 @@ FinestraPareti::FinestraPareti(ContestoFinestre contesto) : FinestraFiglia(kNume
   RegistraProcedura("ColonneTabella", [this](int tipo) { ColonneTabella(tipo); });
   RegistraProcedureComandi();
   const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(kLarghezzaMinima, tpp), Pixel(std::max<int>(s.Area.AltezzaMinimaFinestre, 600), tpp));
+  setMinimumSize(Pixel(kLarghezzaMinima, tpp), Pixel(std::max<int>(s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   ShowPareti();
 }
 
 FinestraPareti::~FinestraPareti() {
-  c_.s.PosizionePareti = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
   // An edit closed while the window (or the main window) is torn down reaches no other window.
   inChiusura_ = true;
 }
@@ -212,7 +213,7 @@ void FinestraPareti::ShowPareti() {
 }
 
 void FinestraPareti::PosizionaCella() {
-  PosizioneGriglia p = c_.s.PosizionePareti;
+  PosizioneGriglia p = c_.s.Finestre().PosizionePareti;
   p.PrimaRiga = std::max(0, p.PrimaRiga);
   griglia_->ImpostaPosizione(p);
   rigaPrecedente_ = griglia_->RigaCorrente();
@@ -227,7 +228,7 @@ void FinestraPareti::Attivata() {
     logica_->GrigliaDaPareti();
     const int32_t j = logica_->PrimaSelezionata();
     if (j >= 0) {
-      PosizioneGriglia& p = s.PosizionePareti;
+      PosizioneGriglia& p = s.Finestre().PosizionePareti;
       p.RigaCorrente = j + 1;
       p.PrimaRiga = PrimaRigaPerRiga(j, logica_->NumRighe(), griglia_->RigheVisibili());
       p.RigaVisibile = j - p.PrimaRiga;
@@ -260,12 +261,12 @@ void FinestraPareti::SincronizzaDisegni() {
 
 void FinestraPareti::Disattivata() {
   casella_->Chiudi();
-  c_.s.PosizionePareti = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
 }
 
 void FinestraPareti::CellaCambiata(int riga, int /*colonna*/) {
   AbilitaMenu(true);
-  c_.s.PosizionePareti = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
   if (riga == rigaPrecedente_) return;
   rigaPrecedente_ = riga;
   // The drawings highlight or follow the current wall.
@@ -277,13 +278,13 @@ void FinestraPareti::CellaCambiata(int riga, int /*colonna*/) {
 }
 
 void FinestraPareti::ColonneTabella(int tipo) {
-  if (rasolt::ColonneTabella(*griglia_, c_.s, tipo, kNumColonnePareti, c_.s.PosizionePareti, ColonnaTabellaRidotta,
+  if (rasolt::ColonneTabella(*griglia_, c_.s, tipo, kNumColonnePareti, c_.s.Finestre().PosizionePareti, ColonnaTabellaRidotta,
                              ColLx))
     PosizionaCella();
 }
 
 void FinestraPareti::RicostruisciGriglia() {
-  c_.s.PosizionePareti = griglia_->LeggiPosizione();
+  c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
   ShowPareti();
   logica_->Ridisegna2D = logica_->Ridisegna3D = true;
   logica_->ControllaDisegnoPareti();

@@ -13,6 +13,7 @@
 #include "model/comando_salva.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "platform/errori.h"
 #include "model/messaggi.h"
 #include "platform/qt/griglia_qt.h"
@@ -58,16 +59,16 @@ FinestraPiani::FinestraPiani(ContestoFinestre contesto) : FinestraFiglia(kNumero
   griglia_ = new GrigliaQt(*logica_, s.PercorsoFiles, this);
   griglia_->SuCellaCambiata = [this](int, int) {
     AbilitaMenu(true);
-    c_.s.PosizionePiani = griglia_->LeggiPosizione();
+    c_.s.Finestre().PosizionePiani = griglia_->LeggiPosizione();
   };
   auto* strato = new QVBoxLayout(this);
   strato->setContentsMargins(0, 0, 0, 0);
   strato->setSpacing(0);
   strato->addWidget(barra);
   strato->addWidget(griglia_);
-  s.PosizionePiani.PrimaRiga = 0;
-  s.PosizionePiani.RigaVisibile = 1;
-  s.PosizionePiani.RigaCorrente = 2;
+  s.Finestre().PosizionePiani.PrimaRiga = 0;
+  s.Finestre().PosizionePiani.RigaVisibile = 1;
+  s.Finestre().PosizionePiani.RigaCorrente = 2;
   CostruisciMenu();
   RegistraProcedura("AnnullaRipristinaPiani", [this](int) {
     logica_->DopoAnnulla();
@@ -80,11 +81,11 @@ FinestraPiani::FinestraPiani(ContestoFinestre contesto) : FinestraFiglia(kNumero
   });
   RegistraProcedura("ShowPiani", [this](int) { ShowPiani(); });
   const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Area.AltezzaMinimaFinestre, 600), tpp));
+  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   ShowPiani();
 }
 
-FinestraPiani::~FinestraPiani() { c_.s.PosizionePiani = griglia_->LeggiPosizione(); }
+FinestraPiani::~FinestraPiani() { c_.s.Finestre().PosizionePiani = griglia_->LeggiPosizione(); }
 
 QWidget* FinestraPiani::Griglia() { return griglia_->Vista(); }
 
@@ -170,7 +171,7 @@ void FinestraPiani::ShowPiani() {
 }
 
 void FinestraPiani::PosizionaCella() {
-  PosizioneGriglia p = c_.s.PosizionePiani;
+  PosizioneGriglia p = c_.s.Finestre().PosizionePiani;
   p.PrimaRiga = std::max(0, p.PrimaRiga);
   griglia_->ImpostaPosizione(p);
 }
@@ -180,6 +181,6 @@ void FinestraPiani::Attivata() {
   PosizionaCella();
 }
 
-void FinestraPiani::Disattivata() { c_.s.PosizionePiani = griglia_->LeggiPosizione(); }
+void FinestraPiani::Disattivata() { c_.s.Finestre().PosizionePiani = griglia_->LeggiPosizione(); }
 
 }  // namespace rasolt

@@ -13,6 +13,7 @@
 #include "app/finestre_grafiche.h"
 #include "drawwin/finestra_pianta.h"
 #include "model/finestre.h"
+#include "model/stato_finestre.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/twips.h"
@@ -60,7 +61,7 @@ class FinestraPiantaTest : public QObject {
   void siApreEDisegnaIlPiano() {
     Pianta t;
     QVERIFY(t.f);
-    QVERIFY(t.p.s.StatiFinestre(FinGrafica2D).Aperta);
+    QVERIFY(t.p.s.Finestre().StatiFinestre(FinGrafica2D).Aperta);
     QCOMPARE(t.p.s.Disegno.TipoDisegno2D, int16_t(41));
     QCOMPARE(t.p.s.PianoGrafica2D, int16_t(1));
     QCOMPARE(t.d().Finestra2D.Superficie, &t.f->Immagine().Superficie());
@@ -76,15 +77,15 @@ class FinestraPiantaTest : public QObject {
     t.p.principale->ChiudiFinestra(FinGrafica2D);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!t.d().Finestra2D.Superficie);
-    QVERIFY(!t.p.s.StatiFinestre(FinGrafica2D).Aperta);
+    QVERIFY(!t.p.s.Finestre().StatiFinestre(FinGrafica2D).Aperta);
   }
 
   void larghezzaMinima() {
     Pianta t;
-    t.p.s.StatiFinestre(FinGrafica2D).Larghezza = 2000;
+    t.p.s.Finestre().StatiFinestre(FinGrafica2D).Larghezza = 2000;
     t.p.principale->Colloca({FinGrafica2D});
     QCoreApplication::processEvents();
-    QCOMPARE(t.p.s.StatiFinestre(FinGrafica2D).Larghezza, 3000);
+    QCOMPARE(t.p.s.Finestre().StatiFinestre(FinGrafica2D).Larghezza, 3000);
   }
 
   void pianiETipi() {

@@ -16,6 +16,7 @@
 #include "drawwin/finestra_vista3d.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "shell/barre.h"
 #include "programma_prova.h"
 
@@ -77,7 +78,7 @@ class FinestraVista3DTest : public QObject {
   void siApreEDisegnaLEdificio() {
     Vista t;
     QVERIFY(t.f);
-    QVERIFY(t.p.s.StatiFinestre(FinGrafica3D).Aperta);
+    QVERIFY(t.p.s.Finestre().StatiFinestre(FinGrafica3D).Aperta);
     QCOMPARE(t.p.s.Disegno.TipoDisegno3D, int16_t(41));
     QCOMPARE(t.d().Finestra3D.Superficie, &t.f->Immagine().Superficie());
     QCOMPARE(t.d().FinestraGraficaAttiva, kFinestra3D);

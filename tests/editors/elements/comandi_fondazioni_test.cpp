@@ -12,6 +12,7 @@
 #include "model/edificio_prova.h"
 #include "model/geometria_elemento.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -36,7 +37,7 @@ class Fondazioni_ : public ::testing::Test {
     while (m().NumFondazioni() > 0) EliminaFondazione(m(), m().NumFondazioni());
     for (const auto& d : dati) test::AggiungiFondazione(m(), d);
     g->ShowFondazioni();
-    s().PosizioneFondazioni.RigaCorrente = corrente;
+    s().Finestre().PosizioneFondazioni.RigaCorrente = corrente;
   }
   Sessione& s() { return amb.s(); }
   Modello& m() { return s().modello; }
@@ -188,7 +189,7 @@ TEST_F(Fondazioni_, UnifyWidthCentroidsAndColumn) {
   EXPECT_FLOAT_EQ(F(4).Lx, 0.8f);
   EXPECT_NEAR(F(4).Vertici(3).X - F(4).Vertici(1).X, 0.8, 1e-6);
 
-  s().PosizioneFondazioni.RigaCorrente = 1;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 1;
   ASSERT_TRUE(c->UnificaBaricentri());
   EXPECT_FLOAT_EQ(F(3).Yg, 0);
   EXPECT_NEAR(F(3).Vertici(1).Y, -0.4, 1e-6);
@@ -200,7 +201,7 @@ TEST_F(Fondazioni_, UnifyWidthCentroidsAndColumn) {
   EXPECT_FALSE(c->UnificaColonna(8));
   EXPECT_EQ(s().UltimoCodiceMostrato, -308);
   c->Ambito = AmbitoUnifica::Tutte;
-  s().PosizioneFondazioni.RigaCorrente = 2;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 2;
   ASSERT_TRUE(c->UnificaColonna(8));
   EXPECT_FLOAT_EQ(F(4).Lx, 2);
   EXPECT_EQ(F(1).NumVertici, 6);  // the polygon is left as it is
@@ -242,22 +243,22 @@ TEST_F(Fondazioni_, TypedCommands) {
   const Modello prima = m();
   for (const Caso& k : rifiutati) {
     SCOPED_TRACE(std::string(k.parola) + " " + k.testo);
-    s().PosizioneFondazioni.RigaCorrente = k.corrente;
+    s().Finestre().PosizioneFondazioni.RigaCorrente = k.corrente;
     s().UltimoCodiceMostrato = 0;
     EXPECT_FALSE(c->Esegui(k.parola, k.testo));
     EXPECT_EQ(s().UltimoCodiceMostrato, -1016);
     EXPECT_EQ(m(), prima);
   }
-  s().PosizioneFondazioni.RigaCorrente = 1;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 1;
   ASSERT_TRUE(c->Esegui("STIRA", "+0.15,-0.50"));
   EXPECT_NEAR(F(1).Lx, 1.65, 1e-6);
   EXPECT_NEAR(F(1).Xg, 1 - 0.325, 1e-6);
-  s().PosizioneFondazioni.RigaCorrente = 3;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 3;
   ASSERT_TRUE(c->Esegui("UNISCI", "5"));
   EXPECT_EQ(m().NumFondazioni(), 4);
   EXPECT_FLOAT_EQ(F(3).Lx, 4);
   EXPECT_FLOAT_EQ(F(3).Xg, 2);
-  s().PosizioneFondazioni.RigaCorrente = 4;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 4;
   ASSERT_TRUE(c->Esegui("DIVIDI", "3"));
   ASSERT_EQ(m().NumFondazioni(), 6);
   for (int i = 4; i <= 6; ++i) {
@@ -271,7 +272,7 @@ TEST_F(Fondazioni_, TypedCommands) {
   EXPECT_NEAR(F(4).Lx, 0.8, 1e-6);
   ASSERT_TRUE(c->Esegui("ALLARGA FONDAZIONE", "-0.90"));
   EXPECT_NEAR(F(4).Lx, 0.8, 1e-6);
-  s().PosizioneFondazioni.RigaCorrente = 2;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 2;
   ASSERT_TRUE(c->Esegui("CERCHIO", "0.30"));
   EXPECT_EQ(F(2).NumVertici, 12);
   EXPECT_EQ(F(2).Tipologia, "P");
@@ -285,7 +286,7 @@ TEST_F(Fondazioni_, TypedCommands) {
   EXPECT_NEAR(F(1).Xg + F(1).Lx / 2, 3.2, 1e-5);
   EXPECT_NEAR(F(2).Xg + F(2).Lx / 2, 6, 1e-5);
   EXPECT_FLOAT_EQ(F(2).Ly, 0.6f);
-  s().PosizioneFondazioni.RigaCorrente = 1;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 1;
   m().Pareti(3).ConFondazione = true;
   ASSERT_TRUE(c->Esegui("LEGGI PARETE", "3"));
   EXPECT_EQ(F(1).Allineamento, "2Y");

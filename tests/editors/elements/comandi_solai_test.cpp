@@ -9,6 +9,7 @@
 #include "model/edificio_prova.h"
 #include "model/indici_piani.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "model/valori_iniziali.h"
 #include "supporto/supporto.h"
 
@@ -86,7 +87,7 @@ TEST_F(ComandiSolai_, SelectionMonoBidiAndUnify) {
 
   // Loads under "Tutti i solai" reach every non-E slab of the level.
   c->Ambito = AmbitoSolai::Tutti;
-  s().PosizioneSolai.RigaCorrente = 2;
+  s().Finestre().PosizioneSolai.RigaCorrente = 2;
   S(1, 2).CaricoQ = 777;
   ASSERT_TRUE(c->UnificaCarichi());
   EXPECT_EQ(S(1, 1).CaricoQ, 777);
@@ -103,7 +104,7 @@ TEST_F(ComandiSolai_, ThrustOfASlopedSlab) {
   EXPECT_FALSE(s().ProgettoModificato);
   EXPECT_FALSE(c->Spinta("0"));
   EXPECT_EQ(s().UltimoCodiceMostrato, -1016);
-  s().PosizioneSolai.RigaCorrente = 2;
+  s().Finestre().PosizioneSolai.RigaCorrente = 2;
   EXPECT_FALSE(c->AvviaSpinta());
   EXPECT_EQ(s().UltimoCodiceMostrato, -1048);
 }

@@ -14,6 +14,7 @@
 #include "model/edificio_prova.h"
 #include "model/indici_piani.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 #include "supporto/supporto.h"
 
 namespace rasolt {
@@ -42,7 +43,7 @@ class ComandiPareti_ : public ::testing::Test {
   Sessione& s() { return amb.s(); }
   Modello& m() { return s().modello; }
   Parete& W(int piano, int n) { return m().Piani(piano).PrimaParete + n - 1 <= m().NumPareti() ? m().Pareti(m().Piani(piano).PrimaParete + n - 1) : m().Pareti(1); }
-  void Corrente(int n) { s().PosizionePareti.RigaCorrente = n; }
+  void Corrente(int n) { s().Finestre().PosizionePareti.RigaCorrente = n; }
   void Coerente() {
     std::string motivo;
     EXPECT_TRUE(ModelloCoerente(m(), &motivo)) << motivo;
@@ -65,7 +66,7 @@ TEST_F(ComandiPareti_, RowsRenumberTheStripReferences) {
   m().Pareti(m().Piani(1).UltimaParete).Tipologia = "S1/2";
   c->Elimina();
   EXPECT_EQ(W(1, 1).Sigla, "W1");
-  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 2);
+  EXPECT_EQ(s().Finestre().PosizionePareti.RigaCorrente, 2);
   Coerente();
 }
 
@@ -82,7 +83,7 @@ TEST_F(ComandiPareti_, InsertRaisesEveryReferenceAppendShiftsTheFloorsAbove) {
   EXPECT_EQ(m().Piani(2).PrimaParete, prima2 + 3);
   EXPECT_EQ(W(2, 1), secondo);
   EXPECT_EQ(W(3, 2), terzo);
-  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 8);
+  EXPECT_EQ(s().Finestre().PosizionePareti.RigaCorrente, 8);
   Coerente();
 
   // Cancelling the question adds nothing and takes no snapshot.
@@ -347,7 +348,7 @@ TEST_F(ComandiPareti_, CopiesBetweenFloors) {
   // Column 19 between floors copies the material row only.
   W(1, 1).Materiale = 2;
   W(1, 1).ResistenzaTaglio = 77;
-  s().PosizionePareti.Colonna = 19;
+  s().Finestre().PosizionePareti.Colonna = 19;
   Corrente(1);
   c->CopiaColonne(false, false, {});
   EXPECT_EQ(W(2, 1).Materiale, 2);
@@ -381,8 +382,8 @@ TEST_F(ComandiPareti_, UndoReloadsAndTheSwitchStartsAChain) {
   ASSERT_TRUE(c->Annulla());
   EXPECT_EQ(m().Piani(1).NumPareti, 4);
   // The cursor goes to the wall the undo brought back, on its first cell that changed.
-  EXPECT_EQ(s().PosizionePareti.RigaCorrente, 2);
-  EXPECT_EQ(s().PosizionePareti.Colonna, ColSigla);
+  EXPECT_EQ(s().Finestre().PosizionePareti.RigaCorrente, 2);
+  EXPECT_EQ(s().Finestre().PosizionePareti.Colonna, ColSigla);
   for (int i = 1; i <= m().NumPareti(); ++i) EXPECT_FALSE(m().Pareti(i).Selezionato);
   ImpostaAnnullaAttivo(s(), false);
   ImpostaAnnullaAttivo(s(), true);

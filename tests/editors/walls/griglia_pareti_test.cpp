@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/stato_finestre.h"
 #include "pareti_prova.h"
 #include "platform/numeri.h"
 
@@ -203,7 +204,7 @@ TEST_F(GrigliaPareti_, RetypingDrawnFlagAndOtherColumns) {
   ASSERT_EQ(g->Conferma(Riga(rettangolare), ColSigla, "P1"), Esito::Accettato);
   EXPECT_TRUE(s().RisultatiStaticaNonValidi);
   EXPECT_EQ(s().NumSalvataggiAnnulla, istantanee + 2);
-  EXPECT_FALSE(s().GrigliaPianiValida);
+  EXPECT_FALSE(s().Finestre().GrigliaPianiValida);
 }
 
 TEST_F(GrigliaPareti_, TypedBeamWeightSurvivesOtherEdits) {

@@ -7,6 +7,7 @@
 #include "editors/walls/pareti_prova.h"
 #include "editors/walls/rinforzo_muratura.h"
 #include "model/messaggi.h"
+#include "model/stato_finestre.h"
 
 namespace rasolt {
 namespace {
@@ -23,7 +24,7 @@ class OpzioniPareti_ : public test::ParetiProva {
     s().ProgettoModificato = false;
     s().UltimoCodiceMostrato = 0;
   }
-  void Corrente(int i) { s().PosizionePareti.RigaCorrente = i - s().modello.Piani(1).PrimaParete + 1; }
+  void Corrente(int i) { s().Finestre().PosizionePareti.RigaCorrente = i - s().modello.Piani(1).PrimaParete + 1; }
   // Material 3 as a D.M. 14.1.2008 masonry with the description given.
   void MaterialeDM(const std::string& descrizione) {
     Materiale& r = s().modello.Materiali(3);
@@ -131,7 +132,7 @@ TEST_F(OpzioniPareti_, ApplyStartsFromTheMaterialEachTime) {
   Prepara(false);
   MaterialeDM("05-LC 2 Blocchi lapidei (D.M. 14.1.2008)");
   Tabella({{1, 1.5f}, {3, 1.2f}});
-  s().OpzioneMaltaBuona = true;
+  s().Finestre().OpzioneMaltaBuona = true;
   ASSERT_TRUE(k->ApplicaAllaParete());
   const Parete& p = P(rettangolare);
   EXPECT_FLOAT_EQ(p.ResistenzaCompressione, 300);
@@ -140,7 +141,7 @@ TEST_F(OpzioniPareti_, ApplyStartsFromTheMaterialEachTime) {
   EXPECT_FLOAT_EQ(p.ModuloElastico, 150000);
   EXPECT_FLOAT_EQ(p.ModuloTaglio, 45000);
   EXPECT_TRUE(s().ProgettoModificato);
-  s().OpzioneRicorsi = true;
+  s().Finestre().OpzioneRicorsi = true;
   ASSERT_TRUE(k->ApplicaAllaParete());
   EXPECT_FLOAT_EQ(p.ResistenzaCompressione, 340);
   EXPECT_FLOAT_EQ(p.ModuloElastico, 150000);
@@ -239,9 +240,9 @@ TEST_F(OpzioniPareti_, PanelWithOpeningCarriesTheCrossMember) {
   p.Ly = 0.2f;
   p.Materiale = 0;
   AggiornaGeometriaParete(p, true, false, false);
-  s().TipoSezionePannello = 5;
-  s().CoeffCorrettiviRichiesti = false;
-  s().DatiPannello = Vettore<float>::Di({5, 5, 100, 100, 80, 300, 900});
+  s().Finestre().TipoSezionePannello = 5;
+  s().Finestre().CoeffCorrettiviRichiesti = false;
+  s().Finestre().DatiPannello = Vettore<float>::Di({5, 5, 100, 100, 80, 300, 900});
   ASSERT_TRUE(k->Pannello());
   // Without material the wall became RC first: its 2500 kg/m3 weigh on the opening.
   EXPECT_EQ(p.Materiale, 1);
@@ -257,7 +258,7 @@ TEST_F(OpzioniPareti_, PanelWithOpeningCarriesTheCrossMember) {
   p.ModuloElastico = 300000;
   p.ModuloTaglio = 120000;
   AggiornaGeometriaParete(p, true, false, false);
-  s().CoeffCorrettiviRichiesti = true;
+  s().Finestre().CoeffCorrettiviRichiesti = true;
   ASSERT_TRUE(k->Pannello());
   EXPECT_NE(p.ModuloElastico, 300000);
   EXPECT_NE(p.ModuloTaglio, 120000);
@@ -271,8 +272,8 @@ TEST_F(OpzioniPareti_, RefusedPanelChangesNothing) {
   p.CaricoGConcentrato = 700;
   p.Materiale = 0;
   AggiornaGeometriaParete(p, true, false, false);
-  s().TipoSezionePannello = 1;
-  s().DatiPannello(1) = 250;
+  s().Finestre().TipoSezionePannello = 1;
+  s().Finestre().DatiPannello(1) = 250;
   const Parete prima = p;
   EXPECT_FALSE(k->Pannello());
   EXPECT_EQ(Codice(), -318);
@@ -284,7 +285,7 @@ TEST_F(OpzioniPareti_, RefusedPanelChangesNothing) {
   EXPECT_EQ(Codice(), -317);
   Corrente(rettangolare);
   k->DialogoPannello = [](int, int) { return false; };
-  s().DatiPannello(1) = 5;
+  s().Finestre().DatiPannello(1) = 5;
   EXPECT_FALSE(k->Pannello());
   EXPECT_EQ(p, prima);
 }

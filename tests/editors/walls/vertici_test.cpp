@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/stato_finestre.h"
 #include "pareti_prova.h"
 
 namespace rasolt {
@@ -18,7 +19,7 @@ TEST_F(Vertici, RelativeEntriesAndLimits) {
   ASSERT_EQ(v.NumRighe(), 6);
   EXPECT_EQ(v.Colonne().size(), 4u);
   EXPECT_EQ(v.Didascalia(), " Parete 2, piano 1");
-  EXPECT_TRUE(s().VerticiAperta);
+  EXPECT_TRUE(s().Finestre().VerticiAperta);
   const float x2 = P(esagonale).Vertici(2).X;
   ASSERT_EQ(v.Conferma(2, 1, "@0.50"), EsitoConferma::Accettato);
   EXPECT_FLOAT_EQ(P(esagonale).Vertici(3).X, x2 + 0.5f);
@@ -29,7 +30,7 @@ TEST_F(Vertici, RelativeEntriesAndLimits) {
   // No change is recorded per cell.
   EXPECT_FALSE(s().ProgettoModificato);
   v.Chiudi();
-  EXPECT_FALSE(s().VerticiAperta);
+  EXPECT_FALSE(s().Finestre().VerticiAperta);
   // Chiudi puts the wall back as it was, recomputed from its vertices.
   Parete attesa = prima;
   AggiornaGeometriaParete(attesa, false, false, s().HCalcoloAutomatica);
