@@ -13,6 +13,7 @@
 #include "model/armature.h"
 #include "model/geometria.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -20,10 +21,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneCollassoPrimaParete = 12;
-constexpr int kOpzionePassoFine = 34;
-constexpr int kOpzioneFattore105 = 35;
-constexpr int kOpzioneFattore1005 = 36;
 // The ductility demand that ends the elastic branch of the curve (SLF) and marks a pier plastic.
 constexpr float kDuttilitaPlastica = 1.2f;
 // δ before the first elastic limit is found.
@@ -387,11 +384,11 @@ void CalcolaTaglioUltimo(Calcolo& c) {
 void IncrementaSpostamento(Calcolo& c) {
   const Sessione& s = c.sessione;
   float& delta = c.StatoCalcolo.SpostamentoImposto;
-  if (s.OpzioniCalcolo(kOpzionePassoFine))
+  if (s.OpzioniCalcolo(kOpzioneIterazione5Millesimi))
     delta = CSng(delta + 0.0005);
-  else if (s.OpzioniCalcolo(kOpzioneFattore105))
+  else if (s.OpzioniCalcolo(kOpzioneIterazione5Percento))
     delta = CSng(delta * 1.05);
-  else if (s.OpzioniCalcolo(kOpzioneFattore1005))
+  else if (s.OpzioniCalcolo(kOpzioneIterazione5PerMille))
     delta = CSng(delta * 1.005);
   else
     delta = CSng(delta + 0.005);

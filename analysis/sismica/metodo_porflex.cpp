@@ -11,6 +11,7 @@
 #include "analysis/statica/sigle_sft.h"
 #include "analysis/tipi_elemento.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -19,7 +20,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneCollassoPrimaParete = 12;
 // The imposed displacement grows by this step whatever the iteration options say (cm).
 constexpr double kIncremento = 0.005;
 constexpr double kPlastico = 1.2;
