@@ -30,6 +30,10 @@ bool CaricaProgetto(Sessione& s);
 // project on disk ever sits beside the results of an older model.
 bool ArchiviaProgetto(Sessione& s);
 
+// After a command changed the project on its own: its results out of date, an undo snapshot when
+// undo is on, then the save (which deletes the results' files).
+void SalvaDopoModifiche(Sessione& s);
+
 // Fills DatiSistemaOperativo with this system's description for the project file's header: the
 // kernel's name ("Linux"), its release, its version text and "modalità normale". False, with the
 // description unchanged, when the system cannot be queried.

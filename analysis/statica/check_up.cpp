@@ -282,12 +282,6 @@ std::string LeggiElenco(const Sessione& s) {
 
 }  // namespace
 
-void SalvaDopoModifiche(Sessione& s) {
-  RisultatiNonValidi(s);
-  if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
-  ArchiviaProgetto(s);
-}
-
 bool CreaPerimetroPiano(Sessione& s, int piano) {
   Modello& m = s.modello;
   const Piano& pi = m.Piani(piano);
