@@ -6,20 +6,12 @@ namespace rasolt {
 
 class Sessione;
 
-// Loads the project NomeProgetto: its file in the projects folder or, for the unnamed project
-// ("Anonimo" in any letter case), the template Def-New.rsl or Def-Old.rsl of Files chosen by the
-// building kind in memory. Finds the version, reads or converts the file, reads the working
-// Pc.txt into the parameters, announces a file of an older version and deletes its result
-// bundles (only now that it has been read), clears ProgettoModificato, sets the three
-// results-out-of-date flags by the result bundles found beside the file (all three for the
-// unnamed project), rebuilds the alignments, resets the undo position and refreshes the windows
-// through the observer. Returns true when loaded.
-//
-// A file that cannot be read, an empty one or one whose version line cannot be read shows
-// message -158 (left in CodiceMessaggio) with the previous project still loaded and nothing on
-// the disk touched. A file larger than kDimensioneMassimaProgetto is refused before it is read
-// with a message that says so. A missing file, a library the conversion needs or another failure
-// of these steps is shown as a system error naming the file, and leaves CodiceMessaggio at -998.
+// Loads the project NomeProgetto (its file, or for the unnamed project the template of its
+// building kind, an old layout converted) and brings the session in step with it: parameters,
+// alignments, undo, windows, and each result kind out of date unless its result file lies beside
+// the project. True when loaded. A file too large, unreadable or of no known version is refused
+// with its message and the previous project stays loaded; any other failure is shown as a system
+// error naming the file and leaves CodiceMessaggio at -998.
 bool CaricaProgetto(Sessione& s);
 
 // ScriviProgetto with the busy pointer and the status bar ("Archiviazione file Rasolt in corso.
