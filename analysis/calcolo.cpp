@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "analysis/conversione_unita.h"
-#include "analysis/statica/prepara_elementi.h"
+#include "analysis/prepara_elementi.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 

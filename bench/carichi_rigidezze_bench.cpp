@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "analysis/calcolo.h"
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/prepara_elementi.h"
+#include "analysis/rigidezze.h"
 #include "analysis/statica/carichi_verticali.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/statica/prepara_elementi.h"
 #include "banco_sessione.h"
 #include "model/file_gruppi.h"
 #include "model/opzioni_calcolo.h"

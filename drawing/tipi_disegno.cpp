@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/opzioni_calcolo.h"
 #include "model/opzioni_disegno.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 #include "drawing/pianta.h"
 #include "drawing/primitive.h"
 #include "drawing/proiezione3d.h"

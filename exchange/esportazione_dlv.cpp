@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 #include "exchange/conversione_dxf.h"
 #include "exchange/file_dlv.h"
 #include "exchange/lancio_dlv.h"

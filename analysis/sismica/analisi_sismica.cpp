@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
 #include "model/comando_comune.h"

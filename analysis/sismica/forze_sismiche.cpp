@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/opzioni_calcolo.h"

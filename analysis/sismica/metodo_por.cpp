@@ -5,11 +5,11 @@
 #include <string>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/fasi.h"
-#include "analysis/sismica/rigidezze.h"
-#include "analysis/sismica/taglio_resistente.h"
+#include "analysis/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/taglio_resistente.h"
 #include "model/armature.h"
 #include "model/geometria.h"
 #include "model/messaggi.h"

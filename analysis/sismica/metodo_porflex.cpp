@@ -5,11 +5,11 @@
 #include <string>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/sigle_sft.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "analysis/rigidezze.h"
 #include "analysis/sismica/metodo_por.h"
-#include "analysis/sismica/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/statica/sigle_sft.h"
-#include "analysis/tipi_elemento.h"
 #include "model/geometria.h"
 #include "model/opzioni_calcolo.h"
 #include "model/sessione.h"

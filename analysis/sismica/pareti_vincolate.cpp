@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/sismica/verifiche_complanari_comuni.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/opzioni_calcolo.h"

@@ -3,9 +3,9 @@
 
 #include "analysis/calcolo.h"
 #include "analysis/sismica/righe_verifiche.h"
-#include "analysis/sismica/taglio_resistente.h"
 #include "analysis/sismica/verifiche_complanari.h"
 #include "analysis/sismica/verifiche_complanari_comuni.h"
+#include "analysis/taglio_resistente.h"
 #include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/sismica/righe_verifiche.h"
-#include "analysis/tipi_elemento.h"
 #include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"

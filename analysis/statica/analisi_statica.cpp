@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/prepara_elementi.h"
 #include "analysis/statica/check_up.h"
-#include "analysis/statica/prepara_elementi.h"
 #include "analysis/verifiche.h"
 #include "model/comando_comune.h"
 #include "model/file_gruppi.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 #include "model/formattazione.h"
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"

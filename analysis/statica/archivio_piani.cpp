@@ -1,7 +1,7 @@
 #include "analysis/statica/archivio_piani.h"
 
 #include "analysis/calcolo.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/sessione.h"

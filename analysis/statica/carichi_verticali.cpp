@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/sigle_sft.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/statica/ripartizione_allineamento.h"
-#include "analysis/statica/sigle_sft.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/classificazione_piani.h"
 #include "model/file_gruppi.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/statica/ripartizione_allineamento.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "model/geometria.h"
 #include "model/opzioni_calcolo.h"
 #include "model/sessione.h"

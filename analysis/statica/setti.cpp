@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"

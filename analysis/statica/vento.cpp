@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "analysis/calcolo.h"
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "analysis/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/tipi_elemento.h"
 #include "model/geometria.h"
 #include "model/opzioni_calcolo.h"
 #include "model/sessione.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
-#include "analysis/sismica/taglio_resistente.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "analysis/taglio_resistente.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/opzioni_calcolo.h"

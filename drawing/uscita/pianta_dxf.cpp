@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/statica/poligono_solaio.h"
+#include "analysis/comuni/poligono_solaio.h"
 #include "drawing/caricatori.h"
 #include "drawing/caricatori_fondazioni.h"
 #include "drawing/caricatori_piani.h"

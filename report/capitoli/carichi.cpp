@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/sezione.h"

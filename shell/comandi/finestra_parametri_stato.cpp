@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "model/classificazione_piani.h"
 #include "model/didascalie_parametri.h"
 #include "model/limiti_parametri.h"

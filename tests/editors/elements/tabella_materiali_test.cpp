@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 #include "model/edificio_prova.h"
 #include "model/sessione.h"
 #include "platform/file_testo.h"

@@ -1,4 +1,4 @@
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/rigidezze.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "model/armature.h"
 #include "model/geometria.h"
 #include "model/opzioni_calcolo.h"
