@@ -5,7 +5,7 @@
 
 #include "analysis/conversione_unita.h"
 #include "analysis/posizione_relativa.h"
-#include "analysis/statica/prepara_elementi.h"
+#include "analysis/prepara_elementi.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -14,7 +15,8 @@ namespace rasolt {
 namespace {
 
 // The calculation parameters that are lengths in metres.
-constexpr int kParametriLunghezza[] = {11, 17, 18, 19, 20, 26};
+constexpr int kParametriLunghezza[] = {kParametroQuotaRiferimento, kParametroDimensioneX,   kParametroDimensioneY,
+                                       kParametroScostamentoB1,    kParametroScostamentoB2, kParametroQuotaCampagna};
 
 double Potenza(int esponente) {
   double p = 1;

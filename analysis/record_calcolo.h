@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "analysis/comuni/tipi_elemento.h"
 #include "model/file_gruppi.h"
 #include "model/record.h"
 #include "platform/file_testo.h"
@@ -340,5 +341,11 @@ struct DatiStatoCalcolo {
   std::unique_ptr<ScrittoreGruppo> FileDominio;
   std::unique_ptr<ScrittoreTesto> FileCheck;
 };
+
+// The wall's influence length along its alignment: LxInfluenza on an alignment named with X,
+// else LyInfluenza.
+inline float LunghezzaCaricata(const Parete& p, const CalcoloParete& c) {
+  return NomeConX(p.Allineamento) ? c.LxInfluenza : c.LyInfluenza;
+}
 
 }  // namespace rasolt

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 
 namespace rasolt {
@@ -54,10 +55,10 @@ void InizializzaMatriceVerifiche(Sessione& s) {
     Vettore<bool>& r = attive(k);
     const Piano& p = m.Piani(k);
     Imposta(r, {1, 3, 4, 9, 11, 12}, true);
-    if (ed.Nuovo || !opz(2)) ImpostaIntervallo(r, 5, 8, true);
+    if (ed.Nuovo || !opz(kOpzioneTrascurabilitaDM87)) ImpostaIntervallo(r, 5, 8, true);
     // The seismic standard: D.M. 20.11.1987 with option 3, else Circ. 21745.
     const bool flessione = p.PressoflessioneComplanare;
-    if (opz(3)) {
+    if (opz(kOpzioneNormaDM87)) {
       r(13) = true;
       if (p.PianoRigido) {
         r(15) = true;
@@ -93,10 +94,10 @@ void InizializzaMatriceVerifiche(Sessione& s) {
         ImpostaIntervallo(r, 9, 24, false);
         Imposta(r, {25, 26}, true);
       }
-      if (opz(24)) {
-        s.OpzioniCalcolo(24) = false;
-        s.OpzioniCalcolo(22) = true;
-        s.OpzioniCalcolo(23) = true;
+      if (opz(kOpzioneOrtogonaliSetti)) {
+        s.OpzioniCalcolo(kOpzioneOrtogonaliSetti) = false;
+        s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) = true;
+        s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti) = true;
       }
     }
   }

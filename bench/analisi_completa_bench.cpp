@@ -16,6 +16,7 @@
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/statica/check_up.h"
 #include "banco_sessione.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 
@@ -30,7 +31,7 @@ struct Banco : bench::BancoSessione {
     // No check-up inside the static run: the check-up is timed on its own.
     v.NonMostrareMessaggi = true;
     if (stato.range(2) > 0) {
-      v.ParametriCalcolo(13) = static_cast<float>(stato.range(2));
+      v.ParametriCalcolo(kParametroPassoDominio) = static_cast<float>(stato.range(2));
       ScriviParametriCalcolo(v);
     }
   }

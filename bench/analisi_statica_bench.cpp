@@ -12,6 +12,7 @@
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/statica/fasi_statiche.h"
 #include "banco_sessione.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 
@@ -24,12 +25,12 @@ struct Banco : bench::BancoSessione {
     bench::CostruisciGrigliaCompleta(s->modello);
     Sessione& v = *s;
     v.NonMostrareMessaggi = true;
-    v.ParametriCalcolo(1) = 5;
-    v.ParametriCalcolo(2) = 50;
-    v.ParametriCalcolo(3) = 25;
-    v.ParametriCalcolo(22) = 3;
-    v.OpzioniCalcolo(10) = true;
-    v.OpzioniCalcolo(40) = true;
+    v.ParametriCalcolo(kParametroDivisoreTensione) = 5;
+    v.ParametriCalcolo(kParametroPressioneVento) = 50;
+    v.ParametriCalcolo(kParametroDepressioneVento) = 25;
+    v.ParametriCalcolo(kParametroCapacitaPortante) = 3;
+    v.OpzioniCalcolo(kOpzioneSezioneBase) = true;
+    v.OpzioniCalcolo(kOpzioneFrpEuroCodice6) = true;
     for (int k = 1; k <= v.modello.NumPiani(); ++k) v.modello.Piani(k).VentoX = v.modello.Piani(k).VentoY = true;
     ScriviParametriCalcolo(v);
   }

@@ -11,6 +11,7 @@
 #include "drawing/animazioni.h"
 #include "drawing/controlli_vista3d.h"
 #include "drawing/stato_disegno.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "platform/immagine/superficie_immagine.h"
 
@@ -25,7 +26,7 @@ void PassoRotazione3D(benchmark::State& stato) {
   StatoDisegno d;
   SuperficieImmagine p(1600, 1200);
   // The walls by type, filled, with hidden faces: the 3D view's heaviest ordinary drawing.
-  s.ParametriCalcolo(1) = 5;
+  s.ParametriCalcolo(kParametroDivisoreTensione) = 5;
   ScriviParametriCalcolo(s);
   s.Disegno.TipoDisegno3D = 40;
   s.Disegno.OpzioniDisegno(31) = true;

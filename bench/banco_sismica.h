@@ -18,6 +18,7 @@
 #include "analysis/statica/fasi_statiche.h"
 #include "banco_sessione.h"
 #include "model/indici_piani.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori_iniziali.h"
@@ -42,16 +43,22 @@ struct BancoSismico : BancoSessione {
       m.Solai(sl).Maglia = "1Y 7X 7Y 1X";
     }
     v.NonMostrareMessaggi = true;
-    v.ParametriCalcolo(1) = 5;
-    v.ParametriCalcolo(2) = 50;
-    v.ParametriCalcolo(3) = 25;
-    v.ParametriCalcolo(22) = 3;
+    v.ParametriCalcolo(kParametroDivisoreTensione) = 5;
+    v.ParametriCalcolo(kParametroPressioneVento) = 50;
+    v.ParametriCalcolo(kParametroDepressioneVento) = 25;
+    v.ParametriCalcolo(kParametroCapacitaPortante) = 3;
     // Seismicity grade S = 9, coefficients R, ε, i of 1, β1 = 2, β2 = 1: K = 0.14.
-    for (auto [i, valore] : {std::pair{4, 9.0f}, {5, 1.0f}, {6, 1.0f}, {7, 1.0f}, {8, 2.0f}, {9, 1.0f}, {10, 1.0f}})
+    for (auto [i, valore] : {std::pair{kParametroGradoSismicita, 9.0f},
+                             {kParametroCSic, 1.0f},
+                             {kParametroRisposta, 1.0f},
+                             {kParametroFondazione, 1.0f},
+                             {kParametroBeta1, 2.0f},
+                             {kParametroBeta2, 1.0f},
+                             {kParametroProtezione, 1.0f}})
       v.ParametriCalcolo(i) = valore;
-    v.ParametriCalcolo(13) = passo;
-    v.OpzioniCalcolo(10) = true;
-    v.OpzioniCalcolo(40) = true;
+    v.ParametriCalcolo(kParametroPassoDominio) = passo;
+    v.OpzioniCalcolo(kOpzioneSezioneBase) = true;
+    v.OpzioniCalcolo(kOpzioneFrpEuroCodice6) = true;
     CalcolaCoefficientiSismici(v);
     ScriviParametriCalcolo(v);
   }

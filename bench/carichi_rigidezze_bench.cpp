@@ -8,12 +8,13 @@
 #include <memory>
 
 #include "analysis/calcolo.h"
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/prepara_elementi.h"
+#include "analysis/rigidezze.h"
 #include "analysis/statica/carichi_verticali.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/statica/prepara_elementi.h"
 #include "banco_sessione.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 
 namespace {
@@ -22,8 +23,8 @@ using namespace rasolt;
 
 struct Banco : bench::BancoSessione {
   Banco() {
-    s->ParametriCalcolo(1) = 5;
-    s->OpzioniCalcolo(10) = true;
+    s->ParametriCalcolo(kParametroDivisoreTensione) = 5;
+    s->OpzioniCalcolo(kOpzioneSezioneBase) = true;
     InizializzaFileGruppi(*s);
   }
   // Run records over the building with the elements prepared as a run prepares them.
@@ -79,9 +80,9 @@ BENCHMARK(BM_CarichiPesiPiani)->Unit(benchmark::kMillisecond);
 void BM_RigidezzePiani(benchmark::State& stato) {
   Banco b;
   const bool opzioni = stato.range(0) != 0;
-  b.s->OpzioniCalcolo(14) = true;
-  b.s->OpzioniCalcolo(16) = opzioni;
-  b.s->OpzioniCalcolo(17) = opzioni;
+  b.s->OpzioniCalcolo(kOpzioneRigidezzaTrasversale) = true;
+  b.s->OpzioniCalcolo(kOpzioneAssemblaggioPareti) = opzioni;
+  b.s->OpzioniCalcolo(kOpzioneMensoleAccoppiate) = opzioni;
   auto c = b.NuovoCalcolo();
   CarichiEdificio(*c);
   const int n = b.s->modello.NumPiani();

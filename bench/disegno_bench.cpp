@@ -10,6 +10,7 @@
 #include "drawing/aggiornamento.h"
 #include "drawing/pianta.h"
 #include "drawing/stato_disegno.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "platform/immagine/superficie_immagine.h"
 #include "platform/superficie_registrata.h"
@@ -24,7 +25,7 @@ struct Banco : bench::BancoSessione {
     o.piani = 1;
     o.paretiPerPiano = 2000;
     bench::CostruisciEdificioSintetico(s->modello, o);
-    s->ParametriCalcolo(1) = 5;
+    s->ParametriCalcolo(kParametroDivisoreTensione) = 5;
     ScriviParametriCalcolo(*s);
     s->Disegno.TipoDisegno2D = 40;
     s->PianoGrafica2D = 1;

@@ -11,6 +11,7 @@
 #include "drawing/stato_disegno.h"
 #include "drawwin/immagine_disegno.h"
 #include "drawwin/strumenti_pianta.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct Banco : bench::BancoSessione {
     o.piani = 1;
     o.paretiPerPiano = 2000;
     bench::CostruisciEdificioSintetico(s->modello, o);
-    s->ParametriCalcolo(1) = 5;
+    s->ParametriCalcolo(kParametroDivisoreTensione) = 5;
     ScriviParametriCalcolo(*s);
     s->Disegno.TipoDisegno2D = 41;
     s->PianoGrafica2D = 1;

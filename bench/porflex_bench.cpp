@@ -15,6 +15,7 @@
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/statica/fasi_statiche.h"
 #include "banco_sismica.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 
 namespace {
@@ -36,7 +37,7 @@ void NominaStrisce(Modello& m) {
 void BM_PassatePorFlex(benchmark::State& stato) {
   bench::BancoSismico b(45);
   Sessione& s = *b.s;
-  s.ParametriCalcolo(14) = static_cast<float>(stato.range(0));
+  s.ParametriCalcolo(kParametroPassoPorFlex) = static_cast<float>(stato.range(0));
   ScriviParametriCalcolo(s);
   NominaStrisce(s.modello);
   std::map<std::string, double> statica, sismica;

@@ -12,6 +12,7 @@
 #include "analysis/verifiche.h"
 #include "banco_sessione.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "report/capitoli.h"
@@ -58,8 +59,8 @@ std::string Record(int n, const std::string& numero = "1.5") {
 struct BancoStatico : Banco {
   BancoStatico() {
     const Modello& m = s->modello;
-    s->ParametriCalcolo(1) = 5;  // the safety coefficient chapter 15 divides by
-    s->ParametriCalcolo(22) = 3;
+    s->ParametriCalcolo(kParametroDivisoreTensione) = 5;  // the safety coefficient chapter 15 divides by
+    s->ParametriCalcolo(kParametroCapacitaPortante) = 3;
     CreaCartella(CartellaGruppi(*s));
     const auto scrivi = [&](const char* codice, int piano, const std::string& righe) {
       ScrittoreTesto f(ComponiPercorsoGruppo(*s, codice, piano));
@@ -132,12 +133,12 @@ BENCHMARK(BM_CapitoliStatici)->Unit(benchmark::kMillisecond);
 struct BancoSismico : Banco {
   BancoSismico() {
     const Modello& m = s->modello;
-    s->ParametriCalcolo(22) = 3;
+    s->ParametriCalcolo(kParametroCapacitaPortante) = 3;
     CreaCartella(CartellaGruppi(*s));
     InizializzaMatriceVerifiche(*s);
     for (int k = 0; k <= s->VerificheAttive.Fine(); ++k)
       for (int c = 1; c <= kNumVerifiche; ++c) s->VerificheAttive(k)(c) = true;
-    for (int o : {22, 24}) s->OpzioniCalcolo(o) = true;
+    for (int o : {kOpzioneOrtogonaliFuoriSetti, kOpzioneOrtogonaliSetti}) s->OpzioniCalcolo(o) = true;
     const auto scrivi = [&](const std::string& codice, int piano, const std::string& righe) {
       ScrittoreTesto f(ComponiPercorsoGruppo(*s, codice, piano));
       f.Riga("GRUPPO " + codice);

@@ -12,6 +12,7 @@
 #include "analysis/statica/analisi_statica.h"
 #include "analysis/statica/setti.h"
 #include "banco_sessione.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 
@@ -31,11 +32,11 @@ struct Banco : bench::BancoSessione {
         if (m.Pareti(w).CodiceTipologia == TipoMaschio) m.Pareti(w).Setto = "S" + std::to_string(i);
     }
     v.NonMostrareMessaggi = true;
-    v.ParametriCalcolo(1) = 5;
-    v.ParametriCalcolo(8) = 2;
-    v.ParametriCalcolo(9) = 1;
-    v.OpzioniCalcolo(10) = true;
-    v.OpzioniCalcolo(24) = true;
+    v.ParametriCalcolo(kParametroDivisoreTensione) = 5;
+    v.ParametriCalcolo(kParametroBeta1) = 2;
+    v.ParametriCalcolo(kParametroBeta2) = 1;
+    v.OpzioniCalcolo(kOpzioneSezioneBase) = true;
+    v.OpzioniCalcolo(kOpzioneOrtogonaliSetti) = true;
     ScriviParametriCalcolo(v);
     v.SismicaRichiesta = true;
     calcolo = EseguiAnalisiStatica(v);

@@ -9,6 +9,7 @@
 #include "drawing/stato_disegno.h"
 #include "drawing/uscita/generazione_immagini.h"
 #include "drawing/uscita/salva_immagine.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "platform/cartelle.h"
 #include "platform/immagine/superficie_immagine.h"
@@ -21,7 +22,7 @@ struct Banco : bench::BancoSessione {
   Banco() : p2(1600, 1200), p3(1600, 1200) {
     for (const char* file : {"StarDxfA.txt", "StarDxfB.txt", "StopDxf.txt", "ColorCad.txt"})
       CopiaFile(CartellaDatiInstallati() + "/Files/" + file, s->PercorsoFiles + file);
-    s->ParametriCalcolo(1) = 5;
+    s->ParametriCalcolo(kParametroDivisoreTensione) = 5;
     ScriviParametriCalcolo(*s);
     for (int k : {0, 1, 2, 3, 4, 12, 24}) s->Disegno.OpzioniDisegno(k) = true;
     InizializzaGrafica(*s, d);

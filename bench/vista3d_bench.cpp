@@ -8,6 +8,7 @@
 #include "banco_sessione.h"
 #include "drawing/aggiornamento.h"
 #include "drawing/stato_disegno.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "platform/immagine/superficie_immagine.h"
 #include "platform/superficie_registrata.h"
@@ -21,7 +22,7 @@ struct Banco : bench::BancoSessione {
     bench::OpzioniEdificio o;
     o.piani = 10;
     bench::CostruisciEdificioSintetico(s->modello, o);
-    s->ParametriCalcolo(1) = 5;
+    s->ParametriCalcolo(kParametroDivisoreTensione) = 5;
     ScriviParametriCalcolo(*s);
     s->Disegno.TipoDisegno3D = 40;
     s->Disegno.OpzioniDisegno(31) = true;

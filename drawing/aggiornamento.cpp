@@ -9,6 +9,7 @@
 #include "drawing/vista.h"
 #include "model/classificazione_piani.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -106,7 +107,8 @@ void RegistraVista(StatoDisegno& d) {
 
 // Step 8: the results of the type into the drawing records.
 void CaricaRisultati(Sessione& s, StatoDisegno& d, int16_t& tipo) {
-  if ((tipo == 13 || tipo == 61 || tipo == 14 || tipo == 62) && !s.OpzioniCalcolo(22) && !s.OpzioniCalcolo(23)) {
+  if ((tipo == 13 || tipo == 61 || tipo == 14 || tipo == 62) && !s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) &&
+      !s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti)) {
     s.CodiceMessaggio = kOrtogonaliNonRichieste;
     MostraMessaggio(s, true);
     tipo = (tipo == 13 || tipo == 61) ? 13 : 14;
@@ -202,7 +204,7 @@ void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d) {
   SuperficieDisegno* p = d.Superficie();
   if (d.ScalaCorrente == 0 || !p) return;
   try {
-    const float angolo = s.ParametriCalcolo(12);
+    const float angolo = s.ParametriCalcolo(kParametroAngolo);
     d.EtichetteDirezioni(-1) = Testo(angolo);
     d.EtichetteDirezioni(0) = Testo(static_cast<float>(angolo + 90));
     int16_t tipo = TipoFinestra(s, d.FinestraGraficaAttiva);

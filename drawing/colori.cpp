@@ -7,6 +7,7 @@
 #include "drawing/caricatori.h"
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori.h"
@@ -198,7 +199,7 @@ void ColoraPareti(Sessione& s, StatoDisegno& d, const Coloritore& c, int16_t pia
       if (Tra(k, TipoMaschio, TipoPilastroAcciaio) || k == TipoMuraturaArmata) {
         float limite = 30000;
         if (muratura) {
-          limite = QuozienteSingoli(p.ResistenzaCompressione, s.ParametriCalcolo(1));
+          limite = QuozienteSingoli(p.ResistenzaCompressione, s.ParametriCalcolo(kParametroDivisoreTensione));
           if (!nuovo) limite = QuozienteSingoli(limite, 10);
         }
         if (r.Valore > limite && c.Opzione(43))
@@ -288,8 +289,9 @@ void ColoraFondazioni(Sessione& s, StatoDisegno& d, const Coloritore& c, int16_t
         continue;
       }
       const float v = tipo == 3 ? r.ValoreStatico : r.ValoreSismico;
-      const double limite = tipo == 11 && !m.Edificio.Nuovo ? s.ParametriCalcolo(22) / 2.4
-                                                            : static_cast<double>(s.ParametriCalcolo(22) / 3.0f);
+      const double limite = tipo == 11 && !m.Edificio.Nuovo
+                                ? s.ParametriCalcolo(kParametroCapacitaPortante) / 2.4
+                                : static_cast<double>(s.ParametriCalcolo(kParametroCapacitaPortante) / 3.0f);
       if (f.CodiceTipologia != FondazioneSuPali && v > limite && c.Opzione(43))
         c.Palette(t, 8);
       else

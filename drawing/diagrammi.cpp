@@ -14,6 +14,7 @@
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "platform/numeri.h"
@@ -98,7 +99,7 @@ void DisegnaDiagrammaForze(Sessione& s, StatoDisegno& d, int16_t tipo) {
   const bool vento = tipo == 48;
   const bool conCoefficienti = tipo != 48 && tipo != 49;
   const bool x = s.Disegno.DirezioneSismicaX;
-  const float a = s.ParametriCalcolo(12);
+  const float a = s.ParametriCalcolo(kParametroAngolo);
   const std::string a90 = Testo(static_cast<float>(a + 90));
 
   p->Cls();

@@ -2,6 +2,7 @@
 
 #include "model/file_gruppi.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
@@ -153,7 +154,7 @@ SchedaParametriDisegno PreparaParametriDisegno(const Sessione& s, int16_t t, int
   for (int i = 0; i < 7; ++i) p.combinazioni[i] = {kCombinazioni[i], true};
   if (t == 25 || t == 26 || t == 49 || t == 54) p.combinazioni[5].testo = "(1)   ( G + Q ) + S (Massimo carico)";
 
-  const float angolo = s.ParametriCalcolo(12);
+  const float angolo = s.ParametriCalcolo(kParametroAngolo);
   p.direzioni = {"X", "Y"};
   if (angolo > 0) p.direzioni = {Testo(angolo) + "°", Testo(static_cast<float>(angolo + 90)) + "°"};
 

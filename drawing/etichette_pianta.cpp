@@ -10,6 +10,7 @@
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "platform/numeri.h"
@@ -18,7 +19,6 @@
 namespace rasolt {
 
 namespace {
-
 
 bool NonPortante(int16_t codice) {
   return codice == TipoStriscia || codice == TipoTrave || codice == TipoSottofinestra;
@@ -63,7 +63,7 @@ class Informazioni {
         Valore("s", r.Valore, "0.00");
       // The reference stress: the strength over parameter 1, a tenth of it when existing.
       if (muratura && Opzione(43) && (vista3D_ || dxf_ || r.Valore > 0)) {
-        float f = QuozienteSingoli(p.ResistenzaCompressione, s_.ParametriCalcolo(1));
+        float f = QuozienteSingoli(p.ResistenzaCompressione, s_.ParametriCalcolo(kParametroDivisoreTensione));
         if (!s_.modello.Edificio.Nuovo) f = QuozienteSingoli(f, 10);
         Voce("[" + Format(f, "0.00") + "]");
       }

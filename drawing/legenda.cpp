@@ -5,6 +5,7 @@
 #include "drawing/colori.h"
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori_iniziali.h"
 #include "platform/numeri.h"
@@ -127,7 +128,7 @@ void Compila(Compilatore& c, Sessione& s, StatoDisegno& d, int16_t t, int16_t pi
     Scala(c, d, t, "0.00", true);
     c.Testo(11, (senzaMuratura ? "s,media = " : "s,media mur.= ") + Format(rp.Valore0, "0.00"));
     c.Palette(12, 9, "C.a./Acciaio");
-    c.Palette(13, 8, "s,c > s,amm = s,K/" + Format(s.ParametriCalcolo(1), "0.00"));
+    c.Palette(13, 8, "s,c > s,amm = s,K/" + Format(s.ParametriCalcolo(kParametroDivisoreTensione), "0.00"));
     c.Sfondo(14, "Non Reagente");
     if (!o(49)) c.Nascondi(12);
     if (senzaMuratura) c.Nascondi(13);
@@ -138,9 +139,9 @@ void Compila(Compilatore& c, Sessione& s, StatoDisegno& d, int16_t t, int16_t pi
     c.Testo(11, "s,media = " + Format(d.RisultatiPiani(0).Valore0, "0.00"));
     c.Nascondi(12);
     if (t == 11 && !m.Edificio.Nuovo)
-      c.Palette(13, 8, "s,t > q,lim/2.4 = " + Format(s.ParametriCalcolo(22) / 2.4, "0.00"));
+      c.Palette(13, 8, "s,t > q,lim/2.4 = " + Format(s.ParametriCalcolo(kParametroCapacitaPortante) / 2.4, "0.00"));
     else
-      c.Palette(13, 8, "s,t > q,lim/3 = " + Format(s.ParametriCalcolo(22) / 3.0f, "0.00"));
+      c.Palette(13, 8, "s,t > q,lim/3 = " + Format(s.ParametriCalcolo(kParametroCapacitaPortante) / 3.0f, "0.00"));
     c.Colore(14, 0xC0FFFF, "Palo");
     c.Nascondi(15);
     c.Testo(16, "NOCCIOLO D'INERZIA - Risultante:");

@@ -7,6 +7,7 @@
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -41,7 +42,8 @@ void RipristinaScala(const StatoDisegno& d, SuperficieDisegno& p) {
 }
 
 Punto VettoreSpostamento(const Sessione& s, const StatoDisegno& d, float valore) {
-  const double teta = ConvertiInRadianti(s.ParametriCalcolo(12) + (s.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
+  const double teta =
+      ConvertiInRadianti(s.ParametriCalcolo(kParametroAngolo) + (s.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
   const double spostamento = d.VersoDirezione * valore / 1000.0 * s.Disegno.AmplificazioneSpostamenti;
   return {static_cast<float>(spostamento * std::cos(teta)), static_cast<float>(spostamento * std::sin(teta))};
 }

@@ -13,6 +13,7 @@
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -98,7 +99,7 @@ void DisegnaNord(Sessione& s, StatoDisegno& d) {
   } else {
     return;
   }
-  const float nord = s.ParametriCalcolo(15);
+  const float nord = s.ParametriCalcolo(kParametroNord);
   p->DrawWidth = 2;
   RettaOrientata(d, q, nord, "N " + Testo(nord) + "°", 0, d.ColoreTestoIniziale);
   p->DrawWidth = d.Finestra2D.SpessoreLinee;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/statica/poligono_solaio.h"
+#include "analysis/comuni/poligono_solaio.h"
 #include "drawing/pianta.h"
 #include "drawing/primitive.h"
 #include "drawing/vista.h"

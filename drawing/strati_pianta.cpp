@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "drawing/pianta.h"
 #include "drawing/primitive.h"
 #include "drawing/vista.h"

@@ -2,8 +2,9 @@
 
 #include <initializer_list>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "model/allineamenti_calcolo.h"
+#include "model/opzioni_calcolo.h"
 #include "model/opzioni_disegno.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
@@ -110,7 +111,6 @@ constexpr VoceTipo kTipi[kNumTipiDisegno + 1] = {
     {"Fondazioni (Tipologia)", 87},
 };
 
-
 // Sets the group so that only option `v` is on.
 template <class V>
 void Solo(V& gruppo, int v) {
@@ -148,11 +148,11 @@ void ControllaRisultatiEOpzioni(const Sessione& s, int16_t& t) {
   }
 
   const auto& opz = s.OpzioniCalcolo;
-  const bool dm87 = opz(3);
-  const bool ortogonali = opz(22) || opz(23);
+  const bool dm87 = opz(kOpzioneNormaDM87);
+  const bool ortogonali = opz(kOpzioneOrtogonaliFuoriSetti) || opz(kOpzioneOrtogonaliInSetti);
   const bool flessione = PressoflessioneComplanare(s);
   if (In(t, {6, 7, 8, 48, 72})) {
-    if (!s.modello.Edificio.Nuovo && opz(2)) t = 41;
+    if (!s.modello.Edificio.Nuovo && opz(kOpzioneTrascurabilitaDM87)) t = 41;
   } else if (In(t, {13, 61})) {
     if (!(ortogonali && dm87)) t = 41;
   } else if (In(t, {14, 62})) {
@@ -413,7 +413,7 @@ void ControllaCambioGruppo(StatoDisegno& d, int16_t tipoNuovo, int16_t tipoVecch
 
 void ImpostaTitoloDisegno(Sessione& s, StatoDisegno& d, int16_t t) {
   const OpzioniDisegnoProgetto& o = s.Disegno;
-  const float angolo = s.ParametriCalcolo(12);
+  const float angolo = s.ParametriCalcolo(kParametroAngolo);
   d.EtichetteDirezioni(-1) = Testo(angolo);
   d.EtichetteDirezioni(0) = Testo(static_cast<float>(angolo + 90));
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 #include "drawing/ordine3d.h"
 #include "drawing/pianta.h"
 #include "drawing/primitive.h"

@@ -5,14 +5,15 @@
 #include <map>
 #include <optional>
 
+#include "analysis/comuni/sigle_sft.h"
 #include "exchange/conversione_dxf.h"
 #include "exchange/file_dlv.h"
 #include "exchange/lancio_dlv.h"
 #include "exchange/telaio_dlv.h"
-#include "analysis/statica/sigle_sft.h"
 #include "model/avanzamento_modello.h"
 #include "model/geometria.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/opzioni_esportazione.h"
 #include "model/ordinamenti.h"
 #include "model/progetto_formato.h"
@@ -20,8 +21,8 @@
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
-#include "platform/processi.h"
 #include "platform/numeri.h"
+#include "platform/processi.h"
 #include "platform/servizi_ui.h"
 #include "platform/testo.h"
 
@@ -864,7 +865,8 @@ void CostruisciModelloDLV(TelaioDLV& t, AvanzamentoModello& av) {
     }
     t.BaricentroPiano(k) = sa == 0 ? Punto{} : P(CSng(sx / sa), CSng(sy / sa));
     if (piano.NumPareti == 0) throw ErroreRunTime(ErrIndice);
-    const double angolo = s.ParametriCalcolo(12) > 0 ? ConvertiInRadianti(s.ParametriCalcolo(12)) : 0.0;
+    const double angolo =
+        s.ParametriCalcolo(kParametroAngolo) > 0 ? ConvertiInRadianti(s.ParametriCalcolo(kParametroAngolo)) : 0.0;
     bool primo = true;
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {

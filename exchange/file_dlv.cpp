@@ -5,6 +5,7 @@
 #include "exchange/telaio_dlv.h"
 #include "model/formattazione.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/progetto_carica.h"
 #include "model/progetto_formato.h"
 #include "model/sessione.h"
@@ -35,7 +36,7 @@ std::vector<GruppoParametriDLV> ParametriDLV(const Sessione& s, bool esportazion
   const I2 gestione = esportazione2D ? I2(1) : (s.OpzioniEsportazione(10) != 0 ? I2(2) : I2(3));
   const float h = Arr3(altezza);
   const float t1 = Arr3(0.05 * std::pow(static_cast<double>(h), 0.75));
-  const bool miglioramento = s.OpzioniCalcolo(13);
+  const bool miglioramento = s.OpzioniCalcolo(kOpzioneStatoAttuale);
   std::vector<GruppoParametriDLV> g;
 
   g.push_back({"PARAMETRI DI CALCOLO: Generali",
@@ -104,7 +105,8 @@ std::vector<GruppoParametriDLV> ParametriDLV(const Sessione& s, bool esportazion
                 R("Muratura: 1=ed.nuovo;ed.esistente: 2=LC1,3=LC2,4=LC3", {nuovo ? I2(1) : I2(2)}),
                 R("- per ed.nuovo: verifica di robustezza secondo §3.1.1", {I2(0)}),
                 R("- fattore di confidenza per muratura esistente", {nuovo ? 1.0f : 1.35f}),
-                R("- gamma,m in Analisi Statica", {I2(2)}), R("- verifiche press.compl. e taglio in sommità", {I2(1)}),
+                R("- gamma,m in Analisi Statica", {I2(2)}),
+                R("- verifiche press.compl. e taglio in sommità", {I2(1)}),
                 R("- pressoflessione ortogonale statica: a) da calcolo 3D", {I2(-1)}),
                 R("- per a): eccentricità h/200", {I2(0)}),
                 R("- b) da metodo semplificato (articolazione)", {I2(-1)}),
@@ -117,18 +119,22 @@ std::vector<GruppoParametriDLV> ParametriDLV(const Sessione& s, bool esportazion
                 R("- per Stati di Progetto di Miglioramento: nome file Stato Attuale",
                   {miglioramento ? s.NomeStatoAttuale : std::string()}),
                 R("Muratura: pressoflessione complanare", {I2(-1)}),
-                R("- - limitare la press.compl. alle pareti snelle", {Flag(s.OpzioniCalcolo(28))}),
-                R("- - snellezza di riferimento", {s.ParametriCalcolo(16)}),
-                R("- taglio per scorrimento", {Flag(nuovo)}), R("- - prescindere da parzializzazione", {I2(-1)}),
+                R("- - limitare la press.compl. alle pareti snelle", {Flag(s.OpzioniCalcolo(kOpzioneSoloSnelle))}),
+                R("- - snellezza di riferimento", {s.ParametriCalcolo(kParametroSnellezza)}),
+                R("- taglio per scorrimento", {Flag(nuovo)}),
+                R("- - prescindere da parzializzazione", {I2(-1)}),
                 R("- - zona reagente: 1=triangolare, 2=da pressoflessione", {I2(1)}),
                 R("- taglio per fessurazione diagonale", {Flag(!nuovo)}),
-                R("- - indipendente da snellezza parete", {I2(0)}), R("- - mur.nuova: tauo = fvmo", {I2(-1)}),
-                R("- pressoflessione ortogonale: da calcolo 3D", {I2(0)}), R("- - da forze equivalenti", {I2(-1)}),
+                R("- - indipendente da snellezza parete", {I2(0)}),
+                R("- - mur.nuova: tauo = fvmo", {I2(-1)}),
+                R("- pressoflessione ortogonale: da calcolo 3D", {I2(0)}),
+                R("- - da forze equivalenti", {I2(-1)}),
                 R("- requisiti tab.7.8.II anche per murature esistenti", {I2(-1)}),
                 R("- tensione-deformazione: 1=stress-block, 2=parabola-rettangolo", {I2(1)}),
                 R("- anche le combinazioni NminMmax - NmaxMmin", {I2(0)}),
                 R("- max riduzione taglio base pareti (%)", {I2(25)}),
-                R("- max aumento taglio base pareti (%)", {I2(25)}), R("- confronto con 0.1 * Vpiano", {I2(-1)})}});
+                R("- max aumento taglio base pareti (%)", {I2(25)}),
+                R("- confronto con 0.1 * Vpiano", {I2(-1)})}});
 
   const Voce incremento = si ? Voce(I2(100)) : Voce(I2(10000));
   g.push_back({"PARAMETRI DI CALCOLO: Pushover",

@@ -7,6 +7,7 @@
 
 #include "model/armature.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/progetto_formato.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
@@ -105,7 +106,9 @@ bool EsportaSezioniQTR(Sessione& s, int16_t piano) {
   if (!EsisteFile(ProgrammaQtr(s)) || !EsisteFile(ModelloQtr(s)) || !EsisteFile(ParametriQtr(s))) return false;
   Modello& m = s.modello;
   const Piano& p = m.Piani(piano);
-  if (!p.SenzaMuratura && (s.OpzioniCalcolo(3) || !(p.PianoRigido && s.OpzioniCalcolo(15)))) return false;
+  if (!p.SenzaMuratura &&
+      (s.OpzioniCalcolo(kOpzioneNormaDM87) || !(p.PianoRigido && s.OpzioniCalcolo(kOpzioneElementiCaAcciaio))))
+    return false;
 
   std::vector<Azioni> azioni(static_cast<std::size_t>(std::max<int>(p.NumPareti, 0)));
   if (p.SenzaMuratura) LeggiGruppo44(s, piano, azioni);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 #include "exchange/conversione_dxf.h"
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"

@@ -8,6 +8,7 @@
 #include "model/avanzamento_modello.h"
 #include "model/geometria_elemento.h"
 #include "model/indici_piani.h"
+#include "model/opzioni_calcolo.h"
 #include "model/progetto_formato.h"
 #include "model/riferimenti.h"
 #include "model/sessione.h"
@@ -67,12 +68,12 @@ void LeggiEdificio(Sessione& s, Modello& m, Vettore<float>& parametri) {
   if (piani < 1 || piani > kMassimoPiani)
     throw f.Errore(ErroreRunTime(ErrIndice, "piani " + std::to_string(piani)));
   m.Edificio.NumPiani = piani;
-  parametri(4) = f.Singolo();
-  parametri(7) = f.Diviso(100);
+  parametri(kParametroGradoSismicita) = f.Singolo();
+  parametri(kParametroFondazione) = f.Diviso(100);
   f.Singolo();
-  parametri(10) = f.Diviso(100);
+  parametri(kParametroProtezione) = f.Diviso(100);
   f.Singolo();
-  parametri(22) = ProdottoSingoli(f.Diviso(100), 3);
+  parametri(kParametroCapacitaPortante) = ProdottoSingoli(f.Diviso(100), 3);
 }
 
 void LeggiPiani(Sessione& s, Modello& m) {

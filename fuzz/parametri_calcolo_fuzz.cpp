@@ -8,6 +8,7 @@
 
 #include "fuzz/banco_prova.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "platform/errori.h"
 
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   } else {
     Verifica(std::isfinite(s.CoefficienteCRif) && std::isfinite(s.CoefficienteCCalc) && std::isfinite(s.CoefficienteK),
              "coefficienti sismici non finiti");
-    Verifica(s.ParametriCalcolo(30) >= 1 && s.ParametriCalcolo(30) <= s.ProdottiFRP.Conteggio(),
+    Verifica(s.ParametriCalcolo(kParametroTipoLaminato) >= 1 &&
+                 s.ParametriCalcolo(kParametroTipoLaminato) <= s.ProdottiFRP.Conteggio(),
              "riga FRP fuori dal catalogo");
     Verifica(NomeStatoAttualeValido(s.NomeStatoAttuale), "nome dello stato attuale non semplice");
     const StatoSessione primo = StatoSessione::Di(s);

@@ -13,6 +13,7 @@
 #include "analysis/verifiche.h"
 #include "fuzz/banco_prova.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "platform/cartelle.h"
 #include "report/capitoli.h"
 #include "report/convenzioni_capitoli.h"
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     InizializzaMatriceVerifiche(banco.s());
     for (int k = 0; k <= banco.s().VerificheAttive.Fine(); ++k)
       for (int c = 1; c <= kNumVerifiche; ++c) banco.s().VerificheAttive(k)(c) = true;
-    for (int o : {22, 24}) banco.s().OpzioniCalcolo(o) = true;
+    for (int o : {kOpzioneOrtogonaliFuoriSetti, kOpzioneOrtogonaliSetti}) banco.s().OpzioniCalcolo(o) = true;
     CreaCartella(banco.s().PercorsoOutput + kNomeProgetto);
     banco.FissaPartenza();
     return banco;

@@ -56,19 +56,6 @@ class FinestraOttimizzazione {
 
 }  // namespace
 
-TipoAllineamento ClassificaAllineamento(std::string_view testo) {
-  if (!testo.empty() && testo.back() == 'X') return TipoAllineamento::OrtogonaleX;
-  if (!testo.empty() && testo.back() == 'Y') return TipoAllineamento::OrtogonaleY;
-  if (Contiene(testo, 'X')) return TipoAllineamento::InclinatoX;
-  if (Contiene(testo, 'Y')) return TipoAllineamento::InclinatoY;
-  return TipoAllineamento::Nessuno;
-}
-
-double AngoloDopoLettera(std::string_view testo, char lettera) {
-  const auto p = testo.find(lettera);
-  return p == std::string_view::npos ? 0 : Val(testo.substr(p + 1));
-}
-
 void GeneraAllineamenti(Sessione& sessione, bool riordina, AvanzamentoModello& avanzamento) {
   Modello& m = sessione.modello;
   PreparaIndiciPareti(m);

@@ -16,12 +16,6 @@ namespace rasolt {
 class Sessione;
 class AvanzamentoModello;
 
-enum class TipoAllineamento { Nessuno, OrtogonaleX, OrtogonaleY, InclinatoX, InclinatoY };
-
-TipoAllineamento ClassificaAllineamento(std::string_view testo);
-// The number after the first `lettera` of the text; 0 without that letter.
-double AngoloDopoLettera(std::string_view testo, char lettera);
-
 // Rebuilds every alignment name and the table from the elements' texts and geometry, floor by
 // floor and then the foundations (piles lose their text); with `riordina` also orders each
 // floor's walls and the foundations along their alignments and renumbers their labels (1X, 2X,

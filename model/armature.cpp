@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/opzioni_calcolo.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
 
@@ -31,9 +32,9 @@ void CalcolaAreaArmatura(Parete& parete) {
 }
 
 void LeggiArmaturaParete(Parete& parete, const Vettore<float>& parametri) {
-  const int16_t barreDefault = CInt(parametri(27));
-  const int16_t diametroDefault = CInt(parametri(28));
-  const float copriferroDefault = parametri(29);
+  const int16_t barreDefault = CInt(parametri(kParametroBarre));
+  const int16_t diametroDefault = CInt(parametri(kParametroDiametroBarre));
+  const float copriferroDefault = parametri(kParametroCopriferro);
   parete.Copriferro = copriferroDefault;
   parete.NumeroBarre = barreDefault;
   parete.DiametroBarre = diametroDefault;

@@ -2,6 +2,7 @@
 
 #include "model/comando_comune.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -34,11 +35,13 @@ void ApplicaScheda(Sessione& s, const SchedaParametri& scheda) {
   if (nome.empty()) s.StatoAttualeDisponibile = false;
 
   // At least one out-of-plane seismic check, and spread reinforcement with a ductility factor.
-  if (!s.OpzioniCalcolo(22) && !s.OpzioniCalcolo(23) && !s.OpzioniCalcolo(24)) {
-    s.OpzioniCalcolo(22) = true;
-    s.OpzioniCalcolo(23) = true;
+  if (!s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) && !s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti) &&
+      !s.OpzioniCalcolo(kOpzioneOrtogonaliSetti)) {
+    s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) = true;
+    s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti) = true;
   }
-  if (s.ParametriCalcolo(10) > 1 && !s.OpzioniCalcolo(26)) s.OpzioniCalcolo(26) = true;
+  if (s.ParametriCalcolo(kParametroProtezione) > 1 && !s.OpzioniCalcolo(kOpzioneArmaturaDiffusa))
+    s.OpzioniCalcolo(kOpzioneArmaturaDiffusa) = true;
 
   ScriviParametriCalcolo(s);
 }

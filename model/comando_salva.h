@@ -20,17 +20,11 @@ std::string TestoModifica(const Sessione& s);
 // True when the project file was written.
 bool SalvataggioFile(Sessione& s);
 
-// Save-as. The save dialog opens on the projects folder in use; the file chosen must lie
-// directly in it (else -153, and the dialog again) and must not take a reserved name (the
-// unnamed project's, or an undo snapshot's "$" name: -156, and the dialog again). Blanks, dots
-// and the other characters a project name may not hold become "_"; a name too long for the
-// folder's file system is said as such (and the dialog again); an existing project is
-// replaced only after "Sostituirlo ?" (No brings the dialog back). Then the out-of-date bundles
-// of the previous name are deleted, the working Pc.txt follows the project, the project file is
-// written, the previous name's bundles and picture are copied (those it lacks are removed from
-// the new name), the bundles are unpacked into the new working folder and the previous working
-// folder is deleted. A cancelled dialog sets SalvataggioAnnullato. A failure once the name is
-// chosen shows -155, sets SalvataggioAnnullato and keeps the project in memory (under its
+// Save-as: asks for a name in the projects folder in use (refusing, and asking again for, a
+// folder elsewhere -153, a reserved name -156, a name too long, an existing project not to be
+// replaced; unsafe characters become "_"), then moves the working files, results and picture to
+// the new name and writes the project. A cancelled dialog sets SalvataggioAnnullato; a failure
+// after the name is chosen shows -155, sets it too and keeps the project in memory (under its
 // previous name when its file was not written).
 void SalvataggioConNome(Sessione& s);
 

@@ -1,6 +1,7 @@
 #include "model/didascalie_parametri.h"
 
 #include "model/formattazione.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -211,14 +212,17 @@ std::string EtichettaParametriValori(int k, const Vettore<float>& parametri, flo
              Format(k21, "0.000");
     // The window's arithmetic is in Singles.
     case 69:
-      return "Densità Superficiale D,s = " + FormattaNumero(QuozienteSingoli(ProdottoSingoli(p(31), p(32)), 1000), 5, 3, 1, " ") +
+      return "Densità Superficiale D,s = " +
+             FormattaNumero(QuozienteSingoli(ProdottoSingoli(p(kParametroDensitaFrp), p(kParametroSpessoreFrp)), 1000),
+                            5, 3, 1, " ") +
              " kgm / mq";
     case 68:
-      return "E = " + Testo(p(33)) + " GPa = " + FormattaNumero(ProdottoSingoli(p(33), 1000), 7, 0, 1, " ") + " MPa = " +
-             FormattaNumero(ProdottoSingoli(p(33), 10000), 9, 0, 1, " ") + " kgf / cmq";
+      return "E = " + Testo(p(kParametroModuloFrp)) +
+             " GPa = " + FormattaNumero(ProdottoSingoli(p(kParametroModuloFrp), 1000), 7, 0, 1, " ") +
+             " MPa = " + FormattaNumero(ProdottoSingoli(p(kParametroModuloFrp), 10000), 9, 0, 1, " ") + " kgf / cmq";
     case 71:
-      return "f,tk = " + FormattaNumero(p(34), 6, 0, 1, " ") + " MPa = " + FormattaNumero(ProdottoSingoli(p(34), 10), 7, 0, 1, " ") +
-             " kgf / cmq";
+      return "f,tk = " + FormattaNumero(p(kParametroResistenzaFrp), 6, 0, 1, " ") +
+             " MPa = " + FormattaNumero(ProdottoSingoli(p(kParametroResistenzaFrp), 10), 7, 0, 1, " ") + " kgf / cmq";
     default: return DidascaliaParametri(kEtichette, k);
   }
 }

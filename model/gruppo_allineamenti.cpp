@@ -5,10 +5,23 @@
 #include <cmath>
 #include <numeric>
 
-#include "model/allineamenti.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
+
+TipoAllineamento ClassificaAllineamento(std::string_view testo) {
+  if (!testo.empty() && testo.back() == 'X') return TipoAllineamento::OrtogonaleX;
+  if (!testo.empty() && testo.back() == 'Y') return TipoAllineamento::OrtogonaleY;
+  if (testo.find('X') != std::string_view::npos) return TipoAllineamento::InclinatoX;
+  if (testo.find('Y') != std::string_view::npos) return TipoAllineamento::InclinatoY;
+  return TipoAllineamento::Nessuno;
+}
+
+double AngoloDopoLettera(std::string_view testo, char lettera) {
+  const auto p = testo.find(lettera);
+  return p == std::string_view::npos ? 0 : Val(testo.substr(p + 1));
+}
+
 namespace {
 
 bool ConX(TipoAllineamento t) { return t == TipoAllineamento::OrtogonaleX || t == TipoAllineamento::InclinatoX; }

@@ -4,11 +4,20 @@
 // ones in index order, each element pulling in the unassigned ones near it.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/modello.h"
 
 namespace rasolt {
+
+// An alignment text by its exact upper-case letters: ending with "X" (or "Y") an orthogonal
+// alignment, holding "X" (or "Y") elsewhere an angled one, with neither letter none.
+enum class TipoAllineamento { Nessuno, OrtogonaleX, OrtogonaleY, InclinatoX, InclinatoY };
+
+TipoAllineamento ClassificaAllineamento(std::string_view testo);
+// The number after the first `lettera` of the text; 0 without that letter.
+double AngoloDopoLettera(std::string_view testo, char lettera);
 
 // One wall or foundation as the generation sees it. What the generation reads from the text of
 // an element not yet assigned is read once, when it is made; the text is written through

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
@@ -62,8 +63,17 @@ std::array<bool, kNumInterventiGlobali> CondizioniGiaPresenti(const Sessione& s)
       if (sol.Schema != 'D' && sol.Schema != 'E') solaiBidirezionali = false;
     });
   }
-  return {opz(5) || opz(6), opz(9) || opz(10), !opz(11), !opz(12), opz(14), opz(15),
-          !opz(27),         opz(28),           tuttiRigidi, nessunaPressoflessione, solaiBidirezionali};
+  return {opz(kOpzioneMasseFasceMedieB) || opz(kOpzioneMasseFasceMedieC),
+          opz(kOpzioneSezioneMezzeria) || opz(kOpzioneSezioneBase),
+          !opz(kOpzioneMoltiplicatore09),
+          !opz(kOpzioneCollassoPrimaParete),
+          opz(kOpzioneRigidezzaTrasversale),
+          opz(kOpzioneElementiCaAcciaio),
+          !opz(kOpzioneInteramenteReagente),
+          opz(kOpzioneSoloSnelle),
+          tuttiRigidi,
+          nessunaPressoflessione,
+          solaiBidirezionali};
 }
 
 bool ControventiCaAcciaio(const Modello& m) {
@@ -145,7 +155,7 @@ void ControllaInterventiGlobali(Sessione& s) {
     else if (stati(i) != InterventoNonProposto && stati(i) != InterventoProposto)
       stati(i) = InterventoNonProposto;
   }
-  if (s.OpzioniCalcolo(3))
+  if (s.OpzioniCalcolo(kOpzioneNormaDM87))
     for (int i : {2, 3, 6}) stati(i) = InterventoIninfluenteNorma;
   if (!ControventiCaAcciaio(s.modello)) stati(5) = InterventoSenzaControventi;
 }

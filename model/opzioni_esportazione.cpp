@@ -1,5 +1,6 @@
 #include "model/opzioni_esportazione.h"
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 
 namespace rasolt {
@@ -15,7 +16,7 @@ void InizializzaParametriEsportazione(Vettore<int16_t>& opzioni, float& distanza
 
 void InizializzaParametriEsportazione(Sessione& sessione) {
   InizializzaParametriEsportazione(sessione.OpzioniEsportazione, sessione.DistanzaUnificazioneNodi,
-                                   sessione.ParametriCalcolo(4));
+                                   sessione.ParametriCalcolo(kParametroGradoSismicita));
 }
 
 }  // namespace rasolt

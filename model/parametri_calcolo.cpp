@@ -4,6 +4,7 @@
 #include "model/classificazione_piani.h"
 #include "model/file_gruppi.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
@@ -52,10 +53,10 @@ void ControllaParametriCalcolo(const Modello& m, const Vettore<float>& parametri
 
 CoefficientiSismici DerivaCoefficienti(const Vettore<float>& p) {
   CoefficientiSismici c;
-  c.CRif = CSng(CSng(static_cast<double>(p(4)) - 2.0) / 100.0);
-  c.CCalc = ProdottoSingoli(c.CRif, p(5));
+  c.CRif = CSng(CSng(static_cast<double>(p(kParametroGradoSismicita)) - 2.0) / 100.0);
+  c.CCalc = ProdottoSingoli(c.CRif, p(kParametroCSic));
   c.K = c.CCalc;
-  for (int i = 6; i <= 10; ++i) c.K = ProdottoSingoli(c.K, p(i));
+  for (int i = kParametroRisposta; i <= kParametroProtezione; ++i) c.K = ProdottoSingoli(c.K, p(i));
   return c;
 }
 
@@ -111,7 +112,8 @@ void LeggiParametriCalcolo(Sessione& s, int modo) {
   }
 
   const int numFrp = s.ProdottiFRP.Conteggio();
-  if (parametri(30) > numFrp || parametri(30) < 1) parametri(30) = 1;
+  if (parametri(kParametroTipoLaminato) > numFrp || parametri(kParametroTipoLaminato) < 1)
+    parametri(kParametroTipoLaminato) = 1;
   if (!NomeStatoAttualeValido(nome)) nome.clear();
   const CoefficientiSismici c = DerivaCoefficienti(parametri);
   Vettore<Parete> pareti = ParetiConArmatura(s.modello, parametri);
@@ -125,10 +127,10 @@ void LeggiParametriCalcolo(Sessione& s, int modo) {
   s.CoefficienteK = c.K;
 
   Modello& m = s.modello;
-  if (s.ParametriCalcolo(17) <= 0.1f || s.ParametriCalcolo(18) <= 0.1f) {
+  if (s.ParametriCalcolo(kParametroDimensioneX) <= 0.1f || s.ParametriCalcolo(kParametroDimensioneY) <= 0.1f) {
     CalcolaDimensioniPiano(m, -1);
-    s.ParametriCalcolo(17) = m.Edificio.DimensioneX;
-    s.ParametriCalcolo(18) = m.Edificio.DimensioneY;
+    s.ParametriCalcolo(kParametroDimensioneX) = m.Edificio.DimensioneX;
+    s.ParametriCalcolo(kParametroDimensioneY) = m.Edificio.DimensioneY;
   }
   m.Pareti = std::move(pareti);
 }

@@ -12,6 +12,7 @@
 #include "model/allineamenti_calcolo.h"
 #include "model/archivio_risultati.h"
 #include "model/annulla.h"
+#include "model/comando_comune.h"
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_conversione.h"
@@ -145,6 +146,12 @@ bool ArchiviaProgetto(Sessione& s) {
   AttendiSecondi(ui, 1);
   ui.BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
   return true;
+}
+
+void SalvaDopoModifiche(Sessione& s) {
+  RisultatiNonValidi(s);
+  if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
+  ArchiviaProgetto(s);
 }
 
 bool LeggiVersioneWindows(Sessione& s) {

@@ -6,27 +6,15 @@ namespace rasolt {
 
 class Sessione;
 
-// Loads the project NomeProgetto: its file in the projects folder or, for the unnamed project
-// ("Anonimo" in any letter case), the template Def-New.rsl or Def-Old.rsl of Files chosen by the
-// building kind in memory. Finds the version, reads or converts the file, reads the working
-// Pc.txt into the parameters, announces a file of an older version and deletes its result
-// bundles (only now that it has been read), clears ProgettoModificato, sets the three
-// results-out-of-date flags by the result bundles found beside the file (all three for the
-// unnamed project), rebuilds the alignments, resets the undo position and refreshes the windows
-// through the observer. Returns true when loaded.
-//
-// A load commits whole or not at all: until the project read is in place with its parameters
-// and alignments, any failure leaves the previous project (model, options, parameters) in
-// memory; only then are the flags set, the first undo snapshot taken and the windows told, so a
-// refresh that fails does so on the new project, loaded whole, and is no failure of the load.
-//
-// A damaged file shows message -158 (left in CodiceMessaggio) naming the file, the section, the
-// line and what was found; an empty one or one whose version line cannot be read -158 too. A
-// file larger than kDimensioneMassimaProgetto is refused before it is read with a message that
-// says so and gives the limit. A missing file, a library the conversion needs, a disk error or
-// memory running out is shown as a system error naming the file, and leaves CodiceMessaggio at
-// -998. A fault of the program met while loading is shown with its text and written to the
-// installation's log (-1016).
+// Loads the project NomeProgetto (its file, or for the unnamed project the template of its
+// building kind, an old layout converted) and brings the session in step with it: parameters,
+// alignments, undo, windows, and each result kind out of date unless its result file lies beside
+// the project. True when loaded. The load commits whole or not at all: any failure leaves the
+// previous project in memory, and the windows are told only once the new one is in place (a
+// refresh that fails is no failed load). A damaged file gives -158 naming the file, the section,
+// the line and what was found; a file too large is refused with the limit; a missing file, a
+// disk error or memory running out is a system error naming the file (CodiceMessaggio -998); a
+// fault of the program is shown with its text and written to the installation's log (-1016).
 bool CaricaProgetto(Sessione& s);
 
 // ScriviProgetto with the busy pointer and the status bar ("Archiviazione file Rasolt in corso.
@@ -36,6 +24,10 @@ bool CaricaProgetto(Sessione& s);
 // is false. The result bundles that the flags call out of date are deleted first, so that no
 // project on disk ever sits beside the results of an older model.
 bool ArchiviaProgetto(Sessione& s);
+
+// After a command changed the project on its own: its results out of date, an undo snapshot when
+// undo is on, then the save (which deletes the results' files).
+void SalvaDopoModifiche(Sessione& s);
 
 // Fills DatiSistemaOperativo with this system's description for the project file's header: the
 // kernel's name ("Linux"), its release, its version text and "modalità normale". False, with the

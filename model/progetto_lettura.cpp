@@ -12,6 +12,7 @@
 #include "model/interventi.h"
 #include "model/librerie.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/opzioni_esportazione.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_elementi.h"
@@ -406,7 +407,7 @@ class LetturaProgetto {
     Vettore<int16_t>& o = st_.OpzioniEsportazione;
     // The defaults depend on the seismicity grade, calculation parameter 4 of this same file.
     if (v_ < 200605 || f_.FineFile()) {
-      InizializzaParametriEsportazione(o, st_.DistanzaUnificazioneNodi, blocco_.Parametri(4));
+      InizializzaParametriEsportazione(o, st_.DistanzaUnificazioneNodi, blocco_.Parametri(kParametroGradoSismicita));
       return;
     }
     o.Ridimensiona(kNumOpzioniEsportazione);

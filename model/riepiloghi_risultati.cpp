@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -100,7 +101,7 @@ CodaSismica LeggiCoda(LettoreTesto& f) {
 void ApplicaCoda(Sessione& s, const CodaSismica& c, bool conParametro5) {
   s.CondizioniRegolarita = c.regolarita;
   s.CoefficienteCRif = c.cRif;
-  if (conParametro5) s.ParametriCalcolo(5) = c.cSic;
+  if (conParametro5) s.ParametriCalcolo(kParametroCSic) = c.cSic;
   s.CoefficienteCCalc = c.cCalc;
   s.CoefficienteC0 = c.c0;
   s.CoefficienteCFin = c.cFin;
@@ -177,7 +178,7 @@ void ArchiviaRiepilogoSismica(Sessione& s) {
   ScriviBlocchi(s, g, kPrimaSismica, kUltimaSismica);
   g.Flag(s.CondizioniRegolarita)
       .Singolo(s.CoefficienteCRif)
-      .Singolo(s.ParametriCalcolo(5))
+      .Singolo(s.ParametriCalcolo(kParametroCSic))
       .Singolo(s.CoefficienteCCalc)
       .Singolo(s.CoefficienteC0)
       .Singolo(s.CoefficienteCFin)

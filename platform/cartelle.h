@@ -52,8 +52,9 @@ void RendiScrivibile(const std::string& percorso);
 // exact spelling first), or an empty text when there is none; `nome` must be a simple name.
 std::string TrovaFileSenzaMaiuscole(const std::string& cartella, std::string_view nome);
 
-// The files of `cartella` whose extension is `estensione` (with the point, any letter case), by
-// name in case-blind order, as the folder listing of the original system gave them.
+// The files of `cartella` whose extension is `estensione` (with the point, any letter case),
+// sorted by name without regard to letter case, so that every list built from them shows the
+// same order whatever the file system returns.
 std::vector<std::string> FileConEstensione(const std::string& cartella, std::string_view estensione);
 
 // A name that stays inside the folder it is joined to: not empty, no separator, not "." or "..".

@@ -97,11 +97,11 @@ const TabellaCapitoli& ScrittoriCapitoli() {
     t[34] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneSismicaDM87(r, true); };
     t[35] = [](RelazioneRtf& r) {
       ScriviCapitoloPor(r, true);
-      if (!r.s.OpzioniStampa(kOpzioneStampaRidotta)) ScriviAppendiceSpostamenti(r, 35);
+      if (!r.s.OpzioniStampa(kStampaRidotta)) ScriviAppendiceSpostamenti(r, 35);
     };
     t[36] = [](RelazioneRtf& r) {
       ScriviCapitoloPor(r, false);
-      if (!r.s.OpzioniStampa(kOpzioneStampaRidotta)) ScriviAppendiceSpostamenti(r, 36);
+      if (!r.s.OpzioniStampa(kStampaRidotta)) ScriviAppendiceSpostamenti(r, 36);
     };
     t[37] = [](RelazioneRtf& r) { ScriviCapitoloPressoFlessioneCirc21745(r, true); };
     t[39] = [](RelazioneRtf& r) {
@@ -137,8 +137,7 @@ std::string DidascaliaCapitolo(const Sessione& s, int n) {
 bool CasellaEsiste(int n) { return n >= 0 && n < kNumCapitoli && n != 16 && n != 27; }
 
 bool CapitoloConTesto(int n) {
-  return CasellaEsiste(n) && n != 0 && n != 4 && n != 10 && n != 23 && n != kOpzioneDescrizioni &&
-         n != kOpzioneStampaRidotta;
+  return CasellaEsiste(n) && n != 0 && n != 4 && n != 10 && n != 23 && n != kStampaDescrizioni && n != kStampaRidotta;
 }
 
 }  // namespace rasolt

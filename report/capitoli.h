@@ -15,8 +15,8 @@ class RelazioneRtf;
 inline constexpr int kNumCapitoli = 47;  // OpzioniStampa(0..46)
 inline constexpr int kCapitoloCommento = 1;
 inline constexpr int kCapitoloNormativa = 2;
-inline constexpr int kOpzioneDescrizioni = 3;   // "Descrizione metodi": descriptions before chapters 5..46
-inline constexpr int kOpzioneStampaRidotta = 38;  // "Stampa ridotta": no displacement appendix after 35, 36
+inline constexpr int kStampaDescrizioni = 3;  // "Descrizione metodi": descriptions before chapters 5..46
+inline constexpr int kStampaRidotta = 38;     // "Stampa ridotta": no displacement appendix after 35, 36
 
 // Writes one chapter into the open report; the chapter's selector is bound in the table.
 using ScrittoreCapitolo = void (*)(RelazioneRtf&);

@@ -104,7 +104,7 @@ SchedaStampa PreparaSchedaStampa(Sessione& s) {
     if (!attiva(17) && !attiva(18) && !attiva(24)) k.Abilitate(29) = false;
     for (int i = 31; i <= 37; ++i)
       if (!attiva(i - 18)) k.Abilitate(i) = false;
-    if (!attiva(17) && !attiva(18)) k.Abilitate(kOpzioneStampaRidotta) = false;
+    if (!attiva(17) && !attiva(18)) k.Abilitate(kStampaRidotta) = false;
     for (int i = 39; i <= 43; ++i)
       if (!attiva(i - 19)) k.Abilitate(i) = false;
     if (!attiva(25) || !attiva(26)) k.Abilitate(45) = k.Abilitate(46) = false;

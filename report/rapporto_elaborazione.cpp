@@ -5,6 +5,7 @@
 
 #include "analysis/verifiche.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/riepiloghi_risultati.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
@@ -19,9 +20,6 @@ constexpr int16_t kRisultatiStaticaNonValidi = -1;
 constexpr float kMinimoAssente = 99998;
 constexpr float kMinimoNullo = 99999;
 // Options: actual state of an existing building; foundation checks count for C,max.
-constexpr int kOpzioneStatoAttuale = 13;
-constexpr int kOpzioneFondazioniCMax = 39;
-constexpr int kParametroCoeffSicurezza = 5;
 const char* const kACapo = "\r\n";
 const char* const kTagModalita = "Modalità Coeff. Sicurezza ( ";
 
@@ -214,7 +212,7 @@ RapportoElaborazione CompilaRapportoElaborazione(const Sessione& s) {
         "ANALISI SISMICA - Dim.Sempl.: Verifica " + Semplificato(s, 9) + " - " + kACapo + Esteso(sismicaSoddisfatta);
 
   const bool statoAttuale = s.OpzioniCalcolo(kOpzioneStatoAttuale);
-  const float cSic = s.ParametriCalcolo(kParametroCoeffSicurezza);
+  const float cSic = s.ParametriCalcolo(kParametroCSic);
   r.Titoli(3).Testo = "C,rif = " + Tre(s.CoefficienteCRif) + " - Coeff.Sic.= " + Tre(cSic) +
                       (statoAttuale ? "" : " - C,0 = " + Tre(s.CoefficienteC0));
 

@@ -60,7 +60,7 @@ void ScriviContenuto(RelazioneRtf& r, const TabellaCapitoli& scrittori, Avanzame
     av.AggiornaAvanzamento(kCapitoloNormativa);
   }
   for (int n = 5; n < kNumCapitoli; ++n) {
-    if (n == 10 || n == 16 || n == 23 || n == 27 || n == kOpzioneStampaRidotta || !s.OpzioniStampa(n)) continue;
+    if (n == 10 || n == 16 || n == 23 || n == 27 || n == kStampaRidotta || !s.OpzioniStampa(n)) continue;
     av.MostraFaseElaborazione(DidascaliaCapitolo(s, n));
     r.CopiaDescrizioneCapitolo(n);
     ScriviCapitolo(r, n, scrittori);

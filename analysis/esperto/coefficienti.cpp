@@ -6,6 +6,7 @@
 #include "analysis/sismica/pareti_vincolate.h"
 #include "analysis/sismica/righe_verifiche.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "platform/errori.h"
@@ -14,9 +15,7 @@
 namespace rasolt {
 namespace {
 
-constexpr int kOpzioneDM87 = 3;
-
-bool DM87(const Sessione& s) { return s.OpzioniCalcolo(kOpzioneDM87); }
+bool DM87(const Sessione& s) { return s.OpzioniCalcolo(kOpzioneNormaDM87); }
 
 // Lowers x and y to the floor's two combinations of check c, for every floor it applies to.
 void MinimoVerifica(const Sessione& s, int c, float& x, float& y) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/geometria_elemento.h"
+#include "model/opzioni_calcolo.h"
 #include "model/riferimenti.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
@@ -15,14 +16,22 @@ namespace {
 // The calculation options a global kind 1..8 sets, with their new values.
 std::vector<std::pair<int, bool>> OpzioniDelTipo(int tipo) {
   switch (tipo) {
-    case 1: return {{4, false}, {5, true}, {6, false}};    // floor masses by mean bands
-    case 2: return {{8, false}, {9, true}, {10, false}};   // shear checks at mid-height
-    case 3: return {{11, false}};                          // 1.0 on the ultimate shear
-    case 4: return {{12, false}};                          // beyond the first wall's collapse
-    case 5: return {{14, true}};                           // transverse stiffness
-    case 6: return {{15, true}};                           // concrete and steel elements
-    case 7: return {{27, false}};                          // partly tensile in-plane bending
-    case 8: return {{28, true}};                           // slender walls limited
+    case 1:  // floor masses by mean bands
+      return {{kOpzioneMassePianiCompleti, false}, {kOpzioneMasseFasceMedieB, true}, {kOpzioneMasseFasceMedieC, false}};
+    case 2:  // shear checks at mid-height
+      return {{kOpzioneSezioneSommita, false}, {kOpzioneSezioneMezzeria, true}, {kOpzioneSezioneBase, false}};
+    case 3:  // 1.0 on the ultimate shear
+      return {{kOpzioneMoltiplicatore09, false}};
+    case 4:  // beyond the first wall's collapse
+      return {{kOpzioneCollassoPrimaParete, false}};
+    case 5:  // transverse stiffness
+      return {{kOpzioneRigidezzaTrasversale, true}};
+    case 6:  // concrete and steel elements
+      return {{kOpzioneElementiCaAcciaio, true}};
+    case 7:  // partly tensile in-plane bending
+      return {{kOpzioneInteramenteReagente, false}};
+    case 8:  // slender walls limited
+      return {{kOpzioneSoloSnelle, true}};
     default: return {};
   }
 }

@@ -11,6 +11,7 @@
 #include "analysis/esperto/coefficienti.h"
 #include "analysis/esperto/interventi_esperto.h"
 #include "analysis/esperto/prove_parallele.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 
 namespace rasolt {
@@ -97,8 +98,8 @@ class Ricerca {
   // Phase 1: greedy passes over the proposals of the whole building, each trial on its own and
   // the best one adopted, until C,1 reaches C,calc.
   EsitoRicerca FaseComplanare() {
-    s_.ParametriCalcolo(13) = 90;
-    s_.ParametriCalcolo(14) = 90;
+    s_.ParametriCalcolo(kParametroPassoDominio) = 90;
+    s_.ParametriCalcolo(kParametroPassoPorFlex) = 90;
     servizi_.ScriviParametri(s_);
     for (;;) {
       e_.Prove.clear();
@@ -182,8 +183,9 @@ class Ricerca {
   // Out of plane only when the setti are not verified as continuous beams and the walls' own
   // out-of-plane checks are asked for.
   EsitoRicerca DecisioneFuoriPiano() {
-    if (s_.OpzioniCalcolo(24)) return EsitoRicerca::Conclusa;
-    if (s_.OpzioniCalcolo(22) || s_.OpzioniCalcolo(23)) return FaseFuoriPiano();
+    if (s_.OpzioniCalcolo(kOpzioneOrtogonaliSetti)) return EsitoRicerca::Conclusa;
+    if (s_.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) || s_.OpzioniCalcolo(kOpzioneOrtogonaliInSetti))
+      return FaseFuoriPiano();
     return EsitoRicerca::Conclusa;
   }
 

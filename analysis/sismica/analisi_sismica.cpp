@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
 #include "model/comando_comune.h"
 #include "model/file_gruppi.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr const char* kStatoInEsecuzione = "Analisi Sismica in esecuzione.";
 constexpr const char* kStatoEseguita = "E' stata eseguita l'Analisi Sismica.";
 constexpr const char* kStatoInterrotta = "Analisi Sismica interrotta: controllare la correttezza dei dati. ";
-constexpr int kParametroAngolo = 12;
-constexpr int kOpzioneElementiCaAcciaio = 15;
-constexpr int kOpzioneSettiContinui = 24;
 constexpr int kVerificaFondazioni = 11;
 constexpr int kPassiFondazioni = 5001;
 constexpr double kTolleranzaFondazioni = 0.0001;
@@ -285,7 +283,7 @@ std::string Didascalia(const Sessione& s, const Calcolo& c, const FaseSismica& f
   if (fase.passo == P::SettiDM87 || fase.passo == P::SettiCircolare) {
     const std::string norma = fase.passo == P::SettiDM87 ? "D.M. 20.11.1987" : "Circ. 21745";
     return "Az.Ortogonali: " + norma + ": Ribaltamento " +
-           (s.OpzioniCalcolo(kOpzioneSettiContinui) ? "e PressoFlessione " : "") + "Setti";
+           (s.OpzioniCalcolo(kOpzioneOrtogonaliSetti) ? "e PressoFlessione " : "") + "Setti";
   }
   return fase.sezione == S::Piano ? c.Progresso.FaseAvanzamento + fase.nome : fase.nome;
 }

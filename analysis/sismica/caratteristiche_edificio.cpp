@@ -10,6 +10,7 @@
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -17,7 +18,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneDM87 = 3;
 constexpr int kVerificaPor = 17;
 constexpr int kVerificaPorFlex = 18;
 constexpr int kVerificaVeT = 24;
@@ -76,7 +76,7 @@ struct Passata {
 void PassataMetodo(Calcolo& c, const Passata& p, Minimo& stato, Minimo& ultimo, Minimo& verifica) {
   Sessione& s = c.sessione;
   const Modello& m = s.modello;
-  const bool dm87 = s.OpzioniCalcolo(kOpzioneDM87);
+  const bool dm87 = s.OpzioniCalcolo(kOpzioneNormaDM87);
   const bool passataPor = p.verifica == kVerificaPor;
   for (const int16_t combinazione : {int16_t{5}, int16_t{6}}) {
     const std::string cdc = "CDC " + std::to_string(combinazione);
@@ -113,7 +113,7 @@ void PassataMetodo(Calcolo& c, const Passata& p, Minimo& stato, Minimo& ultimo, 
 void PassataVeT(Calcolo& c, Minimo& vet, Minimo& verifica) {
   Sessione& s = c.sessione;
   const Modello& m = s.modello;
-  const bool dm87 = s.OpzioniCalcolo(kOpzioneDM87);
+  const bool dm87 = s.OpzioniCalcolo(kOpzioneNormaDM87);
   for (const int16_t combinazione : {int16_t{5}, int16_t{6}}) {
     const std::string cdc = "CDC " + std::to_string(combinazione);
     for (int k = 1; k <= m.NumPiani(); ++k) {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "analysis/calcolo.h"
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "analysis/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
 #include "analysis/statica/vento.h"
-#include "analysis/tipi_elemento.h"
 #include "model/geometria.h"
 #include "model/sessione.h"
 #include "platform/errori.h"

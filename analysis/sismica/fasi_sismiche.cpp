@@ -5,8 +5,6 @@
 #include "analysis/sismica/caratteristiche_edificio.h"
 #include "analysis/sismica/distribuzione_taglio.h"
 #include "analysis/sismica/dominio_resistenza.h"
-#include "analysis/sismica/schede_regionali.h"
-#include "analysis/sismica/spostamenti.h"
 #include "analysis/sismica/fondazioni_sismiche.h"
 #include "analysis/sismica/forze_sismiche.h"
 #include "analysis/sismica/metodo_por.h"
@@ -14,6 +12,8 @@
 #include "analysis/sismica/metodo_vet.h"
 #include "analysis/sismica/muratura_armata.h"
 #include "analysis/sismica/pareti_vincolate.h"
+#include "analysis/sismica/schede_regionali.h"
+#include "analysis/sismica/spostamenti.h"
 #include "analysis/sismica/verifiche_complanari.h"
 #include "analysis/sismica/verifiche_convenzionali.h"
 #include "analysis/statica/dimensionamento_semplificato.h"
@@ -21,6 +21,7 @@
 #include "analysis/statica/vento.h"
 #include "analysis/verifiche.h"
 #include "model/archivio_risultati.h"
+#include "model/opzioni_calcolo.h"
 #include "model/riepiloghi_risultati.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
@@ -43,11 +44,6 @@ using P = PassoSismico;
 using S = SezioneSismica;
 using G = GiroFase;
 using PF = PassataFase;
-
-constexpr int kOpzioneDM87 = 3;
-constexpr int kOpzioneElementiCaAcciaio = 15;
-constexpr int kOpzioneParetiFuoriSetti = 22;
-constexpr int kOpzioneParetiInSetti = 23;
 
 FaseSismica Riga(P passo, int16_t codice, const char* nome, S sezione, int16_t avanzamento) {
   FaseSismica f;
@@ -145,7 +141,7 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.back().gruppo = "36";
   f.back().curva = "HF";
   f.back().dominio = "D2";
-  f.back().parametroPasso = 14;
+  f.back().parametroPasso = kParametroPassoPorFlex;
   f.back().esegui = Metodo(P::MetodoPorFlex);
 
   // The methods, under the code of their pass.
@@ -161,7 +157,7 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
                    S::Piano, 11));
   f.back().verifiche = {13};
   f.back().condizione = [](const Sessione& s) {
-    return s.OpzioniCalcolo(kOpzioneParetiFuoriSetti) || s.OpzioniCalcolo(kOpzioneParetiInSetti);
+    return s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) || s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti);
   };
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaParetiVincolate(c, NormaParetiVincolate::DM87); };
   f.push_back(Riga(P::OrtogonaliCircolare, FaseOrtogonaliCircolare,
@@ -187,12 +183,12 @@ TabellaFasiSismiche TabellaFasiSismichePredefinita() {
   f.push_back(Riga(P::SettiDM87, FaseSettiDM87, "Az.Ortogonali: D.M. 20.11.1987: Ribaltamento e PressoFlessione Setti",
                    S::Finale, 3));
   f.back().verifiche = {12};
-  f.back().condizione = [](const Sessione& s) { return static_cast<bool>(s.OpzioniCalcolo(kOpzioneDM87)); };
+  f.back().condizione = [](const Sessione& s) { return static_cast<bool>(s.OpzioniCalcolo(kOpzioneNormaDM87)); };
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaAzioniOrtogonaliSetti(c, SettiDM87); };
   f.push_back(Riga(P::SettiCircolare, FaseSettiCircolare, "Az.Ortogonali: Circ. 21745: Ribaltamento e PressoFlessione Setti",
                    S::Finale, 4));
   f.back().verifiche = {12};
-  f.back().condizione = [](const Sessione& s) { return !s.OpzioniCalcolo(kOpzioneDM87); };
+  f.back().condizione = [](const Sessione& s) { return !s.OpzioniCalcolo(kOpzioneNormaDM87); };
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { VerificaAzioniOrtogonaliSetti(c, SettiCircolare); };
   f.push_back(Riga(P::VerificheConvenzionali, FaseVerificheConvenzionali, "Verifiche Convenzionali a Taglio", S::Finale, 5));
   f.back().esegui = [](Sessione&, Calcolo& c, int16_t) { EseguiVerificheConvenzionali(c); };

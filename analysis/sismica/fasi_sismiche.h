@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "analysis/fasi.h"
+#include "model/opzioni_calcolo.h"
 
 namespace rasolt {
 
@@ -119,7 +120,7 @@ struct FaseSismica {
   std::string dominio;
   std::string gruppoDirezioni;
   std::string curva;
-  int16_t parametroPasso = 13;
+  int16_t parametroPasso = kParametroPassoDominio;
   // The method a pass runs ("POR", "FLEX"), and the floor method after which the floor's sections
   // go to the section checker ("Por", "PorFlex").
   std::string metodo;

@@ -9,6 +9,7 @@
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -16,9 +17,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kCarichiLocali = 0;
-constexpr int kParametroBeta2 = 9;
-constexpr int kCapacitaPortante = 22;
 constexpr int kVerificaFondazioni = 11;
 constexpr float kNessunMassimo = -9999;
 constexpr float kNessunMinimo = 9999;
@@ -204,11 +202,11 @@ void CalcolaFondazioniSismica(Calcolo& c, float& coefficiente, float& precedente
 
   // 3.-5. The pressures and the governing ones.
   Incrementa(c, r);
-  const bool locali = s.OpzioniCalcolo(kCarichiLocali);
+  const bool locali = s.OpzioniCalcolo(kOpzioneCarichiLocali);
   c.PressioneSismica = locali ? r.g[0] : r.g[2];
   const float dirette = locali ? r.d[0] : r.d[2];
   c.PressioneSismicaDirette = dirette;
-  const float qlim = s.ParametriCalcolo(kCapacitaPortante);
+  const float qlim = s.ParametriCalcolo(kParametroCapacitaPortante);
   const double limite = m.Edificio.Nuovo ? qlim / 3 : qlim / 2.4;
 
   float& inferiore = c.LimitiCoefficienteFondazioni[0];

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -16,20 +17,12 @@ namespace {
 
 constexpr int kNessunPiano = -1;
 constexpr int kVerificaEdificioSemplice = 9;
-constexpr int kParametroBeta1 = 8;
-constexpr int kParametroBeta2 = 9;
-constexpr int kOpzioneForzeAggiuntive = 1;
-constexpr int kOpzioneFasceMedieB = 5;
-constexpr int kOpzioneFasceMedieC = 6;
-constexpr int kOpzioneMasseFondazione = 7;
-constexpr int kOpzioneTaglioCumulato = 31;
-constexpr int kOpzioneSenzaCorrezioneBeta = 38;
 
 enum class SchemaMasse { A, B, C };
 
 SchemaMasse Schema(const Sessione& s) {
-  if (s.OpzioniCalcolo(kOpzioneFasceMedieB)) return SchemaMasse::B;
-  if (s.OpzioniCalcolo(kOpzioneFasceMedieC)) return SchemaMasse::C;
+  if (s.OpzioniCalcolo(kOpzioneMasseFasceMedieB)) return SchemaMasse::B;
+  if (s.OpzioniCalcolo(kOpzioneMasseFasceMedieC)) return SchemaMasse::C;
   return SchemaMasse::A;
 }
 
@@ -59,7 +52,7 @@ double CorrezioneForza(const Sessione& s, int k) {
   const Piano& p = m.Piani(k);
   if (!p.SenzaMuratura || m.Edificio.PannelliPortanti) return 1;
   double ca = k == m.NumPiani() ? 1.5 : 1.0;
-  if (!s.OpzioniCalcolo(kOpzioneSenzaCorrezioneBeta)) {
+  if (!s.OpzioniCalcolo(kOpzioneBetaMisteComeMuratura)) {
     bool setto = false, pilastro = false;
     for (int i = p.PrimaParete; i <= p.UltimaParete; ++i) {
       const Parete& w = m.Pareti(i);
@@ -138,7 +131,7 @@ void CalcolaMasseSismiche(Calcolo& c) {
     p.PesoSismicoCombinato = CSng(pareti + p.CaricoVariabileRidottoCombinato);
   }
   c.PianoCalcolo = static_cast<int16_t>(n + 1);
-  if (n >= 1 && schema != SchemaMasse::B && !s.OpzioniCalcolo(kOpzioneMasseFondazione)) {
+  if (n >= 1 && schema != SchemaMasse::B && !s.OpzioniCalcolo(kOpzioneTrascuraMasseFondazione)) {
     const CalcoloPiano& p0 = c.PianiCalcolo(0);
     CalcoloPiano& p1 = c.PianiCalcolo(1);
     const float base = SommaSingoli(p0.CaricoPermanente, p0.PesoProprio);
@@ -205,7 +198,7 @@ void CalcolaForzeSismiche(Calcolo& c) {
     }
     piano.ForzaSismicaDef = CLng(f);
     const int32_t utente = piano.ForzaSismica;
-    if (utente >= 1 && !s.OpzioniCalcolo(kOpzioneForzeAggiuntive)) {
+    if (utente >= 1 && !s.OpzioniCalcolo(kOpzioneCarichiPianoAggiuntivi)) {
       f = fc = CSng(utente);
     } else {
       f = CSng(static_cast<double>(f) + utente);
@@ -217,7 +210,7 @@ void CalcolaForzeSismiche(Calcolo& c) {
     p.ForzaSismicaCombinata = fc;
   }
 
-  const bool taglioCumulato = s.OpzioniCalcolo(kOpzioneTaglioCumulato);
+  const bool taglioCumulato = s.OpzioniCalcolo(kOpzioneForzePianiSovrastanti);
   for (int a = n; a >= 1; --a) {
     c.PianoCalcolo = static_cast<int16_t>(a);
     CalcoloPiano& p = c.PianiCalcolo(a);

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/fasi.h"
 #include "analysis/posizione_relativa.h"
-#include "analysis/sismica/rigidezze.h"
-#include "analysis/sismica/taglio_resistente.h"
+#include "analysis/rigidezze.h"
+#include "analysis/taglio_resistente.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/tipi_elemento.h"
 #include "model/armature.h"
 #include "model/geometria.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -21,10 +22,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneCollassoPrimaParete = 12;
-constexpr int kOpzionePassoFine = 34;
-constexpr int kOpzioneFattore105 = 35;
-constexpr int kOpzioneFattore1005 = 36;
 // The ductility demand that ends the elastic branch of the curve (SLF) and marks a pier plastic.
 constexpr float kDuttilitaPlastica = 1.2f;
 // δ before the first elastic limit is found.
@@ -389,11 +386,11 @@ void CalcolaTaglioUltimo(Calcolo& c) {
 void IncrementaSpostamento(Calcolo& c) {
   const Sessione& s = c.sessione;
   float& delta = c.StatoCalcolo.SpostamentoImposto;
-  if (s.OpzioniCalcolo(kOpzionePassoFine))
+  if (s.OpzioniCalcolo(kOpzioneIterazione5Millesimi))
     delta = CSng(delta + 0.0005);
-  else if (s.OpzioniCalcolo(kOpzioneFattore105))
+  else if (s.OpzioniCalcolo(kOpzioneIterazione5Percento))
     delta = CSng(delta * 1.05);
-  else if (s.OpzioniCalcolo(kOpzioneFattore1005))
+  else if (s.OpzioniCalcolo(kOpzioneIterazione5PerMille))
     delta = CSng(delta * 1.005);
   else
     delta = CSng(delta + 0.005);

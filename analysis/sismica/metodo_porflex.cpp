@@ -5,12 +5,13 @@
 #include <string>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/sigle_sft.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "analysis/rigidezze.h"
 #include "analysis/sismica/metodo_por.h"
-#include "analysis/sismica/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/statica/sigle_sft.h"
-#include "analysis/tipi_elemento.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -19,7 +20,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneCollassoPrimaParete = 12;
 // The imposed displacement grows by this step whatever the iteration options say (cm).
 constexpr double kIncremento = 0.005;
 constexpr double kPlastico = 1.2;

@@ -1,10 +1,10 @@
 #include "analysis/sismica/metodo_vet.h"
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "analysis/rigidezze.h"
 #include "analysis/sismica/metodo_por.h"
-#include "analysis/sismica/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/tipi_elemento.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 

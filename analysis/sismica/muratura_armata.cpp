@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/posizione_relativa.h"
-#include "analysis/resistenze_muratura.h"
+#include "analysis/rigidezze.h"
 #include "analysis/sismica/metodo_porflex.h"
-#include "analysis/sismica/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/armature.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/riga_gruppo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
@@ -23,13 +24,6 @@ namespace {
 
 using namespace gruppo44;
 
-constexpr int kOpzioneSezioneSommita = 8;
-constexpr int kOpzioneSezioneMezzeria = 9;
-constexpr int kOpzioneTrasversale = 14;
-constexpr int kOpzioneCaAcciaio = 15;
-constexpr int kOpzioneMensole = 17;
-constexpr int kOpzioneTaglioSenzaCarico = 19;
-constexpr int kOpzioneLunghezzaIntera = 20;
 constexpr int kVerificaTaglio = 25;
 constexpr int kVerificaPressoflessione = 26;
 constexpr int kBisezioneMassima = 201;
@@ -47,14 +41,15 @@ double TaglioAmmissibileCA(double rck) { return 4 + (rck - 150) / 75; }
 // Puts the bracing flags of the floor and option 14 back however the checks end.
 class Ripristino {
  public:
-  Ripristino(Sessione& s, int prima, int ultima) : s_(s), prima_(prima), opzione14_(s.OpzioniCalcolo(kOpzioneTrasversale)) {
+  Ripristino(Sessione& s, int prima, int ultima)
+      : s_(s), prima_(prima), opzione14_(s.OpzioniCalcolo(kOpzioneRigidezzaTrasversale)) {
     for (int i = prima; i <= ultima; ++i) controventi_.push_back(s.modello.Pareti(i).Controvento);
-    s.OpzioniCalcolo(kOpzioneTrasversale) = false;
+    s.OpzioniCalcolo(kOpzioneRigidezzaTrasversale) = false;
   }
   ~Ripristino() {
     for (std::size_t j = 0; j < controventi_.size(); ++j)
       s_.modello.Pareti(prima_ + static_cast<int>(j)).Controvento = controventi_[j];
-    s_.OpzioniCalcolo(kOpzioneTrasversale) = opzione14_;
+    s_.OpzioniCalcolo(kOpzioneRigidezzaTrasversale) = opzione14_;
   }
   Ripristino(const Ripristino&) = delete;
   Ripristino& operator=(const Ripristino&) = delete;
@@ -72,7 +67,7 @@ class Ripristino {
 // columns) that were bracing, unless too slender or too thin.
 void RicostruisciControventi(Sessione& s, const Piano& piano, const Ripristino& r) {
   Modello& m = s.modello;
-  const bool caAcciaio = s.OpzioniCalcolo(kOpzioneCaAcciaio);
+  const bool caAcciaio = s.OpzioniCalcolo(kOpzioneElementiCaAcciaio);
   for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i) {
     Parete& p = m.Pareti(i);
     const int16_t codice = p.CodiceTipologia;
@@ -128,7 +123,7 @@ Sollecitazioni CalcolaSollecitazioni(const Calcolo& c, int i, float taglioPiano)
   r.taglio = quota * taglioPiano;
   r.spostamento = e.RigidezzaX == 0 ? 0 : r.taglio / e.RigidezzaX;
   double sommita, base, mezzeria;
-  if (s.OpzioniCalcolo(kOpzioneMensole) && !m.Edificio.MuraturaOrdinaria) {
+  if (s.OpzioniCalcolo(kOpzioneMensoleAccoppiate) && !m.Edificio.MuraturaOrdinaria) {
     sommita = quota * piano.MomentoRibaltanteSommita;
     base = quota * piano.MomentoRibaltanteBase;
     mezzeria = (sommita + base) / 2;
@@ -177,7 +172,7 @@ void VerificaParete(Calcolo& c, int i, const Sollecitazioni& f, RigaGruppo44& ri
   double lunghezza = p.Lunghezza, area = 0, sigma = 0, tau = 0, fv = 0;
   bool taglioOk;
   if (f.sforzo >= 0.01) {
-    if (!s.OpzioniCalcolo(kOpzioneLunghezzaIntera))
+    if (!s.OpzioniCalcolo(kOpzioneNonParzializzataTutte))
       lunghezza = CalcolaSezioneArmata(c, i, f.momento, f.sforzo, p.Lunghezza, p.Spessore).asseNeutro;
     area = lunghezza * p.Spessore;
     sigma = Dividi(f.sforzo, area);
@@ -186,7 +181,7 @@ void VerificaParete(Calcolo& c, int i, const Sollecitazioni& f, RigaGruppo44& ri
     taglioOk = true;
   } else {
     area = lunghezza * p.Spessore;
-    taglioOk = s.OpzioniCalcolo(kOpzioneTaglioSenzaCarico) || s.OpzioniCalcolo(kOpzioneLunghezzaIntera);
+    taglioOk = s.OpzioniCalcolo(kOpzioneNonParzializzataScariche) || s.OpzioniCalcolo(kOpzioneNonParzializzataTutte);
     // Unloaded: only the options let the masonry's own shear strength resist.
     if (taglioOk) {
       fv = p.ResistenzaTaglio;

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/sismica/verifiche_complanari_comuni.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -16,12 +17,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneSoloMezzeria = 21;
-constexpr int kOpzioneParetiFuoriSetti = 22;
-constexpr int kOpzioneParetiInSetti = 23;
-constexpr int kOpzionePiastra = 29;
-constexpr int kParametroBeta1 = 8;
-constexpr int kParametroBeta2 = 9;
 // Transverse walls this far apart (cm) or more give the strip no plate action.
 constexpr float kInterassePiastra = 600;
 constexpr float kTensioneFuoriSezione = -99999;
@@ -36,7 +31,8 @@ bool InSetto(const Parete& p) { return !p.Setto.empty() && p.Setto != "-"; }
 
 bool EntraNellaVerifica(const Sessione& s, const Parete& p) {
   const bool setto = InSetto(p);
-  const bool scelta = (s.OpzioniCalcolo(kOpzioneParetiFuoriSetti) && !setto) || (s.OpzioniCalcolo(kOpzioneParetiInSetti) && setto);
+  const bool scelta = (s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) && !setto) ||
+                      (s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti) && setto);
   return scelta && ElementoMuratura(p.CodiceTipologia) && p.Controvento && p.AzioneOrtogonale != 0;
 }
 
@@ -204,7 +200,7 @@ Risultato VerificaDM87(ScrittoreGruppo& g, const Calcolo& c, int w, const Combin
                        const Sollecitazioni& x, float ammissibile) {
   const Sessione& s = c.sessione;
   const Parete& p = s.modello.Pareti(w);
-  const bool soloMezzeria = s.OpzioniCalcolo(kOpzioneSoloMezzeria);
+  const bool soloMezzeria = s.OpzioniCalcolo(kOpzioneOrtogonaliSoloMezzeria);
   const float ccalc = s.CoefficienteCCalc;
   const float h0 = ProdottoSingoli(CalcolaFattoreVincolo(p), p.AltezzaCalcolata);
 
@@ -299,7 +295,7 @@ Risultato VerificaCircolare(ScrittoreGruppo& g, const Calcolo& c, int w, const C
                             const Sollecitazioni& x, float ammissibile) {
   const Sessione& s = c.sessione;
   const Parete& p = s.modello.Pareti(w);
-  const bool soloMezzeria = s.OpzioniCalcolo(kOpzioneSoloMezzeria);
+  const bool soloMezzeria = s.OpzioniCalcolo(kOpzioneOrtogonaliSoloMezzeria);
   const float ccalc = s.CoefficienteCCalc;
   const bool nuovo = s.modello.Edificio.Nuovo;
   const float trazione = QuozienteSingoli(nuovo ? p.ResistenzaTaglio : p.ResistenzaTrazione, Divisore(nuovo));

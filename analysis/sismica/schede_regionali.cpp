@@ -11,6 +11,7 @@
 #include "model/archivio_risultati.h"
 #include "model/file_gruppi.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/riepiloghi_risultati.h"
 #include "model/sessione.h"
@@ -23,9 +24,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneStatoAttuale = 13;
-constexpr int kOpzioneFondazioni = 39;
-constexpr int kParametroCSic = 5;
 constexpr int kPrimaVerificaRiepilogo = 9, kUltimaVerificaRiepilogo = 26;
 constexpr std::size_t kLimiteArchivio = 256u << 20;
 
@@ -100,7 +98,7 @@ void CompilaSchedaRegionale(Calcolo& c) {
   for (int i = 4; i <= 6; ++i) r(i) = kCoefficienteNullo;
   float minimo = kCoefficienteNullo;
   bool verificato = false;
-  for (int j = s.OpzioniCalcolo(kOpzioneFondazioni) ? 11 : 12; j <= 24; ++j) {
+  for (int j = s.OpzioniCalcolo(kOpzioneFondazioniCMax) ? 11 : 12; j <= 24; ++j) {
     if (!VerificaAttiva(s, j)) continue;
     const float v = s.CoefficientiMinimi(j);
     if (j == 12) r(6) = v;

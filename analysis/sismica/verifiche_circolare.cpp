@@ -3,9 +3,10 @@
 
 #include "analysis/calcolo.h"
 #include "analysis/sismica/righe_verifiche.h"
-#include "analysis/sismica/taglio_resistente.h"
 #include "analysis/sismica/verifiche_complanari.h"
 #include "analysis/sismica/verifiche_complanari_comuni.h"
+#include "analysis/taglio_resistente.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -13,7 +14,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneInteramenteReagente = 27;
 constexpr float kEccentricitaMinima = 0.01f;
 constexpr float kTensioneFuoriSezione = -99999;
 // The largest coefficient of a partialised section.

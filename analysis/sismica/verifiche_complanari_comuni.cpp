@@ -3,20 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/sismica/righe_verifiche.h"
-#include "analysis/tipi_elemento.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
-
-namespace {
-
-constexpr int kOpzioneSoloSnelli = 28;
-constexpr int kParametroSnellezza = 16;
-
-}  // namespace
 
 bool MaschioRinforzato(const Modello& m, int w) {
   const Rinforzo& r = m.Rinforzi(w);
@@ -29,7 +23,7 @@ bool EsclusaPressoFlessione(const Sessione& s, int w) {
   const Modello& m = s.modello;
   const Parete& p = m.Pareti(w);
   if (!ElementoMuratura(p.CodiceTipologia) || !p.Controvento || MaschioRinforzato(m, w)) return true;
-  return s.OpzioniCalcolo(kOpzioneSoloSnelli) &&
+  return s.OpzioniCalcolo(kOpzioneSoloSnelle) &&
          QuozienteSingoli(p.HCalcolo, p.Lunghezza) <= s.ParametriCalcolo(kParametroSnellezza);
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/sismica/schede_rtf.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -18,8 +19,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kOpzioneQSemplificato = 32;
-constexpr int kOpzioneSnellezza = 37;
 constexpr int kScartoAmmesso = 40;      // % of the normal-stress spread
 constexpr int kVariazioneAmmessa = 30;  // % of stiffness and resistance against the floor below
 constexpr double kEccentricitaPianta = 0.2;
@@ -107,7 +106,7 @@ Convenzionale CalcolaConvenzionale(const Calcolo& c, int k, float areaPiano) {
   Convenzionale v;
   v.n = static_cast<int16_t>(n - k + 1);
   v.delta = CSng(static_cast<double>(n * (n + 1) - k * (k - 1)) / ((n + 1) * (n - k + 1)));
-  v.crif = ProdottoSingoli(s.ParametriCalcolo(21), v.delta);
+  v.crif = ProdottoSingoli(s.ParametriCalcolo(kParametroCConvenzionale), v.delta);
   v.at = ProdottoSingoli(areaPiano, 10000);
   v.h = piano.Altezza;
   double volume = 0, taglio = 0, peso = 0;
@@ -121,7 +120,7 @@ Convenzionale CalcolaConvenzionale(const Calcolo& c, int k, float areaPiano) {
     if (!p.Portante || !p.Controvento) continue;
     const bool x = p.Allineamento.find('X') != std::string::npos;
     if (!x && p.Allineamento.find('Y') == std::string::npos) continue;
-    if (s.OpzioniCalcolo(kOpzioneSnellezza) && QuozienteSingoli(p.HCalcolo, x ? p.Lx : p.Ly) > 3) continue;
+    if (s.OpzioniCalcolo(kOpzioneTrascuraSnelle) && QuozienteSingoli(p.HCalcolo, x ? p.Lx : p.Ly) > 3) continue;
     float& a = x ? v.ax : v.ay;
     a = CSng(a + p.Area * std::cos(ConvertiInRadianti(p.Angolo)));
   }
@@ -138,7 +137,7 @@ Convenzionale CalcolaConvenzionale(const Calcolo& c, int k, float areaPiano) {
   v.gamma = QuozienteSingoli(massima, minima);
   const double a0tau = static_cast<double>(v.a0) * v.tau;
   const double n1 = v.n;
-  if (s.OpzioniCalcolo(kOpzioneQSemplificato)) {
+  if (s.OpzioniCalcolo(kOpzioneCConvQSemplice)) {
     v.q = CSng((static_cast<double>(v.ax) + v.ay) * v.h * v.pm / v.at + v.ps);
   } else {
     double wk = 0, wtot = 0, wzk = 0, wztot = 0;
@@ -181,9 +180,11 @@ void EseguiVerificheConvenzionali(Calcolo& c) {
   const int n = m.NumPiani();
   // Floor 1's circumscribed rectangle; sides left at 0 are the plan's own.
   const Piano* primo = n >= 1 ? &m.Piani(1) : nullptr;
-  const float p17 = s.ParametriCalcolo(17) > 0 || !primo ? s.ParametriCalcolo(17) : primo->DimensioneX;
-  const float p18 = s.ParametriCalcolo(18) > 0 || !primo ? s.ParametriCalcolo(18) : primo->DimensioneY;
-  const float p19 = s.ParametriCalcolo(19), p20 = s.ParametriCalcolo(20);
+  const float p17 = s.ParametriCalcolo(kParametroDimensioneX) > 0 || !primo ? s.ParametriCalcolo(kParametroDimensioneX)
+                                                                            : primo->DimensioneX;
+  const float p18 = s.ParametriCalcolo(kParametroDimensioneY) > 0 || !primo ? s.ParametriCalcolo(kParametroDimensioneY)
+                                                                            : primo->DimensioneY;
+  const float p19 = s.ParametriCalcolo(kParametroScostamentoB1), p20 = s.ParametriCalcolo(kParametroScostamentoB2);
   double limiteX = 0, limiteY = 0;
   if (primo) {
     limiteX = Dividi(0.15 * (p18 - p19), p18);
@@ -377,7 +378,7 @@ void EseguiVerificheConvenzionali(Calcolo& c) {
     schedaC.Riga("\\par delta = " + Tre(v.delta));
     schedaC.ApriGruppo(v.crif > v.cconv);
     schedaC.Riga("\\par C,conv  = " + Tre(v.cconv));
-    schedaC.Riga("\\par C,rif   = " + Tre(s.ParametriCalcolo(21)));
+    schedaC.Riga("\\par C,rif   = " + Tre(s.ParametriCalcolo(kParametroCConvenzionale)));
     schedaC.Riga("\\par C*delta = " + Tre(v.crif));
     schedaC.ChiudiGruppo();
     schedaC.Riga("\\par ");

@@ -2,12 +2,13 @@
 #include <cmath>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/sismica/righe_verifiche.h"
-#include "analysis/sismica/taglio_resistente.h"
 #include "analysis/sismica/verifiche_complanari.h"
 #include "analysis/sismica/verifiche_complanari_comuni.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/taglio_resistente.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -15,10 +16,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kSezioneSommita = 8;
-constexpr int kSezioneMezzeria = 9;
-constexpr int kParzializzazioneScarichi = 19;
-constexpr int kParzializzazioneNessuna = 20;
 // Below these a pier counts as unloaded, or without shear or moment.
 constexpr float kForzaMinima = 0.01f;
 // The in-plane eccentricity below which the bending check gives no coefficient.
@@ -30,8 +27,9 @@ constexpr float kLimiteParzializzazione = 2;
 
 // The moment of the shear check at the section of options 8 to 10.
 float MomentoSezione(const Sessione& s, const CalcoloParete& e) {
-  if (s.OpzioniCalcolo(kSezioneSommita)) return e.MomentoSommita;
-  if (s.OpzioniCalcolo(kSezioneMezzeria)) return std::fabs(std::fabs(e.MomentoSommita) - std::fabs(e.MomentoBase));
+  if (s.OpzioniCalcolo(kOpzioneSezioneSommita)) return e.MomentoSommita;
+  if (s.OpzioniCalcolo(kOpzioneSezioneMezzeria))
+    return std::fabs(std::fabs(e.MomentoSommita) - std::fabs(e.MomentoBase));
   return e.MomentoBase;
 }
 
@@ -62,7 +60,7 @@ RisultatoTaglio TaglioMuratura(Calcolo& c, int w, float sigma, float n, float v,
   const int16_t divisore = c.StatoCalcolo.Divisore;
   const float ccalc = s.CoefficienteCCalc;
   const double area = p.Area;
-  const bool nessunaParzializzazione = s.OpzioniCalcolo(kParzializzazioneNessuna);
+  const bool nessunaParzializzazione = s.OpzioniCalcolo(kOpzioneNonParzializzataTutte);
   RisultatoTaglio r;
   if (MaschioRinforzato(m, w)) {
     r.fv = CSng((p.ResistenzaTaglio + 0.4 * sigma) / divisore);
@@ -95,7 +93,7 @@ RisultatoTaglio TaglioMuratura(Calcolo& c, int w, float sigma, float n, float v,
     }
   } else {
     r.fv = QuozienteSingoli(p.ResistenzaTaglio, divisore);
-    if (s.OpzioniCalcolo(kParzializzazioneScarichi) || nessunaParzializzazione) {
+    if (s.OpzioniCalcolo(kOpzioneNonParzializzataScariche) || nessunaParzializzazione) {
       r.resistenza = CSng(area * r.fv);
       r.tau = CSng(v / area);
     } else {
@@ -109,7 +107,7 @@ RisultatoTaglio TaglioMuratura(Calcolo& c, int w, float sigma, float n, float v,
     r.coefficiente = kCoefficienteNullo;
     r.resistenza = kResistenzaIllimitata;
   } else if (n < kForzaMinima) {
-    const bool resiste = s.OpzioniCalcolo(kParzializzazioneScarichi) || nessunaParzializzazione;
+    const bool resiste = s.OpzioniCalcolo(kOpzioneNonParzializzataScariche) || nessunaParzializzazione;
     r.coefficiente = resiste ? ProdottoSingoli(QuozienteSingoli(r.fv, r.tau), ccalc) : 0.0f;
   } else if (fuoriSezione) {
     r.coefficiente = 0;

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "analysis/posizione_relativa.h"
+#include "analysis/prepara_elementi.h"
 #include "analysis/statica/check_up.h"
-#include "analysis/statica/prepara_elementi.h"
 #include "analysis/verifiche.h"
 #include "model/comando_comune.h"
 #include "model/file_gruppi.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kStatoInEsecuzione = "Analisi Statica in esecuzione.";
 constexpr const char* kStatoEseguita = "E' stata eseguita l'Analisi Statica.";
 constexpr const char* kStatoInterrotta = "Analisi Statica interrotta: controllare la correttezza dei dati. ";
-constexpr int kOpzioneElementiCaAcciaio = 15;
 
 int32_t PassiTotali(int n) { return 14 * n + 20; }
 

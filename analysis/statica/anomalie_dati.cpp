@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/statica/check_up.h"
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 #include "model/formattazione.h"
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"
 #include "model/messaggi.h"
+#include "model/progetto_carica.h"
 #include "model/riferimenti_allineamenti.h"
 #include "model/sessione.h"
 #include "platform/file_testo.h"

@@ -1,8 +1,8 @@
 #include "analysis/statica/archivio_piani.h"
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/posizione_relativa.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/sessione.h"

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/poligono_solaio.h"
 #include "analysis/statica/aree_influenza.h"
 #include "analysis/statica/distribuzione_solai.h"
 #include "analysis/statica/fasi_statiche.h"
-#include "analysis/statica/poligono_solaio.h"
 #include "model/geometria.h"
 #include "model/sessione.h"
 #include "platform/errori.h"

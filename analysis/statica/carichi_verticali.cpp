@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/sigle_sft.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/statica/ripartizione_allineamento.h"
-#include "analysis/statica/sigle_sft.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/classificazione_piani.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -348,7 +349,9 @@ void CalcolaTensioniMedie(Calcolo& c) {
   const Piano& piano = m.Piani(k);
   const int16_t d = m.Edificio.Nuovo ? 1 : 10;
   // Where along the height the normal stress is taken: top, mid-height or base.
-  const float a = s.OpzioniCalcolo(8) ? 0.0f : s.OpzioniCalcolo(9) ? 0.5f : 1.0f;
+  const float a = s.OpzioniCalcolo(kOpzioneSezioneSommita)    ? 0.0f
+                  : s.OpzioniCalcolo(kOpzioneSezioneMezzeria) ? 0.5f
+                                                              : 1.0f;
   ScrittoreGruppo g(s, "15", k);
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
     const Parete& p = m.Pareti(w);
@@ -393,7 +396,8 @@ void CalcolaTensioniMedie(Calcolo& c) {
     cw.SforzoNormaleCarichi = CSng(cw.TensioneMedia * area);
     if (ElementoMuratura(codice)) {
       // The admissible mean stress: σ,k / n, with σ,k of an existing building in t/m².
-      const float limite = QuozienteSingoli(QuozienteSingoli(p.ResistenzaCompressione, s.ParametriCalcolo(1)), d);
+      const float limite = QuozienteSingoli(
+          QuozienteSingoli(p.ResistenzaCompressione, s.ParametriCalcolo(kParametroDivisoreTensione)), d);
       if (t1 > limite) SegnalaVerificaNonSoddisfatta(s, 1);
       if (t1 > 0) AggiornaCoefficienteMinimo(s, 1, QuozienteSingoli(limite, t1));
     }

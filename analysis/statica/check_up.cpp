@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/comuni/poligono_solaio.h"
 #include "analysis/statica/anomalie_dati.h"
 #include "analysis/statica/carichi_solai.h"
 #include "analysis/statica/distribuzione_solai.h"
-#include "analysis/statica/poligono_solaio.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/annulla.h"
 #include "model/armature.h"
@@ -281,12 +281,6 @@ std::string LeggiElenco(const Sessione& s) {
 }
 
 }  // namespace
-
-void SalvaDopoModifiche(Sessione& s) {
-  RisultatiNonValidi(s);
-  if (s.AnnullaAttivo) SalvaProgettoRecuperabile(s);
-  ArchiviaProgetto(s);
-}
 
 bool CreaPerimetroPiano(Sessione& s, int piano) {
   Modello& m = s.modello;

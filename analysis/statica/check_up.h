@@ -34,8 +34,4 @@ void ControllaErroriDati(Sessione& s, bool daAnalisi);
 // three alignments.
 bool CreaPerimetroPiano(Sessione& s, int piano);
 
-// After the check-up changed the project: its results out of date, an undo snapshot when undo is
-// on, then the save (which deletes the results' files).
-void SalvaDopoModifiche(Sessione& s);
-
 }  // namespace rasolt

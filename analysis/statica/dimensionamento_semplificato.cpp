@@ -1,6 +1,7 @@
 #include "analysis/statica/dimensionamento_semplificato.h"
 
 #include "analysis/calcolo.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -8,7 +9,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kGradoSismicita = 4;
 // Material rows 1 and 2 are not masonry.
 constexpr int kPrimaRigaMuratura = 3;
 
@@ -60,7 +60,7 @@ void Sismico(const Sessione& s, CalcoloPiano& cp, int k, const MuraturaDetermina
   const Modello& m = s.modello;
   cp.PercentualeMuraturaX = QuozienteSingoli(cp.AreaMuraturaTozzaX, cp.AreaPiano) * 100;
   cp.PercentualeMuraturaY = QuozienteSingoli(cp.AreaMuraturaTozzaY, cp.AreaPiano) * 100;
-  const int p = PercentualeTabella(s.ParametriCalcolo(kGradoSismicita), m.NumPiani(), k);
+  const int p = PercentualeTabella(s.ParametriCalcolo(kParametroGradoSismicita), m.NumPiani(), k);
   cp.PercentualeMinima = m.Edificio.Nuovo ? CSng(PercentualeNuovo(m, p, d)) : static_cast<float>(p);
   const float area = cp.AreaMuraturaTozzaX + cp.AreaMuraturaTozzaY;
   const double k0 = m.Edificio.MuraturaOrdinaria ? 0.5 : 0.6;

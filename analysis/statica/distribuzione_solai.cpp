@@ -6,6 +6,7 @@
 
 #include "analysis/calcolo.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -14,8 +15,6 @@
 namespace rasolt {
 
 namespace {
-
-constexpr int kParametroPressioneVento = 2;
 
 bool SuX(const std::string& nome) { return nome.find('X') != std::string::npos; }
 bool SuY(const std::string& nome) { return nome.find('Y') != std::string::npos; }

@@ -2,7 +2,7 @@
 
 #include "analysis/calcolo.h"
 #include "analysis/conversione_unita.h"
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/rigidezze.h"
 #include "analysis/statica/archivio_piani.h"
 #include "analysis/statica/carichi_solai.h"
 #include "analysis/statica/carichi_verticali.h"

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/posizione_relativa.h"
 #include "analysis/statica/ripartizione_allineamento.h"
-#include "analysis/tipi_elemento.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -19,9 +20,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kCarichiLocali = 0;
-constexpr int kPressioniUniformiSigla = 30;
-constexpr int kCapacitaPortante = 22;
 constexpr int kVerificaFondazioni = 3;
 constexpr double kLatoCella = 0.20;
 constexpr float kNessunMassimo = -9999;
@@ -419,7 +417,7 @@ void VerificaFondazioni(Calcolo& c) {
     cf.PressioneMedia = cf.PressioneMediaPareti + cf.PressioneMediaPropria;
     cf.CaricoProprio = propri;
   }
-  if (!singola && s.OpzioniCalcolo(kPressioniUniformiSigla)) PressioniUniformiPerSigla(m, c);
+  if (!singola && s.OpzioniCalcolo(kOpzioneTensioniUniformi)) PressioniUniformiPerSigla(m, c);
 
   // 6. Mean pressures over the foundations that bear on the soil.
   if (singola) {
@@ -520,12 +518,12 @@ void VerificaFondazioni(Calcolo& c) {
   z.PressioneMinimaVerticiDirette = dirette ? minimaDirette : 0.0f;
 
   // 10.-11. The governing pressure and check 3.
-  const bool locali = s.OpzioniCalcolo(kCarichiLocali);
+  const bool locali = s.OpzioniCalcolo(kOpzioneCarichiLocali);
   z.Schema = locali ? 1 : 2;
   z.PressioneVerifica = locali ? z.PressioneMediaMassima : z.PressioneMassimaVertici;
   z.PressioneVerificaDirette = locali ? z.PressioneMediaMassimaDirette : z.PressioneMassimaVerticiDirette;
   if (singola) z.PressioneVerificaDirette = Diretta(z.Codici(1)) ? z.PressioneVerifica : 0.0f;
-  if (z.PressioneVerificaDirette > s.ParametriCalcolo(kCapacitaPortante) / 3)
+  if (z.PressioneVerificaDirette > s.ParametriCalcolo(kParametroCapacitaPortante) / 3)
     SegnalaVerificaNonSoddisfatta(s, kVerificaFondazioni);
 
   // 12. The kern: the centroid under local loads, else from the hull of the pressure points.

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -83,7 +84,7 @@ void CalcolaPesiPiano(Calcolo& c) {
   piano.CaricoQDef = CLng(cp.CaricoVariabile);
 
   // The floor's global loads: added (option 1) or, when given, in place of the computed ones.
-  const bool aggiuntivi = s.OpzioniCalcolo(1);
+  const bool aggiuntivi = s.OpzioniCalcolo(kOpzioneCarichiPianoAggiuntivi);
   if (!aggiuntivi && piano.CaricoG >= 1)
     cp.CaricoPermanente = CSng(piano.CaricoG);
   else

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -28,9 +29,6 @@ constexpr CombinazioneSetti kCombinazioni[] = {
 constexpr int kCombinazioniStatiche[] = {0, 1, 2, 3};
 constexpr int kCombinazioniSismiche[] = {5, 6};
 
-constexpr int kOpzioneOrtogonaliPareti = 22;
-constexpr int kOpzioneTraveContinua = 24;
-constexpr int kOpzioneSolaioVincolato = 25;
 constexpr int kRibaltamentoStatico = 4;
 constexpr int kRibaltamentoSismico = 12;
 constexpr int kPressoflessioneDM87 = 13;
@@ -97,7 +95,7 @@ void ScriviCampate(ScrittoreGruppo& g, const TraveContinua& t) {
 void SettiNonApplicabili(Sessione& s) {
   const int piani = s.modello.NumPiani();
   std::vector<int> verifiche{kRibaltamentoStatico, kRibaltamentoSismico};
-  if (!s.OpzioniCalcolo(kOpzioneOrtogonaliPareti)) {
+  if (!s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti)) {
     verifiche.push_back(kPressoflessioneDM87);
     verifiche.push_back(kPressoflessioneCircolare);
   }
@@ -165,8 +163,9 @@ void PreparaSetto(Calcolo& c, StatoSetti& st, int combinazione) {
   const int primo = st.PrimoPiano(setto);
   const int stazioni = st.UltimoPiano(setto) - primo + 1;
   const float coeff = st.RicercaMoltiplicatore ? st.Moltiplicatore : s.CoefficienteCCalc;
-  const float pressione = s.ParametriCalcolo(2), depressione = s.ParametriCalcolo(3);
-  const float sismico = k.sismica * s.ParametriCalcolo(8) * s.ParametriCalcolo(9) * coeff;
+  const float pressione = s.ParametriCalcolo(kParametroPressioneVento),
+              depressione = s.ParametriCalcolo(kParametroDepressioneVento);
+  const float sismico = k.sismica * s.ParametriCalcolo(kParametroBeta1) * s.ParametriCalcolo(kParametroBeta2) * coeff;
   st.Trave.Stazioni.Ridimensiona(stazioni);
   float quota = 0;
   for (int n = 1; n <= stazioni; ++n) {
@@ -207,7 +206,7 @@ void PreparaSetto(Calcolo& c, StatoSetti& st, int combinazione) {
     x.Vento = pressione != 0 ? PerLunghezza(k.gammaW * (cw.CaricoVento / 100.0) / pressione * depressione, l, w) : 0.0f;
     x.ForzaSismica = CSng(sismico * p.PesoSpecifico * t);
     x.ForzaSismicaSolaio =
-        s.OpzioniCalcolo(kOpzioneSolaioVincolato) && p.VincolamentoEfficace ? 0.0f : CSng(sismico * x.CaricoSolai);
+        s.OpzioniCalcolo(kOpzioneAnnullaForzaSolaio) && p.VincolamentoEfficace ? 0.0f : CSng(sismico * x.CaricoSolai);
     x.ForzeOrizzontali = CSng((p.ForzaPermanenteDistribuita + p.ForzaAccidentaleDistribuita) / 100.0);
     x.Tiro = CSng(p.Tiro / 100.0);
     x.SpintaVolte = PerLunghezza(k.gammaG * (cw.SpintaGSolaiLato2 - cw.SpintaGSolaiLato1) + k.gammaQ * (sq2 - sq1), l, w);
@@ -420,7 +419,7 @@ void VerificaAzioniOrtogonaliSetti(Calcolo& c, int modo) {
   Sessione& s = c.sessione;
   const Modello& m = s.modello;
   const int16_t codiceFase = s.CodiceMessaggio;
-  const bool trave = modo != SettiStatici && s.OpzioniCalcolo(kOpzioneTraveContinua);
+  const bool trave = modo != SettiStatici && s.OpzioniCalcolo(kOpzioneOrtogonaliSetti);
   std::vector<int> combinazioni;
   if (modo == SettiStatici)
     combinazioni.assign(std::begin(kCombinazioniStatiche), std::end(kCombinazioniStatiche));

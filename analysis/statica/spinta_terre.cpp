@@ -5,6 +5,7 @@
 #include "analysis/calcolo.h"
 #include "model/file_gruppi.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -13,10 +14,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kAngoloAttrito = 23;
-constexpr int kCoesione = 24;
-constexpr int kPesoTerreno = 25;
-constexpr int kQuotaTerreno = 26;
 // Walls lower than this (cm) take no seismic increment.
 constexpr float kAltezzaIncremento = 300;
 
@@ -38,7 +35,7 @@ double CoefficienteAttivo(double phi, double theta) {
 
 float CalcolaIncrementoSismicoSpinta(const Calcolo& c) {
   const Sessione& s = c.sessione;
-  const double phi = ConvertiInRadianti(s.ParametriCalcolo(kAngoloAttrito));
+  const double phi = ConvertiInRadianti(s.ParametriCalcolo(kParametroAngoloAttrito));
   const double theta = std::atan(static_cast<double>(s.CoefficienteCCalc));
   return CSng(std::cos(theta) * CoefficienteAttivo(phi, theta) - CoefficienteAttivo(phi, 0));
 }
@@ -52,12 +49,13 @@ void CalcolaSpintaTerre(Calcolo& c) {
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) presente = presente || m.Pareti(w).SpintaTerreno;
   if (!presente) return;
 
-  const float gamma = s.ParametriCalcolo(kPesoTerreno) / 1000;
+  const float gamma = s.ParametriCalcolo(kParametroPesoTerreno) / 1000;
   if (!(gamma > 0)) throw ErroreRunTime(ErrDivisioneZero, "peso del terreno nullo");
-  const double ka = Quadrato(std::tan(ConvertiInRadianti(45 - s.ParametriCalcolo(kAngoloAttrito) / 2)));
+  const double ka = Quadrato(std::tan(ConvertiInRadianti(45 - s.ParametriCalcolo(kParametroAngoloAttrito) / 2)));
   if (!(ka > 0)) throw ErroreRunTime(ErrDivisioneZero, "coefficiente di spinta attiva nullo");
   // The ground level lowered by the depth of the tension zone that cohesion leaves unloaded.
-  const double terreno = s.ParametriCalcolo(kQuotaTerreno) - Dividi(2.0 * s.ParametriCalcolo(kCoesione), gamma * std::sqrt(ka));
+  const double terreno = s.ParametriCalcolo(kParametroQuotaCampagna) -
+                         Dividi(2.0 * s.ParametriCalcolo(kParametroCoesione), gamma * std::sqrt(ka));
   const float quotaPiano = k >= 1 ? m.Piani(k - 1).Quota : 0.0f;
   const float deltaK = CalcolaIncrementoSismicoSpinta(c);
 

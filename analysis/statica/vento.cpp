@@ -5,22 +5,17 @@
 #include <cstdlib>
 
 #include "analysis/calcolo.h"
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "analysis/rigidezze.h"
 #include "analysis/statica/pesi_piano.h"
-#include "analysis/tipi_elemento.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
 
 namespace {
-
-constexpr int kQuotaRiferimento = 11;
-constexpr int kPressione = 2;
-constexpr int kDepressione = 3;
-constexpr int kQuotaTerreno = 26;
-constexpr int kMensoleAccoppiate = 17;
 
 // Half the storey below a floor level: its height and slab.
 float MezzoInterpiano(const Piano& p) { return (p.Altezza + static_cast<float>(p.SpessoreSolaio)) / 2; }
@@ -58,7 +53,7 @@ void CalcolaQuotePiani(Sessione& s) {
     Piano& p = m.Piani(k);
     p.Quota = m.Piani(k - 1).Quota + p.Altezza + static_cast<float>(p.SpessoreSolaio);
   }
-  float& riferimento = s.ParametriCalcolo(kQuotaRiferimento);
+  float& riferimento = s.ParametriCalcolo(kParametroQuotaRiferimento);
   if (riferimento >= m.Piani(n).Quota) riferimento = 0;
   for (int k = 0; k <= n; ++k) {
     Piano& p = m.Piani(k);
@@ -77,10 +72,11 @@ void CalcolaAzioneVento(Calcolo& c) {
     cp.MomentoVentoBaseX = cp.MomentoVentoBaseY = 0;
   }
   if (n < 1) return;
-  const float q = (s.ParametriCalcolo(kPressione) + s.ParametriCalcolo(kDepressione)) / 10000;
+  const float q =
+      (s.ParametriCalcolo(kParametroPressioneVento) + s.ParametriCalcolo(kParametroDepressioneVento)) / 10000;
   Vettore<float> fx(n), fy(n);
   for (int k = 1; k <= n; ++k) {
-    const float z = m.Piani(k).Quota - s.ParametriCalcolo(kQuotaTerreno);
+    const float z = m.Piani(k).Quota - s.ParametriCalcolo(kParametroQuotaCampagna);
     fx(k) = ForzaPiano(m, k, z, q, &Piano::VentoX, &Piano::DimensioneY);
     fy(k) = ForzaPiano(m, k, z, q, &Piano::VentoY, &Piano::DimensioneX);
   }
@@ -147,7 +143,7 @@ void DistribuisciVento(Calcolo& c) {
   const float v = cp.TaglioVentoX;
   const float ms = cp.MomentoVentoSommitaX;
   const float mb = cp.MomentoVentoBaseX;
-  const bool mensole = s.OpzioniCalcolo(kMensoleAccoppiate);
+  const bool mensole = s.OpzioniCalcolo(kOpzioneMensoleAccoppiate);
   const Piano& piano = m.Piani(k);
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
     CalcoloParete& cw = c.ParetiCalcolo(w);

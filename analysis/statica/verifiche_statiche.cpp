@@ -5,12 +5,13 @@
 #include <string>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/posizione_relativa.h"
-#include "analysis/resistenze_muratura.h"
-#include "analysis/sismica/taglio_resistente.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/taglio_resistente.h"
 #include "analysis/verifiche.h"
 #include "model/file_gruppi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -27,15 +28,6 @@ constexpr CombinazioneStatica kCombinazioni[5] = {
     {3, 1, 0, 0.9f, 1.5f, 2},
 };
 
-constexpr int kSezioneSommita = 8;
-constexpr int kSezioneMezzeria = 9;
-constexpr int kMensoleAccoppiate = 17;
-constexpr int kParzializzazioneScarichi = 19;
-constexpr int kParzializzazioneNessuna = 20;
-constexpr int kSoloMezzeria = 21;
-constexpr int kSoloSnelli = 28;
-constexpr int kSchemaPiastra = 29;
-constexpr int kSnellezzaLimite = 16;
 constexpr int kVerificaCompressione = 6;
 constexpr int kVerificaPressoflessione = 7;
 constexpr int kVerificaTaglio = 8;
@@ -147,12 +139,12 @@ void VerificaCompressioneStatica(Calcolo& c) {
     g.Intero(-1).FineRiga();
     ControllaSezione(p, w);
     const Rinforzo& rinforzo = m.Rinforzi(w);
-    const bool soloMezzeria = s.OpzioniCalcolo(kSoloMezzeria);
+    const bool soloMezzeria = s.OpzioniCalcolo(kOpzioneOrtogonaliSoloMezzeria);
     const float ea = h / 200;
     // A plate restrained by the transverse walls carries the out-of-plane load with a larger x.
     float piastra = 1;
     const float a = p.InterasseIrrigidimenti;
-    if (s.OpzioniCalcolo(kSchemaPiastra) && a > 0 && a < 600) piastra = CSng(1 / (1 + std::pow(h / a, 4.0)));
+    if (s.OpzioniCalcolo(kOpzionePiastra) && a > 0 && a < 600) piastra = CSng(1 / (1 + std::pow(h / a, 4.0)));
     const float x = QuozienteSingoli(p.AzioneOrtogonale, piastra);
     const float h0 = h * CalcolaFattoreVincolo(p);
     const bool rinforzoOrtogonale = m.Edificio.MuraturaOrdinaria && p.CodiceTipologia == TipoMaschio &&
@@ -251,8 +243,8 @@ void VerificaPressoFlessioneStatica(Calcolo& c) {
     ScriviParete(g, w, p, h);
     const Rinforzo& r = m.Rinforzi(w);
     const bool esclusa = !ElementoMuratura(p.CodiceTipologia) || !p.Controvento || (r.Effettivo && ConStrisce(r)) ||
-                         (s.OpzioniCalcolo(kSoloSnelli) &&
-                          QuozienteSingoli(h, p.Lunghezza) <= s.ParametriCalcolo(kSnellezzaLimite));
+                         (s.OpzioniCalcolo(kOpzioneSoloSnelle) &&
+                          QuozienteSingoli(h, p.Lunghezza) <= s.ParametriCalcolo(kParametroSnellezza));
     if (esclusa) {
       g.Intero(0).FineRiga();
       continue;
@@ -333,13 +325,14 @@ void VerificaTaglioStatica(Calcolo& c) {
       c.StatoCalcolo.Divisore = k.divisore;
       float n = SforzoSommita(p, cw, k);
       float momento;
-      if (s.OpzioniCalcolo(kSezioneSommita)) {
+      if (s.OpzioniCalcolo(kOpzioneSezioneSommita)) {
         momento = k.gammaW * cw.MomentoVentoSommita;
-      } else if (s.OpzioniCalcolo(kSezioneMezzeria)) {
+      } else if (s.OpzioniCalcolo(kOpzioneSezioneMezzeria)) {
         n += k.gammaG * cw.PesoProprio / 2;
         const float ms = std::fabs(cw.MomentoVentoSommita);
         const float mb = std::fabs(cw.MomentoVentoBase);
-        momento = s.OpzioniCalcolo(kMensoleAccoppiate) ? k.gammaW * (ms + mb) / 2 : k.gammaW * std::fabs(ms - mb);
+        momento =
+            s.OpzioniCalcolo(kOpzioneMensoleAccoppiate) ? k.gammaW * (ms + mb) / 2 : k.gammaW * std::fabs(ms - mb);
       } else {
         n += k.gammaG * cw.PesoProprio;
         momento = k.gammaW * cw.MomentoVentoBase;
@@ -368,7 +361,7 @@ void VerificaTaglioStatica(Calcolo& c) {
         }
       } else if (n >= kForzaMinima) {
         fvd = CalcolaResistenzaTaglio(m, p, sigma, fvko) / k.divisore;
-        if (s.OpzioniCalcolo(kParzializzazioneNessuna)) {
+        if (s.OpzioniCalcolo(kOpzioneNonParzializzataTutte)) {
           resistenza = area * fvd;
           soddisfatta = v <= resistenza;
           tau = v / area;
@@ -383,7 +376,7 @@ void VerificaTaglioStatica(Calcolo& c) {
         }
       } else {
         fvd = fvko / k.divisore;
-        if (s.OpzioniCalcolo(kParzializzazioneScarichi) || s.OpzioniCalcolo(kParzializzazioneNessuna)) {
+        if (s.OpzioniCalcolo(kOpzioneNonParzializzataScariche) || s.OpzioniCalcolo(kOpzioneNonParzializzataTutte)) {
           resistenza = area * fvd;
           soddisfatta = v <= resistenza;
           tau = v / area;

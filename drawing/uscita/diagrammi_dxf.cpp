@@ -8,6 +8,7 @@
 #include "drawing/colori.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/uscita/contenuti_dxf.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "model/valori_iniziali.h"
@@ -105,14 +106,15 @@ class Legenda {
       Scala("0.00", false);
       Testo(11, (senzaMuratura ? "s,media = " : "s,media mur.= ") + Format(Risultato(piano).Valore0, "0.00"));
       if (o(49)) Palette(12, 9, "C.a./Acciaio");
-      if (!senzaMuratura) Palette(13, 8, "s,c > s,amm = s,K/" + Format(s_.ParametriCalcolo(1), "0.00"));
+      if (!senzaMuratura)
+        Palette(13, 8, "s,c > s,amm = s,K/" + Format(s_.ParametriCalcolo(kParametroDivisoreTensione), "0.00"));
       Palette(14, 7, "Non Reagente");
       if (Uguali()) Nascondi(2, 12);
     } else if (t == 3 || t == 11) {
       Testo(0, "Tensioni in kg/cm² ");
       Scala("0.00", false);
       Testo(11, "s,media = " + Format(Risultato(0).Valore0, "0.00"));
-      const float q = s_.ParametriCalcolo(22);
+      const float q = s_.ParametriCalcolo(kParametroCapacitaPortante);
       if (t == 11 && !m_.Edificio.Nuovo)
         Palette(13, 8, "s,t > q,lim/2.4 = " + Format(q / 2.4, "0.00"));
       else

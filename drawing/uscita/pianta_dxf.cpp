@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/statica/poligono_solaio.h"
+#include "analysis/comuni/poligono_solaio.h"
 #include "drawing/caricatori.h"
 #include "drawing/caricatori_fondazioni.h"
 #include "drawing/caricatori_piani.h"
@@ -17,6 +17,7 @@
 #include "drawing/tipi_disegno.h"
 #include "drawing/uscita/contenuti_dxf.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -237,7 +238,7 @@ class PiantaDxf {
     } else {
       return;
     }
-    const float nord = s_.ParametriCalcolo(15);
+    const float nord = s_.ParametriCalcolo(kParametroNord);
     Punto p1, p2;
     if (!RettaOrientata(q, nord, p1, p2)) return;
     f_.Freccia(p1, p2, "N " + Testo(nord) + "°", 0, 7, nord, stratoElementi_, "");

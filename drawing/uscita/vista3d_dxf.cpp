@@ -11,6 +11,7 @@
 #include "drawing/tipi_disegno.h"
 #include "drawing/uscita/contenuti_dxf.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -113,7 +114,8 @@ class Vista3DDxf {
 
   // The top follows the wall, the bottom the floor below.
   void Sposta(Solido3D& solido, float spostamento) {
-    const double teta = ConvertiInRadianti(s_.ParametriCalcolo(12) + (s_.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
+    const double teta =
+        ConvertiInRadianti(s_.ParametriCalcolo(kParametroAngolo) + (s_.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
     const double scala = s_.Disegno.AmplificazioneSpostamenti / 1000.0;
     const double sotto = d_.RisultatiPiani(piano_ - 1).Spostamento2;
     const int n = solido.n();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "analysis/statica/poligono_solaio.h"
+#include "analysis/comuni/poligono_solaio.h"
 #include "drawing/aggiornamento.h"
 #include "drawing/stato_disegno.h"
 #include "editors/walls/cambia.h"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "editors/walls/cambia.h"
+#include "model/opzioni_calcolo.h"
 #include "model/riferimenti.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
@@ -13,7 +14,6 @@
 namespace rasolt {
 namespace {
 
-constexpr int kParametroLaminato = 32;
 constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
 
 bool RicalcolaPercentuale(int c) { return (c >= 3 && c <= 7) || c == 9; }
@@ -105,7 +105,7 @@ GrigliaRinforzi::GrigliaRinforzi(Sessione& s) : GrigliaPianoPareti(s, "Rinforzi 
   SpostaPiano(1);
 }
 
-float GrigliaRinforzi::Laminato() const { return s_.ParametriCalcolo(kParametroLaminato); }
+float GrigliaRinforzi::Laminato() const { return s_.ParametriCalcolo(kParametroSpessoreFrp); }
 
 std::vector<ValoreCella> GrigliaRinforzi::Riga(int indice) const {
   const Rinforzo& r = s_.modello.Rinforzi(indice);

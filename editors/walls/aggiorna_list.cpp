@@ -2,7 +2,7 @@
 // or typed, applied to a wall with everything that follows from it.
 #include <string>
 
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 #include "editors/walls/griglia_pareti.h"
 #include "model/armature.h"
 #include "model/geometria_elemento.h"

@@ -16,6 +16,7 @@
 #include "model/geometria_elemento.h"
 #include "model/indici_piani.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/riferimenti.h"
 #include "model/riferimenti_allineamenti.h"
@@ -178,7 +179,7 @@ bool ComandiPareti::Rifiuta(const std::string& parola) {
 
 bool ComandiPareti::Esegui(const std::string& parola, const std::string& testo) {
   const Modello prima = s_.modello;
-  const float nord = s_.ParametriCalcolo(15);
+  const float nord = s_.ParametriCalcolo(kParametroNord);
   Esito e = Esito::Rifiutato;
   try {
     e = EseguiComando(parola, testo) ? Esito::Fatto : Esito::Rifiutato;
@@ -190,7 +191,7 @@ bool ComandiPareti::Esegui(const std::string& parola, const std::string& testo) 
   fermato_ = false;
   if (e != Esito::Fatto) {
     s_.modello = prima;
-    s_.ParametriCalcolo(15) = nord;
+    s_.ParametriCalcolo(kParametroNord) = nord;
     g_.GrigliaDaPareti();
     if (e == Esito::Rifiutato) Rifiuta(parola);
     return false;
@@ -248,9 +249,9 @@ bool ComandiPareti::EseguiComando(const std::string& parola, const std::string& 
   } else if (parola == "RUOTATUTTO") {
     RuotaEdificio(uno);
     OttimizzaAllineamenti(s_);
-    int16_t nord = CInt(s_.ParametriCalcolo(15) + uno);
+    int16_t nord = CInt(s_.ParametriCalcolo(kParametroNord) + uno);
     nord = static_cast<int16_t>(((nord % 360) + 360) % 360);
-    s_.ParametriCalcolo(15) = nord;
+    s_.ParametriCalcolo(kParametroNord) = nord;
   } else if (parola == "ASSEGNADH") {
     if (uno == 0) return false;
     const float dh = CSng(uno);

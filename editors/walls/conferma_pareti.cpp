@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 #include "editors/walls/deriva_materiale.h"
 #include "editors/walls/griglia_pareti.h"
 #include "model/geometria.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 #include "platform/numeri.h"
 
 namespace rasolt {

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 #include "editors/walls/comandi_pareti.h"
 #include "editors/walls/griglia_pareti.h"
 #include "model/armature.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/sezione.h"
 #include "platform/numeri.h"
@@ -298,7 +299,7 @@ void ScriviCapitoloTensioniMedie(RelazioneRtf& r) {
       scritte.push_back({w, v[7], v[13]});
       bool oltre = false;
       if (codice == TipoMaschio || codice == TipoMuraturaArmata) {
-        float limite = QuozienteSingoli(x.ResistenzaCompressione, s.ParametriCalcolo(1));
+        float limite = QuozienteSingoli(x.ResistenzaCompressione, s.ParametriCalcolo(kParametroDivisoreTensione));
         if (!m.Edificio.Nuovo) limite /= 10;
         oltre = v[13] > limite || v[14] > limite;
       }

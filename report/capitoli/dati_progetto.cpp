@@ -1,6 +1,7 @@
 #include <string>
 
 #include "model/formattazione.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "report/capitoli/capitoli_dati.h"
 #include "report/convenzioni_capitoli.h"
@@ -13,7 +14,7 @@ void ScriviCapitoloDatiProgetto(RelazioneRtf& r) {
   const Modello& m = s.modello;
   const int n = m.NumPiani();
   // Option 13: the existing building is analysed in its actual state.
-  const bool statoAttuale = s.OpzioniCalcolo(13);
+  const bool statoAttuale = s.OpzioniCalcolo(kOpzioneStatoAttuale);
 
   ScriviTitolo(r, "DATI PROGETTO");
   r.ScriviRigheVuote(1);

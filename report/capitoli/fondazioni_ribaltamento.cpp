@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "model/sezione.h"
 #include "platform/numeri.h"
@@ -18,7 +19,6 @@ namespace rasolt {
 namespace {
 
 constexpr int kCapitoloFondazioni = 17;
-constexpr int kTensioneAmmissibileTerreno = 22;  // parameter: limit soil stress, three times the admissible one
 
 // Bold line closed on itself, as a title without colour.
 void RigaGrassetto(RelazioneRtf& r, const std::string& testo) { ScriviTitolo(r, testo); }
@@ -68,10 +68,10 @@ void ScriviCapitoloFondazioni(RelazioneRtf& r) {
   const float sMin = locale ? tensioni[1] : tensioni[3];
   r.ScriviRigheVuote(1);
 
-  const float limite = s.ParametriCalcolo(kTensioneAmmissibileTerreno) / 3;
+  const float limite = s.ParametriCalcolo(kParametroCapacitaPortante) / 3;
   ScriviRigaRiapertaGrassetto(r, "Tensioni statiche sul terreno (kg/cmq)",
                               ColoreTitolo(s, VerificaCapitolo(kCapitoloFondazioni)));
-  ScriviRigaSemplice(r, "(tensione ammissibile = " + FormatoFisso(s.ParametriCalcolo(kTensioneAmmissibileTerreno), 2) +
+  ScriviRigaSemplice(r, "(tensione ammissibile = " + FormatoFisso(s.ParametriCalcolo(kParametroCapacitaPortante), 2) +
                             " / 3 = " + FormatoFisso(limite, 2) + " kg/cmq)");
   r.ScriviRigheVuote(1);
   ScriviRigaRiaperta(r, "|    N    |   xN    |   yN    |s,max|s,min|");

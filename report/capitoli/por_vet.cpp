@@ -154,7 +154,7 @@ void ScriviCapitoloPor(RelazioneRtf& r, bool por) {
   const Modello& m = s.modello;
   const int verifica = por ? kVerificaPor : kVerificaPorFlex;
   const std::string colore = ColoreTitolo(s, verifica);
-  const bool ridotta = s.OpzioniStampa(kOpzioneStampaRidotta);
+  const bool ridotta = s.OpzioniStampa(kStampaRidotta);
   for (int j : PianiMuraturaVerifica(s, verifica)) {
     const Piano& p = m.Piani(j);
     LettoreTesto f = ApriGruppoCapitolo(s, por ? "35" : "36", j);

@@ -2,6 +2,7 @@
 // foundation analysis (28) and the building's seismic characteristics (29).
 #include <string>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "report/capitoli/capitoli_sismica.h"
@@ -11,10 +12,6 @@
 namespace rasolt {
 
 namespace {
-
-constexpr int kCarichiLocali = 0;                  // option: foundations under local loads
-constexpr int kCoefficientiStrutturaMista = 38;    // option: RC/steel floors take the masonry coefficients
-constexpr int kTensioneAmmissibileTerreno = 22;    // parameter: the soil's limit stress
 
 // One table of chapter 24: the floor records with (or without) the limit-state factors, the
 // second (or first) number of each pair.
@@ -45,13 +42,13 @@ void TabellaForze(RelazioneRtf& r, LettoreTesto& f, bool conFattori) {
 void RigheCoefficienti(RelazioneRtf& r) {
   const Sessione& s = r.s;
   ScriviRigaSemplice(r, "  calcolati per: C*R*eps*(beta,1)*(beta,2)*i = " + FormatoFisso(s.CoefficienteK, 3));
-  ScriviRigaSemplice(r, "  dove: (beta,1) = " + TestoSingolo(s.ParametriCalcolo(8)) +
-                            " - (beta,2) = " + TestoSingolo(s.ParametriCalcolo(9)));
+  ScriviRigaSemplice(r, "  dove: (beta,1) = " + TestoSingolo(s.ParametriCalcolo(kParametroBeta1)) +
+                            " - (beta,2) = " + TestoSingolo(s.ParametriCalcolo(kParametroBeta2)));
 }
 
 // The lines on the RC and steel floors of a mixed building.
 void RighePianiCaAcciaio(RelazioneRtf& r) {
-  if (!r.s.OpzioniCalcolo(kCoefficientiStrutturaMista)) {
+  if (!r.s.OpzioniCalcolo(kOpzioneBetaMisteComeMuratura)) {
     ScriviRigaSemplice(r, "  Per i piani integralmente in c.a. e/o acciaio, inseriti ");
     ScriviRigaSemplice(r, "  in un edificio in muratura ordinaria (struttura mista), i coefficienti (beta,1) e (beta,2)");
     ScriviRigaSemplice(r, "  vengono sostituiti: da (beta) = 1.4 se tutti gli elementi resistenti sono pareti in c.a.;");
@@ -106,7 +103,7 @@ void ScriviCapitoloForzeSismiche(RelazioneRtf& r) {
 void ScriviCapitoloFondazioniSismica(RelazioneRtf& r) {
   const Sessione& s = r.s;
   const Modello& m = s.modello;
-  const bool locale = s.OpzioniCalcolo(kCarichiLocali);
+  const bool locale = s.OpzioniCalcolo(kOpzioneCarichiLocali);
   LettoreTesto f = ApriGruppoCapitolo(s, "28", -1);
   // The head: H,Fs, the overturning moment, the centres of pressure and the stresses of both
   // schemes for Csi, then for Eta.
@@ -147,7 +144,7 @@ void ScriviCapitoloFondazioniSismica(RelazioneRtf& r) {
   const float massimaSismica = f.LeggiSingolo();
   r.ScriviRigheVuote(1);
   const bool nuovo = m.Edificio.Nuovo;
-  const float q = s.ParametriCalcolo(kTensioneAmmissibileTerreno);
+  const float q = s.ParametriCalcolo(kParametroCapacitaPortante);
   // New buildings divide the limit stress by 3 (a Single), existing ones by 2.4 (a Double).
   const double limite = nuovo ? static_cast<double>(q / 3) : q / 2.4;
   ScriviRigaRiapertaGrassetto(r, "Tensioni totali (statiche + sismiche) sul terreno (kg/cmq)",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 #include "report/capitoli/capitoli_sismica.h"
@@ -14,10 +15,6 @@
 namespace rasolt {
 
 namespace {
-
-constexpr int kOrtogonaliPareti = 22;       // option: walls outside the setti checked out of plane
-constexpr int kOrtogonaliPareteSetti = 23;  // option: walls inside the setti checked out of plane
-constexpr int kSettiTraveContinua = 24;     // option: setti checked as continuous beams
 
 // Chapter 32's cells. Items: N and M at the top, mid-height and base; ecc, s,max, s,min of each
 // section; s,Comp; s,Traz; Cmax of each section.
@@ -183,11 +180,11 @@ void ScriviCapitoloSetti(RelazioneRtf& r, bool dm87) {
 
 void ScriviCapitoloOrtogonali(RelazioneRtf& r, bool dm87) {
   const Sessione& s = r.s;
-  if (s.OpzioniCalcolo(kOrtogonaliPareti) || s.OpzioniCalcolo(kOrtogonaliPareteSetti)) {
+  if (s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) || s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti)) {
     if (dm87) ScriviCapitoloOrtogonaliDM87(r);
     else ScriviCapitoloOrtogonaliCirc21745(r);
   }
-  if (s.OpzioniCalcolo(kSettiTraveContinua)) ScriviCapitoloSetti(r, dm87);
+  if (s.OpzioniCalcolo(kOpzioneOrtogonaliSetti)) ScriviCapitoloSetti(r, dm87);
 }
 
 }  // namespace rasolt

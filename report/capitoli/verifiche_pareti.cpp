@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -9,8 +10,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kSnellezzaLimite = 16;  // slenderness above which combined bending is checked
-constexpr int kSoloMezzeria = 21;     // checks at mid-height only
 constexpr float kSenzaRisultati = -9999;
 
 // The cells of a section of chapter 20 (and of chapter 31, which adds Cmax). Items: N and M at
@@ -69,7 +68,7 @@ void ScriviAvvisoSnellezza(RelazioneRtf& r, const std::string& titolo, int piano
   r.ScriviRigheVuote(1);
   ScriviRigaSemplice(r, "* La Verifica del piano " + TestoIntero(piano) + " è automaticamente soddisfatta poichè nessuna parete");
   ScriviRigaSemplice(r, "  è caratterizzata da una snellezza (=altezza/base) superiore a " +
-                            FormatoFisso(r.s.ParametriCalcolo(kSnellezzaLimite), 1));
+                            FormatoFisso(r.s.ParametriCalcolo(kParametroSnellezza), 1));
   r.ScriviRigheVuote(1);
   ScriviFine(r);
 }
@@ -89,7 +88,7 @@ void ScriviVerificaSezioni(RelazioneRtf& r, const CapitoloSezioni& c) {
   const Sessione& s = r.s;
   const Modello& m = s.modello;
   const std::string colore = ColoreTitolo(s, c.verifica);
-  const bool soloMezzeria = s.OpzioniCalcolo(kSoloMezzeria);
+  const bool soloMezzeria = s.OpzioniCalcolo(kOpzioneOrtogonaliSoloMezzeria);
   const int voci = std::clamp(c.voci, 0, kVociSezioniMax);
   for (int j : PianiMuratura(m)) {
     const Piano& p = m.Piani(j);

@@ -14,10 +14,11 @@
 #include "model/comando_salva.h"
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_carica.h"
-#include "platform/errori.h"
 #include "model/sessione.h"
+#include "platform/errori.h"
 #include "platform/servizi_ui.h"
 #include "platform/testo.h"
 #include "report/rapporto_elaborazione.h"
@@ -33,7 +34,6 @@ constexpr int16_t kSistemaMisuraFisso = -99;
 // The check-up found anomalies, showed them, and the user chose not to go on.
 constexpr int16_t kAnomalieMostrate = -9999;
 // Reinforced masonry with additional diffuse reinforcement.
-constexpr int kOpzioneArmaturaDiffusa = 26;
 
 bool SenzaNome(const Sessione& s) { return s.NomeProgetto.empty() || Maiuscolo(s.NomeProgetto) == "ANONIMO"; }
 
@@ -76,7 +76,7 @@ CoefficientiBeta BetaAttesi(const Sessione& s) {
 // user cancels the command.
 bool ControllaCoefficientiBeta(Sessione& s) {
   const CoefficientiBeta b = BetaAttesi(s);
-  if (s.ParametriCalcolo(8) == b.beta1 && s.ParametriCalcolo(9) == b.beta2) return true;
+  if (s.ParametriCalcolo(kParametroBeta1) == b.beta1 && s.ParametriCalcolo(kParametroBeta2) == b.beta2) return true;
   const std::string testo = std::string(" Nell'Analisi Sismica che sta per essere eseguita, sono stati riscontrati ") + Cr +
                             " valori anomali per i coefficienti (beta). Normalmente, per un Edificio " + Cr +
                             b.descrizione + Cr + Cr +
@@ -86,8 +86,8 @@ bool ControllaCoefficientiBeta(Sessione& s) {
       s.UI().Clessidra(false);
       return false;
     case RispSi:
-      s.ParametriCalcolo(8) = b.beta1;
-      s.ParametriCalcolo(9) = b.beta2;
+      s.ParametriCalcolo(kParametroBeta1) = b.beta1;
+      s.ParametriCalcolo(kParametroBeta2) = b.beta2;
       ScriviParametriCalcolo(s);
       return true;
     default: return true;

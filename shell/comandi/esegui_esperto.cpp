@@ -23,6 +23,7 @@
 #include "model/formattazione.h"
 #include "model/interventi.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/progetto_carica.h"
 #include "model/sessione.h"
@@ -49,7 +50,6 @@ constexpr int16_t kNessunaProposta = -77;
 constexpr int16_t kTestoAvviso = -1048;
 // A check whose coefficient holds this found nothing to verify: it counts as satisfied.
 constexpr float kNienteDaVerificare = 99998;
-constexpr int kOpzioneDM87 = 3;
 
 const std::string kAltroMomento =
     std::string(" L'Analisi degli Interventi potrà essere ") + Cr + " eseguita in un altro momento. ";
@@ -70,7 +70,7 @@ bool VerificheSismicheSoddisfatte(const Sessione& s) {
 // Some floor is checked by PorFlex as a rigid diaphragm with masonry walls: the seismic run of
 // each trial must then keep its PorFlex stage (never under D.M. 20.11.1987).
 bool ConPorFlex(const Sessione& s) {
-  if (s.OpzioniCalcolo(kOpzioneDM87)) return false;
+  if (s.OpzioniCalcolo(kOpzioneNormaDM87)) return false;
   const Modello& m = s.modello;
   for (int k = 1; k <= m.NumPiani(); ++k) {
     const Piano& p = m.Piani(k);

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "model/classificazione_piani.h"
 #include "model/didascalie_parametri.h"
 #include "model/limiti_parametri.h"
 #include "model/messaggi.h"
+#include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int16_t kBeta2NuovoOrdinario = -263;
 constexpr int16_t kBeta2EsistenteOrdinario = -264;
 constexpr int16_t kArmaturaDiffusaNecessaria = -202;
-constexpr int kOpzioneArmaturaDiffusa = 26;
 
 // The boxes of each tab in Enter order.
 struct Intervallo {

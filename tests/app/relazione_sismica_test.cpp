@@ -72,7 +72,7 @@ TEST(RelazioneSismicaEsempi, ChaptersOfTheGroupsTheSeismicRunWrote) {
       if (capitoli.empty()) continue;
       for (int i = 0; i < kNumCapitoli; ++i) s.OpzioniStampa(i) = false;
       for (int c : capitoli) s.OpzioniStampa(c) = true;
-      s.OpzioniStampa(kOpzioneDescrizioni) = true;
+      s.OpzioniStampa(kStampaDescrizioni) = true;
       s.RipetiStampa = true;
       s.NomeFileRelazione = "sismica";
       s.UltimoCodiceMostrato = 0;

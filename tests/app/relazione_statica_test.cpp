@@ -68,7 +68,7 @@ TEST(RelazioneStaticaEsempi, ChaptersOfTheGroupsTheStaticRunWrote) {
 
     for (int i = 0; i < kNumCapitoli; ++i) s.OpzioniStampa(i) = false;
     for (int c : capitoli) s.OpzioniStampa(c) = true;
-    s.OpzioniStampa(kOpzioneDescrizioni) = true;
+    s.OpzioniStampa(kStampaDescrizioni) = true;
     s.RipetiStampa = true;
     s.NomeFileRelazione = "statica";
     s.UltimoCodiceMostrato = 0;

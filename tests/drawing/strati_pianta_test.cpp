@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 #include "drawing/aggiornamento.h"
 #include "drawing/disegno_prova.h"
 #include "drawing/pianta.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "analysis/calcolo_prova.h"
-#include "analysis/sismica/piano_por_prova.h"
 #include "analysis/fasi.h"
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/rigidezze.h"
+#include "analysis/sismica/piano_por_prova.h"
 #include "analysis/statica/pesi_piano.h"
 #include "model/file_gruppi.h"
 #include "model/messaggi.h"

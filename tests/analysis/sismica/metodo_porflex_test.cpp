@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "analysis/calcolo_prova.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "analysis/fasi.h"
 #include "analysis/sismica/metodo_por.h"
 #include "analysis/sismica/piano_por_prova.h"
-#include "analysis/tipi_elemento.h"
 #include "model/messaggi.h"
 #include "platform/errori.h"
 

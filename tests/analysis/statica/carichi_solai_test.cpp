@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
+#include "analysis/comuni/poligono_solaio.h"
 #include "analysis/statica/aree_influenza.h"
-#include "analysis/statica/poligono_solaio.h"
 #include "model/allineamenti_calcolo.h"
 #include "model/edificio_prova.h"
 #include "model/sessione.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/calcolo_prova.h"
-#include "analysis/resistenze_muratura.h"
-#include "analysis/sismica/taglio_resistente.h"
+#include "analysis/comuni/resistenze_muratura.h"
+#include "analysis/taglio_resistente.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 #include "model/annulla.h"
 #include "model/edificio_prova.h"
 #include "model/sessione.h"

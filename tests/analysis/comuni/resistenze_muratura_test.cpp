@@ -1,4 +1,4 @@
-#include "analysis/resistenze_muratura.h"
+#include "analysis/comuni/resistenze_muratura.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 #pragma once
-// The questions every stage of a run asks of an element: its kind, the direction of its
-// alignment, the loaded length along it.
+// The questions every stage of a run, and the windows, ask of an element: its kind and the
+// direction of its alignment.
 #include <string_view>
 
-#include "analysis/record_calcolo.h"
 #include "model/modello.h"
 #include "model/record.h"
 
@@ -24,12 +23,6 @@ inline const Parete* PrimaMuratura(const Modello& m) {
   for (const Parete& p : m.Pareti)
     if (ElementoMuratura(p.CodiceTipologia)) return &p;
   return nullptr;
-}
-
-// The wall's influence length along its alignment: LxInfluenza on an alignment named with X,
-// else LyInfluenza.
-inline float LunghezzaCaricata(const Parete& p, const CalcoloParete& c) {
-  return NomeConX(p.Allineamento) ? c.LxInfluenza : c.LyInfluenza;
 }
 
 }  // namespace rasolt

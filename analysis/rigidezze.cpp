@@ -1,4 +1,4 @@
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/rigidezze.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "analysis/calcolo.h"
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "model/armature.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -80,9 +81,9 @@ void CalcolaRigidezze(Calcolo& c, bool mensoleAccoppiate) {
   Modello& m = s.modello;
   const int k = c.PianoCalcolo;
   const Piano& piano = m.Piani(k);
-  const bool mensole = mensoleAccoppiate && s.OpzioniCalcolo(17);
-  const bool trasversale = s.OpzioniCalcolo(14);
-  const bool caAcciaio = s.OpzioniCalcolo(15);
+  const bool mensole = mensoleAccoppiate && s.OpzioniCalcolo(kOpzioneMensoleAccoppiate);
+  const bool trasversale = s.OpzioniCalcolo(kOpzioneRigidezzaTrasversale);
+  const bool caAcciaio = s.OpzioniCalcolo(kOpzioneElementiCaAcciaio);
   float somma[2] = {0, 0};
 
   for (int w = piano.PrimaParete; w <= piano.UltimaParete; ++w) {
@@ -191,7 +192,7 @@ void CalcolaRigidezze(Calcolo& c, bool mensoleAccoppiate) {
     somma[1] = SommaSingoli(somma[1], cw.RigidezzaY);
   }
 
-  if (s.OpzioniCalcolo(16)) {
+  if (s.OpzioniCalcolo(kOpzioneAssemblaggioPareti)) {
     // Walls with the same label on one alignment work as one wall: the group's stiffness, as one
     // panel of the summed length, is shared in proportion to the members' own stiffness.
     const int prima = piano.PrimaParete;

@@ -1,4 +1,4 @@
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 
 #include <gtest/gtest.h>
 

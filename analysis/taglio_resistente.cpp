@@ -1,10 +1,11 @@
-#include "analysis/sismica/taglio_resistente.h"
+#include "analysis/taglio_resistente.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "analysis/calcolo.h"
 #include "model/geometria.h"
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/numeri.h"
 
@@ -12,14 +13,6 @@ namespace rasolt {
 
 namespace {
 
-constexpr int kMoltiplicatoreTaglioUltimo = 11;
-constexpr int kSpessoreFRP = 32;
-constexpr int kModuloFRP = 33;
-constexpr int kResistenzaFRP = 34;
-constexpr int kDeformazioneFRP = 35;
-constexpr int kTomazevic = 41;
-constexpr int kTriantafillou = 42;
-constexpr int kValoreMedio = 43;
 // Design strength of the steel bars (kg/cm²).
 constexpr double kResistenzaBarre = 4400;
 
@@ -41,7 +34,7 @@ float CalcolaTaglioUltimoUnitario(const Calcolo& c, const Parete& parete, float 
 }
 
 float CalcolaTaglioUltimoMuratura(const Calcolo& c, const Parete& parete, float sigma0) {
-  const double coefficiente = c.sessione.OpzioniCalcolo(kMoltiplicatoreTaglioUltimo) ? 0.9 : 1.0;
+  const double coefficiente = c.sessione.OpzioniCalcolo(kOpzioneMoltiplicatore09) ? 0.9 : 1.0;
   return CSng(coefficiente * parete.Area * CalcolaTaglioUltimoUnitario(c, parete, sigma0));
 }
 
@@ -54,7 +47,7 @@ float CalcolaTaglioResistente(const Calcolo& c, int16_t parete, float sigma0) {
   const double t = p.Spessore;
   const double rho = r.PercentualeRinforzo / 100.0;
   const bool barre = r.AreaStriscia > 0;
-  const double f = barre ? kResistenzaBarre : 10.0 * s.ParametriCalcolo(kResistenzaFRP);
+  const double f = barre ? kResistenzaBarre : 10.0 * s.ParametriCalcolo(kParametroResistenzaFrp);
 
   const double v6 = Dividi(p.ResistenzaTaglio + 0.4 * sigma0, c.StatoCalcolo.Divisore) * t * 0.8 * l;
   if (r.IncrementoFuComplanare != 0) return CSng(v6 * (1 + r.IncrementoFuComplanare / 100.0));
@@ -63,21 +56,21 @@ float CalcolaTaglioResistente(const Calcolo& c, int16_t parete, float sigma0) {
   const double vr = 0.8 * l * 0.9 * rho * t * f * (std::sin(theta) + std::cos(theta));
 
   // Fibres (Triantafillou): the effective strain falls with the axial rigidity ρ·E of the strips.
-  const double e = s.ParametriCalcolo(kModuloFRP);
+  const double e = s.ParametriCalcolo(kParametroModuloFrp);
   const double x = rho * e;
   const double riduzione = std::min(0.5622 * x * x - 1.2188 * x + 0.778, 0.5);
-  const double vf = (10 * l) * 0.8 * 0.9 * rho * (1000 * e) * riduzione * (s.ParametriCalcolo(kDeformazioneFRP) / 100.0) *
-                    (10 * t) / 10;
+  const double vf = (10 * l) * 0.8 * 0.9 * rho * (1000 * e) * riduzione *
+                    (s.ParametriCalcolo(kParametroDeformazioneFrp) / 100.0) * (10 * t) / 10;
 
   // Tomazevic: the unreinforced panel plus 0.4·A·f for each strip crossing the pier.
-  const double area = barre ? r.AreaStriscia
-                            : s.ParametriCalcolo(kSpessoreFRP) / 10.0 * r.NumeroStrati * r.LarghezzaStriscia;
+  const double area =
+      barre ? r.AreaStriscia : s.ParametriCalcolo(kParametroSpessoreFrp) / 10.0 * r.NumeroStrati * r.LarghezzaStriscia;
   const double vm = CalcolaTaglioUltimoMuratura(c, p, sigma0);
   const double vt = vm + 0.4 * area * (r.EntrambeFacce ? 2 : 1) * f * NumeroStrisce(r, p.Lunghezza);
 
-  if (s.OpzioniCalcolo(kTomazevic)) return CSng(vt);
-  if (s.OpzioniCalcolo(kTriantafillou)) return CSng(v6 + vf);
-  if (s.OpzioniCalcolo(kValoreMedio)) return CSng((v6 + vr + vt + v6 + vf) / 3);
+  if (s.OpzioniCalcolo(kOpzioneFrpTomazevic)) return CSng(vt);
+  if (s.OpzioniCalcolo(kOpzioneFrpTriantafillou)) return CSng(v6 + vf);
+  if (s.OpzioniCalcolo(kOpzioneFrpValoreMedio)) return CSng((v6 + vr + vt + v6 + vf) / 3);
   return CSng(v6 + vr);
 }
 

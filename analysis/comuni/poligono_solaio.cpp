@@ -1,4 +1,4 @@
-#include "analysis/statica/poligono_solaio.h"
+#include "analysis/comuni/poligono_solaio.h"
 
 #include "model/allineamenti_calcolo.h"
 #include "model/geometria.h"

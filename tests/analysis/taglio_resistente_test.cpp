@@ -1,4 +1,4 @@
-#include "analysis/sismica/taglio_resistente.h"
+#include "analysis/taglio_resistente.h"
 
 #include <gtest/gtest.h>
 

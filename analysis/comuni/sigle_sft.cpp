@@ -1,10 +1,10 @@
-#include "analysis/statica/sigle_sft.h"
+#include "analysis/comuni/sigle_sft.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "analysis/tipi_elemento.h"
+#include "analysis/comuni/tipi_elemento.h"
 #include "model/formattazione.h"
 #include "model/geometria.h"
 #include "model/geometria_elemento.h"

@@ -1,4 +1,4 @@
-#include "analysis/statica/prepara_elementi.h"
+#include "analysis/prepara_elementi.h"
 
 #include <string>
 #include <utility>

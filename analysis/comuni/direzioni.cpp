@@ -1,7 +1,8 @@
-#include "analysis/sismica/direzioni.h"
+#include "analysis/comuni/direzioni.h"
 
 #include <algorithm>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -32,7 +33,7 @@ std::string DescriviDirezione(float angoloNord, int16_t angolo) {
 }
 
 std::string DescriviDirezione(const Sessione& s, int16_t angolo) {
-  return DescriviDirezione(s.ParametriCalcolo(15), angolo);
+  return DescriviDirezione(s.ParametriCalcolo(kParametroNord), angolo);
 }
 
 std::vector<int16_t> CalcolaDirezioniDominio(int16_t principale, int16_t passo) {

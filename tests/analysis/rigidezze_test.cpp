@@ -1,4 +1,4 @@
-#include "analysis/sismica/rigidezze.h"
+#include "analysis/rigidezze.h"
 
 #include <gtest/gtest.h>
 
