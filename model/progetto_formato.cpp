@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "model/armature.h"
@@ -13,6 +14,7 @@
 #include "model/valori_iniziali.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
+#include "platform/registro_errori.h"
 #include "platform/testo.h"
 
 namespace rasolt {
@@ -154,8 +156,13 @@ void ErroreLetturaProgetto(Sessione& s, const std::string& percorso, const std::
 }
 
 void ErroreInattesoLettura(Sessione& s, const std::string& percorso, const std::string& dove, const std::exception& e) {
+  const std::optional<std::string> registro =
+      RegistraErrore(s.PercorsoProgramma, "lettura di " + percorso + " (" + dove + ")", e.what());
   s.TestoMessaggio = "Errore imprevisto nella lettura del file " + percorso + Cr + "(" + dove + "): " + e.what() + Cr +
-                     "Il progetto in memoria non è cambiato.";
+                     "Il progetto in memoria non è cambiato." + Cr + Cr;
+  s.TestoMessaggio += registro ? "L'errore è stato annotato nel file " + Cr + *registro
+                               : "Non è stato possibile annotare l'errore nel file " + Cr +
+                                     PercorsoRegistroErrori(s.PercorsoProgramma);
   s.CodiceMessaggio = kCodiceTestoErrore;
 }
 
