@@ -46,6 +46,7 @@ std::string NomeAzione(const QAction* a) {
 // The project as it was before an input, to put back when the input's command failed halfway.
 struct ProgettoConservato {
   Modello modello;
+  std::string nome, cartella;
   bool modificato = false, statica = true, sismica = true, esperto = true;
 };
 
@@ -113,6 +114,8 @@ void CollegaGestoreErrori(FinestraPrincipale& principale) {
   ApplicazioneRasolt::Gestore g;
   g.inizio = [&s, conservato] {
     conservato->modello = s.modello;
+    conservato->nome = s.NomeProgetto;
+    conservato->cartella = s.PercorsoProgetti;
     conservato->modificato = s.ProgettoModificato;
     conservato->statica = s.RisultatiStaticaNonValidi;
     conservato->sismica = s.RisultatiSismicaNonValidi;
@@ -121,6 +124,9 @@ void CollegaGestoreErrori(FinestraPrincipale& principale) {
   g.errore = [&s, conservato](const std::string& comando, const std::string& testo, bool esterno) {
     MostraErroreInatteso(s, "rasolt", comando, testo);
     if (!esterno) return;
+    // Another project put in place whole by the input (an open, a new project) stays: its name,
+    // parameters and undo chain go with it, and the previous model alone would be a mix of both.
+    if (s.NomeProgetto != conservato->nome || s.PercorsoProgetti != conservato->cartella) return;
     try {
       s.modello = conservato->modello;
       // The active data window rebuilds its grid from the project put back.

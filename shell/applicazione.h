@@ -39,8 +39,9 @@ std::string DescriviComando(QObject* destinatario, QEvent* evento);
 // The handler of the main window's session: before each input the project (model and its
 // modified and results flags) is kept; an exception that escapes the input's handling is shown
 // with the command and written to the installation's error log, and the project kept is put
-// back, the active data window and the drawings refreshed from it. Nothing happens when the
-// application is not an ApplicazioneRasolt.
+// back, the active data window and the drawings refreshed from it; a project that the input
+// loaded whole (another name) stays, as the load left it. Nothing happens when the application
+// is not an ApplicazioneRasolt.
 void CollegaGestoreErrori(FinestraPrincipale& principale);
 
 }  // namespace rasolt

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "model/osservatore.h"
+#include "model/progetto_carica.h"
 #include "model/sessione.h"
 #include "platform/file_testo.h"
 #include "platform/registro_errori.h"
@@ -70,6 +72,39 @@ class ErroriInattesiTest : public QObject {
     QCoreApplication::sendEvent(&altra, &altraChiusura);
     QVERIFY(eseguito);
     QCOMPARE(p.risposte.Eventi(EventoUI::Tipo::Messaggio).size(), std::size_t(1));
+  }
+
+  // A project opened whole whose window refresh then fails stays whole: its own model under its
+  // own name, never the previous model under the new name.
+  void aRefreshThatFailsAfterAnOpenLeavesTheProjectOpenedWhole() {
+    Programma p("Es-Progetti/Casa-Nuova.rsl");
+    CollegaGestoreErrori(*p.principale);
+    p.ui.ImpostaSostituto(&p.risposte);
+    const Modello nuova = p.s.modello;
+    struct Guasto : OsservatoreProgramma {
+      void AggiornaBarreStrumenti() override { throw std::logic_error("barra degli strumenti"); }
+    } guasto;
+    OsservatoreProgramma& finestre = p.s.Osservatore();
+    Finestra finestra([&] {
+      p.s.ImpostaOsservatore(&guasto);
+      p.s.NomeProgetto = "Casa-Esistente";
+      try {
+        CaricaProgetto(p.s);
+      } catch (...) {
+        p.s.ImpostaOsservatore(&finestre);
+        throw;
+      }
+    });
+    QCloseEvent chiusura;
+    QCoreApplication::sendEvent(&finestra, &chiusura);
+
+    const std::vector<EventoUI> messaggi = p.risposte.Eventi(EventoUI::Tipo::Messaggio);
+    QCOMPARE(messaggi.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(messaggi[0].testo).contains("barra degli strumenti"), messaggi[0].testo.c_str());
+    QCOMPARE(p.s.NomeProgetto, std::string("Casa-Esistente"));
+    QVERIFY(!(p.s.modello == nuova));
+    QVERIFY(!p.s.modello.Edificio.Nuovo);
+    QVERIFY(!p.s.ProgettoModificato);
   }
 };
 
