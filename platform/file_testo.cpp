@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/cartelle.h"
 #include "platform/codifica.h"
@@ -65,6 +66,29 @@ ssize_t ScriviSulDisco(int fd, const char* dati, std::size_t n) {
   const ssize_t scritti = ::write(fd, dati, parte);
   if (scritti > 0) gSpazioDiProva.fetch_sub(scritti);
   return scritti;
+}
+
+// The folder the test hook makes read-only for this process, empty for none.
+std::mutex gMutexSolaLettura;
+std::string gCartellaSolaLettura;
+
+std::string SenzaBarraFinale(const fs::path& p) {
+  std::string t = p.lexically_normal().string();
+  while (t.size() > 1 && t.back() == '/') t.pop_back();
+  return t;
+}
+
+// open(2) of a file to write, as the folder lets it: with the test hook on, a file of the
+// read-only folder is refused as a folder without write permission refuses it.
+int ApriInScrittura(const std::string& percorso, int modo) {
+  {
+    std::lock_guard<std::mutex> l(gMutexSolaLettura);
+    if (!gCartellaSolaLettura.empty() && SenzaBarraFinale(fs::path(percorso).parent_path()) == gCartellaSolaLettura) {
+      errno = EACCES;
+      return -1;
+    }
+  }
+  return ::open(percorso.c_str(), modo, 0644);
 }
 
 void ScriviTutto(int fd, std::string_view dati, const std::string& percorso) {
@@ -133,7 +157,7 @@ void ScrittoreTesto::Chiudi() {
   if (rigaAperta_) FineRiga();
   chiuso_ = true;
   if (modo_ == ModoScrittura::Accoda) {
-    const int fd = ::open(percorso_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ApriInScrittura(percorso_, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
     if (fd < 0) throw ErroreDiSistema(errno, percorso_);
     try {
       ScriviTutto(fd, buffer_, percorso_);
@@ -181,7 +205,7 @@ std::size_t FileInLettura::Leggi(char* dove, std::size_t n) {
 }
 
 FileInScrittura::FileInScrittura(std::string percorso) : percorso_(std::move(percorso)) {
-  fd_ = ::open(percorso_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fd_ = ApriInScrittura(percorso_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
   if (fd_ < 0) throw ErroreDiSistema(errno, percorso_);
 }
 
@@ -243,7 +267,7 @@ std::string DescriviDimensione(std::size_t byte) {
 
 void SostituisciFile(const std::string& percorso, const std::string& byte, bool durevole) {
   const std::string temporaneo = percorso + ".~tmp";
-  const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ApriInScrittura(temporaneo, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
   if (fd < 0) throw ErroreDiSistema(errno, percorso);
   try {
     ScriviTutto(fd, byte, percorso);
@@ -269,6 +293,11 @@ void SostituisciFile(const std::string& percorso, const std::string& byte, bool 
 
 void LimitaSpazioDiscoPerProva(std::optional<std::size_t> byte) {
   gSpazioDiProva.store(byte ? static_cast<long long>(*byte) : -1);
+}
+
+void CartellaInSolaLetturaPerProva(std::optional<std::string> cartella) {
+  std::lock_guard<std::mutex> l(gMutexSolaLettura);
+  gCartellaSolaLettura = cartella ? SenzaBarraFinale(fs::path(*cartella)) : std::string();
 }
 
 LettoreTesto LettoreTesto::DaFile(const std::string& percorso, std::size_t limite) {

@@ -102,6 +102,10 @@ class FileInScrittura {
 // For tests: the writes of this process fail as on a full disk once `byte` more bytes have been
 // written; nullopt gives the disk back.
 void LimitaSpazioDiscoPerProva(std::optional<std::size_t> byte);
+// For tests, whatever the user (root writes anywhere): the files of this process in the folder
+// `cartella` cannot be created or written, as in a folder without write permission; nullopt
+// lifts it.
+void CartellaInSolaLetturaPerProva(std::optional<std::string> cartella);
 
 enum class ModoScrittura {
   Sostituisci,  // a new file replaces the old one only when complete (temporary file + rename)

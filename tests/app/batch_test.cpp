@@ -142,6 +142,28 @@ TEST_F(BatchComandi, AFailedImportStopsTheBatch) {
   EXPECT_FALSE(EsisteFile(home + "/Es-Progetti/Casa-Nuova.ast"));
 }
 
+// An analysis in a projects folder that cannot be written stops at the save, naming the project
+// file and the cause; nothing is computed and the command after it does not run.
+TEST_F(BatchComandi, AnAnalysisInAReadOnlyProjectsFolderStopsAtTheSave) {
+  const std::string cartella = home + "/Es-Progetti";
+  for (const char* verbo : {"statica", "sismica"}) {
+    SCOPED_TRACE(verbo);
+    int stato = 0;
+    {
+      test::CartellaInSolaLettura solaLettura(cartella);
+      stato = Esegui({"<annulla>"}, {"Es-Progetti/Casa-Nuova", verbo, "informazioni-sistema"});
+    }
+    EXPECT_EQ(stato, 1) << out << err;
+    EXPECT_TRUE(Contiene(out, cartella + "/Casa-Nuova.rsl")) << out;
+    EXPECT_TRUE(Contiene(out, "permesso negato")) << out;
+    EXPECT_FALSE(Contiene(out, "cartella dei progetti in uso")) << out;
+    EXPECT_TRUE(Contiene(err, std::string("rasolt-batch: il comando ") + verbo + " non è riuscito")) << err;
+    EXPECT_TRUE(Contiene(err, "non eseguiti: informazioni-sistema")) << err;
+    EXPECT_FALSE(EsisteFile(cartella + "/Casa-Nuova.ast"));
+    EXPECT_FALSE(EsisteFile(cartella + "/Casa-Nuova.asm"));
+  }
+}
+
 TEST_F(BatchComandi, AnswersLeftUnusedAreWarned) {
   EXPECT_EQ(Esegui({"20", "Si", "altro"}, {"Anonimo", "profondita-annulla"}), 0) << out << err;
   EXPECT_EQ(err, "rasolt-batch: attenzione: 2 risposte non utilizzate alla fine\n");

@@ -151,6 +151,27 @@ TEST_F(ArchivioProgettoBatch, ArchiveBombsAreRefusedWritingNothingInLittleMemory
   }
 }
 
+// A projects folder that cannot be written: the message names the file and the cause, the run
+// fails, and no archive or container is left behind.
+TEST_F(ArchivioProgettoBatch, PackingIntoAReadOnlyFolderNamesTheFileAndTheCause) {
+  ASSERT_EQ(Esegui("informazioni-sistema", ""), 0) << "the installation";
+  const std::string cartella = t / "R/Es-Progetti";
+  ScriviByte(t / "risposte.txt", "");
+  int esito = 0;
+  {
+    test::CartellaInSolaLettura solaLettura(cartella);
+    out.str("");
+    esito = EseguiBatch({"--home", t / "R", "--no-pause", "--answers", t / "risposte.txt", "Es-Progetti/Casa-Nuova",
+                         "archivia-compresso"},
+                        out, err);
+  }
+  EXPECT_EQ(esito, 1) << out.str();
+  EXPECT_NE(out.str().find(cartella + "/Casa-Nuova.x01"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("permesso negato"), std::string::npos) << out.str();
+  EXPECT_FALSE(std::filesystem::exists(cartella + "/Casa-Nuova.z01"));
+  EXPECT_FALSE(std::filesystem::exists(cartella + "/Casa-Nuova.x01"));
+}
+
 TEST_F(ArchivioProgettoBatch, PackingTheUnnamedProjectIsRefused) {
   EXPECT_EQ(Esegui("archivia-compresso", ""), 1);
   EXPECT_NE(out.str().find("non ha ancora un nome"), std::string::npos) << out.str();

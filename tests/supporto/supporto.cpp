@@ -38,6 +38,8 @@ Ambiente::Ambiente() {
 
 DiscoPieno::DiscoPieno(std::size_t spazio) { LimitaSpazioDiscoPerProva(spazio); }
 DiscoPieno::~DiscoPieno() { LimitaSpazioDiscoPerProva(std::nullopt); }
+CartellaInSolaLettura::CartellaInSolaLettura(const std::string& cartella) { CartellaInSolaLetturaPerProva(cartella); }
+CartellaInSolaLettura::~CartellaInSolaLettura() { CartellaInSolaLetturaPerProva(std::nullopt); }
 
 std::string LeggiByte(const std::string& percorso) {
   std::ifstream f(percorso, std::ios::binary);

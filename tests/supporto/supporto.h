@@ -53,6 +53,15 @@ class DiscoPieno {
   DiscoPieno& operator=(const DiscoPieno&) = delete;
 };
 
+// While it lives, the files of this process in `cartella` cannot be created or written.
+class CartellaInSolaLettura {
+ public:
+  explicit CartellaInSolaLettura(const std::string& cartella);
+  ~CartellaInSolaLettura();
+  CartellaInSolaLettura(const CartellaInSolaLettura&) = delete;
+  CartellaInSolaLettura& operator=(const CartellaInSolaLettura&) = delete;
+};
+
 std::string LeggiByte(const std::string& percorso);
 // The lines of a file's bytes; a test fails unless every line ends with CR LF.
 std::vector<std::string> Righe(const std::string& byte);

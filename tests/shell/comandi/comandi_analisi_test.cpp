@@ -112,31 +112,38 @@ TEST_F(ComandiAnalisi, StaticAnalysisSavesClassifiesAndRuns) {
   EXPECT_EQ(Eventi(EventoUI::Tipo::Testo)[0].titolo, " Rapporto di Elaborazione (Progetto Casa-Nuova: " + stato + ")");
 }
 
-// The analysis runs on the project as saved: a project file that cannot be written, or a full
-// disk, is named with its cause and nothing is computed.
+// The analysis runs on the project as saved: a full disk, a read-only projects folder or a folder
+// in the project file's place is named with its cause, and nothing is computed.
 TEST_F(ComandiAnalisi, AProjectThatCannotBeSavedIsNotAnalysed) {
+  enum class Guasto { DiscoPieno, SolaLettura, CartellaAlPosto };
   struct Caso {
     const char* nome;
     bool sismica;
-    bool discoPieno;
+    Guasto guasto;
     int16_t codice;
     const char* causa;
   };
   const Caso casi[] = {
-      {"full disk, seismic", true, true, ErrDiscoPieno, "spazio esaurito sul disco"},
-      {"folder in place of the file, static", false, false, -160, "al posto del file c'è una cartella"},
+      {"full disk, seismic", true, Guasto::DiscoPieno, ErrDiscoPieno, "spazio esaurito sul disco"},
+      {"read-only folder, seismic", true, Guasto::SolaLettura, -160, "permesso negato"},
+      {"read-only folder, static", false, Guasto::SolaLettura, -160, "permesso negato"},
+      {"folder in place of the file, static", false, Guasto::CartellaAlPosto, -160,
+       "al posto del file c'è una cartella"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Carica("Casa-Nuova");
     const std::string file = s().PercorsoProgetti + "Casa-Nuova.rsl";
-    if (!c.discoPieno) {
+    const std::string prima = test::LeggiByte(file);
+    if (c.guasto == Guasto::CartellaAlPosto) {
       std::filesystem::remove(file);
       std::filesystem::create_directory(file);
     }
     {
       std::optional<test::DiscoPieno> pieno;
-      if (c.discoPieno) pieno.emplace(0);
+      std::optional<test::CartellaInSolaLettura> solaLettura;
+      if (c.guasto == Guasto::DiscoPieno) pieno.emplace(0);
+      if (c.guasto == Guasto::SolaLettura) solaLettura.emplace(s().PercorsoProgetti);
       if (c.sismica) EseguiSismica(s());
       else EseguiStatica(s());
     }
@@ -145,9 +152,12 @@ TEST_F(ComandiAnalisi, AProjectThatCannotBeSavedIsNotAnalysed) {
     ASSERT_FALSE(m.empty());
     EXPECT_NE(m.back().testo.find(file), std::string::npos) << m.back().testo;
     EXPECT_NE(m.back().testo.find(c.causa), std::string::npos) << m.back().testo;
+    EXPECT_EQ(m.back().testo.find("cartella dei progetti in uso"), std::string::npos) << m.back().testo;
     EXPECT_TRUE(Eventi(EventoUI::Tipo::AvanzamentoApri).empty()) << "nothing runs";
     EXPECT_FALSE(std::filesystem::exists(s().PercorsoProgetti + "Casa-Nuova.ast"));
-    if (!c.discoPieno) std::filesystem::remove(file);
+    if (c.guasto == Guasto::CartellaAlPosto) std::filesystem::remove(file);
+    else EXPECT_EQ(test::LeggiByte(file), prima);
+    test::ScriviByte(file, prima);
   }
 }
 
