@@ -243,6 +243,13 @@ TEST(ComandoDisegnoRifiutato, TheExpertDrawingNeedsTheExpertResults) {
   EXPECT_TRUE(Contiene(e.uscita, "I risultati del Sistema Esperto non sono disponibili")) << e.uscita;
   EXPECT_FALSE(Contiene(e.uscita, "Errore nell'esecuzione del disegno")) << e.uscita;
   EXPECT_FALSE(std::filesystem::exists(t / "Rasolt/Output/Casa-Nuova/esperto.png"));
+
+  // Results that hold no chosen intervention: the window's own message, and no picture either.
+  test::ScriviByte(t / "Rasolt/Es-Progetti/Casa-Nuova.ase", "1.1,1.2,1.3,1.4,1.1,1.2,1.1,0.9\r\n");
+  const Esito vuoto = Disegna(t, "Casa-Nuova", "tipo=86 file=esperto.png");
+  EXPECT_EQ(vuoto.stato, 1) << vuoto.uscita;
+  EXPECT_TRUE(Contiene(vuoto.uscita, "Non risultano scelti interventi migliorativi")) << vuoto.uscita;
+  EXPECT_FALSE(std::filesystem::exists(t / "Rasolt/Output/Casa-Nuova/esperto.png"));
 }
 
 

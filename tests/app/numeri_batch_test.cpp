@@ -75,7 +75,8 @@ TEST_F(NumeriBatch, ValuesNoFieldHoldsAreRefusedAndNothingIsSaved) {
   for (const Voce& v : voci) {
     const std::string file = home + "/Es-Progetti/" + v.progetto + ".rsl";
     const std::string prima = LeggiByteFile(file, 64u << 20);
-    for (const std::string valore : {"1e400", "-1e400", "nan", "inf", "1e30"}) {
+    // 3.5e38 is a Double just past the largest Single.
+    for (const std::string valore : {"1e400", "-1e400", "nan", "inf", "1e30", "3.5e38"}) {
       if (v.qualsiasiSingolo && valore == "1e30") continue;
       SCOPED_TRACE(std::string(v.verbo) + " " + Sostituisci(v.risposte.back(), valore));
       std::vector<std::string> risposte;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "exchange/disegni_prova.h"
 #include "exchange/importazione.h"
 #include "exchange/importazione_prova.h"
@@ -25,6 +27,21 @@ class ImportazioneDxf : public ImportazioneProva {
     return p;
   }
 };
+
+// A drawing past what the reader takes is too large, with the file and the limit, not memory
+// running out; the project stays as it was.
+TEST_F(ImportazioneDxf, ADrawingLargerThanTheReaderTakesIsTooLarge) {
+  ScriviByte(Progetti() + "Pianta.dxf", "0\r\nEOF\r\n");
+  std::filesystem::resize_file(Progetti() + "Pianta.dxf", (64u << 20) + 1);
+  const Modello prima = m();
+  Risposte({"100", "Si"});
+  EXPECT_FALSE(ImportaDaFile(s(), "dxf"));
+  EXPECT_TRUE(Mostrato(EventoUI::Tipo::Messaggio, Progetti() + "Pianta.dxf"))
+      << ::testing::PrintToString(Testi(EventoUI::Tipo::Messaggio));
+  EXPECT_TRUE(Mostrato(EventoUI::Tipo::Messaggio, "il file supera il limite di 64 MB"));
+  EXPECT_FALSE(Mostrato(EventoUI::Tipo::Messaggio, "Memoria"));
+  EXPECT_EQ(m(), prima);
+}
 
 TEST(StratiDxf, TheLayerNameGivesKindAndFloor) {
   const struct {

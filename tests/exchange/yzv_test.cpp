@@ -133,6 +133,21 @@ TEST_F(ImportazioneYZV, AMissingOrLyingFileLeavesTheProjectAsItWas) {
   }
 }
 
+// A data file past what the reader takes is too large, with the file and the limit: not memory
+// running out, and the project as it was.
+TEST_F(ImportazioneYZV, AFileLargerThanTheReaderTakesIsTooLarge) {
+  for (const auto& [estensione, byte] : FileEdificio()) ScriviByte(Progetti() + "Vecchio" + estensione, byte);
+  std::filesystem::resize_file(Progetti() + "Vecchio.DE", 80u << 20);
+  CaricaModello("Vecchio");
+  const Modello prima = m();
+  EXPECT_FALSE(ImportaDaFile(s(), "yzv"));
+  EXPECT_EQ(s().CodiceMessaggio, ErrFileTroppoGrande);
+  EXPECT_TRUE(Mostrato(EventoUI::Tipo::Messaggio, Progetti() + "Vecchio.DE")) << ::testing::PrintToString(Testi(EventoUI::Tipo::Messaggio));
+  EXPECT_TRUE(Mostrato(EventoUI::Tipo::Messaggio, "il file supera il limite di 64 MB"));
+  EXPECT_FALSE(Mostrato(EventoUI::Tipo::Messaggio, "Memoria"));
+  EXPECT_EQ(m(), prima);
+}
+
 TEST_F(ImportazioneYZV, ExtensionsAreFoundInAnyLetterCase) {
   std::map<std::string, std::string> minuscole;
   for (const auto& [estensione, byte] : FileEdificio()) {
