@@ -62,7 +62,9 @@ std::vector<std::string> ContaInterventiScelti(Sessione& s) {
 bool ControlliDisegnoEsperto(Sessione& s) {
   if (!ControlliRisultatiEsperto(s)) return false;
   try {
-    return !ContaInterventiScelti(s).empty();
+    // The file's first line is the initial state: a drawing needs a chosen intervention after it.
+    ContaInterventiScelti(s);
+    return s.NumInterventiScelti >= 1;
   } catch (const ErroreRunTime& e) {
     MostraErroreRunTime(s, e);
     return false;
