@@ -3,12 +3,13 @@
 #include "drawing/stato_disegno.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
+#include "model/stato_finestre.h"
 
 namespace rasolt {
 
 bool FinestraAggiornata(const Sessione& s, const StatoDisegno& d, int numero) {
   switch (numero) {
-    case FinPiani: return s.GrigliaPianiValida;
+    case FinPiani: return s.Finestre().GrigliaPianiValida;
     case FinPareti: return s.GrigliaParetiValida;
     case FinFondazioni: return s.GrigliaFondazioniValida;
     case FinSolai: return s.GrigliaSolaiValida;
