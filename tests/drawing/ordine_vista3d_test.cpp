@@ -112,7 +112,9 @@ class OrdineVista3D : public ::testing::Test {
       ASSERT_NE(e, perColore.end());
       Elemento& el = elementi[static_cast<std::size_t>(e->second)];
       // The faces of one element follow each other.
-      if (el.ordine >= 0) EXPECT_EQ(el.ordine, n - 1) << "element " << el.indice << " of floor " << el.piano;
+      if (el.ordine >= 0) {
+        EXPECT_EQ(el.ordine, n - 1) << "element " << el.indice << " of floor " << el.piano;
+      }
       el.ordine = n++;
     }
     const Punto3D occhio = PuntoOcchio3D(d);

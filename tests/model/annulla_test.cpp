@@ -217,7 +217,9 @@ TEST_F(Annulla, TheModifiedFlagFollowsTheSavedState) {
         default:
           ASSERT_TRUE(*passo == 'u' ? rasolt::Annulla(s()) : Ripristina(s()));
           EXPECT_EQ(s().ProgettoModificato, *atteso == 'M') << "step " << passo - c.passi;
-          if (*atteso == '-') EXPECT_EQ(s().modello.CommentoProgetto, salvato);
+          if (*atteso == '-') {
+            EXPECT_EQ(s().modello.CommentoProgetto, salvato);
+          }
           ++atteso;
       }
     }

@@ -277,7 +277,9 @@ TEST_F(Librerie, ShippedTablesParseAndRewriteToTheSameBytes) {
       EXPECT_GT(m(i).ResistenzaCompressione, 0);
       EXPECT_GT(m(i).ResistenzaTaglio, 0);
       EXPECT_GT(m(i).Duttilita, 0);
-      if (nuovo) EXPECT_EQ(m(i).TipoMuratura == 0, i <= 2);
+      if (nuovo) {
+        EXPECT_EQ(m(i).TipoMuratura == 0, i <= 2);
+      }
       else EXPECT_GT(m(i).ResistenzaTrazione, 0);
     }
     if (nuovo) {

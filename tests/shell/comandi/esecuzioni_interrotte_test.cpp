@@ -219,7 +219,9 @@ TEST_F(EspertoInterrotto, EachStepOfASearch) {
       vecchioVisto = vecchioVisto || vecchio;
       nuovoVisto = nuovoVisto || !vecchio;
       for (const std::string* f : {&e.rsl, &e.ast, &e.asm_, &e.rapporto}) {
-        if (vecchio) EXPECT_TRUE(*f == kVecchio || *f == kAssente) << "the previous search's companion, or none";
+        if (vecchio) {
+          EXPECT_TRUE(*f == kVecchio || *f == kAssente) << "the previous search's companion, or none";
+        }
         else EXPECT_NE(*f, kVecchio) << "a companion of the previous search beside the new .ase";
       }
     }
