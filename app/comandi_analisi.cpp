@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/comandi.h"
+#include "analysis/statica/check_up.h"
 #include "model/comando_comune.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
@@ -79,12 +80,30 @@ void RisultatiEspertoBatch(Sessione& s) {
   RisultatiEspertoDisponibili(s);
 }
 
+// The check-up lists the errors it finds in the data in its text window, which is no message
+// box: in the batch they make the command fail, naming the list's file.
+void CheckUpBatch(Sessione& s) {
+  auto* ui = dynamic_cast<ServiziUIScriptati*>(&s.UI());
+  const std::size_t primo = ui ? ui->Eventi().size() : 0;
+  EseguiCheckUp(s);
+  if (!ui) return;
+  for (std::size_t i = primo; i < ui->Eventi().size(); ++i) {
+    const EventoUI& e = ui->Eventi()[i];
+    if (e.tipo == EventoUI::Tipo::Testo && e.titolo == kTitoloCheckUp) {
+      s.TestoMessaggio =
+          "Check-up Dati: sono stati rilevati errori nei dati, elencati in " + s.PercorsoFiles + kFileCheckUp;
+      MostraCodice(s, kCodiceTestoErrore);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<ComandoBatch> ComandiAnalisi() {
   return {
       {"controllo", "check-up dei dati: errori in Files/Check.txt, elementi coincidenti rimossi, perimetri creati",
-       EseguiCheckUp},
+       CheckUpBatch},
       {"statica", "analisi statica (il progetto senza nome si salva prima con nome)", EseguiStatica},
       {"sismica", "analisi statica e sismica (prima la domanda sui coefficienti beta quando non sono quelli dell'edificio)",
        EseguiSismica},
