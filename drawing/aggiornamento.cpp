@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "analysis/esperto/file_ase.h"
+#include "analysis/comuni/file_ase.h"
 #include "drawing/registro.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"

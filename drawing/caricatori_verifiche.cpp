@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/esperto/file_ase.h"
+#include "analysis/comuni/file_ase.h"
 #include "drawing/aggiornamento.h"
 #include "drawing/caricatori.h"
 #include "drawing/tipi_disegno.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/esperto/file_ase.h"
+#include "analysis/comuni/file_ase.h"
 #include "fuzz/banco_prova.h"
 #include "platform/cartelle.h"
 #include "report/risultati_esperto.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/esperto/file_ase.h"
+#include "analysis/comuni/file_ase.h"
 #include "model/formattazione.h"
 #include "model/interventi.h"
 #include "model/messaggi.h"

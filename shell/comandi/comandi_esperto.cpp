@@ -1,6 +1,6 @@
 #include "shell/comandi/comandi_esperto.h"
 
-#include "analysis/esperto/file_ase.h"
+#include "analysis/comuni/file_ase.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/cartelle.h"

@@ -4,6 +4,7 @@
 
 #include "drawing/disegno_prova.h"
 #include "drawing/tipi_disegno.h"
+#include "model/finestre.h"
 
 namespace rasolt::test {
 namespace {

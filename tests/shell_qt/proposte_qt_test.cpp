@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "model/finestre.h"
 #include "model/interventi.h"
 #include "platform/qt/colori.h"
 #include "platform/qt/dialogo_ospite.h"

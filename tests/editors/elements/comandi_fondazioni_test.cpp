@@ -220,7 +220,7 @@ TEST_F(Fondazioni_, UnifyWidthAndCentroidsOverAllFoundations) {
   EXPECT_TRUE(s().ProgettoModificato);
 
   s().ProgettoModificato = false;
-  s().PosizioneFondazioni.RigaCorrente = 3;
+  s().Finestre().PosizioneFondazioni.RigaCorrente = 3;
   ASSERT_TRUE(c->UnificaBaricentri());
   EXPECT_FLOAT_EQ(F(1).Yg, 0.2f);  // before the current one, on its alignment
   EXPECT_NEAR(F(1).Vertici(1).Y, 0.2 - 0.4, 1e-6);

@@ -1,4 +1,4 @@
-#include "analysis/esperto/file_ase.h"
+#include "analysis/comuni/file_ase.h"
 
 #include <gtest/gtest.h>
 
