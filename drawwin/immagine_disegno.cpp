@@ -27,55 +27,9 @@ int Pulsanti(Qt::MouseButtons b) {
 
 }  // namespace
 
-void SuperficieFinestra::Cambiata() {
+void SuperficieFinestra::ImmagineCambiata() {
   ++versione_;
   if (widget_) widget_->update();
-}
-
-void SuperficieFinestra::RipristinaImmagine(const QImage& immagine) {
-  SuperficieImmagine::RipristinaImmagine(immagine);
-  Cambiata();
-}
-
-void SuperficieFinestra::DimensioneCambiata() {
-  SuperficieImmagine::DimensioneCambiata();
-  Cambiata();
-}
-void SuperficieFinestra::DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) {
-  SuperficieImmagine::DisegnaLinea(x1, y1, x2, y2, penna);
-  Cambiata();
-}
-void SuperficieFinestra::DisegnaRettangolo(double x1, double y1, double x2, double y2, const Penna& penna,
-                                           const Riempimento& riempimento) {
-  SuperficieImmagine::DisegnaRettangolo(x1, y1, x2, y2, penna, riempimento);
-  Cambiata();
-}
-void SuperficieFinestra::DisegnaEllisse(double cx, double cy, double rx, double ry, const Penna& penna,
-                                        const Riempimento& riempimento) {
-  SuperficieImmagine::DisegnaEllisse(cx, cy, rx, ry, penna, riempimento);
-  Cambiata();
-}
-void SuperficieFinestra::DisegnaPunto(double x, double y, const Penna& penna) {
-  SuperficieImmagine::DisegnaPunto(x, y, penna);
-  Cambiata();
-}
-void SuperficieFinestra::DisegnaTesto(double x, double y, std::string_view testo, const Carattere& carattere,
-                                      int32_t colore, int32_t sfondo, int16_t modo) {
-  SuperficieImmagine::DisegnaTesto(x, y, testo, carattere, colore, sfondo, modo);
-  Cambiata();
-}
-void SuperficieFinestra::DisegnaPoligono(const std::vector<PuntoPixel>& punti, const Penna& penna,
-                                         const Riempimento& riempimento) {
-  SuperficieImmagine::DisegnaPoligono(punti, penna, riempimento);
-  Cambiata();
-}
-void SuperficieFinestra::Pulisci(int32_t colore) {
-  SuperficieImmagine::Pulisci(colore);
-  Cambiata();
-}
-void SuperficieFinestra::ImpostaPixel(int x, int y, int32_t colore) {
-  SuperficieImmagine::ImpostaPixel(x, y, colore);
-  Cambiata();
 }
 
 void PiantaMemorizzata::Segna(Sessione& s, StatoDisegno& d, SuperficieFinestra& p, const Punto* vertice) {

@@ -24,25 +24,11 @@ class SuperficieFinestra : public SuperficieImmagine {
       : SuperficieImmagine(larghezza, altezza), widget_(widget) {}
   // Counts every change of the picture (a kept copy is current while the count has not moved).
   unsigned long Versione() const { return versione_; }
-  void RipristinaImmagine(const QImage& immagine) override;
 
  protected:
-  void DimensioneCambiata() override;
-  void DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) override;
-  void DisegnaRettangolo(double x1, double y1, double x2, double y2, const Penna& penna,
-                         const Riempimento& riempimento) override;
-  void DisegnaEllisse(double cx, double cy, double rx, double ry, const Penna& penna,
-                      const Riempimento& riempimento) override;
-  void DisegnaPunto(double x, double y, const Penna& penna) override;
-  void DisegnaTesto(double x, double y, std::string_view testo, const Carattere& carattere, int32_t colore,
-                    int32_t sfondo, int16_t modo) override;
-  void DisegnaPoligono(const std::vector<PuntoPixel>& punti, const Penna& penna,
-                       const Riempimento& riempimento) override;
-  void Pulisci(int32_t colore) override;
-  void ImpostaPixel(int x, int y, int32_t colore) override;
+  void ImmagineCambiata() override;
 
  private:
-  void Cambiata();
   QWidget* widget_;
   unsigned long versione_ = 0;
 };

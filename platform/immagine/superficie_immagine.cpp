@@ -172,10 +172,22 @@ std::unique_ptr<QImage> NuovaImmagine(int larghezza, int altezza, int32_t sfondo
 
 }  // namespace
 
+class SuperficieImmagine::Cambio {
+ public:
+  explicit Cambio(SuperficieImmagine& s) : s_(s) {}
+  ~Cambio() { s_.ImmagineCambiata(); }
+  Cambio(const Cambio&) = delete;
+  Cambio& operator=(const Cambio&) = delete;
+
+ private:
+  SuperficieImmagine& s_;
+};
+
 SuperficieImmagine::SuperficieImmagine(int larghezza, int altezza)
     : SuperficieDisegno(larghezza, altezza), immagine_(NuovaImmagine(LarghezzaPixel(), AltezzaPixel(), BackColor)) {}
 
 void SuperficieImmagine::DimensioneCambiata() {
+  const Cambio cambio(*this);
   auto nuova = NuovaImmagine(LarghezzaPixel(), AltezzaPixel(), BackColor);
   if (immagine_) {
     QPainter p(nuova.get());
@@ -189,6 +201,7 @@ SuperficieImmagine::~SuperficieImmagine() = default;
 const QImage& SuperficieImmagine::Immagine() const { return *immagine_; }
 
 void SuperficieImmagine::RipristinaImmagine(const QImage& immagine) {
+  const Cambio cambio(*this);
   if (immagine.size() != immagine_->size()) return;
   *immagine_ = immagine.convertToFormat(immagine_->format());
 }
@@ -198,6 +211,7 @@ bool SuperficieImmagine::SalvaPng(const std::string& percorso) const {
 }
 
 void SuperficieImmagine::DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) {
+  const Cambio cambio(*this);
   if (penna.stile == LineaInvisibile) return;
   double a = ArrotondaPixel(x1), b = ArrotondaPixel(y1), c = ArrotondaPixel(x2), d = ArrotondaPixel(y2);
   if (!TagliaSegmento(a, b, c, d, -kMargine, -kMargine, LarghezzaPixel() + kMargine, AltezzaPixel() + kMargine))
@@ -209,6 +223,7 @@ void SuperficieImmagine::DisegnaLinea(double x1, double y1, double x2, double y2
 
 void SuperficieImmagine::DisegnaRettangolo(double x1, double y1, double x2, double y2, const Penna& penna,
                                            const Riempimento& riempimento) {
+  const Cambio cambio(*this);
   const auto limita = [](double v, int massimo) {
     return std::clamp(ArrotondaPixel(v), static_cast<int>(-kMargine), massimo + static_cast<int>(kMargine));
   };
@@ -226,6 +241,7 @@ void SuperficieImmagine::DisegnaRettangolo(double x1, double y1, double x2, doub
 
 void SuperficieImmagine::DisegnaEllisse(double cx, double cy, double rx, double ry, const Penna& penna,
                                         const Riempimento& riempimento) {
+  const Cambio cambio(*this);
   // A circle larger than this many pixels shows no curve on any picture: it is not painted.
   constexpr double kRaggioMassimo = 1e6;
   if (!(rx <= kRaggioMassimo && ry <= kRaggioMassimo) || std::abs(cx) > kRaggioMassimo + 1e5 ||
@@ -238,6 +254,7 @@ void SuperficieImmagine::DisegnaEllisse(double cx, double cy, double rx, double 
 }
 
 void SuperficieImmagine::DisegnaPunto(double x, double y, const Penna& penna) {
+  const Cambio cambio(*this);
   const int px = ArrotondaPixel(x), py = ArrotondaPixel(y);
   if (penna.larghezza <= 1) {
     if (px < 0 || py < 0 || px >= LarghezzaPixel() || py >= AltezzaPixel()) return;
@@ -257,6 +274,7 @@ void SuperficieImmagine::DisegnaPunto(double x, double y, const Penna& penna) {
 
 void SuperficieImmagine::DisegnaTesto(double x, double y, std::string_view testo, const Carattere& carattere,
                                       int32_t colore, int32_t sfondo, int16_t modo) {
+  const Cambio cambio(*this);
   if (std::abs(x) > 1e6 || std::abs(y) > 1e6) return;
   const QFont f = FontQt(carattere);
   const QString t = TestoQt(testo, carattere);
@@ -276,6 +294,7 @@ MisuraTesto SuperficieImmagine::Misura(std::string_view testo, const Carattere& 
 
 void SuperficieImmagine::DisegnaPoligono(const std::vector<PuntoPixel>& punti, const Penna& penna,
                                          const Riempimento& riempimento) {
+  const Cambio cambio(*this);
   QPolygon poligono;
   poligono.reserve(static_cast<qsizetype>(punti.size()));
   for (const PuntoPixel& q : punti) poligono << VerticeQt(q);
@@ -287,6 +306,7 @@ void SuperficieImmagine::DisegnaPoligono(const std::vector<PuntoPixel>& punti, c
 
 void SuperficieImmagine::DisegnaCelle(const std::vector<CellaPixel>& celle, const Penna& penna,
                                       const Riempimento& riempimento) {
+  const Cambio cambio(*this);
   Pittore p(immagine_.get(), penna.modo);
   QPen qp = penna.stile == LineaInvisibile ? QPen(Qt::NoPen) : PennaQt(penna);
   QBrush qb = PennelloQt(riempimento);
@@ -327,9 +347,15 @@ void SuperficieImmagine::DisegnaCelle(const std::vector<CellaPixel>& celle, cons
   }
 }
 
-void SuperficieImmagine::Pulisci(int32_t colore) { immagine_->fill(Colore(colore)); }
+void SuperficieImmagine::Pulisci(int32_t colore) {
+  const Cambio cambio(*this);
+  immagine_->fill(Colore(colore));
+}
 
-void SuperficieImmagine::ImpostaPixel(int x, int y, int32_t colore) { immagine_->setPixel(x, y, Colore(colore).rgb()); }
+void SuperficieImmagine::ImpostaPixel(int x, int y, int32_t colore) {
+  const Cambio cambio(*this);
+  immagine_->setPixel(x, y, Colore(colore).rgb());
+}
 
 int32_t SuperficieImmagine::ColorePixel(int x, int y) {
   const QRgb c = immagine_->pixel(x, y);

@@ -26,11 +26,13 @@ class SuperficieImmagine : public SuperficieDisegno {
 
   const QImage& Immagine() const;
   // Puts back a picture kept earlier; one of another size is ignored.
-  virtual void RipristinaImmagine(const QImage& immagine);
+  void RipristinaImmagine(const QImage& immagine);
   // Writes the picture as PNG; false when the file cannot be written.
   bool SalvaPng(const std::string& percorso) const;
 
  protected:
+  // Called after every call that may have changed the picture (a window repaints, counts changes).
+  virtual void ImmagineCambiata() {}
   // A new image of the new size in the background colour, with the old picture at its top-left.
   void DimensioneCambiata() override;
   void DisegnaLinea(double x1, double y1, double x2, double y2, const Penna& penna) override;
@@ -51,6 +53,8 @@ class SuperficieImmagine : public SuperficieDisegno {
   int32_t ColorePixel(int x, int y) override;
 
  private:
+  // Calls ImmagineCambiata when the drawing call it guards returns, whichever way it returns.
+  class Cambio;
   std::unique_ptr<QImage> immagine_;
 };
 
