@@ -34,8 +34,6 @@ int16_t PianoPerTipo(int16_t tipo, int16_t piano) {
   return piano == 0 ? int16_t(1) : piano;
 }
 
-bool ApplicaTipoScelto2D(Sessione& s, int16_t vecchio) { return ApplicaTipoScelto(s, kFinestra2D, vecchio); }
-
 bool ApplicaTipoScelto(Sessione& s, int16_t finestra, int16_t vecchio) {
   int16_t& tipo = TipoFinestra(s, finestra);
   s.CodiceMessaggio = ControlloRisultatiTipo(s, tipo);

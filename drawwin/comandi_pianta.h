@@ -22,11 +22,10 @@ int16_t ControlloRisultatiTipo(const Sessione& s, int16_t tipo);
 // be shown.
 bool ControlloTipoEsperto(Sessione& s);
 
-// Steps after the type dialog: the type just chosen (already in TipoDisegno2D) is checked; on a
-// refusal its message is shown and `vecchio` is put back (false). Accepted, the floor follows
-// the type (foundation types on floor 0, others never on 0) and the load combination its range.
-bool ApplicaTipoScelto2D(Sessione& s, int16_t vecchio);
-// The same for drawing window 6 or 7 (its own type and floor).
+// Steps after the type dialog of drawing window 6 or 7: the type just chosen (already in its
+// TipoDisegno2D or 3D) is checked; on a refusal its message is shown and `vecchio` is put back
+// (false). Accepted, the window's floor follows the type (foundation types on floor 0, others
+// never on 0) and the load combination its range.
 bool ApplicaTipoScelto(Sessione& s, int16_t finestra, int16_t vecchio);
 
 // The floor a drawing of that type is shown on, from the window's floor.

@@ -10,10 +10,13 @@
 #include "drawing/piano_grafica.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/vista.h"
+#include "drawing/uscita/salva_immagine.h"
 #include "drawwin/comandi_pianta.h"
+#include "drawwin/dialogo_tipo_disegno.h"
 #include "drawwin/disposizione_grafica.h"
 #include "editors/walls/ui/menu_dati.h"
 #include "model/finestre.h"
+#include "model/impostazioni.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "model/stato_finestre.h"
@@ -21,6 +24,7 @@
 #include "platform/numeri.h"
 #include "platform/qt/twips.h"
 #include "platform/servizi_ui.h"
+#include "shell/comandi/documenti.h"
 #include "shell/didascalie_menu.h"
 #include "shell/documenti_qt.h"
 #include "shell/immagini_barre.h"
@@ -34,6 +38,47 @@ constexpr int Ctrl(int k) { return static_cast<int>(Qt::CTRL) | k; }
 constexpr int Maiusc(int k) { return static_cast<int>(Qt::SHIFT) | k; }
 
 QString Q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+// A procedure both windows register: its name, where "#" stands for 2D or 3D, and what it runs
+// with the number it is called with.
+struct ProceduraComune {
+  const char* nome;
+  void (*esegui)(FinestraDisegno& f, int argomento);
+};
+
+// The picture outputs save this window's drawing, whichever window drew last.
+void FinestraInUso(FinestraDisegno& f) { f.D().FinestraGraficaAttiva = static_cast<int16_t>(f.Numero()); }
+
+constexpr ProceduraComune kProcedureComuni[] = {
+    {"Show#", [](FinestraDisegno& f, int) { f.Mostra(); }},
+    {"ColorePictureBox#", [](FinestraDisegno& f, int) { f.ColoriImmagine(); }},
+    {"ScegliTipoDisegno#", [](FinestraDisegno& f, int) { f.ScegliTipoDisegno(); }},
+    {"ScegliParametriDisegno#", [](FinestraDisegno& f, int scegli) { f.ScegliParametriDisegno(scegli != 0); }},
+    {"ControlloMenu", [](FinestraDisegno& f, int) { f.ControlloMenu(); }},
+    {"AggiornaMenuImmagine", [](FinestraDisegno& f, int) { f.AggiornaMenuImmagine(); }},
+    {"mnuImmagineCopia_Click", [](FinestraDisegno& f, int) { f.CopiaImmagine(); }},
+    {"Legenda#", [](FinestraDisegno& f, int) { f.Legenda(); }},
+    {"ConvertiScalaGrigi", [](FinestraDisegno& f, int) { f.ConvertiScalaGrigi(); }},
+    {"PosizionaControlli", [](FinestraDisegno& f, int) { f.PosizionaControlli(); }},
+    {"AbilitaMenu", [](FinestraDisegno& f, int abilita) { f.AbilitaMenu(abilita != 0); }},
+    {"SalvaFileBMP",
+     [](FinestraDisegno& f, int) {
+       FinestraInUso(f);
+       SalvaFileBMP(f.S(), f.D());
+     }},
+    {"SalvaFileDXF",
+     [](FinestraDisegno& f, int) {
+       FinestraInUso(f);
+       SalvaFileDXF(f.S(), f.D());
+     }},
+    {"DisattivaAnimazione", [](FinestraDisegno& f, int) { f.Animazioni().Ferma(); }},
+};
+
+std::string NomeProcedura(const char* nome, int numero) {
+  std::string n = nome;
+  if (n.back() == '#') n.replace(n.size() - 1, 1, numero == kFinestra3D ? "3D" : "2D");
+  return n;
+}
 
 }  // namespace
 
@@ -63,9 +108,14 @@ FinestraDisegno::FinestraDisegno(int numero, ContestoGrafica contesto)
   D().Finestra(Grafica()).Superficie = &immagine_->Superficie();
   immagine_->Ridimensionata = [this] { Riadatta(); };
   immagine_->Dipinta = [this] { SeguiMotore(); };
+  RegistraProcedureComuni();
 }
 
 FinestraDisegno::~FinestraDisegno() {
+  // A running animation stops and the tools go while the engine still draws on the picture.
+  animazione_.reset();
+  strumenti_.reset();
+  ambiente_.reset();
   FinestraGrafica& f = D().Finestra(Grafica());
   if (f.Superficie == &immagine_->Superficie()) f.Superficie = nullptr;
 }
@@ -143,8 +193,59 @@ void FinestraDisegno::Esegui(const std::function<void()>& comando) {
   }
 }
 
+std::vector<std::string> FinestraDisegno::ProcedureComuni(int numero) {
+  std::vector<std::string> nomi;
+  for (const ProceduraComune& p : kProcedureComuni) nomi.push_back(NomeProcedura(p.nome, numero));
+  return nomi;
+}
+
+void FinestraDisegno::RegistraProcedureComuni() {
+  for (const ProceduraComune& p : kProcedureComuni)
+    RegistraProcedura(NomeProcedura(p.nome, Numero()), [this, esegui = p.esegui](int argomento) { esegui(*this, argomento); });
+}
+
+InsiemiAbilitati FinestraDisegno::Abilitati() const {
+  // The Finestra bar offers the other drawing window, not this one.
+  const bool tre = Grafica() == kFinestra3D;
+  InsiemiAbilitati a;
+  a.Standard = {15, 16, 17, 22, 24, 25, 26, 27, 28, 29, 30, 31};
+  a.Modifica = tre ? std::vector<int>{4, 6, 7, 29} : std::vector<int>{4, 6, 7, 8, 9, 10, 29};
+  a.GestioneFinestre = {1, 2, 3, 5, 6, 7, 8, 9, tre ? 10 : 11, 12, 13, 14, 15, 16, 17, 18, 19};
+  a.Varie = {11, 12, 13};
+  return a;
+}
+
+void FinestraDisegno::CollegaStrumenti(std::unique_ptr<AmbienteDisegno> ambiente) {
+  ambiente_ = std::move(ambiente);
+  strumenti_ = std::make_unique<StrumentiPianta>(S(), D(), *ambiente_, Grafica());
+  immagine_->Premuto = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Premuto(e); }); };
+  immagine_->Mosso = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Mosso(e); }); };
+  immagine_->Rilasciato = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Rilasciato(e); }); };
+}
+
+void FinestraDisegno::AmbienteDisegno::PrendiFuoco() {
+  if (f_.c_.mostra) f_.c_.mostra(f_.Numero());
+}
+
+void FinestraDisegno::AmbienteDisegno::Cursore(const std::string& file) {
+  if (file == cursore_) return;
+  cursore_ = file;
+  f_.immagine_->setCursor(file.empty() ? QCursor(Qt::ArrowCursor) : f_.CursoreFile(file));
+}
+
+void FinestraDisegno::AmbienteDisegno::AggiornaStrumenti() {
+  f_.AggiornaMenuImmagine();
+  if (f_.c_.aggiornaBarre) f_.c_.aggiornaBarre();
+  if (f_.c_.aggiornaNavigatore) f_.c_.aggiornaNavigatore();
+}
+
+bool FinestraDisegno::AmbienteDisegno::FinestraAperta(int numero) const { return f_.c_.aperta && f_.c_.aperta(numero); }
+
 void FinestraDisegno::Attivata() {
   immagine_->Superficie().DrawMode = DisegnoCopia;
+  // A type of one method shows both when both were computed.
+  int16_t& tipo = TipoFinestra(S(), Grafica());
+  if ((tipo == 28 || tipo == 33) && S().Disegno.EntrambiMetodi) tipo = 37;
   Attiva();
   // The picture is drawn again when another drawing window was current or the floor changed
   // since it was drawn last.
@@ -159,7 +260,10 @@ void FinestraDisegno::Attivata() {
 void FinestraDisegno::Disattivata() {
   immagine_->Superficie().DrawMode = DisegnoCopia;
   PulisciBarraDiStato();
+  animazione_->Ferma();
   Disattiva();
+  D().FinestraGraficaAttiva = Grafica();
+  strumenti_->Termina();
 }
 
 QMenu* FinestraDisegno::NuovoMenu(const QString& titolo) {
@@ -237,6 +341,165 @@ void FinestraDisegno::Legenda() {
   if (!elementi) return;
   c_.legenda(Grafica());
   if (c_.mostra) c_.mostra(Numero());
+}
+
+void FinestraDisegno::ScegliTipoDisegno() {
+  Sessione& s = S();
+  StatoDisegno& d = D();
+  d.FinestraGraficaAttiva = Grafica();
+  int16_t& tipo = TipoFinestra(s, Grafica());
+  const int16_t vecchio = tipo;
+  s.CodiceMessaggio = 0;
+  if (!ApriSceltaTipoDisegno(window(), s, d, tipo)) return;
+  if (!ApplicaTipoScelto(s, Grafica(), vecchio)) return;
+  TipoScelto();
+  immagine_->Superficie().Cls();
+  ControlloMenu();
+  Mostra();
+}
+
+void FinestraDisegno::ScegliParametriDisegno(bool daScegliere) {
+  if (daScegliere && c_.parametri) c_.parametri(Grafica());
+  ColoriImmagine();
+  immagine_->Superficie().Cls();
+  Mostra();
+}
+
+void FinestraDisegno::AbilitaMenu(bool abilita) {
+  AbilitaMenu({"mnuOpzioni", "mnuImmagine", "mnuSposta", "mnuFinestra", "mnuGuida"}, abilita);
+}
+
+void FinestraDisegno::AbilitaMenu(std::initializer_list<const char*> nomi, bool abilita) {
+  for (const char* nome : nomi)
+    for (QMenu* m : Menu())
+      if (m->objectName() == QLatin1String(nome)) m->setEnabled(abilita);
+}
+
+void FinestraDisegno::Spunta(std::span<const std::pair<const char*, bool>> voci) {
+  for (const auto& [nome, spunta] : voci)
+    if (QAction* a = Azione(QString::fromUtf8(nome))) a->setChecked(spunta);
+}
+
+void FinestraDisegno::Zoom(int comando) {
+  Sessione& s = S();
+  StatoDisegno& d = D();
+  d.FinestraGraficaAttiva = Grafica();
+  using T = StrumentiPianta::Strumento;
+  switch (comando) {
+    case 0: AttivaStrumento(T::ZoomFinestra); break;
+    case 1:
+    case 2:
+      if (StoricoZoomVuoto(d.Finestra(Grafica()))) return;
+      PulisciBarraDiStato();
+      RichiamaZoom(s, d, comando == 1);
+      break;
+    case 3:
+    case 4:
+      PulisciBarraDiStato();
+      IngrandisciRiduci(s, d, comando == 3);
+      break;
+    // The history is cleared, then the view refitted.
+    case 6: d.Finestra(Grafica()).IndiceZoom = 0; [[fallthrough]];
+    case 5:
+      PulisciBarraDiStato();
+      OttimizzaVista(s, d);
+      break;
+    case 7: AttivaStrumento(T::Pan); break;
+    case 8: AttivaStrumento(T::PanOrtogonale); break;
+    case 9: AttivaStrumento(T::PanTempoReale); break;
+    default: ComandoImmagine(comando); break;
+  }
+}
+
+void FinestraDisegno::AttivaStrumento(StrumentiPianta::Strumento strumento) {
+  if (!strumenti_->Attiva(strumento)) AggiornaMenuImmagine();
+}
+
+void FinestraDisegno::VociTipoEParametri(QMenu* opzioni) {
+  Voce(opzioni, {"mnuOpzioniTipo", "&Tipo di Disegno...", Qt::Key_F12, "TipoDisegno"}, [this] { ScegliTipoDisegno(); });
+  QAction* parametri = Voce(opzioni, {"mnuOpzioniParametri", "Parametri di &Disegno...", Qt::Key_F11, "ParametriDisegno"},
+                            [this] { ScegliParametriDisegno(true); });
+  parametri->setEnabled(static_cast<bool>(c_.parametri));
+  Voce(opzioni, {"mnuOpzioniParametriStandard", "Parametri di Disegno &Standard"}, [this] {
+    Sessione& s = S();
+    LeggiParametriDisegno(s);
+    s.ProgettoModificato = true;
+    AdeguaTipoDisegno(s, D(), TipoFinestra(s, Grafica()));
+    ColoriImmagine();
+    Mostra();
+  });
+}
+
+void FinestraDisegno::VociDirezione(QMenu* opzioni) {
+  Voce(opzioni, {"mnuOpzioniDir", "&Cambia Direzione", Qt::Key_F9, "CambiaDirezione"}, [this] {
+    S().Disegno.DirezioneSismicaX = !S().Disegno.DirezioneSismicaX;
+    D().FinestraGraficaAttiva = Grafica();
+    AggiornaVista(S(), D());
+  });
+  Voce(opzioni, {"mnuOpzioniVerso", "Cambia V&erso", Ctrl(Qt::Key_F9)}, [this] {
+    if (!CambiaVerso(S(), D(), Grafica())) return;
+    D().FinestraGraficaAttiva = Grafica();
+    AggiornaVista(S(), D());
+  });
+}
+
+QMenu* FinestraDisegno::MenuZoomPan(QMenu* immagine) {
+  QMenu* zoom = immagine->addMenu(QStringLiteral("&Zoom"));
+  const VoceGrafica voci[] = {{"mnuImmagineZoomFinestra", "&Finestra", 0, "ZoomFinestra", 0},
+                              {"mnuImmaginePrecedente", "&Precedente", 0, "ZoomPrecedente"},
+                              {"mnuImmagineSuccessivo", "&Successivo"},
+                              {"mnuImmagineIngrandisci", "&Ingrandisci: Zoom +", 0, "Ingrandisci"},
+                              {"mnuImmagineRiduci", "&Riduci: Zoom -", 0, "Riduci"},
+                              {"mnuImmagineOttimizza", "&Tutto: Ottimizza", 0, "Ottimizza"},
+                              {"mnuImmagineOttimizzaCancella", "Ottimizza e Cancella Zoom precedenti"},
+                              {"mnuImmaginePanSposta", "&Spostamento", 0, "Pan", 0},
+                              {"mnuImmaginePanOrto", "&Ortogonale", 0, "PanOrto|", 0},
+                              {"mnuImmaginePanTR", "Tempo &Reale", 0, "", 0}};
+  // Entry k is zoom command k; the last three are the pan's.
+  QMenu* pan = nullptr;
+  for (int comando = 0; const VoceGrafica& v : voci) {
+    if (comando == 7) pan = immagine->addMenu(QStringLiteral("&Pan"));
+    Voce(comando < 7 ? zoom : pan, v, [this, comando] { Zoom(comando); });
+    ++comando;
+  }
+  return pan;
+}
+
+void FinestraDisegno::VociUscita(QMenu* immagine) {
+  Sessione& s = S();
+  StatoDisegno& d = D();
+  const bool tre = Grafica() == kFinestra3D;
+  immagine->addSeparator();
+  Voce(immagine, {"mnuImmagineGrigi", "&Scala di grigi", 0, "GreyScale"}, [this] { ConvertiScalaGrigi(); });
+  Voce(immagine, {"mnuImmagineCopia", tre ? "&Copia negli Appunti" : "Copia negli Appunti", Ctrl(Qt::Key_C), "Copy"},
+       [this] { CopiaImmagine(); });
+  immagine->addSeparator();
+  Voce(immagine, {"mnuImmagineSalvaBMP", "Salva su file &BMP...", 0, "SalvaBmp"}, [this] { EseguiProcedura("SalvaFileBMP"); });
+  Voce(immagine, {"mnuImmagineElaboraBMP", ">    elaborazione files BMP...", 0, "Paint"},
+       [&s] { ApriImmagineBMP(s, ApritoreDesktop()); });
+  Voce(immagine, {"mnuImmagineSalvaDXF", tre ? "Salva su file &DXF..." : "Salva su file D&XF...", 0, "SalvaDxf"},
+       [this] { EseguiProcedura("SalvaFileDXF"); });
+  Voce(immagine, {"mnuImmagineElaboraDXF", ">    elaborazione files DXF...", 0, "Dxf"},
+       [&s] { ApriDisegnoDXF(s, ApritoreDesktop()); });
+  // The legend and the dimensions go into the plan's DXF only.
+  if (!tre)
+    Voce(immagine, {"mnuImmagineLegendaDXF", "Legenda nel file DXF", 0, "", d.LegendaDxf ? 3 : 2},
+         [this, &d] { d.LegendaDxf = Azione(QStringLiteral("mnuImmagineLegendaDXF"))->isChecked(); });
+  Voce(immagine, {"mnuImmagineScalaDXFOut", "Scala per output su file DXF..."}, [&s, &d] { ImpostaScalaDXF(s, d); });
+  if (!tre)
+    Voce(immagine, {"mnuImmagineQuotaDXF", "Quotatura per DXF", 0, "", d.QuoteDxf ? 3 : 2},
+         [this, &d] { d.QuoteDxf = Azione(QStringLiteral("mnuImmagineQuotaDXF"))->isChecked(); });
+  Voce(immagine, {"mnuImmagineNomiEstesi", "Nomi di files BMP e DXF estesi", 0, "", d.Finestra(Grafica()).NomiEstesi ? 3 : 2},
+       [this, &d] { d.Finestra(Grafica()).NomiEstesi = Azione(QStringLiteral("mnuImmagineNomiEstesi"))->isChecked(); });
+}
+
+void FinestraDisegno::MenuAnimazione(std::span<const VoceGrafica> voci, GanciAnimazione ganci) {
+  QMenu* animazione = MenuDi("mnuAnimazione", "&Animazione");
+  std::vector<QAction*> azioni;
+  for (int16_t k = 1; const VoceGrafica& v : voci)
+    azioni.push_back(Voce(animazione, v, [this, voce = k++] { animazione_->Scegli(voce); }));
+  animazione_ = std::make_unique<AnimazioneFinestra>(S(), D(), Grafica(), std::move(ganci));
+  animazione_->ImpostaVoci(std::move(azioni));
 }
 
 QMenu* FinestraDisegno::MenuDi(const char* nome, const char* titolo) {

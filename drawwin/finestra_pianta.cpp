@@ -7,29 +7,23 @@
 #include "drawing/aggiornamento.h"
 #include "drawing/piano_grafica.h"
 #include "drawing/tipi_disegno.h"
-#include "drawing/uscita/salva_immagine.h"
 #include "drawing/vista.h"
 #include "drawwin/comandi_pianta.h"
-#include "drawwin/dialogo_tipo_disegno.h"
 #include "editors/elements/ui/finestra_solai.h"
 #include "model/stato_finestre.h"
 #include "platform/cartelle.h"
 #include "platform/qt/griglia_qt.h"
 #include "model/finestre.h"
-#include "model/impostazioni.h"
 #include "model/messaggi.h"
 #include "model/sessione.h"
 #include "platform/servizi_ui.h"
 #include "report/finestra_relazione.h"
 #include "report/relazione.h"
-#include "shell/comandi/documenti.h"
-#include "shell/documenti_qt.h"
 
 namespace rasolt {
 
 namespace {
 
-constexpr int Ctrl(int k) { return static_cast<int>(Qt::CTRL) | k; }
 constexpr int Maiusc(int k) { return static_cast<int>(Qt::SHIFT) | k; }
 
 // The side toolbar: index, short label, tooltip, check button; 0 a separator.
@@ -56,56 +50,39 @@ constexpr VoceBarraLaterale kPulsanti[] = {
 
 }  // namespace
 
-// What the mouse tools ask of the window.
-class FinestraPianta::Ambiente : public AmbienteStrumenti {
+// What the mouse tools ask of the plan besides what any drawing window answers.
+class FinestraPianta::Ambiente : public AmbienteDisegno {
  public:
-  explicit Ambiente(FinestraPianta& f) : f_(f) {}
-  void PrendiFuoco() override {
-    if (f_.c_.mostra) f_.c_.mostra(kNumero);
-  }
-  void Cursore(const std::string& file) override {
-    if (file == cursore_) return;
-    cursore_ = file;
-    f_.immagine_->setCursor(file.empty() ? QCursor(Qt::ArrowCursor) : f_.CursoreFile(file));
-  }
+  explicit Ambiente(FinestraPianta& f) : AmbienteDisegno(f), p_(f) {}
   void Coordinate(const std::string& testo, bool visibile) override {
-    QLabel* l = f_.lblCoordinate_;
+    QLabel* l = p_.lblCoordinate_;
     l->setText(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
-    if (l->isVisible() != visibile) f_.PosizionaControlli();
+    if (l->isVisible() != visibile) p_.PosizionaControlli();
   }
   void AggiornaStrumenti() override {
-    f_.AggiornaMenuImmagine();
-    if (f_.c_.aggiornaBarre) f_.c_.aggiornaBarre();
-    if (f_.c_.aggiornaNavigatore) f_.c_.aggiornaNavigatore();
-    f_.AggiornaToolbar2d();
+    AmbienteDisegno::AggiornaStrumenti();
+    p_.AggiornaToolbar2d();
   }
-  bool FinestraAperta(int numero) const override { return f_.c_.aperta && f_.c_.aperta(numero); }
   void RicostruisciGriglia(int numero) override {
-    if (FinestraFiglia* w = f_.c_.aperta ? f_.c_.aperta(numero) : nullptr) w->EseguiProcedura("RicostruisciGriglia");
+    if (FinestraFiglia* w = p_.c_.aperta ? p_.c_.aperta(numero) : nullptr) w->EseguiProcedura("RicostruisciGriglia");
   }
-  void AggiornaGrigliaSolai(const std::string& testo) override { f_.AggiornaGrigliaSolai(testo); }
+  void AggiornaGrigliaSolai(const std::string& testo) override { p_.AggiornaGrigliaSolai(testo); }
   void SegnaVertice(Sessione& s, StatoDisegno& d, const Punto* vertice) override {
-    pianta_.Segna(s, d, f_.immagine_->Superficie(), vertice);
+    pianta_.Segna(s, d, p_.immagine_->Superficie(), vertice);
   }
-
 
  private:
-  FinestraPianta& f_;
-  std::string cursore_;
+  FinestraPianta& p_;
   PiantaMemorizzata pianta_;
 };
 
-FinestraPianta::FinestraPianta(ContestoGrafica contesto)
-    : FinestraDisegno(kNumero, std::move(contesto)), ambiente_(std::make_unique<Ambiente>(*this)),
-      strumenti_(std::make_unique<StrumentiPianta>(S(), D(), *ambiente_)) {
+FinestraPianta::FinestraPianta(ContestoGrafica contesto) : FinestraDisegno(kNumero, std::move(contesto)) {
+  CollegaStrumenti(std::make_unique<Ambiente>(*this));
   setWindowTitle(QStringLiteral("Grafica 2D"));
   CostruisciMenu();
   CostruisciBarraLaterale();
   RegistraProcedure();
   immagine_->Rotellina = [this](int rotazione, const EventoPuntatore&) { MouseWheel2d(rotazione); };
-  immagine_->Premuto = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Premuto(e); }); };
-  immagine_->Mosso = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Mosso(e); }); };
-  immagine_->Rilasciato = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Rilasciato(e); }); };
   // Load: a new plan window shows the materials of the walls of floor 1.
   Sessione& s = S();
   s.PianoGrafica2D = 1;
@@ -122,91 +99,34 @@ FinestraPianta::FinestraPianta(ContestoGrafica contesto)
 FinestraPianta::~FinestraPianta() = default;
 
 std::vector<std::string> FinestraPianta::Procedure() {
-  return {"Show2D",          "ColorePictureBox2D",      "ScegliTipoDisegno2D", "ScegliParametriDisegno2D",
-          "ControlloMenu",   "AggiornaMenuImmagine",    "AggiornaToolbar2d",   "mnuImmagineCopia_Click",
-          "Legenda2D",       "ConvertiScalaGrigi",      "PosizionaControlli",  "AbilitaMenu",
-          "SalvaFileBMP",    "SalvaFileDXF",            "MouseWheel2d",        "SelezionaFinestra",
-          "SelezionaSingola", "mnuImmagineDesel_Click", "DisattivaAnimazione"};
-}
-
-InsiemiAbilitati FinestraPianta::Abilitati() const {
-  InsiemiAbilitati a;
-  a.Standard = {15, 16, 17, 22, 24, 25, 26, 27, 28, 29, 30, 31};
-  a.Modifica = {4, 6, 7, 8, 9, 10, 29};
-  a.GestioneFinestre = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-  a.Varie = {11, 12, 13};
-  return a;
+  std::vector<std::string> nomi = ProcedureComuni(kNumero);
+  nomi.insert(nomi.end(), {"AggiornaToolbar2d", "MouseWheel2d", "SelezionaFinestra", "SelezionaSingola",
+                           "mnuImmagineDesel_Click"});
+  return nomi;
 }
 
 void FinestraPianta::RegistraProcedure() {
-  RegistraProcedura("Show2D", [this](int) { Show2D(); });
-  RegistraProcedura("ColorePictureBox2D", [this](int) { ColoriImmagine(); });
-  RegistraProcedura("ScegliTipoDisegno2D", [this](int) { ScegliTipoDisegno2D(); });
-  RegistraProcedura("ScegliParametriDisegno2D", [this](int scegli) { ScegliParametriDisegno2D(scegli != 0); });
-  RegistraProcedura("ControlloMenu", [this](int) { ControlloMenu(); });
-  RegistraProcedura("AggiornaMenuImmagine", [this](int) { AggiornaMenuImmagine(); });
   RegistraProcedura("AggiornaToolbar2d", [this](int) { AggiornaToolbar2d(); });
-  RegistraProcedura("mnuImmagineCopia_Click", [this](int) { CopiaImmagine(); });
-  RegistraProcedura("Legenda2D", [this](int) { Legenda2D(); });
-  RegistraProcedura("ConvertiScalaGrigi", [this](int) { ConvertiScalaGrigi(); });
-  RegistraProcedura("PosizionaControlli", [this](int) { PosizionaControlli(); });
-  RegistraProcedura("AbilitaMenu", [this](int abilita) {
-    for (const char* nome : {"mnuOpzioni", "mnuImmagine", "mnuSposta", "mnuFinestra", "mnuGuida"})
-      for (QMenu* m : Menu())
-        if (m->objectName() == QLatin1String(nome)) m->setEnabled(abilita != 0);
-  });
-  RegistraProcedura("SalvaFileBMP", [this](int) { SalvaFileBMP(S(), D()); });
-  RegistraProcedura("SalvaFileDXF", [this](int) { SalvaFileDXF(S(), D()); });
   RegistraProcedura("MouseWheel2d", [this](int rotazione) { MouseWheel2d(rotazione); });
   RegistraProcedura("SelezionaFinestra", [this](int) { SelezionaFinestra(); });
   RegistraProcedura("SelezionaSingola", [this](int) { SelezionaSingola(); });
   RegistraProcedura("mnuImmagineDesel_Click", [this](int) { Deseleziona(); });
-  RegistraProcedura("DisattivaAnimazione", [this](int) { animazione_->Ferma(); });
 }
 
 void FinestraPianta::CostruisciMenu() {
-  Sessione& s = S();
   StatoDisegno& d = D();
-  const auto menu = [this](const char* nome, const char* titolo) { return MenuDi(nome, titolo); };
-  const auto sotto = [this](QMenu* m, const char* titolo) { return m->addMenu(QString::fromUtf8(titolo)); };
+  const auto sotto = [](QMenu* m, const char* titolo) { return m->addMenu(QString::fromUtf8(titolo)); };
 
   MenuFile(Maiusc(Qt::Key_F12));
 
-  QMenu* opzioni = menu("mnuOpzioni", "&Opzioni");
-  Voce(opzioni, {"mnuOpzioniTipo", "&Tipo di Disegno...", Qt::Key_F12, "TipoDisegno"}, [this] { ScegliTipoDisegno2D(); });
-  QAction* parametri = Voce(opzioni, {"mnuOpzioniParametri", "Parametri di &Disegno...", Qt::Key_F11, "ParametriDisegno"},
-                            [this] { ScegliParametriDisegno2D(true); });
-  parametri->setEnabled(static_cast<bool>(c_.parametri));
-  Voce(opzioni, {"mnuOpzioniParametriStandard", "Parametri di Disegno &Standard"}, [this, &s, &d] {
-    LeggiParametriDisegno(s);
-    s.ProgettoModificato = true;
-    AdeguaTipoDisegno(s, d, s.Disegno.TipoDisegno2D);
-    ColoriImmagine();
-    Show2D();
-  });
-  Voce(opzioni, {"mnuOpzioniDir", "&Cambia Direzione", Qt::Key_F9, "CambiaDirezione"}, [this, &s] {
-    s.Disegno.DirezioneSismicaX = !s.Disegno.DirezioneSismicaX;
-    AggiornaVistaMotore();
-  });
-  Voce(opzioni, {"mnuOpzioniVerso", "Cambia V&erso", Ctrl(Qt::Key_F9)}, [this, &s, &d] {
-    if (CambiaVerso(s, d)) AggiornaVistaMotore();
-  });
+  QMenu* opzioni = MenuDi("mnuOpzioni", "&Opzioni");
+  VociTipoEParametri(opzioni);
+  VociDirezione(opzioni);
   opzioni->addSeparator();
   Voce(opzioni, {"mnuOpzioniStrumenti", "&Barra degli Strumenti", 0, "", 1}, [this] { CommutaBarra(); });
 
-  QMenu* immagine = menu("mnuImmagine", "&Immagine");
-  QMenu* zoom = sotto(immagine, "&Zoom");
-  Voce(zoom, {"mnuImmagineZoomFinestra", "&Finestra", 0, "ZoomFinestra", 0}, [this] { Zoom(0); });
-  Voce(zoom, {"mnuImmaginePrecedente", "&Precedente", 0, "ZoomPrecedente"}, [this] { Zoom(1); });
-  Voce(zoom, {"mnuImmagineSuccessivo", "&Successivo"}, [this] { Zoom(2); });
-  Voce(zoom, {"mnuImmagineIngrandisci", "&Ingrandisci: Zoom +", 0, "Ingrandisci"}, [this] { Zoom(3); });
-  Voce(zoom, {"mnuImmagineRiduci", "&Riduci: Zoom -", 0, "Riduci"}, [this] { Zoom(4); });
-  Voce(zoom, {"mnuImmagineOttimizza", "&Tutto: Ottimizza", 0, "Ottimizza"}, [this] { Zoom(5); });
-  Voce(zoom, {"mnuImmagineOttimizzaCancella", "Ottimizza e Cancella Zoom precedenti"}, [this] { Zoom(6); });
-  QMenu* pan = sotto(immagine, "&Pan");
-  Voce(pan, {"mnuImmaginePanSposta", "&Spostamento", 0, "Pan", 0}, [this] { Zoom(7); });
-  Voce(pan, {"mnuImmaginePanOrto", "&Ortogonale", 0, "PanOrto|", 0}, [this] { Zoom(8); });
-  Voce(pan, {"mnuImmaginePanTR", "Tempo &Reale", 0, "", 0}, [this] { Zoom(9); });
+  QMenu* immagine = MenuDi("mnuImmagine", "&Immagine");
+  QMenu* pan = MenuZoomPan(immagine);
   Voce(pan, {"mnuImmagineAutoPan", "&Automatico", 0, "AutoPan|", 0}, [this, &d] {
     d.PanAutomatico = !d.PanAutomatico;
     AggiornaMenuImmagine();
@@ -247,44 +167,23 @@ void FinestraPianta::CostruisciMenu() {
   Voce(immagine, {"mnuImmagineSelFin", "Seleziona: Fin&estra", 0, "Seleziona", 0}, [this] { Zoom(15); });
   Voce(immagine, {"mnuImmagineSelSing", ">    Singola", 0, "", 0}, [this] { Zoom(16); });
   Voce(immagine, {"mnuImmagineDesel", "Desele&ziona", 0, "Deseleziona"}, [this] { Zoom(17); });
-  immagine->addSeparator();
-  Voce(immagine, {"mnuImmagineGrigi", "&Scala di grigi", 0, "GreyScale"}, [this] { ConvertiScalaGrigi(); });
-  Voce(immagine, {"mnuImmagineCopia", "Copia negli Appunti", Ctrl(Qt::Key_C), "Copy"}, [this] { CopiaImmagine(); });
-  immagine->addSeparator();
-  Voce(immagine, {"mnuImmagineSalvaBMP", "Salva su file &BMP...", 0, "SalvaBmp"}, [&s, &d] { SalvaFileBMP(s, d); });
-  Voce(immagine, {"mnuImmagineElaboraBMP", ">    elaborazione files BMP...", 0, "Paint"},
-       [&s] { ApriImmagineBMP(s, ApritoreDesktop()); });
-  Voce(immagine, {"mnuImmagineSalvaDXF", "Salva su file D&XF...", 0, "SalvaDxf"}, [&s, &d] { SalvaFileDXF(s, d); });
-  Voce(immagine, {"mnuImmagineElaboraDXF", ">    elaborazione files DXF...", 0, "Dxf"},
-       [&s] { ApriDisegnoDXF(s, ApritoreDesktop()); });
-  Voce(immagine, {"mnuImmagineLegendaDXF", "Legenda nel file DXF", 0, "", d.LegendaDxf ? 3 : 2},
-       [this, &d] { d.LegendaDxf = Azione(QStringLiteral("mnuImmagineLegendaDXF"))->isChecked(); });
-  Voce(immagine, {"mnuImmagineScalaDXFOut", "Scala per output su file DXF..."}, [&s, &d] { ImpostaScalaDXF(s, d); });
-  Voce(immagine, {"mnuImmagineQuotaDXF", "Quotatura per DXF", 0, "", d.QuoteDxf ? 3 : 2},
-       [this, &d] { d.QuoteDxf = Azione(QStringLiteral("mnuImmagineQuotaDXF"))->isChecked(); });
-  Voce(immagine, {"mnuImmagineNomiEstesi", "Nomi di files BMP e DXF estesi", 0, "", d.Finestra2D.NomiEstesi ? 3 : 2},
-       [this, &d] { d.Finestra2D.NomiEstesi = Azione(QStringLiteral("mnuImmagineNomiEstesi"))->isChecked(); });
+  VociUscita(immagine);
 
   MenuSposta();
 
-  QMenu* animazione = menu("mnuAnimazione", "&Animazione");
   const VoceGrafica animazioni[] = {{"mnuAnimazioneAllineamenti", "&Allineamenti", 0, "", 0},
                                     {"mnuAnimazioneDirezioni", "Direzioni &X / Y", 0, "", 0},
                                     {"mnuAnimazioneVerso", "&Verso", 0, "", 0},
                                     {"mnuAnimazionePiani", "&Spostamento tra piani", 0, "", 0},
                                     {"mnuAnimazioneSismica", "&Direzione Sismica", 0, "", 0},
                                     {"mnuAnimazioneStatiLimite", "Stati &Limite Elast.-Fess.-Ult. (Por)", 0, "", 0}};
-  std::vector<QAction*> voci;
-  for (int16_t k = 1; const VoceGrafica& v : animazioni)
-    voci.push_back(Voce(animazione, v, [this, voce = k++] { animazione_->Scegli(voce); }));
   GanciAnimazione ganci;
   ganci.ridisegna = [this] {
     ControlloMenu();
-    Show2D();
+    Mostra();
   };
-  ganci.blocca = [this](bool inCorso) { EseguiProcedura("AbilitaMenu", inCorso ? 0 : 1); };
-  animazione_ = std::make_unique<AnimazioneFinestra>(s, d, kFinestra2D, std::move(ganci));
-  animazione_->ImpostaVoci(std::move(voci));
+  ganci.blocca = [this](bool inCorso) { AbilitaMenu(!inCorso); };
+  MenuAnimazione(animazioni, std::move(ganci));
 
   MenuFinestra();
   MenuGuida();
@@ -339,26 +238,6 @@ void FinestraPianta::AggiornaVistaMotore() {
   AggiornaVista(S(), D());
 }
 
-void FinestraPianta::ScegliTipoDisegno2D() {
-  Sessione& s = S();
-  StatoDisegno& d = D();
-  d.FinestraGraficaAttiva = Grafica();
-  const int16_t vecchio = s.Disegno.TipoDisegno2D;
-  s.CodiceMessaggio = 0;
-  if (!ApriSceltaTipoDisegno(window(), s, d, s.Disegno.TipoDisegno2D)) return;
-  if (!ApplicaTipoScelto2D(s, vecchio)) return;
-  immagine_->Superficie().Cls();
-  ControlloMenu();
-  Show2D();
-}
-
-void FinestraPianta::ScegliParametriDisegno2D(bool daScegliere) {
-  if (daScegliere && c_.parametri) c_.parametri(Grafica());
-  ColoriImmagine();
-  immagine_->Superficie().Cls();
-  Show2D();
-}
-
 void FinestraPianta::AggiornaMenuImmagine() {
   const StatoDisegno& d = D();
   const std::pair<const char*, bool> voci[] = {
@@ -380,8 +259,7 @@ void FinestraPianta::AggiornaMenuImmagine() {
       {"mnuImmagineSelFin", d.SelezioneFinestra},
       {"mnuImmagineSelSing", d.SelezioneSingola},
   };
-  for (const auto& [nome, spunta] : voci)
-    if (QAction* a = Azione(QString::fromUtf8(nome))) a->setChecked(spunta);
+  Spunta(voci);
 }
 
 void FinestraPianta::AggiornaToolbar2d() {
@@ -392,45 +270,16 @@ void FinestraPianta::AggiornaToolbar2d() {
     if (QAction* a = PulsanteLaterale(indice)) a->setChecked(premuto);
 }
 
-void FinestraPianta::Legenda2D() { Legenda(); }
-
-void FinestraPianta::Zoom(int comando) {
-  Sessione& s = S();
-  StatoDisegno& d = D();
-  d.FinestraGraficaAttiva = Grafica();
+void FinestraPianta::ComandoImmagine(int comando) {
   using T = StrumentiPianta::Strumento;
-  // A refused tool leaves the ticks as the flags are (the entry clicked had ticked itself).
-  const auto strumento = [this](T t) {
-    if (!strumenti_->Attiva(t)) AggiornaMenuImmagine();
-  };
   switch (comando) {
-    case 0: strumento(T::ZoomFinestra); break;
-    case 1:
-    case 2:
-      if (StoricoZoomVuoto(d.Finestra2D)) return;
-      PulisciBarraDiStato();
-      RichiamaZoom(s, d, comando == 1);
-      break;
-    case 3:
-    case 4:
-      PulisciBarraDiStato();
-      IngrandisciRiduci(s, d, comando == 3);
-      break;
-    case 6: d.Finestra2D.IndiceZoom = 0; [[fallthrough]];
-    case 5:
-      PulisciBarraDiStato();
-      OttimizzaVista(s, d);
-      break;
-    case 7: strumento(T::Pan); break;
-    case 8: strumento(T::PanOrtogonale); break;
-    case 9: strumento(T::PanTempoReale); break;
-    case 10: strumento(T::DistanzaPunti); break;
-    case 11: strumento(T::DistanzaBaricentri); break;
-    case 12: strumento(T::DistanzaVertici); break;
-    case 13: strumento(T::Area); break;
-    case 14: strumento(T::Sezione); break;
-    case 15: strumento(T::SelezioneMenu); break;
-    case 16: strumento(T::SelezionaSingola); break;
+    case 10: AttivaStrumento(T::DistanzaPunti); break;
+    case 11: AttivaStrumento(T::DistanzaBaricentri); break;
+    case 12: AttivaStrumento(T::DistanzaVertici); break;
+    case 13: AttivaStrumento(T::Area); break;
+    case 14: AttivaStrumento(T::Sezione); break;
+    case 15: AttivaStrumento(T::SelezioneMenu); break;
+    case 16: AttivaStrumento(T::SelezionaSingola); break;
     case 17: Deseleziona(); break;
     default: break;
   }
@@ -480,7 +329,7 @@ void FinestraPianta::PremiPulsanteLaterale(int indice) {
         AggiornaVistaMotore();
       } else {
         PosizionaControlli();
-        Show2D();
+        Mostra();
       }
       return;
     }
@@ -506,24 +355,12 @@ void FinestraPianta::CommutaBarra() {
   barra_->setVisible(a && a->isChecked());
   PosizionaControlli();
   immagine_->Superficie().Cls();
-  Show2D();
+  Mostra();
 }
 
 void FinestraPianta::MouseWheel2d(int rotazione) {
   D().FinestraGraficaAttiva = Grafica();
   IngrandisciRiduci(S(), D(), rotazione >= 1);
-}
-
-void FinestraPianta::Attiva() {
-  Sessione& s = S();
-  if ((s.Disegno.TipoDisegno2D == 28 || s.Disegno.TipoDisegno2D == 33) && s.Disegno.EntrambiMetodi)
-    s.Disegno.TipoDisegno2D = 37;
-}
-
-void FinestraPianta::Disattiva() {
-  animazione_->Ferma();
-  D().FinestraGraficaAttiva = Grafica();
-  strumenti_->Termina();
 }
 
 }  // namespace rasolt

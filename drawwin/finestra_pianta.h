@@ -2,13 +2,10 @@
 // The plan window, window 6: the drawing type TipoDisegno2D of floor PianoGrafica2D in its
 // picture, with the menus of type, view, zoom and pan, measures, insertion, selection, pictures
 // and floors, the side toolbar and the mouse tools.
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "drawwin/animazione_finestra.h"
 #include "drawwin/finestra_disegno.h"
-#include "drawwin/strumenti_pianta.h"
 
 namespace rasolt {
 
@@ -21,18 +18,11 @@ class FinestraPianta : public FinestraDisegno {
 
   // The procedures the toolbars and the other windows call by name.
   static std::vector<std::string> Procedure();
-  InsiemiAbilitati Abilitati() const override;
 
   QAction* PulsanteLaterale(int indice) const;
-  StrumentiPianta& Strumenti() { return *strumenti_; }
-  AnimazioneFinestra& Animazioni() { return *animazione_; }
 
-  void Show2D() { Mostra(); }
-  void ScegliTipoDisegno2D();
-  void ScegliParametriDisegno2D(bool daScegliere);
-  void AggiornaMenuImmagine();
+  void AggiornaMenuImmagine() override;
   void AggiornaToolbar2d();
-  void Legenda2D();
   void PremiPulsanteLaterale(int indice);
   void MouseWheel2d(int rotazione);
   void SelezionaFinestra();
@@ -45,24 +35,19 @@ class FinestraPianta : public FinestraDisegno {
 
  protected:
   bool CoordinateVisibili() const override;
-  void Attiva() override;
-  void Disattiva() override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  // The measure, insertion and selection commands of the picture menu (10 ... 17).
+  void ComandoImmagine(int comando) override;
 
  private:
   void CostruisciMenu();
   void CostruisciBarraLaterale();
   void RegistraProcedure();
-  // Runs a command with the status bar cleared first.
-  void Zoom(int comando);
   void Informazioni();
   void CommutaBarra();
   void AggiornaVistaMotore();
 
   class Ambiente;
-  std::unique_ptr<Ambiente> ambiente_;
-  std::unique_ptr<StrumentiPianta> strumenti_;
-  std::unique_ptr<AnimazioneFinestra> animazione_;
 };
 
 }  // namespace rasolt

@@ -10,24 +10,17 @@
 
 #include "drawing/aggiornamento.h"
 #include "drawing/tipi_disegno.h"
-#include "drawing/uscita/salva_immagine.h"
 #include "drawing/ui/casella_numerica.h"
 #include "drawing/vista.h"
 #include "drawwin/comandi_pianta.h"
-#include "drawwin/dialogo_tipo_disegno.h"
 #include "model/finestre.h"
-#include "model/impostazioni.h"
 #include "model/sessione.h"
 #include "model/stato_finestre.h"
 #include "platform/qt/twips.h"
-#include "shell/comandi/documenti.h"
-#include "shell/documenti_qt.h"
 
 namespace rasolt {
 
 namespace {
-
-constexpr int Ctrl(int k) { return static_cast<int>(Qt::CTRL) | k; }
 
 // The view boxes: label, tooltip, text at design.
 struct VoceCasella {
@@ -48,33 +41,8 @@ bool SenzaProspetto(int16_t t) {
 
 }  // namespace
 
-// What the mouse tools ask of the window.
-class FinestraVista3D::Ambiente : public AmbienteStrumenti {
- public:
-  explicit Ambiente(FinestraVista3D& f) : f_(f) {}
-  void PrendiFuoco() override {
-    if (f_.c_.mostra) f_.c_.mostra(kNumero);
-  }
-  void Cursore(const std::string& file) override {
-    if (file == cursore_) return;
-    cursore_ = file;
-    f_.immagine_->setCursor(file.empty() ? QCursor(Qt::ArrowCursor) : f_.CursoreFile(file));
-  }
-  void AggiornaStrumenti() override {
-    f_.AggiornaMenuImmagine();
-    if (f_.c_.aggiornaBarre) f_.c_.aggiornaBarre();
-    if (f_.c_.aggiornaNavigatore) f_.c_.aggiornaNavigatore();
-  }
-  bool FinestraAperta(int numero) const override { return f_.c_.aperta && f_.c_.aperta(numero); }
-
- private:
-  FinestraVista3D& f_;
-  std::string cursore_;
-};
-
-FinestraVista3D::FinestraVista3D(ContestoGrafica contesto)
-    : FinestraDisegno(kNumero, std::move(contesto)), ambiente_(std::make_unique<Ambiente>(*this)),
-      strumenti_(std::make_unique<StrumentiPianta>(S(), D(), *ambiente_, kFinestra3D)) {
+FinestraVista3D::FinestraVista3D(ContestoGrafica contesto) : FinestraDisegno(kNumero, std::move(contesto)) {
+  CollegaStrumenti(std::make_unique<AmbienteDisegno>(*this));
   setWindowTitle(QStringLiteral("Grafica 3D"));
   const double tpp = TwipsPerPixel(this);
   resize(Pixel(6168, tpp), Pixel(4332, tpp));
@@ -86,9 +54,6 @@ FinestraVista3D::FinestraVista3D(ContestoGrafica contesto)
   immagine_->Rotellina = [this](int rotazione, const EventoPuntatore& e) {
     MouseWheel3d(static_cast<int16_t>((e.tasti & 1 ? 4 : 0) | (e.tasti & 2 ? 8 : 0)), rotazione);
   };
-  immagine_->Premuto = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Premuto(e); }); };
-  immagine_->Mosso = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Mosso(e); }); };
-  immagine_->Rilasciato = [this](const EventoPuntatore& e) { Esegui([&] { strumenti_->Rilasciato(e); }); };
   // Load: the materials of floor 1, the angle box in use, the view point into the boxes and
   // kept, to come back when the window closes.
   Sessione& s = S();
@@ -116,60 +81,14 @@ FinestraVista3D::~FinestraVista3D() {
 }
 
 std::vector<std::string> FinestraVista3D::Procedure() {
-  return {"Show3D",
-          "ColorePictureBox3D",
-          "ScegliTipoDisegno3D",
-          "ScegliParametriDisegno3D",
-          "ControlloMenu",
-          "AggiornaMenuImmagine",
-          "mnuImmagineCopia_Click",
-          "Legenda3D",
-          "ConvertiScalaGrigi",
-          "PosizionaControlli",
-          "AbilitaMenu",
-          "SalvaFileBMP",
-          "SalvaFileDXF",
-          "AggiornaPulsantiVista",
-          "ControlloCoordinate",
-          "ControlloAnimazione",
-          "PuntoDiVista",
-          "ImmagineProspetto",
-          "ImpostaProspetto",
-          "mnuOpzioniVistaAssonometria_Click",
-          "mnuOpzioniVistaProspettiva_Click",
-          "ImpostaVistaStandard",
-          "DisattivaAnimazione"};
-}
-
-InsiemiAbilitati FinestraVista3D::Abilitati() const {
-  InsiemiAbilitati a;
-  a.Standard = {15, 16, 17, 22, 24, 25, 26, 27, 28, 29, 30, 31};
-  a.Modifica = {4, 6, 7, 29};
-  a.GestioneFinestre = {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19};
-  a.Varie = {11, 12, 13};
-  return a;
+  std::vector<std::string> nomi = ProcedureComuni(kNumero);
+  nomi.insert(nomi.end(), {"AggiornaPulsantiVista", "ControlloCoordinate", "ControlloAnimazione", "PuntoDiVista",
+                           "ImmagineProspetto", "ImpostaProspetto", "mnuOpzioniVistaAssonometria_Click",
+                           "mnuOpzioniVistaProspettiva_Click", "ImpostaVistaStandard"});
+  return nomi;
 }
 
 void FinestraVista3D::RegistraProcedure() {
-  RegistraProcedura("Show3D", [this](int) { Show3D(); });
-  RegistraProcedura("ColorePictureBox3D", [this](int) { ColoriImmagine(); });
-  RegistraProcedura("ScegliTipoDisegno3D", [this](int) { ScegliTipoDisegno3D(); });
-  RegistraProcedura("ScegliParametriDisegno3D", [this](int scegli) { ScegliParametriDisegno3D(scegli != 0); });
-  RegistraProcedura("ControlloMenu", [this](int) { ControlloMenu(); });
-  RegistraProcedura("AggiornaMenuImmagine", [this](int) { AggiornaMenuImmagine(); });
-  RegistraProcedura("mnuImmagineCopia_Click", [this](int) { CopiaImmagine(); });
-  RegistraProcedura("Legenda3D", [this](int) { Legenda3D(); });
-  RegistraProcedura("ConvertiScalaGrigi", [this](int) { ConvertiScalaGrigi(); });
-  RegistraProcedura("PosizionaControlli", [this](int) { PosizionaControlli(); });
-  RegistraProcedura("AbilitaMenu", [this](int abilita) { AbilitaMenu(abilita != 0); });
-  RegistraProcedura("SalvaFileBMP", [this](int) {
-    D().FinestraGraficaAttiva = Grafica();
-    SalvaFileBMP(S(), D());
-  });
-  RegistraProcedura("SalvaFileDXF", [this](int) {
-    D().FinestraGraficaAttiva = Grafica();
-    SalvaFileDXF(S(), D());
-  });
   RegistraProcedura("AggiornaPulsantiVista", [this](int) { AggiornaPulsantiVista(); });
   RegistraProcedura("ControlloCoordinate", [this](int abilita) { ControlloCoordinate(abilita != 0); });
   RegistraProcedura("ControlloAnimazione", [this](int) { ControlloAnimazione(); });
@@ -182,7 +101,6 @@ void FinestraVista3D::RegistraProcedure() {
   RegistraProcedura("mnuOpzioniVistaAssonometria_Click", [this](int) { Proiezione(0); });
   RegistraProcedura("mnuOpzioniVistaProspettiva_Click", [this](int) { Proiezione(1); });
   RegistraProcedura("ImpostaVistaStandard", [this](int) { VistaStandard(); });
-  RegistraProcedura("DisattivaAnimazione", [this](int) { animazione_->Ferma(); });
 }
 
 void FinestraVista3D::CostruisciIntestazione() {
@@ -231,14 +149,14 @@ void FinestraVista3D::CostruisciIntestazione() {
     c->SuInvio = [this, k, c] {
       const EsitoCasellaVista e = InvioCasellaVista(D(), k, c->Testo());
       c->ImpostaTesto(e.testo);
-      if (e.accettato) Show3D();
+      if (e.accettato) Mostra();
     };
     c->SuUscita = [this, k, c] {
       // Closing or loading: the boxes no longer change the view.
       if (caricamento_ || scaricata_) return;
       const EsitoCasellaVista e = UscitaCasellaVista(D(), k, c->Testo());
       c->ImpostaTesto(e.testo);
-      if (e.accettato) Show3D();
+      if (e.accettato) Mostra();
     };
     c->SuEsc = [this, k, c] { c->ImpostaTesto(TestoCasellaVista(D(), k)); };
     c->installEventFilter(this);
@@ -281,24 +199,12 @@ void FinestraVista3D::Casella(int16_t casella, const std::string& testo) {
 }
 
 void FinestraVista3D::CostruisciMenu() {
-  Sessione& s = S();
   StatoDisegno& d = D();
-  const auto sotto = [](QMenu* m, const char* titolo) { return m->addMenu(QString::fromUtf8(titolo)); };
 
   MenuFile(0);
 
   QMenu* opzioni = MenuDi("mnuOpzioni", "&Opzioni");
-  Voce(opzioni, {"mnuOpzioniTipo", "&Tipo di Disegno...", Qt::Key_F12, "TipoDisegno"}, [this] { ScegliTipoDisegno3D(); });
-  QAction* parametri = Voce(opzioni, {"mnuOpzioniParametri", "Parametri di &Disegno...", Qt::Key_F11, "ParametriDisegno"},
-                            [this] { ScegliParametriDisegno3D(true); });
-  parametri->setEnabled(static_cast<bool>(c_.parametri));
-  Voce(opzioni, {"mnuOpzioniParametriStandard", "Parametri di Disegno &Standard"}, [this, &s, &d] {
-    LeggiParametriDisegno(s);
-    s.ProgettoModificato = true;
-    AdeguaTipoDisegno(s, d, s.Disegno.TipoDisegno3D);
-    ColoriImmagine();
-    Show3D();
-  });
+  VociTipoEParametri(opzioni);
   opzioni->addSeparator();
   Voce(opzioni, {"mnuOpzioniVistaStandard", "Punto di &Vista (o Direzione di proiezione) Standard"},
        [this] { VistaStandard(); });
@@ -307,48 +213,15 @@ void FinestraVista3D::CostruisciMenu() {
   Voce(opzioni, {"mnuOpzioniVistaProspettiva", ">    Prospettiva", 0, "", d.Prospettiva3D == 1 ? 3 : 2},
        [this] { Proiezione(1); });
   opzioni->addSeparator();
-  Voce(opzioni, {"mnuOpzioniDir", "&Cambia Direzione", Qt::Key_F9, "CambiaDirezione"}, [this, &s] {
-    s.Disegno.DirezioneSismicaX = !s.Disegno.DirezioneSismicaX;
-    D().FinestraGraficaAttiva = Grafica();
-    AggiornaVista(S(), D());
-  });
-  Voce(opzioni, {"mnuOpzioniVerso", "Cambia V&erso", Ctrl(Qt::Key_F9)}, [this, &s, &d] {
-    if (!CambiaVerso(s, d, Grafica())) return;
-    d.FinestraGraficaAttiva = Grafica();
-    AggiornaVista(s, d);
-  });
+  VociDirezione(opzioni);
 
   QMenu* immagine = MenuDi("mnuImmagine", "&Immagine");
-  QMenu* zoom = sotto(immagine, "&Zoom");
-  Voce(zoom, {"mnuImmagineZoomFinestra", "&Finestra", 0, "ZoomFinestra", 0}, [this] { Zoom(0); });
-  Voce(zoom, {"mnuImmaginePrecedente", "&Precedente", 0, "ZoomPrecedente"}, [this] { Zoom(1); });
-  Voce(zoom, {"mnuImmagineSuccessivo", "&Successivo"}, [this] { Zoom(2); });
-  Voce(zoom, {"mnuImmagineIngrandisci", "&Ingrandisci: Zoom +", 0, "Ingrandisci"}, [this] { Zoom(3); });
-  Voce(zoom, {"mnuImmagineRiduci", "&Riduci: Zoom -", 0, "Riduci"}, [this] { Zoom(4); });
-  Voce(zoom, {"mnuImmagineOttimizza", "&Tutto: Ottimizza", 0, "Ottimizza"}, [this] { Zoom(5); });
-  Voce(zoom, {"mnuImmagineOttimizzaCancella", "Ottimizza e Cancella Zoom precedenti"}, [this] { Zoom(6); });
-  QMenu* pan = sotto(immagine, "&Pan");
-  Voce(pan, {"mnuImmaginePanSposta", "&Spostamento", 0, "Pan", 0}, [this] { Zoom(7); });
-  Voce(pan, {"mnuImmaginePanOrto", "&Ortogonale", 0, "PanOrto|", 0}, [this] { Zoom(8); });
-  Voce(pan, {"mnuImmaginePanTR", "Tempo &Reale", 0, "", 0}, [this] { Zoom(9); });
+  MenuZoomPan(immagine);
   Voce(immagine, {"mnuImmagineProspetto", "Prospet&to", 0, "", 0}, [this] { ImmagineProspetto(); });
-  immagine->addSeparator();
-  Voce(immagine, {"mnuImmagineGrigi", "&Scala di grigi", 0, "GreyScale"}, [this] { ConvertiScalaGrigi(); });
-  Voce(immagine, {"mnuImmagineCopia", "&Copia negli Appunti", Ctrl(Qt::Key_C), "Copy"}, [this] { CopiaImmagine(); });
-  immagine->addSeparator();
-  Voce(immagine, {"mnuImmagineSalvaBMP", "Salva su file &BMP...", 0, "SalvaBmp"}, [this] { EseguiProcedura("SalvaFileBMP"); });
-  Voce(immagine, {"mnuImmagineElaboraBMP", ">    elaborazione files BMP...", 0, "Paint"},
-       [&s] { ApriImmagineBMP(s, ApritoreDesktop()); });
-  Voce(immagine, {"mnuImmagineSalvaDXF", "Salva su file &DXF...", 0, "SalvaDxf"}, [this] { EseguiProcedura("SalvaFileDXF"); });
-  Voce(immagine, {"mnuImmagineElaboraDXF", ">    elaborazione files DXF...", 0, "Dxf"},
-       [&s] { ApriDisegnoDXF(s, ApritoreDesktop()); });
-  Voce(immagine, {"mnuImmagineScalaDXFOut", "Scala per output su file DXF..."}, [&s, &d] { ImpostaScalaDXF(s, d); });
-  Voce(immagine, {"mnuImmagineNomiEstesi", "Nomi di files BMP e DXF estesi", 0, "", d.Finestra3D.NomiEstesi ? 3 : 2},
-       [this, &d] { d.Finestra3D.NomiEstesi = Azione(QStringLiteral("mnuImmagineNomiEstesi"))->isChecked(); });
+  VociUscita(immagine);
 
   MenuSposta();
 
-  QMenu* animazione = MenuDi("mnuAnimazione", "&Animazione");
   const VoceGrafica animazioni[] = {{"mnuAnimazioneRotazione", "&Rotazione", 0, "", 0},
                                     {"mnuAnimazioneElevazione", "&Elevazione", 0, "", 0},
                                     {"mnuAnimazioneAllontanamento", "Allontanament&o", 0, "", 0},
@@ -358,11 +231,8 @@ void FinestraVista3D::CostruisciMenu() {
                                     {"mnuAnimazioneVerso", "&Verso", 0, "", 0},
                                     {"mnuAnimazioneStatiLimite", "Stati &Limite Elast.-Fess.-Ult. (Por)", 0, "", 0},
                                     {"mnuAnimazioneCinematismo", "&Cinematismo", 0, "", 0}};
-  std::vector<QAction*> voci;
-  for (int16_t k = 1; const VoceGrafica& v : animazioni)
-    voci.push_back(Voce(animazione, v, [this, voce = k++] { animazione_->Scegli(voce); }));
   GanciAnimazione ganci;
-  ganci.ridisegna = [this] { Show3D(); };
+  ganci.ridisegna = [this] { Mostra(); };
   ganci.blocca = [this](bool inCorso) {
     AbilitaMenu(!inCorso);
     ControlloAnimazione();
@@ -377,8 +247,7 @@ void FinestraVista3D::CostruisciMenu() {
     if (a.voce >= Animazione3DRotazione && a.voce <= Animazione3DEsplosione)
       Casella(a.voce, TestoCasellaVista(D(), a.voce));
   };
-  animazione_ = std::make_unique<AnimazioneFinestra>(s, d, kFinestra3D, std::move(ganci));
-  animazione_->ImpostaVoci(std::move(voci));
+  MenuAnimazione(animazioni, std::move(ganci));
 
   MenuFinestra();
   MenuGuida();
@@ -394,14 +263,7 @@ void FinestraVista3D::AggiornaMenuImmagine() {
       {"mnuImmaginePanTR", d.PanTempoReale3D},
       {"mnuImmagineProspetto", d.VistaProspetto},
   };
-  for (const auto& [nome, spunta] : voci)
-    if (QAction* a = Azione(QString::fromUtf8(nome))) a->setChecked(spunta);
-}
-
-void FinestraVista3D::AbilitaMenu(bool abilita) {
-  for (const char* nome : {"mnuOpzioni", "mnuImmagine", "mnuSposta", "mnuFinestra", "mnuGuida"})
-    for (QMenu* m : Menu())
-      if (m->objectName() == QLatin1String(nome)) m->setEnabled(abilita);
+  Spunta(voci);
 }
 
 void FinestraVista3D::AggiornaPulsantiVista() {
@@ -438,7 +300,7 @@ void FinestraVista3D::SuGiu(bool su) {
   std::string testo = c->Testo();
   if (!SuGiuVista(S(), D(), k, su, testo)) return;
   Casella(k, testo);
-  Show3D();
+  Mostra();
 }
 
 void FinestraVista3D::MouseWheel3d(int16_t tasti, int rotazione) {
@@ -446,7 +308,7 @@ void FinestraVista3D::MouseWheel3d(int16_t tasti, int rotazione) {
   const int16_t casella = RotellaVista3D(S(), D(), tasti, r);
   if (casella <= 0) return;
   Casella(casella, TestoCasellaVista(D(), casella));
-  Show3D();
+  Mostra();
 }
 
 void FinestraVista3D::ImmagineProspetto() {
@@ -459,19 +321,17 @@ void FinestraVista3D::ImmagineProspetto() {
   }
   if (c_.aggiornaBarre) c_.aggiornaBarre();
   AggiornaMenuImmagine();
-  for (QMenu* m : Menu())
-    if (m->objectName() == QLatin1String("mnuAnimazione")) m->setEnabled(!d.VistaProspetto);
+  AbilitaMenu({"mnuAnimazione"}, !d.VistaProspetto);
   ControlloCoordinate(!d.VistaProspetto);
   immagine_->Superficie().Cls();
-  Show3D();
+  Mostra();
 }
 
 void FinestraVista3D::ProspettoSpento() {
   D().VistaProspetto = false;
   if (c_.aggiornaBarre) c_.aggiornaBarre();
   AggiornaMenuImmagine();
-  for (QMenu* m : Menu())
-    if (m->objectName() == QLatin1String("mnuAnimazione")) m->setEnabled(true);
+  AbilitaMenu({"mnuAnimazione"}, true);
   ControlloCoordinate(true);
 }
 
@@ -479,14 +339,14 @@ void FinestraVista3D::Proiezione(int16_t prospettiva) {
   D().Prospettiva3D = prospettiva;
   Azione(QStringLiteral("mnuOpzioniVistaAssonometria"))->setChecked(prospettiva == 0);
   Azione(QStringLiteral("mnuOpzioniVistaProspettiva"))->setChecked(prospettiva == 1);
-  Show3D();
+  Mostra();
 }
 
 void FinestraVista3D::VistaStandard() {
   VistaStandard3D(D());
   ProspettoSpento();
   PuntoDiVista();
-  Show3D();
+  Mostra();
 }
 
 void FinestraVista3D::CommutaGlobale(bool globale) {
@@ -494,82 +354,26 @@ void FinestraVista3D::CommutaGlobale(bool globale) {
   chkGlobale_->setChecked(globale);
   caselle_[CasellaEsploso - 1]->setEnabled(globale);
   Azione(QStringLiteral("mnuAnimazioneEsplosione"))->setEnabled(globale);
-  Show3D();
+  Mostra();
 }
 
-void FinestraVista3D::ScegliTipoDisegno3D() {
-  Sessione& s = S();
+void FinestraVista3D::TipoScelto() {
   StatoDisegno& d = D();
-  d.FinestraGraficaAttiva = Grafica();
-  const int16_t vecchio = s.Disegno.TipoDisegno3D;
-  s.CodiceMessaggio = 0;
-  if (!ApriSceltaTipoDisegno(window(), s, d, s.Disegno.TipoDisegno3D)) return;
-  if (!ApplicaTipoScelto(s, Grafica(), vecchio)) return;
-  if (d.VistaProspetto && SenzaProspetto(s.Disegno.TipoDisegno3D)) {
+  if (d.VistaProspetto && SenzaProspetto(S().Disegno.TipoDisegno3D)) {
     ProspettoSpento();
     RipristinaVistaSalvata(d, vista_);
     d.Finestra3D.PrefissoTitolo.clear();
   }
-  immagine_->Superficie().Cls();
-  ControlloMenu();
-  Show3D();
-}
-
-void FinestraVista3D::ScegliParametriDisegno3D(bool daScegliere) {
-  if (daScegliere && c_.parametri) c_.parametri(Grafica());
-  ColoriImmagine();
-  immagine_->Superficie().Cls();
-  Show3D();
-}
-
-void FinestraVista3D::Zoom(int comando) {
-  Sessione& s = S();
-  StatoDisegno& d = D();
-  d.FinestraGraficaAttiva = Grafica();
-  using T = StrumentiPianta::Strumento;
-  switch (comando) {
-    case 0: strumenti_->Attiva(T::ZoomFinestra); break;
-    case 1:
-    case 2:
-      if (StoricoZoomVuoto(d.Finestra3D)) return;
-      PulisciBarraDiStato();
-      RichiamaZoom(s, d, comando == 1);
-      break;
-    case 3:
-    case 4:
-      PulisciBarraDiStato();
-      IngrandisciRiduci(s, d, comando == 3);
-      break;
-    // As in the plan: the history is cleared, then the view refitted.
-    case 6: d.Finestra3D.IndiceZoom = 0; [[fallthrough]];
-    case 5:
-      PulisciBarraDiStato();
-      OttimizzaVista(s, d);
-      break;
-    case 7: strumenti_->Attiva(T::Pan); break;
-    case 8: strumenti_->Attiva(T::PanOrtogonale); break;
-    case 9: strumenti_->Attiva(T::PanTempoReale); break;
-    default: break;
-  }
 }
 
 void FinestraVista3D::Attiva() {
-  Sessione& s = S();
-  int16_t& tipo = s.Disegno.TipoDisegno3D;
-  if ((tipo == 28 || tipo == 33) && s.Disegno.EntrambiMetodi) tipo = 37;
   if (D().VistaProspetto) {
     bool pareti = false, fondazioni = false;
-    rasolt::ImpostaProspetto(s, D(), pareti, fondazioni);
+    rasolt::ImpostaProspetto(S(), D(), pareti, fondazioni);
   }
 }
 
-void FinestraVista3D::Disattiva() {
-  StatoDisegno& d = D();
-  animazione_->Ferma();
-  ControlloCoordinate(!d.VistaProspetto);
-  d.FinestraGraficaAttiva = Grafica();
-  strumenti_->Termina();
-}
+void FinestraVista3D::Disattiva() { ControlloCoordinate(!D().VistaProspetto); }
 
 void FinestraVista3D::Scarica() {
   if (scaricata_) return;

@@ -7,14 +7,11 @@
 // pictures and window commands work as in the plan window.
 #include <QCheckBox>
 #include <QToolButton>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/controlli_vista3d.h"
-#include "drawwin/animazione_finestra.h"
 #include "drawwin/finestra_disegno.h"
-#include "drawwin/strumenti_pianta.h"
 
 namespace rasolt {
 
@@ -29,7 +26,6 @@ class FinestraVista3D : public FinestraDisegno {
 
   // The procedures the toolbars and the other windows call by name.
   static std::vector<std::string> Procedure();
-  InsiemiAbilitati Abilitati() const override;
 
   // The view box of CasellaAngolo .. CasellaEsploso.
   CasellaNumerica* Casella(int16_t casella) const;
@@ -37,15 +33,8 @@ class FinestraVista3D : public FinestraDisegno {
   QToolButton* Giu() const { return giu_; }
   QCheckBox* Globale() const { return chkGlobale_; }
   const ControlliVista3D& Controlli() const { return vista_; }
-  StrumentiPianta& Strumenti() { return *strumenti_; }
-  AnimazioneFinestra& Animazioni() { return *animazione_; }
 
-  void Show3D() { Mostra(); }
-  void ScegliTipoDisegno3D();
-  void ScegliParametriDisegno3D(bool daScegliere);
-  void Legenda3D() { Legenda(); }
-  void AggiornaMenuImmagine();
-  void AbilitaMenu(bool abilita);
+  void AggiornaMenuImmagine() override;
   // The box the up-down acts on in yellow, the others white.
   void AggiornaPulsantiVista();
   void ControlloCoordinate(bool abilitato);
@@ -69,6 +58,8 @@ class FinestraVista3D : public FinestraDisegno {
   void PosizionaIntestazione(int larghezza) override;
   void Attiva() override;
   void Disattiva() override;
+  // A type without the elevation view ends it and brings back the saved view point.
+  void TipoScelto() override;
   void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -76,17 +67,12 @@ class FinestraVista3D : public FinestraDisegno {
   void CostruisciIntestazione();
   void CostruisciMenu();
   void RegistraProcedure();
-  void Zoom(int comando);
   // The elevation view switched off by a command other than its own: menus and boxes follow.
   void ProspettoSpento();
   // The view point of the load comes back and the elevation view ends (the window closes).
   void Scarica();
   void Casella(int16_t casella, const std::string& testo);
 
-  class Ambiente;
-  std::unique_ptr<Ambiente> ambiente_;
-  std::unique_ptr<StrumentiPianta> strumenti_;
-  std::unique_ptr<AnimazioneFinestra> animazione_;
   ControlliVista3D vista_;
   QWidget* intestazione_ = nullptr;
   QToolButton* su_ = nullptr;

@@ -34,7 +34,7 @@ TEST_F(ComandiPianta, RisultatiRichiestiDalTipo) {
 TEST_F(ComandiPianta, TipoSenzaRisultatiTieneIlVecchio) {
   s.RisultatiSismicaNonValidi = true;
   s.Disegno.TipoDisegno2D = 15;
-  EXPECT_FALSE(ApplicaTipoScelto2D(s, 41));
+  EXPECT_FALSE(ApplicaTipoScelto(s, kFinestra2D, 41));
   EXPECT_EQ(s.Disegno.TipoDisegno2D, 41);
   EXPECT_EQ(s.UltimoCodiceMostrato, -2);
   EXPECT_EQ(s.CodiceMessaggio, 0);
@@ -43,10 +43,10 @@ TEST_F(ComandiPianta, TipoSenzaRisultatiTieneIlVecchio) {
 TEST_F(ComandiPianta, IlPianoSegueIlTipo) {
   s.PianoGrafica2D = 0;
   s.Disegno.TipoDisegno2D = 40;
-  ASSERT_TRUE(ApplicaTipoScelto2D(s, 87));
+  ASSERT_TRUE(ApplicaTipoScelto(s, kFinestra2D, 87));
   EXPECT_EQ(s.PianoGrafica2D, 1);
   s.Disegno.TipoDisegno2D = 42;
-  ASSERT_TRUE(ApplicaTipoScelto2D(s, 41));
+  ASSERT_TRUE(ApplicaTipoScelto(s, kFinestra2D, 41));
   EXPECT_EQ(s.PianoGrafica2D, 0);
   EXPECT_EQ(PianoPerTipo(44, 3), 0);
   EXPECT_EQ(PianoPerTipo(41, 2), 2);
@@ -56,13 +56,13 @@ TEST_F(ComandiPianta, SistemaEspertoRifiutato) {
   // Not ordinary masonry: -80; expert results out of date: -5; no interventions chosen: the notice.
   s.Disegno.TipoDisegno2D = 86;
   s.modello.Edificio.MuraturaOrdinaria = false;
-  EXPECT_FALSE(ApplicaTipoScelto2D(s, 41));
+  EXPECT_FALSE(ApplicaTipoScelto(s, kFinestra2D, 41));
   EXPECT_EQ(s.UltimoCodiceMostrato, -80);
   s.modello.Edificio.MuraturaOrdinaria = true;
   s.modello.Edificio.PannelliPortanti = false;
   s.RisultatiEspertoNonValidi = true;
   s.Disegno.TipoDisegno2D = 86;
-  EXPECT_FALSE(ApplicaTipoScelto2D(s, 41));
+  EXPECT_FALSE(ApplicaTipoScelto(s, kFinestra2D, 41));
   EXPECT_EQ(s.UltimoCodiceMostrato, -5);
   EXPECT_EQ(s.Disegno.TipoDisegno2D, 41);
 
@@ -72,7 +72,7 @@ TEST_F(ComandiPianta, SistemaEspertoRifiutato) {
   const std::string ase = s.PercorsoProgetti + "Prova.ase";
   t.ui().AzzeraEventi();
   s.Disegno.TipoDisegno2D = 86;
-  EXPECT_FALSE(ApplicaTipoScelto2D(s, 41));  // no file: no interventions
+  EXPECT_FALSE(ApplicaTipoScelto(s, kFinestra2D, 41));  // no file: no interventions
   EXPECT_EQ(s.NumInterventiScelti, -1);
   ASSERT_EQ(t.ui().Eventi(EventoUI::Tipo::Messaggio).size(), 1u);
   EXPECT_NE(t.ui().Eventi(EventoUI::Tipo::Messaggio)[0].testo.find("Non risultano scelti interventi"), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(ComandiPianta, SistemaEspertoRifiutato) {
   f.Chiudi();
   t.ui().AzzeraEventi();
   s.Disegno.TipoDisegno2D = 86;
-  EXPECT_FALSE(ApplicaTipoScelto2D(s, 41));
+  EXPECT_FALSE(ApplicaTipoScelto(s, kFinestra2D, 41));
   EXPECT_EQ(s.Disegno.TipoDisegno2D, 41);
   ASSERT_EQ(t.ui().Eventi(EventoUI::Tipo::Messaggio).size(), 1u);
   EXPECT_NE(t.ui().Eventi(EventoUI::Tipo::Messaggio)[0].testo.find("è danneggiato"), std::string::npos);
@@ -95,7 +95,7 @@ TEST_F(ComandiPianta, SistemaEspertoRifiutato) {
   g.Riga("2,1,2,0,6,1,2,3,4,5,6,7,8");
   g.Chiudi();
   s.Disegno.TipoDisegno2D = 86;
-  EXPECT_TRUE(ApplicaTipoScelto2D(s, 41));
+  EXPECT_TRUE(ApplicaTipoScelto(s, kFinestra2D, 41));
   EXPECT_EQ(s.NumInterventiScelti, 2);
   EXPECT_EQ(s.Disegno.TipoDisegno2D, 86);
 }

@@ -3,33 +3,17 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/editori/finestre_dati.h"
-#include "app/finestre_grafiche.h"
 #include "drawwin/finestra_pianta.h"
+#include "finestra_grafica_prova.h"
 #include "model/finestre.h"
 #include "platform/qt/barra_stato.h"
-#include "programma_prova.h"
 
 namespace rasolt::test {
 
 class AnimazionePiantaTest : public QObject {
   Q_OBJECT
 
-  static void Registra(FinestraPrincipale& p) {
-    RegistraFinestreDati(p);
-    RegistraFinestreGrafiche(p);
-  }
-
-  struct Pianta {
-    Programma p{"Es-Progetti/Casa-Nuova.rsl", Registra};
-    FinestraPianta* f = nullptr;
-    Pianta() {
-      f = dynamic_cast<FinestraPianta*>(p.principale->MostraFinestra(FinGrafica2D));
-      p.ui.ImpostaSostituto(&p.risposte);
-      QCoreApplication::processEvents();
-    }
-    QAction* A(const char* nome) { return f->Azione(QString::fromUtf8(nome)); }
-    StatoDisegno& d() { return p.principale->Disegno(); }
+  struct Pianta : FinestraGraficaAperta<FinestraPianta> {
     // The top menus enabled, by name.
     QStringList MenuAbilitati() {
       QStringList nomi;

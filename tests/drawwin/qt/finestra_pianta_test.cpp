@@ -1,6 +1,8 @@
 // The plan window offscreen, in the desktop program on Casa-Nuova.
 #include <QAction>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -9,53 +11,23 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/editori/finestre_dati.h"
-#include "app/finestre_grafiche.h"
 #include "drawwin/finestra_pianta.h"
+#include "drawwin/finestra_vista3d.h"
+#include "finestra_grafica_prova.h"
 #include "model/finestre.h"
 #include "model/stato_finestre.h"
 #include "platform/qt/barra_stato.h"
 #include "platform/qt/dialogo_ospite.h"
 #include "platform/qt/twips.h"
-#include "programma_prova.h"
 
 namespace rasolt::test {
-
-namespace {
-
-void Registra(FinestraPrincipale& p) {
-  RegistraFinestreDati(p);
-  RegistraFinestreGrafiche(p);
-}
-
-// Pixels of the picture that differ from its background.
-int PixelDisegnati(FinestraPianta& f) {
-  const QImage& i = f.Immagine().Superficie().Immagine();
-  const QRgb fondo = i.pixel(0, 0);
-  int n = 0;
-  for (int y = 0; y < i.height(); ++y)
-    for (int x = 0; x < i.width(); ++x) n += i.pixel(x, y) != fondo;
-  return n;
-}
-
-}  // namespace
 
 class FinestraPiantaTest : public QObject {
   Q_OBJECT
 
   static QString Immagine(const char* nome) { return QString::fromStdString(CartellaImmagini()) + "/" + nome; }
 
-  struct Pianta {
-    Programma p{"Es-Progetti/Casa-Nuova.rsl", Registra};
-    FinestraPianta* f = nullptr;
-    Pianta() {
-      f = dynamic_cast<FinestraPianta*>(p.principale->MostraFinestra(FinGrafica2D));
-      p.ui.ImpostaSostituto(&p.risposte);
-      QCoreApplication::processEvents();
-    }
-    QAction* A(const char* nome) { return f->Azione(QString::fromUtf8(nome)); }
-    StatoDisegno& d() { return p.principale->Disegno(); }
-  };
+  using Pianta = FinestraGraficaAperta<FinestraPianta>;
 
  private slots:
   void siApreEDisegnaIlPiano() {
@@ -286,6 +258,52 @@ class FinestraPiantaTest : public QObject {
     QCOMPARE(QString::fromStdString(s.NomeRelazione), QStringLiteral("$REL"));
     QVERIFY(t.p.principale->Finestra(FinRelazione));
     QVERIFY(EsisteFile(s.PercorsoServizio + s.NomeProgetto + "/$REL06.rtf"));
+  }
+
+  // The main window knows each drawing window by the procedures it answers to.
+  void procedureAnnunciateERegistrate() {
+    Pianta t;
+    const FinestraFiglia* pianta = t.f;
+    const FinestraFiglia* vista = t.p.principale->MostraFinestra(FinGrafica3D);
+    QVERIFY(vista);
+    const auto ordinate = [](std::vector<std::string> nomi) {
+      std::sort(nomi.begin(), nomi.end());
+      return nomi;
+    };
+    QCOMPARE(pianta->Procedure(), ordinate(FinestraPianta::Procedure()));
+    QCOMPARE(vista->Procedure(), ordinate(FinestraVista3D::Procedure()));
+  }
+
+  // Every call that draws on the picture counts as a change (a kept copy of the plan is then
+  // stale); reading the picture does not.
+  void ogniDisegnoCambiaLImmagine() {
+    Pianta t;
+    SuperficieFinestra& p = t.f->Immagine().Superficie();
+    const CellaPixel cella{{PuntoPixel{2, 2}, PuntoPixel{2, 8}, PuntoPixel{8, 8}, PuntoPixel{8, 2}}, 255};
+    const struct {
+      const char* chiamata;
+      std::function<void()> esegui;
+      bool cambia;
+    } casi[] = {
+        {"Cls", [&] { p.Cls(); }, true},
+        {"Line", [&] { p.Line(0, 0, 100, 100); }, true},
+        {"Box", [&] { p.Box(0, 0, 100, 100, 255, true); }, true},
+        {"Circle", [&] { p.Circle(50, 50, 20); }, true},
+        {"PSet", [&] { p.PSet(10, 10); }, true},
+        {"Print", [&] { p.Print("A"); }, true},
+        {"PoligonoPixel", [&] { p.PoligonoPixel({{1, 1}, {5, 1}, {5, 5}}); }, true},
+        {"CellePixel", [&] { p.CellePixel({cella}); }, true},
+        {"ScriviPixel", [&] { p.ScriviPixel(3, 3, 0); }, true},
+        {"RipristinaImmagine", [&] { p.RipristinaImmagine(p.Immagine().copy()); }, true},
+        {"Point", [&] { (void)p.Point(10, 10); }, false},
+        {"LeggiPixel", [&] { (void)p.LeggiPixel(3, 3); }, false},
+        {"TextWidth", [&] { (void)p.TextWidth("A"); }, false},
+    };
+    for (const auto& c : casi) {
+      const unsigned long prima = p.Versione();
+      c.esegui();
+      QVERIFY2((p.Versione() != prima) == c.cambia, c.chiamata);
+    }
   }
 };
 

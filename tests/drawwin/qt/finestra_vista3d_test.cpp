@@ -8,35 +8,19 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/editori/finestre_dati.h"
-#include "app/finestre_grafiche.h"
 #include "drawing/proiezione3d.h"
 #include "drawing/ui/casella_numerica.h"
 #include "drawwin/finestra_pianta.h"
 #include "drawwin/finestra_vista3d.h"
+#include "finestra_grafica_prova.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
 #include "model/stato_finestre.h"
 #include "shell/barre.h"
-#include "programma_prova.h"
 
 namespace rasolt::test {
 
 namespace {
-
-void Registra(FinestraPrincipale& p) {
-  RegistraFinestreDati(p);
-  RegistraFinestreGrafiche(p);
-}
-
-int PixelDisegnati(FinestraVista3D& f) {
-  const QImage& i = f.Immagine().Superficie().Immagine();
-  const QRgb fondo = i.pixel(0, 0);
-  int n = 0;
-  for (int y = 0; y < i.height(); ++y)
-    for (int x = 0; x < i.width(); ++x) n += i.pixel(x, y) != fondo;
-  return n;
-}
 
 int Gradi(const StatoDisegno& d) { return static_cast<int>(std::lround(d.AngoloVista3D * 180 / M_PI)); }
 
@@ -53,16 +37,7 @@ void Rotella(FinestraVista3D& f, Qt::KeyboardModifiers tasti) {
 class FinestraVista3DTest : public QObject {
   Q_OBJECT
 
-  struct Vista {
-    Programma p{"Es-Progetti/Casa-Nuova.rsl", Registra};
-    FinestraVista3D* f = nullptr;
-    Vista() {
-      f = dynamic_cast<FinestraVista3D*>(p.principale->MostraFinestra(FinGrafica3D));
-      p.ui.ImpostaSostituto(&p.risposte);
-      QCoreApplication::processEvents();
-    }
-    QAction* A(const char* nome) { return f->Azione(QString::fromUtf8(nome)); }
-    StatoDisegno& d() { return p.principale->Disegno(); }
+  struct Vista : FinestraGraficaAperta<FinestraVista3D> {
     CasellaNumerica* C(int16_t k) { return f->Casella(k); }
     // Types the text into a box that has the focus, then presses a key.
     void Scrivi(int16_t k, const char* testo, Qt::Key tasto = Qt::Key_Return) {

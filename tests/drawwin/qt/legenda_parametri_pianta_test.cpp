@@ -2,28 +2,21 @@
 #include <QAction>
 #include <QTest>
 
-#include "app/editori/finestre_dati.h"
-#include "app/finestre_grafiche.h"
 #include "drawing/ui/finestre_ausiliarie.h"
 #include "drawing/ui/legenda_qt.h"
 #include "drawing/ui/parametri_disegno_qt.h"
 #include "drawwin/finestra_pianta.h"
 #include "model/finestre.h"
-#include "programma_prova.h"
+#include "finestra_grafica_prova.h"
 
 namespace rasolt::test {
 
 class LegendaParametriPiantaTest : public QObject {
   Q_OBJECT
 
-  static void Registra(FinestraPrincipale& p) {
-    RegistraFinestreDati(p);
-    RegistraFinestreGrafiche(p);
-  }
-
  private slots:
   void legendaEParametriDallaPianta() {
-    Programma p("Es-Progetti/Casa-Nuova.rsl", Registra);
+    Programma p("Es-Progetti/Casa-Nuova.rsl", RegistraFinestreDisegno);
     auto* f = dynamic_cast<FinestraPianta*>(p.principale->MostraFinestra(FinGrafica2D));
     QVERIFY(f);
     QCoreApplication::processEvents();

@@ -9,8 +9,6 @@
 #include <QStyle>
 #include <QTest>
 
-#include "app/editori/finestre_dati.h"
-#include "app/finestre_grafiche.h"
 #include "drawing/dialoghi_disegno.h"
 #include "drawing/stato_disegno.h"
 #include "drawing/tipi_disegno.h"
@@ -20,16 +18,11 @@
 #include "model/finestre.h"
 #include "platform/qt/cornice_avanzamento.h"
 #include "report/capitoli.h"
-#include "programma_prova.h"
+#include "finestra_grafica_prova.h"
 
 namespace rasolt::test {
 
 namespace {
-
-void Registra(FinestraPrincipale& p) {
-  RegistraFinestreDati(p);
-  RegistraFinestreGrafiche(p);
-}
 
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 
@@ -64,7 +57,7 @@ class TestiInteriTest : public QObject {
 
  private slots:
   void sceltaDelTipoDiDisegno() {
-    Programma p("Es-Progetti/Casa-Esistente.rsl", Registra);
+    Programma p("Es-Progetti/Casa-Esistente.rsl", RegistraFinestreDisegno);
     p.principale->MostraFinestra(FinGrafica2D);
     QCoreApplication::processEvents();
     int controllate = 0;
@@ -108,7 +101,7 @@ class TestiInteriTest : public QObject {
   }
 
   void finestraDiAvanzamento() {
-    Programma p("Es-Progetti/Casa-Esistente.rsl", Registra);
+    Programma p("Es-Progetti/Casa-Esistente.rsl", RegistraFinestreDisegno);
     std::vector<std::string> righe;
     for (int n = 1; n < kNumCapitoli; ++n) righe.push_back(DidascaliaCapitolo(p.s, n));
     const QString riga = PiuLunga(righe, QApplication::font());
@@ -132,7 +125,7 @@ class TestiInteriTest : public QObject {
   }
 
   void domandaDellaScalaDxf() {
-    Programma p("Es-Progetti/Casa-Esistente.rsl", Registra);
+    Programma p("Es-Progetti/Casa-Esistente.rsl", RegistraFinestreDisegno);
     bool vista = false;
     QStringList tagliati;
     int larghezza = 0, schermo = 0;
