@@ -1,7 +1,8 @@
 #pragma once
 // What the walls and foundations grids share without their widgets: the session and drawing they
-// work on, the columns and the cache of cell values by row, the menu checks and redraw flags of
-// the drawing windows, and the hooks the Qt window sets.
+// work on, the columns and the cache of cell values by row, the selection flag of each row's
+// element, the menu checks and redraw flags of the drawing windows, the change hook and the
+// redraw, and the hooks the Qt window sets.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -12,6 +13,7 @@
 namespace rasolt {
 
 class Sessione;
+struct PoliticaCambia;
 struct StatoDisegno;
 
 class GrigliaElementi : public AdattatoreGriglia {
@@ -46,16 +48,36 @@ class GrigliaElementi : public AdattatoreGriglia {
       if (Selezionata(j)) return j;
     return -1;
   }
+  // A selected row's cells are bold blue.
+  StileCella Stile(int32_t riga, int colonna) const override;
+  bool Selezionata(int32_t riga) const override;
+  // The rows' elements change selection; both drawings redraw.
+  void InvertiSelezione(const std::vector<int32_t>& righe) override;
+
+  // The window's change hook and its redraw (EseguiOttimizza refits a "Scala variabile" view).
+  void Cambia(bool comandiUndo, bool daRicalcolare);
+  void AggiornaDisegni(bool eseguiOttimizza);
+  // A new current row: the drawings highlight the element, and the plan follows it when it pans.
+  void SegueRiga();
 
  protected:
-  // `disegno` may be null (no drawing windows).
-  GrigliaElementi(Sessione& s, StatoDisegno* disegno, std::vector<ColonnaGriglia> colonne)
-      : s_(s), disegno_(disegno), colonne_(std::move(colonne)) {}
+  // `disegno` may be null (no drawing windows); `politica` is what a change of the grid marks.
+  GrigliaElementi(Sessione& s, StatoDisegno* disegno, std::vector<ColonnaGriglia> colonne,
+                  const PoliticaCambia& politica)
+      : s_(s), disegno_(disegno), colonne_(std::move(colonne)), politica_(politica) {}
+
+  // The selection flag of the element of row `riga` (a row of the grid).
+  virtual bool& Selezione(int32_t riga) const = 0;
+  // The plan that pans to the current element: its level and its centre.
+  virtual void CentraPianta(StatoDisegno& d) = 0;
 
   Sessione& s_;
   StatoDisegno* disegno_;
   std::vector<ColonnaGriglia> colonne_;
   std::vector<std::vector<ValoreCella>> celle_;
+
+ private:
+  const PoliticaCambia& politica_;
 };
 
 }  // namespace rasolt
