@@ -138,17 +138,14 @@ void FinestraFondazioni::CostruisciMenu() {
     }));
   AggiungiMenu(modifica);
 
-  auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", Comando([this, &k] { k.UnificaColonna(Posizione().Colonna); }),
-    Ctrl(Qt::Key_U));
+  QMenu* unifica = MenuUnifica(k);
   v(unifica, "mnuUnificaLarghezza", "&Larghezza", Comando([&k] { k.UnificaLarghezza(); }));
   v(unifica, "mnuUnificaBaricentri", "&Baricentri", Comando([&k] { k.UnificaBaricentri(); }));
-  unifica->addSeparator();
   VociAmbito(unifica,
              {{"mnuUnificaSeguenti", "Fondazioni se&guenti"},
               {"mnuUnificaSelezione", "Fondazioni sele&zionate"},
               {"mnuUnificaTutto", "&Tutte le fondazioni"}},
-             0, [&k](int a) { k.Ambito = static_cast<AmbitoUnifica>(a); });
+             0, k.Ambito);
   AggiungiMenu(unifica);
 
   auto* opzioni = new QMenu(QStringLiteral("&Opzioni"), this);

@@ -149,16 +149,13 @@ void FinestraSolai::CostruisciMenu() {
   v(copia, "mnuCopiaPianoInf", "Piano &Inferiore", Comando([&k] { k.CopiaPiano(true); }));
   AggiungiMenu(copia);
 
-  auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", Comando([this, &k] { k.UnificaColonna(Posizione().Colonna); }),
-    Ctrl(Qt::Key_U));
+  QMenu* unifica = MenuUnifica(k);
   v(unifica, "mnuUnificaCarichi", "Caric&hi", Comando([&k] { k.UnificaCarichi(); }));
-  unifica->addSeparator();
   VociAmbito(unifica,
              {{"mnuUnificaSeguenti", "Solai se&guenti"},
               {"mnuUnificaSelezione", "Solai sele&zionati"},
               {"mnuUnificaTutto", "&Tutti i solai"}},
-             0, [&k](int a) { k.Ambito = static_cast<AmbitoSolai>(a); });
+             0, k.Ambito);
   AggiungiMenu(unifica);
 
   auto* opzioni = new QMenu(QStringLiteral("&Opzioni"), this);

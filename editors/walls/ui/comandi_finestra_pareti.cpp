@@ -94,18 +94,16 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   AggiungiMenu(edit);
 
   // Unifica: the commands and their scope.
-  auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(Posizione().Colonna); }), Ctrl(Qt::Key_U));
+  QMenu* unifica = MenuUnifica(k);
   v(unifica, "mnuUnificaSpessori", "&Spessori", cmd([&k] { k.UnificaSpessori(); }));
   v(unifica, "mnuUnificaBaricentri", "&Baricentri", cmd([&k] { k.UnificaBaricentri(); }));
   v(unifica, "mnuUnificaAltezze", "&Altezze", cmd([&k] { k.UnificaAltezze(); }));
   v(unifica, "mnuUnificaMateriali", "&Materiali", cmd([&k] { k.UnificaMateriali(); }));
-  unifica->addSeparator();
   VociAmbito(unifica,
              {{"mnuUnificaSeguenti", "Pareti se&guenti"},
               {"mnuUnificaSelezione", "Pareti sele&zionate"},
               {"mnuUnificaTutto", "&Tutte le pareti"}},
-             1, [&k](int a) { k.Ambito = static_cast<AmbitoUnifica>(a); });
+             1, k.Ambito);
   AggiungiMenu(unifica);
 
   // Copia: floors and the selection between floors.

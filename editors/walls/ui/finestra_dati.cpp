@@ -1,6 +1,5 @@
 #include "editors/walls/ui/finestra_dati.h"
 
-#include <QActionGroup>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -194,14 +193,6 @@ QAction* FinestraDati::VoceAttivaAnnulla(QMenu* m, const QString& testo) {
 
 void FinestraDati::AggiornaVoceAnnulla() {
   if (QAction* undo = Azione(QStringLiteral("mnuModificaAttivaUndo"))) undo->setChecked(c_.s.AnnullaAttivo);
-}
-
-void FinestraDati::VociAmbito(QMenu* m, const std::pair<const char*, const char*> (&voci)[3], int spuntata,
-                              const std::function<void(int)>& scegli) {
-  auto* gruppo = new QActionGroup(this);
-  for (int a = 0; a < 3; ++a)
-    gruppo->addAction(Voce(m, voci[a].first, QString::fromUtf8(voci[a].second), [scegli, a] { scegli(a); }, 0,
-                           a == spuntata));
 }
 
 void FinestraDati::CreaCasella(std::function<void(const std::string&, const std::string&)> invio,

@@ -3,6 +3,7 @@
 // the grid of their rows filling the window, the grid position kept while the window is not the
 // active one, the menus' common entries, and the command box of the typed commands.
 #include <QAction>
+#include <QActionGroup>
 #include <QList>
 #include <QMenu>
 #include <QString>
@@ -91,9 +92,13 @@ class FinestraDati : public FinestraFiglia {
   QAction* VoceAttivaAnnulla(QMenu* m, const QString& testo);
   // The tick of "Attiva Annulla/Ripristina" as the session has it.
   void AggiornaVoceAnnulla();
-  // The three scopes of the Unifica commands, one of them ticked; `scegli` takes 0, 1 or 2.
-  void VociAmbito(QMenu* m, const std::pair<const char*, const char*> (&voci)[3], int spuntata,
-                  const std::function<void(int)>& scegli);
+  // The Unifica menu with its first entry, the current column unified over the scope.
+  template <class Comandi>
+  QMenu* MenuUnifica(Comandi& k);
+  // After a separator, the three scopes of the Unifica commands (the following rows, the
+  // selected ones, all), the `spuntata` one ticked; the one chosen goes into `ambito`.
+  template <class Ambito>
+  void VociAmbito(QMenu* m, const std::pair<const char*, const char*> (&voci)[3], int spuntata, Ambito& ambito);
 
   // The rows of an element window (Aggiungi to Elimina selezione), named for its element:
   // `uno` "fondazione", `molti` "fondazioni", `selezionati` "sele&zionate".
@@ -140,6 +145,24 @@ void FinestraDati::VociRighe(QMenu* m, Comandi& k, const NomiElemento& n) {
   Voce(m, "mnuModificaElimina", q("&Elimina ", n.uno), Comando([&k] { k.Elimina(); }), ctrl(Qt::Key_Y));
   Voce(m, "mnuModificaEliminaSelezione", q("Elimina ", n.molti) + q(" ", n.selezionati),
        Comando([&k] { k.EliminaSelezione(); }));
+}
+
+template <class Comandi>
+QMenu* FinestraDati::MenuUnifica(Comandi& k) {
+  auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
+  Voce(unifica, "mnuUnificaColonna", QStringLiteral("&Colonna"),
+       Comando([this, &k] { k.UnificaColonna(Posizione().Colonna); }), (Qt::CTRL | Qt::Key_U).toCombined());
+  return unifica;
+}
+
+template <class Ambito>
+void FinestraDati::VociAmbito(QMenu* m, const std::pair<const char*, const char*> (&voci)[3], int spuntata,
+                              Ambito& ambito) {
+  m->addSeparator();
+  auto* gruppo = new QActionGroup(this);
+  for (int a = 0; a < 3; ++a)
+    gruppo->addAction(Voce(m, voci[a].first, QString::fromUtf8(voci[a].second),
+                           [&ambito, a] { ambito = static_cast<Ambito>(a); }, 0, a == spuntata));
 }
 
 }  // namespace rasolt
