@@ -21,12 +21,8 @@ namespace {
 
 using A = AllineamentoCella;
 
-constexpr int32_t kS2 = ColoreRGB(192, 192, 192);
-constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
-constexpr int32_t kGialloPallido = ColoreRGB(255, 255, 160);
 constexpr int32_t kGialloChiaro = ColoreRGB(255, 255, 192);
 constexpr int32_t kVerdePallido = ColoreRGB(128, 255, 128);
-constexpr int32_t kCianoPallido = ColoreRGB(128, 255, 255);
 constexpr int32_t kRosa = ColoreRGB(255, 192, 192);
 
 bool Geometrica(int c) { return (c >= 8 && c <= 12) || (c >= 14 && c <= 16); }
@@ -41,12 +37,12 @@ std::vector<ColonnaGriglia> ColonneFondazioni() {
   const int32_t s3 = ColorePalette(14), s4 = ColorePalette(10), s5 = ColorePalette(11);
   const std::string decimali = cifre + ".", segno = cifre + ".+-";
   std::vector<ColonnaGriglia> v = {
-      NuovaColonna("N°", 432, 3, "0", kS2, kBianco, A::Destra, N),
-      NuovaColonna("Dis.", 500, 3, "0", kS2, kBianco, A::Centro, TipoColonna::Spunta),
-      NuovaColonna("Piano", 648, 3, "0", kS2, kBianco, A::Destra, N, cifre),
-      NuovaColonna("Tipologia", 1400, 15, "", kS2, kBianco, A::Centro, T, testo, true),
-      NuovaColonna("Sigla", 1080, 8, "", kS2, kBianco, A::Centro, T, testo, true),
-      NuovaColonna("Allineamento", 1080, 8, "", kS2, kBianco, A::Centro, T, testo, true),
+      NuovaColonna("N°", 432, 3, "0", kGrigio, kBianco, A::Destra, N),
+      NuovaColonna("Dis.", 500, 3, "0", kGrigio, kBianco, A::Centro, TipoColonna::Spunta),
+      NuovaColonna("Piano", 648, 3, "0", kGrigio, kBianco, A::Destra, N, cifre),
+      NuovaColonna("Tipologia", 1400, 15, "", kGrigio, kBianco, A::Centro, T, testo, true),
+      NuovaColonna("Sigla", 1080, 8, "", kGrigio, kBianco, A::Centro, T, testo, true),
+      NuovaColonna("Allineamento", 1080, 8, "", kGrigio, kBianco, A::Centro, T, testo, true),
       NuovaColonna("N°\rvert.", 648, 3, "0", s3, kGialloPallido, A::Destra, N),
       NuovaColonna("Coord.\rvert.", 864, 5, "0", s3, kGialloPallido, A::Centro, TipoColonna::Immagine),
       NuovaColonna("Lx\r(m)", 864, 5, "0.00", s3, kGialloPallido, A::Destra, N, decimali),

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/walls/griglia_celle.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -16,7 +17,7 @@ class Sessione;
 struct PoliticaCambia;
 struct StatoDisegno;
 
-class GrigliaElementi : public AdattatoreGriglia {
+class GrigliaElementi : public GrigliaCelle {
  public:
   Sessione& S() { return s_; }
 
@@ -34,14 +35,6 @@ class GrigliaElementi : public AdattatoreGriglia {
   // What the vertex button does for the row's element.
   std::function<void(int32_t riga)> ApriVertici;
 
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override {
-    if (riga < 0 || riga >= NumRighe()) return std::monostate{};
-    const std::vector<ValoreCella>& r = celle_[static_cast<std::size_t>(riga)];
-    if (colonna < 0 || colonna >= static_cast<int>(r.size())) return std::monostate{};
-    return r[static_cast<std::size_t>(colonna)];
-  }
   // The first selected row (0-based), or -1.
   int32_t PrimaSelezionata() const {
     for (int32_t j = 0; j < NumRighe(); ++j)
@@ -64,7 +57,7 @@ class GrigliaElementi : public AdattatoreGriglia {
   // `disegno` may be null (no drawing windows); `politica` is what a change of the grid marks.
   GrigliaElementi(Sessione& s, StatoDisegno* disegno, std::vector<ColonnaGriglia> colonne,
                   const PoliticaCambia& politica)
-      : s_(s), disegno_(disegno), colonne_(std::move(colonne)), politica_(politica) {}
+      : GrigliaCelle(std::move(colonne)), s_(s), disegno_(disegno), politica_(politica) {}
 
   // The selection flag of the element of row `riga` (a row of the grid).
   virtual bool& Selezione(int32_t riga) const = 0;
@@ -73,8 +66,6 @@ class GrigliaElementi : public AdattatoreGriglia {
 
   Sessione& s_;
   StatoDisegno* disegno_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
 
  private:
   const PoliticaCambia& politica_;
