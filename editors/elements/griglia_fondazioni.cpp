@@ -21,12 +21,8 @@ namespace {
 
 using A = AllineamentoCella;
 
-constexpr int32_t kS2 = ColoreRGB(192, 192, 192);
-constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
-constexpr int32_t kGialloPallido = ColoreRGB(255, 255, 160);
 constexpr int32_t kGialloChiaro = ColoreRGB(255, 255, 192);
 constexpr int32_t kVerdePallido = ColoreRGB(128, 255, 128);
-constexpr int32_t kCianoPallido = ColoreRGB(128, 255, 255);
 constexpr int32_t kRosa = ColoreRGB(255, 192, 192);
 
 bool Geometrica(int c) { return (c >= 8 && c <= 12) || (c >= 14 && c <= 16); }
@@ -41,12 +37,12 @@ std::vector<ColonnaGriglia> ColonneFondazioni() {
   const int32_t s3 = ColorePalette(14), s4 = ColorePalette(10), s5 = ColorePalette(11);
   const std::string decimali = cifre + ".", segno = cifre + ".+-";
   std::vector<ColonnaGriglia> v = {
-      NuovaColonna("N°", 432, 3, "0", kS2, kBianco, A::Destra, N),
-      NuovaColonna("Dis.", 500, 3, "0", kS2, kBianco, A::Centro, TipoColonna::Spunta),
-      NuovaColonna("Piano", 648, 3, "0", kS2, kBianco, A::Destra, N, cifre),
-      NuovaColonna("Tipologia", 1400, 15, "", kS2, kBianco, A::Centro, T, testo, true),
-      NuovaColonna("Sigla", 1080, 8, "", kS2, kBianco, A::Centro, T, testo, true),
-      NuovaColonna("Allineamento", 1080, 8, "", kS2, kBianco, A::Centro, T, testo, true),
+      NuovaColonna("N°", 432, 3, "0", kGrigio, kBianco, A::Destra, N),
+      NuovaColonna("Dis.", 500, 3, "0", kGrigio, kBianco, A::Centro, TipoColonna::Spunta),
+      NuovaColonna("Piano", 648, 3, "0", kGrigio, kBianco, A::Destra, N, cifre),
+      NuovaColonna("Tipologia", 1400, 15, "", kGrigio, kBianco, A::Centro, T, testo, true),
+      NuovaColonna("Sigla", 1080, 8, "", kGrigio, kBianco, A::Centro, T, testo, true),
+      NuovaColonna("Allineamento", 1080, 8, "", kGrigio, kBianco, A::Centro, T, testo, true),
       NuovaColonna("N°\rvert.", 648, 3, "0", s3, kGialloPallido, A::Destra, N),
       NuovaColonna("Coord.\rvert.", 864, 5, "0", s3, kGialloPallido, A::Centro, TipoColonna::Immagine),
       NuovaColonna("Lx\r(m)", 864, 5, "0.00", s3, kGialloPallido, A::Destra, N, decimali),
@@ -121,7 +117,7 @@ bool SezioneCircolare(Fondazione& f, double d) {
 }
 
 GrigliaFondazioni::GrigliaFondazioni(Sessione& s, StatoDisegno* disegno)
-    : GrigliaElementi(s, disegno, ColonneFondazioni()) {}
+    : GrigliaElementi(s, disegno, ColonneFondazioni(), kCambiaFondazioni) {}
 
 std::string GrigliaFondazioni::Didascalia() const {
   return " Dati Fondazioni (" + std::to_string(s_.modello.NumFondazioni()) + ")";
@@ -160,13 +156,9 @@ void GrigliaFondazioni::ShowFondazioni() {
 }
 
 StileCella GrigliaFondazioni::Stile(int32_t riga, int colonna) const {
-  StileCella st = AdattatoreGriglia::Stile(riga, colonna);
+  StileCella st = GrigliaElementi::Stile(riga, colonna);
   if (riga < 0 || riga >= NumRighe()) return st;
   const Fondazione& f = s_.modello.Fondazioni(riga + 1);
-  if (f.Selezionato) {
-    st.Grassetto = true;
-    st.Testo = ColoreRGB(0, 0, 255);
-  }
   if (colonna == 3) {
     switch (f.CodiceTipologia) {
       case 1: st.Sfondo = ColorePalette(10); break;
@@ -189,19 +181,7 @@ StileCella GrigliaFondazioni::Stile(int32_t riga, int colonna) const {
   return st;
 }
 
-bool GrigliaFondazioni::Selezionata(int32_t riga) const {
-  return riga >= 0 && riga < NumRighe() && s_.modello.Fondazioni(riga + 1).Selezionato;
-}
-
-void GrigliaFondazioni::InvertiSelezione(const std::vector<int32_t>& righe) {
-  for (int32_t r : righe)
-    if (r >= 0 && r < NumRighe()) {
-      Fondazione& f = s_.modello.Fondazioni(r + 1);
-      f.Selezionato = !f.Selezionato;
-    }
-  Ridisegna2D = Ridisegna3D = true;
-  AggiornaDisegni(false);
-}
+bool& GrigliaFondazioni::Selezione(int32_t riga) const { return s_.modello.Fondazioni(riga + 1).Selezionato; }
 
 EsitoConferma GrigliaFondazioni::Conferma(int32_t riga, int c, const std::string& grezzo) {
   if (riga < 0 || riga >= NumRighe() || c <= 0 || c >= kNumColonneFondazioni || c == ColFondVertici)
@@ -413,28 +393,11 @@ void GrigliaFondazioni::ControlloUpdate(int c) {
   if (vista(s_.Disegno.TipoDisegno3D)) Ridisegna3D = regola(16, 17);
 }
 
-void GrigliaFondazioni::Cambia(bool comandiUndo, bool daRicalcolare) {
-  rasolt::Cambia(s_, kCambiaFondazioni, comandiUndo, daRicalcolare, [this] { AggiornaDisegni(false); });
-}
-
-void GrigliaFondazioni::AggiornaDisegni(bool eseguiOttimizza) {
-  if (!disegno_) return;
-  StatoDisegno& d = *disegno_;
-  const bool scalaVariabile = s_.Disegno.OpzioniDisegno(30);
-  if (Aggiorna3D && Ridisegna3D && d.Finestra3D.Superficie) {
-    if (eseguiOttimizza && scalaVariabile) d.RiadattaVista = true;
-    AggiornaGrafica3D(s_, d);
-  }
-  if (!(Aggiorna2D && Ridisegna2D)) return;
-  if (d.PanAutomatico) {
-    s_.PianoGrafica2D = 0;
-    const int32_t c = s_.Finestre().PosizioneFondazioni.RigaCorrente;
-    if (c >= 1 && c <= s_.modello.NumFondazioni())
-      d.PuntoCentrale = {s_.modello.Fondazioni(c).Xg, s_.modello.Fondazioni(c).Yg};
-  }
-  if (!d.Finestra2D.Superficie) return;
-  if (eseguiOttimizza && scalaVariabile) d.RiadattaVista = true;
-  AggiornaGrafica2D(s_, d);
+void GrigliaFondazioni::CentraPianta(StatoDisegno& d) {
+  s_.PianoGrafica2D = 0;
+  const int32_t c = s_.Finestre().PosizioneFondazioni.RigaCorrente;
+  if (c >= 1 && c <= s_.modello.NumFondazioni())
+    d.PuntoCentrale = {s_.modello.Fondazioni(c).Xg, s_.modello.Fondazioni(c).Yg};
 }
 
 void GrigliaFondazioni::SincronizzaDisegni() {

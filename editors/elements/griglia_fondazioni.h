@@ -52,8 +52,6 @@ class GrigliaFondazioni : public GrigliaElementi {
   // Applies a value of column 3, 18 or 22 to foundation `f` (1-based); an empty text does nothing.
   void AggiornaList(int f, int colonna, const std::string& valore);
   void ControlloUpdate(int colonna);
-  void Cambia(bool comandiUndo, bool daRicalcolare);
-  void AggiornaDisegni(bool eseguiOttimizza);
   // The drawings move to the foundation level when they show a storey (activation).
   void SincronizzaDisegni();
 
@@ -62,10 +60,10 @@ class GrigliaFondazioni : public GrigliaElementi {
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
   void Scelto(int32_t riga, int colonna, int indice, const std::string& voce) override;
   void Pulsante(int32_t riga, int colonna) override;
-  bool Selezionata(int32_t riga) const override;
-  void InvertiSelezione(const std::vector<int32_t>& righe) override;
 
  private:
+  bool& Selezione(int32_t riga) const override;
+  void CentraPianta(StatoDisegno& d) override;
   bool Applica(Fondazione& f, int indice, int colonna, const std::string& testo, double v);
 };
 

@@ -21,19 +21,6 @@ namespace {
 
 using A = AllineamentoCella;
 
-constexpr int32_t kGrigio = ColoreRGB(192, 192, 192);
-constexpr int32_t kGiallo = ColoreRGB(255, 255, 0);
-constexpr int32_t kCiano = ColoreRGB(0, 255, 255);
-constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
-constexpr int32_t kGialloPallido = ColoreRGB(255, 255, 160);
-constexpr int32_t kCianoPallido = ColoreRGB(128, 255, 255);
-
-ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t celle,
-                 int32_t titoloColore, A allinea, TipoColonna tipo, std::string tasti, bool maiuscole = false) {
-  return NuovaColonna(std::move(titolo), larghezza, caratteri, std::move(formato), titoloColore, celle, allinea, tipo,
-                      std::move(tasti), maiuscole);
-}
-
 std::vector<std::string> Parole(const std::string& t) {
   std::istringstream in(t);
   std::vector<std::string> v;
@@ -48,22 +35,22 @@ std::vector<ColonnaGriglia> ColonneSolai() {
   const std::string testo = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzàèìòùé0123456789-+_=()[].%*/@, ";
   const auto N = TipoColonna::Numero;
   std::vector<ColonnaGriglia> v = {
-      C("N°", 432, 3, "0", kBianco, kGrigio, A::Destra, N, ""),
-      C("Tipo\rsolaio", 684, 3, "0", kBianco, kGrigio, A::Destra, N, cifre),
-      C("Sp.\r(cm)", 432, 2, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
-      C("P. pr.\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
-      C("Perm.G\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
-      C("Acc.Q\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
-      C("Riduz.\r«s»", 900, 4, "0.00", kCianoPallido, kCiano, A::Destra, N, cifre + "."),
-      C("Comb.\rS.L.", 648, 4, "0.00", kCianoPallido, kCiano, A::Destra, N, cifre + "."),
-      C("Solai per Allineamenti\r(Maglia)", 3456, 0, "", kGialloPallido, kGiallo, A::Sinistra, TipoColonna::Testo,
-        testo, true),
-      C("Angolo\rordit. (°)", 648, 4, "0", kGialloPallido, kGiallo, A::Destra, N, cifre + "+-"),
-      C("Pend.\r(%)", 600, 2, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
-      C("Schema\rstatico", 900, 1, "", kBianco, kGrigio, A::Destra, TipoColonna::Testo, testo, true),
-      C("% per\rschema D", 900, 2, "0", kBianco, kGrigio, A::Destra, N, cifre),
-      C("Spinta\relimin.", 540, 0, "0", kBianco, kGrigio, A::Centro, TipoColonna::Spunta, ""),
-      C("H (cm)\rimposta", 700, 3, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
+      ColonnaDati("N°", 432, 3, "0", kBianco, kGrigio, A::Destra, N, ""),
+      ColonnaDati("Tipo\rsolaio", 684, 3, "0", kBianco, kGrigio, A::Destra, N, cifre),
+      ColonnaDati("Sp.\r(cm)", 432, 2, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
+      ColonnaDati("P. pr.\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
+      ColonnaDati("Perm.G\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
+      ColonnaDati("Acc.Q\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
+      ColonnaDati("Riduz.\r«s»", 900, 4, "0.00", kCianoPallido, kCiano, A::Destra, N, cifre + "."),
+      ColonnaDati("Comb.\rS.L.", 648, 4, "0.00", kCianoPallido, kCiano, A::Destra, N, cifre + "."),
+      ColonnaDati("Solai per Allineamenti\r(Maglia)", 3456, 0, "", kGialloPallido, kGiallo, A::Sinistra,
+                  TipoColonna::Testo, testo, true),
+      ColonnaDati("Angolo\rordit. (°)", 648, 4, "0", kGialloPallido, kGiallo, A::Destra, N, cifre + "+-"),
+      ColonnaDati("Pend.\r(%)", 600, 2, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
+      ColonnaDati("Schema\rstatico", 900, 1, "", kBianco, kGrigio, A::Destra, TipoColonna::Testo, testo, true),
+      ColonnaDati("% per\rschema D", 900, 2, "0", kBianco, kGrigio, A::Destra, N, cifre),
+      ColonnaDati("Spinta\relimin.", 540, 0, "0", kBianco, kGrigio, A::Centro, TipoColonna::Spunta, ""),
+      ColonnaDati("H (cm)\rimposta", 700, 3, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
   };
   v[0].Bloccata = true;
   v[1].Elenco = v[6].Elenco = v[11].Elenco = true;
@@ -123,7 +110,8 @@ void GrigliaSolai::MostraMaglia(int32_t riga, const std::string& testo) {
   if (r.size() > 8) r[8] = testo;
 }
 
-GrigliaSolai::GrigliaSolai(Sessione& s, StatoDisegno* disegno) : s_(s), disegno_(disegno), colonne_(ColonneSolai()) {}
+GrigliaSolai::GrigliaSolai(Sessione& s, StatoDisegno* disegno)
+    : GrigliaCelle(ColonneSolai()), s_(s), disegno_(disegno) {}
 
 int GrigliaSolai::IndiceSolaio(int32_t riga) const { return s_.modello.Piani(s_.PianoSolai).PrimoSolaio + riga; }
 
@@ -166,11 +154,6 @@ void GrigliaSolai::ShowSolai() {
     s_.GrigliaSolaiValida = true;
   }
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
-}
-
-ValoreCella GrigliaSolai::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonneSolai) return std::monostate{};
-  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
 bool GrigliaSolai::Selezionata(int32_t riga) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/walls/griglia_celle.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -29,7 +30,7 @@ std::string ConvertiMaglia(const Modello& m, int livello, const std::string& tes
 // run of equal names keeps its first, and a last name equal to the first is dropped.
 std::vector<std::string> UnisciNomiMaglia(const std::vector<std::string>& nomi);
 
-class GrigliaSolai : public AdattatoreGriglia {
+class GrigliaSolai : public GrigliaCelle {
  public:
   // `disegno` may be null (no drawing windows).
   GrigliaSolai(Sessione& s, StatoDisegno* disegno);
@@ -56,9 +57,6 @@ class GrigliaSolai : public AdattatoreGriglia {
   void Cambia(bool comandiUndo);
   void AggiornaDisegni(bool eseguiOttimizza);
 
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override;
   EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
   void Scelto(int32_t riga, int colonna, int indice, const std::string& voce) override;
@@ -69,8 +67,6 @@ class GrigliaSolai : public AdattatoreGriglia {
   void Rifiuta(int16_t codice);
   Sessione& s_;
   StatoDisegno* disegno_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
 };
 
 }  // namespace rasolt

@@ -21,7 +21,7 @@ ColonnaGriglia ColonnaPareti(std::string titolo, int larghezza, std::string form
 }
 
 GrigliaPianoPareti::GrigliaPianoPareti(Sessione& s, std::string titolo, std::vector<ColonnaGriglia> colonne)
-    : s_(s), titolo_(std::move(titolo)), colonne_(std::move(colonne)) {
+    : GrigliaCelle(std::move(colonne)), s_(s), titolo_(std::move(titolo)) {
   InizioTabella(Posizione);
 }
 
@@ -67,12 +67,6 @@ bool GrigliaPianoPareti::SpostaPiano(int piano) {
 std::array<bool, 4> GrigliaPianoPareti::StatoPiani() const {
   const int n = s_.modello.NumPiani();
   return {piano_ < n, piano_ > 1, piano_ != n, piano_ != 1};
-}
-
-ValoreCella GrigliaPianoPareti::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= static_cast<int>(colonne_.size()))
-    return std::monostate{};
-  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
 StileCella GrigliaPianoPareti::Stile(int32_t riga, int colonna) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/walls/griglia_celle.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -18,9 +19,8 @@ struct CriteriScelti;
 
 inline constexpr int32_t kGrigioRiga = ColoreRGB(224, 224, 224);  // &HE0E0E0
 inline constexpr int32_t kTestoGrigio = ColoreRGB(128, 128, 128);  // palette colour 8
-inline constexpr int32_t kGialloPallido = ColoreRGB(255, 255, 160);  // &HA0FFFF
 
-class GrigliaPianoPareti : public AdattatoreGriglia {
+class GrigliaPianoPareti : public GrigliaCelle {
  public:
   GrigliaPianoPareti(Sessione& s, std::string titolo, std::vector<ColonnaGriglia> colonne);
 
@@ -50,9 +50,6 @@ class GrigliaPianoPareti : public AdattatoreGriglia {
   // the storey (-261 and none when no wall is selected); none on a one-wall storey.
   std::vector<int> AmbitoUnifica(bool seguenti);
 
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override;
   StileCella Stile(int32_t riga, int colonna) const override;
   bool Selezionata(int32_t riga) const override;
   void InvertiSelezione(const std::vector<int32_t>& righe) override;
@@ -70,8 +67,6 @@ class GrigliaPianoPareti : public AdattatoreGriglia {
  private:
   std::string titolo_;
   int piano_ = 1;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
 };
 
 // A two-line column of these windows: heading and cell colours, a check picture or a number.

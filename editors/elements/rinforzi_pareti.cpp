@@ -14,8 +14,6 @@
 namespace rasolt {
 namespace {
 
-constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
-
 bool RicalcolaPercentuale(int c) { return (c >= 3 && c <= 7) || c == 9; }
 
 }  // namespace

@@ -20,10 +20,8 @@ namespace {
 
 using A = AllineamentoCella;
 
-constexpr int32_t kS1 = ColoreRGB(192, 192, 192);
 constexpr int32_t kS2 = ColoreRGB(192, 255, 192);
 constexpr int32_t kS4 = ColoreRGB(255, 192, 128);
-constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
 constexpr int32_t kGialloChiaro = ColoreRGB(255, 255, 192);
 constexpr int32_t kArancioChiaro = ColoreRGB(255, 224, 192);
 
@@ -45,7 +43,7 @@ std::vector<ColonnaGriglia> ColonneMateriali(bool nuovo) {
                         modulo ? kGialloChiaro : kArancioChiaro, A::Destra, N, std::move(tasti));
   };
   std::vector<ColonnaGriglia> v = {
-      NuovaColonna("N°", 432, 3, "0", kS1, kBianco, A::Destra, N),
+      NuovaColonna("N°", 432, 3, "0", kGrigio, kBianco, A::Destra, N),
       NuovaColonna("Col.", nuovo ? 540 : 400, 3, "0", kS2, kBianco, A::Centro, TipoColonna::Colore),
       NuovaColonna("Descrizione", nuovo ? 3780 : 5000, 0, "", kS2, kBianco, A::Sinistra, TipoColonna::Testo, testo),
   };
@@ -84,7 +82,7 @@ const std::vector<std::string>& VociTipoMuratura() {
 }
 
 GrigliaTabellaMateriali::GrigliaTabellaMateriali(Sessione& s)
-    : s_(s), nuovo_(s.modello.Edificio.Nuovo), colonne_(ColonneMateriali(nuovo_)) {
+    : GrigliaCelle(ColonneMateriali(s.modello.Edificio.Nuovo)), s_(s), nuovo_(s.modello.Edificio.Nuovo) {
   InizioTabella(Posizione);
 }
 
@@ -114,12 +112,6 @@ void GrigliaTabellaMateriali::GrigliaDaTabMat() {
 void GrigliaTabellaMateriali::ShowTabMat() {
   GrigliaDaTabMat();
   Posizione.RigaCorrente = std::clamp<int32_t>(Posizione.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
-}
-
-ValoreCella GrigliaTabellaMateriali::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= static_cast<int>(colonne_.size()))
-    return std::monostate{};
-  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
 StileCella GrigliaTabellaMateriali::Stile(int32_t riga, int colonna) const {

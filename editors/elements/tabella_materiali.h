@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editors/walls/griglia_celle.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -21,7 +22,7 @@ class Sessione;
 std::vector<ColonnaGriglia> ColonneMateriali(bool nuovo);
 const std::vector<std::string>& VociTipoMuratura();
 
-class GrigliaTabellaMateriali : public AdattatoreGriglia {
+class GrigliaTabellaMateriali : public GrigliaCelle {
  public:
   explicit GrigliaTabellaMateriali(Sessione& s);
 
@@ -55,9 +56,6 @@ class GrigliaTabellaMateriali : public AdattatoreGriglia {
   int AggiungiMaterialiDM2008();
   void Cambia();
 
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override;
   StileCella Stile(int32_t riga, int colonna) const override;
   EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
@@ -72,8 +70,6 @@ class GrigliaTabellaMateriali : public AdattatoreGriglia {
   bool ApplicaEsistente(int32_t riga, int c, const std::string& testo, double v);
   Sessione& s_;
   bool nuovo_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
 };
 
 }  // namespace rasolt

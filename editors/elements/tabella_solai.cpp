@@ -19,19 +19,6 @@ namespace {
 
 using A = AllineamentoCella;
 
-constexpr int32_t kS1 = ColoreRGB(192, 192, 192);
-constexpr int32_t kS3 = ColoreRGB(255, 255, 0);
-constexpr int32_t kS5 = ColoreRGB(0, 255, 255);
-constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
-constexpr int32_t kGiallo = ColoreRGB(255, 255, 160);
-constexpr int32_t kCiano = ColoreRGB(128, 255, 255);
-
-ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t titoloColore,
-                 int32_t celle, A allinea, TipoColonna tipo, std::string tasti) {
-  return NuovaColonna(std::move(titolo), larghezza, caratteri, std::move(formato), titoloColore, celle, allinea, tipo,
-                      std::move(tasti));
-}
-
 // The slab-type table's change: modified, and an undo snapshot when undo is on, so that an
 // undo elsewhere does not silently take the table back.
 constexpr PoliticaCambia kCambiaTipiSolaio{true, true, false, R::Mai, false, false, false, false};
@@ -44,22 +31,24 @@ std::vector<ColonnaGriglia> ColonneTabellaSolai() {
   const auto T = TipoColonna::Testo;
   const auto N = TipoColonna::Numero;
   std::vector<ColonnaGriglia> v = {
-      C("N°", 432, 3, "0", kS1, kBianco, A::Destra, N, ""),
-      C("Descrizione", 4536, 0, "", kS1, kBianco, A::Sinistra, T, testo),
-      C("Spess.\r(cm)", 600, 2, "0", kS3, kGiallo, A::Destra, N, cifre),
-      C("P. pr.\r(kg/m²)", 648, 4, "0", kS5, kCiano, A::Destra, N, cifre),
-      C("Perm.G\r(kg/m²)", 648, 4, "0", kS5, kCiano, A::Destra, N, cifre),
-      C("Acc.Q\r(kg/m²)", 648, 4, "0", kS5, kCiano, A::Destra, N, cifre),
-      C("Riduz.\r«s»", 900, 4, "0.00", kS5, kCiano, A::Destra, N, cifre + "."),
-      C("Comb.\rS.L.", 648, 4, "0.00", kS5, kCiano, A::Destra, N, cifre + "."),
-      C("H (cm)\rimposta", 700, 3, "0", kS3, kGiallo, A::Destra, N, cifre),
+      ColonnaDati("N°", 432, 3, "0", kBianco, kGrigio, A::Destra, N, ""),
+      ColonnaDati("Descrizione", 4536, 0, "", kBianco, kGrigio, A::Sinistra, T, testo),
+      ColonnaDati("Spess.\r(cm)", 600, 2, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
+      ColonnaDati("P. pr.\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
+      ColonnaDati("Perm.G\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
+      ColonnaDati("Acc.Q\r(kg/m²)", 648, 4, "0", kCianoPallido, kCiano, A::Destra, N, cifre),
+      ColonnaDati("Riduz.\r«s»", 900, 4, "0.00", kCianoPallido, kCiano, A::Destra, N, cifre + "."),
+      ColonnaDati("Comb.\rS.L.", 648, 4, "0.00", kCianoPallido, kCiano, A::Destra, N, cifre + "."),
+      ColonnaDati("H (cm)\rimposta", 700, 3, "0", kGialloPallido, kGiallo, A::Destra, N, cifre),
   };
   v[0].Bloccata = true;
   v[6].Elenco = true;
   return v;
 }
 
-GrigliaTabellaSolai::GrigliaTabellaSolai(Sessione& s) : s_(s), colonne_(ColonneTabellaSolai()) { AzzeraPosizione(); }
+GrigliaTabellaSolai::GrigliaTabellaSolai(Sessione& s) : GrigliaCelle(ColonneTabellaSolai()), s_(s) {
+  AzzeraPosizione();
+}
 
 void GrigliaTabellaSolai::AzzeraPosizione() {
   Posizione.PrimaRiga = 0;
@@ -87,11 +76,6 @@ void GrigliaTabellaSolai::GrigliaDaTabSol() {
 void GrigliaTabellaSolai::ShowTabSol() {
   GrigliaDaTabSol();
   Posizione.RigaCorrente = std::clamp<int32_t>(Posizione.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
-}
-
-ValoreCella GrigliaTabellaSolai::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonneTabellaSolai) return std::monostate{};
-  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
 EsitoConferma GrigliaTabellaSolai::Conferma(int32_t riga, int c, const std::string& grezzo) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editors/walls/griglia_celle.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -17,7 +18,7 @@ inline constexpr int kNumColonneTabellaSolai = 9;
 
 std::vector<ColonnaGriglia> ColonneTabellaSolai();
 
-class GrigliaTabellaSolai : public AdattatoreGriglia {
+class GrigliaTabellaSolai : public GrigliaCelle {
  public:
   explicit GrigliaTabellaSolai(Sessione& s);
 
@@ -40,9 +41,6 @@ class GrigliaTabellaSolai : public AdattatoreGriglia {
   void AggiornaList(int32_t riga, int colonna, const std::string& valore);
   void Cambia();
 
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override;
   EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
   void Scelto(int32_t riga, int colonna, int indice, const std::string& voce) override;
@@ -50,8 +48,6 @@ class GrigliaTabellaSolai : public AdattatoreGriglia {
  private:
   void GrigliaDaTabSol();
   Sessione& s_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
 };
 
 }  // namespace rasolt

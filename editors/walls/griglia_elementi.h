@@ -1,20 +1,23 @@
 #pragma once
 // What the walls and foundations grids share without their widgets: the session and drawing they
-// work on, the columns and the cache of cell values by row, the menu checks and redraw flags of
-// the drawing windows, and the hooks the Qt window sets.
+// work on, the columns and the cache of cell values by row, the selection flag of each row's
+// element, the menu checks and redraw flags of the drawing windows, the change hook and the
+// redraw, and the hooks the Qt window sets.
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "editors/walls/griglia_celle.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
 
 class Sessione;
+struct PoliticaCambia;
 struct StatoDisegno;
 
-class GrigliaElementi : public AdattatoreGriglia {
+class GrigliaElementi : public GrigliaCelle {
  public:
   Sessione& S() { return s_; }
 
@@ -32,30 +35,40 @@ class GrigliaElementi : public AdattatoreGriglia {
   // What the vertex button does for the row's element.
   std::function<void(int32_t riga)> ApriVertici;
 
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override {
-    if (riga < 0 || riga >= NumRighe()) return std::monostate{};
-    const std::vector<ValoreCella>& r = celle_[static_cast<std::size_t>(riga)];
-    if (colonna < 0 || colonna >= static_cast<int>(r.size())) return std::monostate{};
-    return r[static_cast<std::size_t>(colonna)];
-  }
   // The first selected row (0-based), or -1.
   int32_t PrimaSelezionata() const {
     for (int32_t j = 0; j < NumRighe(); ++j)
       if (Selezionata(j)) return j;
     return -1;
   }
+  // A selected row's cells are bold blue.
+  StileCella Stile(int32_t riga, int colonna) const override;
+  bool Selezionata(int32_t riga) const override;
+  // The rows' elements change selection; both drawings redraw.
+  void InvertiSelezione(const std::vector<int32_t>& righe) override;
+
+  // The window's change hook and its redraw (EseguiOttimizza refits a "Scala variabile" view).
+  void Cambia(bool comandiUndo, bool daRicalcolare);
+  void AggiornaDisegni(bool eseguiOttimizza);
+  // A new current row: the drawings highlight the element, and the plan follows it when it pans.
+  void SegueRiga();
 
  protected:
-  // `disegno` may be null (no drawing windows).
-  GrigliaElementi(Sessione& s, StatoDisegno* disegno, std::vector<ColonnaGriglia> colonne)
-      : s_(s), disegno_(disegno), colonne_(std::move(colonne)) {}
+  // `disegno` may be null (no drawing windows); `politica` is what a change of the grid marks.
+  GrigliaElementi(Sessione& s, StatoDisegno* disegno, std::vector<ColonnaGriglia> colonne,
+                  const PoliticaCambia& politica)
+      : GrigliaCelle(std::move(colonne)), s_(s), disegno_(disegno), politica_(politica) {}
+
+  // The selection flag of the element of row `riga` (a row of the grid).
+  virtual bool& Selezione(int32_t riga) const = 0;
+  // The plan that pans to the current element: its level and its centre.
+  virtual void CentraPianta(StatoDisegno& d) = 0;
 
   Sessione& s_;
   StatoDisegno* disegno_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
+
+ private:
+  const PoliticaCambia& politica_;
 };
 
 }  // namespace rasolt

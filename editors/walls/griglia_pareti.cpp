@@ -49,7 +49,7 @@ const std::vector<std::string>& VociRiduzione() {
 }
 
 GrigliaPareti::GrigliaPareti(Sessione& s, StatoDisegno* disegno)
-    : GrigliaElementi(s, disegno, ColonnePareti(s.modello.Edificio.Nuovo)), nuovo_(s.modello.Edificio.Nuovo) {
+    : GrigliaElementi(s, disegno, ColonnePareti(s.modello.Edificio.Nuovo), kCambiaPareti), nuovo_(s.modello.Edificio.Nuovo) {
   // The material list is filled once, as the window loads.
   for (int i = 1; i <= s_.modello.NumMateriali(); ++i)
     vociMateriali_.push_back(Str(i) + ") " + std::string(Rifila(s_.modello.Materiali(i).Descrizione)));
@@ -161,29 +161,12 @@ void GrigliaPareti::ShowPareti() {
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, std::max<int32_t>(1, NumRighe()));
 }
 
-bool GrigliaPareti::Selezionata(int32_t riga) const {
-  if (riga < 0 || riga >= NumRighe()) return false;
-  return s_.modello.Pareti(IndiceParete(riga)).Selezionato;
-}
-
-void GrigliaPareti::InvertiSelezione(const std::vector<int32_t>& righe) {
-  for (int32_t r : righe)
-    if (r >= 0 && r < NumRighe()) {
-      Parete& w = s_.modello.Pareti(IndiceParete(r));
-      w.Selezionato = !w.Selezionato;
-    }
-  Ridisegna2D = Ridisegna3D = true;
-  AggiornaDisegni(false);
-}
+bool& GrigliaPareti::Selezione(int32_t riga) const { return s_.modello.Pareti(IndiceParete(riga)).Selezionato; }
 
 StileCella GrigliaPareti::Stile(int32_t riga, int colonna) const {
-  StileCella st = AdattatoreGriglia::Stile(riga, colonna);
+  StileCella st = GrigliaElementi::Stile(riga, colonna);
   if (riga < 0 || riga >= NumRighe()) return st;
   const Parete& p = s_.modello.Pareti(IndiceParete(riga));
-  if (p.Selezionato) {
-    st.Grassetto = true;
-    st.Testo = ColoreRGB(0, 0, 255);
-  }
   if (colonna == ColTipologia) {
     static constexpr int32_t kColori[] = {ColoreRGB(255, 255, 192), ColoreRGB(128, 255, 128), ColoreRGB(192, 255, 192),
                                           ColoreRGB(128, 255, 255), ColoreRGB(255, 192, 192), ColoreRGB(192, 255, 255),
@@ -293,35 +276,18 @@ void ControllaDisegnoDati(Sessione& s) {
 
 void GrigliaPareti::ControllaDisegnoPareti() { ControllaDisegnoDati(s_); }
 
-void GrigliaPareti::Cambia(bool comandiUndo, bool daRicalcolare) {
-  rasolt::Cambia(s_, kCambiaPareti, comandiUndo, daRicalcolare, [this] { AggiornaDisegni(false); });
-}
-
-void GrigliaPareti::AggiornaDisegni(bool eseguiOttimizza) {
-  if (!disegno_) return;
-  StatoDisegno& d = *disegno_;
-  const bool scalaVariabile = s_.Disegno.OpzioniDisegno(30);
-  if (Aggiorna3D && Ridisegna3D && d.Finestra3D.Superficie) {
-    if (eseguiOttimizza && scalaVariabile) d.RiadattaVista = true;
-    AggiornaGrafica3D(s_, d);
+void GrigliaPareti::CentraPianta(StatoDisegno& d) {
+  s_.PianoGrafica2D = s_.PianoPareti;
+  PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
+  if (pos.RigaCorrente > NumRighe()) {
+    pos.RigaCorrente = 1;
+    pos.PrimaRiga = 0;
+    pos.RigaVisibile = 0;
   }
-  if (!(Aggiorna2D && Ridisegna2D)) return;
-  if (d.PanAutomatico) {
-    s_.PianoGrafica2D = s_.PianoPareti;
-    PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
-    if (pos.RigaCorrente > NumRighe()) {
-      pos.RigaCorrente = 1;
-      pos.PrimaRiga = 0;
-      pos.RigaVisibile = 0;
-    }
-    if (NumRighe() > 0) {
-      const Parete& p = s_.modello.Pareti(IndiceParete(pos.RigaCorrente - 1));
-      d.PuntoCentrale = {p.Xg, p.Yg};
-    }
+  if (NumRighe() > 0) {
+    const Parete& p = s_.modello.Pareti(IndiceParete(pos.RigaCorrente - 1));
+    d.PuntoCentrale = {p.Xg, p.Yg};
   }
-  if (!d.Finestra2D.Superficie) return;
-  if (eseguiOttimizza && scalaVariabile) d.RiadattaVista = true;
-  AggiornaGrafica2D(s_, d);
 }
 
 }  // namespace rasolt

@@ -73,9 +73,6 @@ class GrigliaPareti : public GrigliaElementi {
   void AggiornaList(int32_t riga, int colonna, const std::string& valore);
   // Sets the redraw flags for an edit of the column.
   void ControlloUpdate(int colonna);
-  // The window's change hook and its redraw (EseguiOttimizza refits a "Scala variabile" view).
-  void Cambia(bool comandiUndo, bool daRicalcolare);
-  void AggiornaDisegni(bool eseguiOttimizza);
   // A drawing type that is not a wall view (38 to 41, 43) becomes 41, in both windows.
   void ControllaDisegnoPareti();
   // The grid's adapter.
@@ -84,10 +81,10 @@ class GrigliaPareti : public GrigliaElementi {
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
   void Scelto(int32_t riga, int colonna, int indice, const std::string& voce) override;
   void Pulsante(int32_t riga, int colonna) override;
-  bool Selezionata(int32_t riga) const override;
-  void InvertiSelezione(const std::vector<int32_t>& righe) override;
 
  private:
+  bool& Selezione(int32_t riga) const override;
+  void CentraPianta(StatoDisegno& d) override;
   // The rule of a column applied to wall w (a value already read); false when refused, with the
   // accepted range in `ammessi`.
   bool ApplicaRegola(int w, int colonna, const std::string& testo, double v, std::string& ammessi);

@@ -22,20 +22,7 @@ namespace {
 using A = AllineamentoCella;
 using T = TipoColonna;
 
-constexpr int32_t kGrigio = ColoreRGB(192, 192, 192);
-constexpr int32_t kGiallo = ColoreRGB(255, 255, 0);
-constexpr int32_t kCiano = ColoreRGB(0, 255, 255);
-constexpr int32_t kBianco = ColoreRGB(255, 255, 255);
-constexpr int32_t kGialloPallido = ColoreRGB(255, 255, 160);
-constexpr int32_t kCianoPallido = ColoreRGB(128, 255, 255);
-
 const std::string kCifre = "0123456789";
-
-ColonnaGriglia C(std::string titolo, int larghezza, int caratteri, std::string formato, int32_t celle,
-                 int32_t titoloColore, A allinea, T tipo, std::string tasti) {
-  return NuovaColonna(std::move(titolo), larghezza, caratteri, std::move(formato), titoloColore, celle, allinea, tipo,
-                      std::move(tasti));
-}
 
 bool ColonnaSpunta(int c) { return c == 5 || c == 7 || c == 8 || c == 9; }
 bool SolaLettura(int c) { return c == 11 || c == 13 || c == 16 || c == 18 || c == 20; }
@@ -48,28 +35,28 @@ std::vector<ColonnaGriglia> ColonnePiani() {
   const std::string metodo =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzàèìòùé0123456789-+_=()[].%*\\/@, ";
   std::vector<ColonnaGriglia> v = {
-      C("N°", 432, 3, "0", kBianco, kGrigio, A::Destra, T::Numero, ""),
-      C("N°\rpareti", 648, 3, "0", kBianco, kGrigio, A::Destra, T::Numero, cifre),
-      C("N°\rsolai", 648, 3, "0", kBianco, kGrigio, A::Destra, T::Numero, cifre),
-      C("H piano\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
-      C("Hsol\r(cm)", 540, 2, "0", kGialloPallido, kGiallo, A::Destra, T::Numero, cifre),
-      C("Piano\rRigido", 648, 3, "0", kBianco, kGrigio, A::Centro, T::Spunta, ""),
-      C("Circ. n°21745 del 30.7.1981:\rmetodo a Taglio (se Piano Rigido)", 2600, 7, "", kBianco, kGrigio,
+      ColonnaDati("N°", 432, 3, "0", kBianco, kGrigio, A::Destra, T::Numero, ""),
+      ColonnaDati("N°\rpareti", 648, 3, "0", kBianco, kGrigio, A::Destra, T::Numero, cifre),
+      ColonnaDati("N°\rsolai", 648, 3, "0", kBianco, kGrigio, A::Destra, T::Numero, cifre),
+      ColonnaDati("H piano\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
+      ColonnaDati("Hsol\r(cm)", 540, 2, "0", kGialloPallido, kGiallo, A::Destra, T::Numero, cifre),
+      ColonnaDati("Piano\rRigido", 648, 3, "0", kBianco, kGrigio, A::Centro, T::Spunta, ""),
+      ColonnaDati("Circ. n°21745 del 30.7.1981:\rmetodo a Taglio (se Piano Rigido)", 2600, 7, "", kBianco, kGrigio,
         A::Centro, T::Testo, metodo),
-      C("PressoFless.\rComplanare", 1100, 3, "0", kBianco, kGrigio, A::Centro, T::Spunta, ""),
-      C("Vento\rin dir. X", 648, 3, "0", kCianoPallido, kCiano, A::Centro, T::Spunta, ""),
-      C("Vento\rin dir. Y", 648, 3, "0", kCianoPallido, kCiano, A::Centro, T::Spunta, ""),
-      C("G\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
-      C("G def.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
-      C("Q\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
-      C("Q def.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
-      C("Riduz.\r«s»", 900, 4, "0.00", kCianoPallido, kCiano, A::Destra, T::Numero, decimali),
-      C("F sism.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
-      C("F def.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
-      C("D (max)\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
-      C("D def.\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
-      C("B (min)\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
-      C("B def.\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
+      ColonnaDati("PressoFless.\rComplanare", 1100, 3, "0", kBianco, kGrigio, A::Centro, T::Spunta, ""),
+      ColonnaDati("Vento\rin dir. X", 648, 3, "0", kCianoPallido, kCiano, A::Centro, T::Spunta, ""),
+      ColonnaDati("Vento\rin dir. Y", 648, 3, "0", kCianoPallido, kCiano, A::Centro, T::Spunta, ""),
+      ColonnaDati("G\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
+      ColonnaDati("G def.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
+      ColonnaDati("Q\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
+      ColonnaDati("Q def.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
+      ColonnaDati("Riduz.\r«s»", 900, 4, "0.00", kCianoPallido, kCiano, A::Destra, T::Numero, decimali),
+      ColonnaDati("F sism.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
+      ColonnaDati("F def.\r(kg)", 972, 6, "0", kCianoPallido, kCiano, A::Destra, T::Numero, cifre),
+      ColonnaDati("D (max)\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
+      ColonnaDati("D def.\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
+      ColonnaDati("B (min)\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
+      ColonnaDati("B def.\r(m)", 864, 5, "0.00", kGialloPallido, kGiallo, A::Destra, T::Numero, decimali),
   };
   v[0].Bloccata = true;
   v[6].Elenco = true;
@@ -82,7 +69,7 @@ const std::vector<std::string>& VociMetodo() {
   return voci;
 }
 
-GrigliaPiani::GrigliaPiani(Sessione& s) : s_(s), colonne_(ColonnePiani()) {}
+GrigliaPiani::GrigliaPiani(Sessione& s) : GrigliaCelle(ColonnePiani()), s_(s) {}
 
 std::string GrigliaPiani::Didascalia() const {
   return " Dati Piani (" + std::to_string(s_.modello.NumPiani()) + ")";
@@ -136,11 +123,6 @@ void GrigliaPiani::ShowPiani() {
   }
   GrigliaDaPiani();
   pos.RigaCorrente = std::clamp<int32_t>(pos.RigaCorrente, 1, NumRighe());
-}
-
-ValoreCella GrigliaPiani::Cella(int32_t riga, int colonna) const {
-  if (riga < 0 || riga >= NumRighe() || colonna < 0 || colonna >= kNumColonnePiani) return std::monostate{};
-  return celle_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
 EsitoConferma GrigliaPiani::Conferma(int32_t k, int c, const std::string& grezzo) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/walls/griglia_celle.h"
 #include "platform/griglia.h"
 
 namespace rasolt {
@@ -20,7 +21,7 @@ std::vector<ColonnaGriglia> ColonnePiani();
 // The pick lists of columns 6 (method) and 14 (reduction).
 const std::vector<std::string>& VociMetodo();
 
-class GrigliaPiani : public AdattatoreGriglia {
+class GrigliaPiani : public GrigliaCelle {
  public:
   explicit GrigliaPiani(Sessione& s);
 
@@ -48,9 +49,6 @@ class GrigliaPiani : public AdattatoreGriglia {
   bool Annulla();
   bool Ripristina();
 
-  const std::vector<ColonnaGriglia>& Colonne() const override { return colonne_; }
-  int32_t NumRighe() const override { return static_cast<int32_t>(celle_.size()); }
-  ValoreCella Cella(int32_t riga, int colonna) const override;
   EsitoConferma Conferma(int32_t riga, int colonna, const std::string& testo) override;
   std::vector<std::string> Elenco(int32_t riga, int colonna, int& corrente) override;
   void Scelto(int32_t riga, int colonna, int indice, const std::string& voce) override;
@@ -64,8 +62,6 @@ class GrigliaPiani : public AdattatoreGriglia {
   bool Conteggio(int k, int colonna, int n);
 
   Sessione& s_;
-  std::vector<ColonnaGriglia> colonne_;
-  std::vector<std::vector<ValoreCella>> celle_;
 };
 
 }  // namespace rasolt

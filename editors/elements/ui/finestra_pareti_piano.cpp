@@ -13,6 +13,7 @@
 
 #include "drawing/aggiornamento.h"
 #include "editors/walls/ui/dialogo_selezione.h"
+#include "editors/walls/ui/finestra_dati.h"
 #include "model/sessione.h"
 #include "model/stato_finestre.h"
 #include "platform/qt/griglia_qt.h"
@@ -63,9 +64,7 @@ FinestraPianoPareti::FinestraPianoPareti(ContestoFinestre contesto, int numero, 
     AggiungiMenu(m);
   }
   CostruisciBarra();
-  const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp) +
-                                       barra_->sizeHint().height());
+  setMinimumSize(MinimoFinestraDati(this, c_.s) + QSize(0, barra_->sizeHint().height()));
   Mostra();
   griglia_->ImpostaPosizione(logica_->Posizione);
 }

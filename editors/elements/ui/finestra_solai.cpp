@@ -1,25 +1,14 @@
 #include "editors/elements/ui/finestra_solai.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QTableView>
-#include <QVBoxLayout>
 
 #include "drawing/stato_disegno.h"
-#include "editors/walls/ui/menu_dati.h"
 #include "model/allineamenti_calcolo.h"
-#include "model/annulla.h"
-#include "model/comando_salva.h"
 #include "model/finestre.h"
-#include "model/messaggi.h"
 #include "model/sessione.h"
 #include "model/stato_finestre.h"
-#include "platform/errori.h"
-#include "platform/qt/casella_comando.h"
 #include "platform/qt/griglia_qt.h"
-#include "platform/qt/twips.h"
-#include "platform/servizi_ui.h"
 
 namespace rasolt {
 namespace {
@@ -28,44 +17,26 @@ constexpr int Ctrl(Qt::Key tasto) { return (Qt::CTRL | tasto).toCombined(); }
 
 }  // namespace
 
-FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraFiglia(kNumero), c_(std::move(contesto)) {
+FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraDati(std::move(contesto), kNumero) {
   Sessione& s = c_.s;
   s.PianoSolai = 1;
   logica_ = std::make_unique<GrigliaSolai>(s, c_.disegno);
   comandi_ = std::make_unique<ComandiSolai>(*logica_);
-  griglia_ = new GrigliaQt(*logica_, s.PercorsoFiles, this);
-  casella_ = new CasellaComando(this);
-  auto* strato = new QVBoxLayout(this);
-  strato->setContentsMargins(0, 0, 0, 0);
-  strato->addWidget(griglia_);
+  PosaGriglia(*logica_);
+  CreaCasella([this](const std::string&, const std::string& testo) { comandi_->Spinta(testo); }, true);
   griglia_->SuCellaCambiata = [this](int riga, int) {
     AbilitaMenu(true);
-    const int prima = c_.s.Finestre().PosizioneSolai.RigaCorrente;
-    c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
+    const int prima = Posizione().RigaCorrente;
+    RicordaPosizione();
     if (c_.disegno) c_.disegno->SolaioCorrente = static_cast<int16_t>(riga + 1);
     if (riga + 1 == prima) return;
     logica_->Ridisegna2D = c_.s.Disegno.OpzioniDisegno(26) || (c_.disegno && c_.disegno->PanAutomatico);
     logica_->AggiornaDisegni(false);
   };
-  griglia_->SuScorrimento = [this] { casella_->Chiudi(); };
-  casella_->SuChiusura = [this] {
-    c_.s.UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
-    AbilitaMenu(true);
-  };
-  casella_->SuInvio = [this](const std::string&, const std::string& testo) {
-    comandi_->Spinta(testo);
-    DopoComando();
-  };
   if (c_.disegno) c_.disegno->FinestraSolaiAperta = true;
   CostruisciMenu();
-  const auto reg = [this](const char* nome, std::function<void(int)> f) {
-    RegistraProcedura(nome, [this, f = std::move(f)](int a) {
-      c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
-      f(a);
-      DopoComando();
-    });
-  };
   ComandiSolai& k = *comandi_;
+  const auto reg = [this](const char* nome, std::function<void(int)> f) { RegistraComando(nome, std::move(f)); };
   reg("SpostaSolai", [&k](int l) { k.SpostaSolai(l); });
   reg("AnnullaRipristinaSolai", [&k](int) { k.DopoAnnulla(); });
   reg("mnuModificaCopia_Click", [&k](int) { k.Copia(); });
@@ -80,33 +51,31 @@ FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraFiglia(kNumero
     griglia_->PulisciSelezioneColonne();
     k.Deseleziona();
   });
-  reg("mnuUnificaColonna_Click", [this, &k](int) { k.UnificaColonna(c_.s.Finestre().PosizioneSolai.Colonna); });
+  reg("mnuUnificaColonna_Click", [this, &k](int) { k.UnificaColonna(Posizione().Colonna); });
   // The Modifica bar's "Unifica seguenti" and "Unifica selezione": the scope ticked, then the column.
   const auto unifica = [this, &k](AmbitoSolai ambito, const char* voce) {
     return [this, &k, ambito, voce](int) {
       k.Ambito = ambito;
       if (QAction* a = Azione(QString::fromLatin1(voce))) a->setChecked(true);
-      k.UnificaColonna(c_.s.Finestre().PosizioneSolai.Colonna);
+      k.UnificaColonna(Posizione().Colonna);
     };
   };
   reg("UnificaSeguenti", unifica(AmbitoSolai::Seguenti, "mnuUnificaSeguenti"));
   reg("UnificaSelezione", unifica(AmbitoSolai::Selezionati, "mnuUnificaSelezione"));
   RegistraProcedura("ShowSolai", [this](int) { ShowSolai(); });
-  const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
   ShowSolai();
   ControlloMenu();
 }
 
-FinestraSolai::~FinestraSolai() { c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione(); }
+FinestraSolai::~FinestraSolai() { RicordaPosizione(); }
+
+PosizioneGriglia& FinestraSolai::Posizione() { return c_.s.Finestre().PosizioneSolai; }
 
 void FinestraSolai::closeEvent(QCloseEvent* e) {
   // The drawing state may be gone when the program ends: only a real close clears the flag.
   if (c_.disegno) c_.disegno->FinestraSolaiAperta = false;
   FinestraFiglia::closeEvent(e);
 }
-
-QWidget* FinestraSolai::Griglia() { return griglia_->Vista(); }
 
 InsiemiAbilitati FinestraSolai::Abilitati() const {
   InsiemiAbilitati a;
@@ -122,12 +91,7 @@ void FinestraSolai::DopoComando() {
 }
 
 void FinestraSolai::AvviaSpinta() {
-  c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
-  const std::optional<std::string> prompt = comandi_->AvviaSpinta();
-  if (!prompt) return;
-  c_.s.UI().BarraDiStato(*prompt, Colore::Nero, Colore::VerdeChiaro, false);
-  AbilitaMenu(false);
-  casella_->Apri(griglia_->Vista(), "SPINTA");
+  ApriCasella("SPINTA", [this] { return comandi_->AvviaSpinta(); });
 }
 
 void FinestraSolai::ControlloMenu() {
@@ -141,66 +105,22 @@ void FinestraSolai::ControlloMenu() {
 void FinestraSolai::CostruisciMenu() {
   ComandiSolai& k = *comandi_;
   const auto v = [this](QMenu* m, const char* nome, const char* testo, std::function<void()> f, int tasto = 0,
-                        int spunta = -1) {
-    return VoceMenu(this, c_.s, m, nome, QString::fromUtf8(testo), std::move(f), tasto, spunta);
-  };
-  const auto cmd = [this](std::function<void()> f) {
-    return [this, f = std::move(f)] {
-      c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
-      f();
-      DopoComando();
-    };
-  };
-  const auto progetto = [this](const char* procedura) {
-    return [this, procedura] {
-      if (!c_.mostra) return;
-      if (FinestraFiglia* p = c_.mostra(FinProgetto)) p->EseguiProcedura(procedura);
-    };
-  };
-  const auto mostra = [this](int n) {
-    return [this, n] {
-      if (c_.mostra) c_.mostra(n);
-    };
-  };
+                        int spunta = -1) { return Voce(m, nome, QString::fromUtf8(testo), std::move(f), tasto, spunta); };
 
-  auto* file = new QMenu(QStringLiteral("&File"), this);
-  v(file, "mnuFileProgetto", "Finestra Proge&tto", mostra(FinProgetto));
-  v(file, "mnuFileSalva", "&Salva", [this] { SalvataggioFile(c_.s); }, (Qt::SHIFT | Qt::Key_F12).toCombined());
-  AggiungiMenu(file);
-
-  auto* esegui = new QMenu(QStringLiteral("&Esegui"), this);
-  v(esegui, "mnuEseguiCheckUp", "Chec&k-up Dati", progetto("EseguiCheckUp"), Ctrl(Qt::Key_K));
-  v(esegui, "mnuEseguiStatica", "Analisi &Statica", progetto("EseguiStatica"), Qt::Key_F7);
-  v(esegui, "mnuEseguiSismica", "&Analisi Sismica", progetto("EseguiSismica"), Qt::Key_F8);
-  v(esegui, "mnuEseguiAllin", "&Elenco Allineamenti", progetto("MostraElencoAllineamenti"));
-  AggiungiMenu(esegui);
+  AggiungiMenu(MenuFile());
+  AggiungiMenu(MenuEsegui(QStringLiteral("&Esegui"), true));
 
   auto* modifica = new QMenu(QStringLiteral("&Modifica"), this);
-  v(modifica, "mnuModificaAnnulla", "Annulla", cmd([&k] { k.Annulla(); }), Ctrl(Qt::Key_Z));
-  v(modifica, "mnuModificaRipristina", "Ripristina", cmd([&k] { k.Ripristina(); }));
-  v(modifica, "mnuModificaAttivaUndo", "Attiva Annulla/Ripristina ", [this] {
-    Sessione& x = c_.s;
-    const bool attivo = Azione(QStringLiteral("mnuModificaAttivaUndo"))->isChecked();
-    if (!attivo)
-      for (int i = 1; i <= x.NumSalvataggiAnnulla; ++i) CancellaCartellaServizio(x, NomeIstantanea(i));
-    ImpostaAnnullaAttivo(x, attivo);
-  }, 0, c_.s.AnnullaAttivo);
+  v(modifica, "mnuModificaAnnulla", "Annulla", Comando([&k] { k.Annulla(); }), Ctrl(Qt::Key_Z));
+  v(modifica, "mnuModificaRipristina", "Ripristina", Comando([&k] { k.Ripristina(); }));
+  VoceAttivaAnnulla(modifica, QStringLiteral("Attiva Annulla/Ripristina "));
   modifica->addSeparator();
-  v(modifica, "mnuModificaAggiungi", "&Aggiungi solaio", cmd([&k] { k.Aggiungi(1); }), Ctrl(Qt::Key_A));
-  v(modifica, "mnuModificaAggiungiRighe", "A&ggiungi più solai", cmd([&k] { k.Aggiungi(0); }));
-  v(modifica, "mnuModificaInserisci", "&Inserisci solaio", cmd([&k] { k.Inserisci(); }), Ctrl(Qt::Key_I));
+  VociRighe(modifica, k, {"solaio", "solai", "sele&zionati"});
+  v(modifica, "mnuModificaEliminaTutto", "Elimina t&utto", Comando([&k] { k.EliminaTutto(); }));
   modifica->addSeparator();
-  v(modifica, "mnuModificaTaglia", "&Taglia", cmd([&k] { k.Taglia(); }), Ctrl(Qt::Key_X));
-  v(modifica, "mnuModificaCopia", "&Copia", cmd([&k] { k.Copia(); }), Ctrl(Qt::Key_C));
-  v(modifica, "mnuModificaIncolla", "Inco&lla", cmd([&k] { k.Incolla(); }), Ctrl(Qt::Key_V));
-  modifica->addSeparator();
-  v(modifica, "mnuModificaElimina", "&Elimina solaio", cmd([&k] { k.Elimina(); }), Ctrl(Qt::Key_Y));
-  v(modifica, "mnuModificaEliminaSelezione", "Elimina solai sele&zionati", cmd([&k] { k.EliminaSelezione(); }));
-  v(modifica, "mnuModificaEliminaTutto", "Elimina t&utto", cmd([&k] { k.EliminaTutto(); }));
-  modifica->addSeparator();
-  v(modifica, "mnuModificaSelezionaTutti", "&Seleziona tutti", cmd([&k] { k.SelezionaTutti(); }));
-  v(modifica, "mnuModificaSelezionaPerTipo", "Seleziona per tip&o solai", cmd([&k] { k.SelezionaPerTipo(); }));
-  v(modifica, "mnuModificaDeseleziona", "&Deseleziona", cmd([this, &k] {
+  v(modifica, "mnuModificaSelezionaTutti", "&Seleziona tutti", Comando([&k] { k.SelezionaTutti(); }));
+  v(modifica, "mnuModificaSelezionaPerTipo", "Seleziona per tip&o solai", Comando([&k] { k.SelezionaPerTipo(); }));
+  v(modifica, "mnuModificaDeseleziona", "&Deseleziona", Comando([this, &k] {
       griglia_->PulisciSelezioneColonne();
       k.Deseleziona();
     }));
@@ -209,7 +129,7 @@ void FinestraSolai::CostruisciMenu() {
   auto* sposta = new QMenu(QStringLiteral("S&posta"), this);
   const auto livello = [this, &k](std::function<int()> dove) {
     return [this, &k, dove = std::move(dove)] {
-      c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
+      RicordaPosizione();
       if (!k.SpostaSolai(dove())) return;
       DopoComando();
       ControlloMenu();
@@ -225,34 +145,27 @@ void FinestraSolai::CostruisciMenu() {
   AggiungiMenu(sposta);
 
   auto* copia = new QMenu(QStringLiteral("&Copia"), this);
-  v(copia, "mnuCopiaPianoSup", "Piano &Superiore", cmd([&k] { k.CopiaPiano(false); }));
-  v(copia, "mnuCopiaPianoInf", "Piano &Inferiore", cmd([&k] { k.CopiaPiano(true); }));
+  v(copia, "mnuCopiaPianoSup", "Piano &Superiore", Comando([&k] { k.CopiaPiano(false); }));
+  v(copia, "mnuCopiaPianoInf", "Piano &Inferiore", Comando([&k] { k.CopiaPiano(true); }));
   AggiungiMenu(copia);
 
-  auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.Finestre().PosizioneSolai.Colonna); }),
-    Ctrl(Qt::Key_U));
-  v(unifica, "mnuUnificaCarichi", "Caric&hi", cmd([&k] { k.UnificaCarichi(); }));
-  unifica->addSeparator();
-  auto* gruppo = new QActionGroup(this);
-  const std::pair<const char*, const char*> ambiti[] = {{"mnuUnificaSeguenti", "Solai se&guenti"},
-                                                        {"mnuUnificaSelezione", "Solai sele&zionati"},
-                                                        {"mnuUnificaTutto", "&Tutti i solai"}};
-  for (int a = 0; a < 3; ++a)
-    gruppo->addAction(
-        v(unifica, ambiti[a].first, ambiti[a].second, [&k, a] { k.Ambito = static_cast<AmbitoSolai>(a); }, 0, a == 0));
+  QMenu* unifica = MenuUnifica(k);
+  v(unifica, "mnuUnificaCarichi", "Caric&hi", Comando([&k] { k.UnificaCarichi(); }));
+  VociAmbito(unifica,
+             {{"mnuUnificaSeguenti", "Solai se&guenti"},
+              {"mnuUnificaSelezione", "Solai sele&zionati"},
+              {"mnuUnificaTutto", "&Tutti i solai"}},
+             0, k.Ambito);
   AggiungiMenu(unifica);
 
   auto* opzioni = new QMenu(QStringLiteral("&Opzioni"), this);
-  v(opzioni, "mnuOpzioniPareti", "Input Maglie per &Pareti", [this] {
-    logica_->MagliePerPareti = Azione(QStringLiteral("mnuOpzioniPareti"))->isChecked();
-  }, 0, 0);
+  Interruttore(opzioni, "mnuOpzioniPareti", QStringLiteral("Input Maglie per &Pareti"), logica_->MagliePerPareti, 0);
   v(opzioni, "mnuOpzioniSpinta", "&Spinta da solaio inclinato...", [this] { AvviaSpinta(); });
-  v(opzioni, "mnuOpzioniMonoBidi", "Solai &Mono- / Bi- direzionali", cmd([&k] { k.MonoBidi(); }));
+  v(opzioni, "mnuOpzioniMonoBidi", "Solai &Mono- / Bi- direzionali", Comando([&k] { k.MonoBidi(); }));
   opzioni->addSeparator();
   const auto colonne = [this](int tipo) {
     return [this, tipo] {
-      if (ColonneTabella(*griglia_, c_.s, tipo, kNumColonneSolai, c_.s.Finestre().PosizioneSolai)) PosizionaCella();
+      if (ColonneTabella(*griglia_, c_.s, tipo, kNumColonneSolai, Posizione())) PosizionaCella();
     };
   };
   v(opzioni, "mnuOpzioniTabellaCompleta", "&Tabella completa", colonne(1));
@@ -260,9 +173,7 @@ void FinestraSolai::CostruisciMenu() {
   AggiungiMenu(opzioni);
 
   auto* disegna = new QMenu(QStringLiteral("&Disegna"), this);
-  v(disegna, "mnuDisegna2D", "Aggiorna &2D", [this] {
-    logica_->Aggiorna2D = Azione(QStringLiteral("mnuDisegna2D"))->isChecked();
-  }, 0, 1);
+  Interruttore(disegna, "mnuDisegna2D", QStringLiteral("Aggiorna &2D"), logica_->Aggiorna2D, 1);
   v(disegna, "mnuDisegnaSoloSelez", "Aree: Solo Selezione", [this] {
     if (c_.disegno) c_.disegno->SoloSelezioneSolai = Azione(QStringLiteral("mnuDisegnaSoloSelez"))->isChecked();
     logica_->Ridisegna2D = true;
@@ -270,34 +181,7 @@ void FinestraSolai::CostruisciMenu() {
   }, 0, 0);
   AggiungiMenu(disegna);
 
-  auto* finestra = new QMenu(QStringLiteral("Fi&nestra"), this);
-  const struct {
-    const char* nome;
-    const char* testo;
-    int tasto;
-    int numero;
-  } voci[] = {{"mnuFinestraProgetto", "Prog&etto", Ctrl(Qt::Key_E), FinProgetto},
-              {"mnuFinestraPiani", "Pia&ni", Ctrl(Qt::Key_N), FinPiani},
-              {"mnuFinestraPareti", "&Pareti", Ctrl(Qt::Key_P), FinPareti},
-              {"mnuFinestraFondazioni", "&Fondazioni", Ctrl(Qt::Key_F), FinFondazioni},
-              {"mnuFinestraTabellaMateriali", "&Tabella Materiali", Ctrl(Qt::Key_T), FinTabMat},
-              {"mnuFinestraTabellaSolai", "Tabella S&olai", Ctrl(Qt::Key_O), FinTabSol},
-              {"mnuFinestraGrafica2D", "Grafica &2D", Ctrl(Qt::Key_F2), FinGrafica2D},
-              {"mnuFinestraGrafica3D", "Grafica &3D", Ctrl(Qt::Key_F3), FinGrafica3D},
-              {"mnuFinestraRelazione", "&Relazione", Ctrl(Qt::Key_R), FinRelazione}};
-  for (const auto& x : voci) v(finestra, x.nome, x.testo, mostra(x.numero), x.tasto);
-  finestra->addSeparator();
-  v(finestra, "mnuFinestraSovrapponi", "Sovrapponi", [this] { if (c_.sovrapponi) c_.sovrapponi(); });
-  v(finestra, "mnuFinestraAffianca", "Affianca", [this] { if (c_.affianca) c_.affianca(); });
-  v(finestra, "mnuFinestraDisponi", "Disponi", [this] { if (c_.disponi) c_.disponi(kNumero); });
-  AggiungiMenu(finestra);
-}
-
-QAction* FinestraSolai::Azione(const QString& nome) const { return AzioneMenu(Menu(), nome); }
-
-void FinestraSolai::AbilitaMenu(bool abilita) {
-  for (QMenu* m : Menu()) m->menuAction()->setEnabled(abilita);
-  if (c_.abilitaBarre) c_.abilitaBarre(abilita);
+  AggiungiMenu(MenuFinestra());
 }
 
 void FinestraSolai::ShowSolai() {
@@ -306,15 +190,9 @@ void FinestraSolai::ShowSolai() {
   griglia_->Ricarica();
 }
 
-void FinestraSolai::PosizionaCella() {
-  PosizioneGriglia p = c_.s.Finestre().PosizioneSolai;
-  p.PrimaRiga = std::max(0, p.PrimaRiga);
-  griglia_->ImpostaPosizione(p);
-}
-
 void FinestraSolai::Attivata() {
   Sessione& s = c_.s;
-  if (QAction* undo = Azione(QStringLiteral("mnuModificaAttivaUndo"))) undo->setChecked(s.AnnullaAttivo);
+  AggiornaVoceAnnulla();
   ElaboraAllineamenti(s.modello);
   ShowSolai();
   PosizionaCella();
@@ -325,11 +203,6 @@ void FinestraSolai::Attivata() {
     comandi_->SpostaSolai(livello);
     PosizionaCella();
   }
-}
-
-void FinestraSolai::Disattivata() {
-  casella_->Chiudi();
-  c_.s.Finestre().PosizioneSolai = griglia_->LeggiPosizione();
 }
 
 }  // namespace rasolt

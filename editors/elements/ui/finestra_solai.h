@@ -2,20 +2,15 @@
 // The slab window, window 5: the slabs of the level PianoSolai in the data grid, with the
 // menus of its row, selection, unify, level, undo and SPINTA commands. Its rules live in
 // GrigliaSolai and ComandiSolai; this is the frame.
-#include <QAction>
 #include <memory>
 
 #include "editors/elements/comandi_solai.h"
 #include "editors/elements/griglia_solai.h"
-#include "editors/walls/ui/contesto_finestre.h"
-#include "platform/qt/finestra_figlia.h"
+#include "editors/walls/ui/finestra_dati.h"
 
 namespace rasolt {
 
-class GrigliaQt;
-class CasellaComando;
-
-class FinestraSolai : public FinestraFiglia {
+class FinestraSolai : public FinestraDati {
  public:
   static constexpr int kNumero = 5;
 
@@ -24,32 +19,24 @@ class FinestraSolai : public FinestraFiglia {
 
   GrigliaSolai& Logica() { return *logica_; }
   ComandiSolai& Comandi() { return *comandi_; }
-  GrigliaQt& GrigliaDati() const { return *griglia_; }
   CasellaComando& Casella() const { return *casella_; }
-  QWidget* Griglia() override;
   InsiemiAbilitati Abilitati() const override;
   void Attivata() override;
-  void Disattivata() override;
-  QAction* Azione(const QString& nome) const;
 
   void ShowSolai();
-  void PosizionaCella();
   void AvviaSpinta();
 
  protected:
+  PosizioneGriglia& Posizione() override;
+  void DopoComando() override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void CostruisciMenu();
-  void AbilitaMenu(bool abilita);
-  void DopoComando();
   void ControlloMenu();
 
-  ContestoFinestre c_;
   std::unique_ptr<GrigliaSolai> logica_;
   std::unique_ptr<ComandiSolai> comandi_;
-  GrigliaQt* griglia_;
-  CasellaComando* casella_;
 };
 
 }  // namespace rasolt

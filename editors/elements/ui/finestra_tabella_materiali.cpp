@@ -1,18 +1,12 @@
 #include "editors/elements/ui/finestra_tabella_materiali.h"
 
 #include <QColorDialog>
-#include <QMenu>
-#include <QTableView>
-#include <QVBoxLayout>
 
 #include "editors/walls/griglia_pareti.h"
-#include "editors/walls/ui/menu_dati.h"
-#include "model/comando_salva.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
 #include "model/stato_finestre.h"
 #include "platform/qt/griglia_qt.h"
-#include "platform/qt/twips.h"
 
 namespace rasolt {
 namespace {
@@ -26,9 +20,11 @@ int32_t DaQt(const QColor& c) { return ColoreRGB(c.red(), c.green(), c.blue()); 
 }  // namespace
 
 FinestraTabellaMateriali::FinestraTabellaMateriali(ContestoFinestre contesto)
-    : FinestraFiglia(kNumero), c_(std::move(contesto)) {
+    : FinestraDati(std::move(contesto), kNumero) {
   logica_ = std::make_unique<GrigliaTabellaMateriali>(c_.s);
-  griglia_ = new GrigliaQt(*logica_, c_.s.PercorsoFiles, this);
+  PosaGriglia(*logica_);
+  // The File menu stays on while a cell is edited.
+  menuSempreAttivi_ = {QStringLiteral("&File")};
   logica_->ScegliColore = [this](int32_t iniziale) -> std::optional<int32_t> {
     const QColor c = QColorDialog::getColor(Qt(iniziale), this);
     if (!c.isValid()) return std::nullopt;
@@ -36,30 +32,17 @@ FinestraTabellaMateriali::FinestraTabellaMateriali(ContestoFinestre contesto)
   };
   griglia_->SuCellaCambiata = [this](int, int) {
     AbilitaMenu(true);
-    logica_->Posizione = griglia_->LeggiPosizione();
+    RicordaPosizione();
     // The current row is drawn bold.
     griglia_->AggiornaCelle();
   };
-  auto* strato = new QVBoxLayout(this);
-  strato->setContentsMargins(0, 0, 0, 0);
-  strato->addWidget(griglia_);
   CostruisciMenu();
-  const auto riga = [this](std::function<void()> f) {
-    return [this, f = std::move(f)](int) {
-      logica_->Posizione = griglia_->LeggiPosizione();
-      f();
-      ShowTabMat();
-      PosizionaCella();
-    };
-  };
-  RegistraProcedura("AggiungiTabMat", riga([this] { logica_->Aggiungi(); }));
-  RegistraProcedura("EliminaTabMat", riga([this] { logica_->Elimina(logica_->Posizione.RigaCorrente); }));
-  const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
+  RegistraComando("AggiungiTabMat", [this](int) { logica_->Aggiungi(); });
+  RegistraComando("EliminaTabMat", [this](int) { logica_->Elimina(logica_->Posizione.RigaCorrente); });
   ShowTabMat();
 }
 
-QWidget* FinestraTabellaMateriali::Griglia() { return griglia_->Vista(); }
+PosizioneGriglia& FinestraTabellaMateriali::Posizione() { return logica_->Posizione; }
 
 InsiemiAbilitati FinestraTabellaMateriali::Abilitati() const {
   InsiemiAbilitati a;
@@ -69,30 +52,12 @@ InsiemiAbilitati FinestraTabellaMateriali::Abilitati() const {
   return a;
 }
 
-QAction* FinestraTabellaMateriali::Azione(const QString& nome) const { return AzioneMenu(Menu(), nome); }
-
 void FinestraTabellaMateriali::CostruisciMenu() {
   GrigliaTabellaMateriali& g = *logica_;
   // Each entry works on the position the grid shows, then shows the table at the one it leaves.
   const auto v = [this](QMenu* m, const char* nome, const QString& testo, std::function<void()> f, int tasto = 0,
-                        int spunta = -1) {
-    return VoceMenu(this, c_.s, m, nome, testo, [this, f = std::move(f)] {
-      logica_->Posizione = griglia_->LeggiPosizione();
-      f();
-      ShowTabMat();
-      PosizionaCella();
-    }, tasto, spunta);
-  };
-  const auto mostra = [this](int n) {
-    return [this, n] {
-      if (c_.mostra) c_.mostra(n);
-    };
-  };
-  auto* file = new QMenu(QStringLiteral("&File"), this);
-  v(file, "mnuFileProgetto", QStringLiteral("Finestra Proge&tto"), mostra(FinProgetto));
-  v(file, "mnuFileSalva", QStringLiteral("&Salva"), [this] { SalvataggioFile(c_.s); },
-    (Qt::SHIFT | Qt::Key_F12).toCombined());
-  AggiungiMenu(file);
+                        int spunta = -1) { return Voce(m, nome, testo, Comando(std::move(f)), tasto, spunta); };
+  AggiungiMenu(MenuFile(true));
   auto* modifica = new QMenu(QStringLiteral("&Modifica"), this);
   v(modifica, "mnuModificaAggiungi", QStringLiteral("&Aggiungi"), [&g] { g.Aggiungi(); }, Ctrl(Qt::Key_A));
   v(modifica, "mnuModificaInserisci", QStringLiteral("&Inserisci"), [&g] { g.Inserisci(g.Posizione.RigaCorrente); },
@@ -117,37 +82,7 @@ void FinestraTabellaMateriali::CostruisciMenu() {
     }, 0, 1);
   }
   AggiungiMenu(opzioni);
-  auto* finestra = new QMenu(QStringLiteral("Fi&nestra"), this);
-  const struct {
-    const char* nome;
-    const char* testo;
-    int tasto;
-    int numero;
-  } voci[] = {{"mnuFinestraProgetto", "Prog&etto", Ctrl(Qt::Key_E), FinProgetto},
-              {"mnuFinestraPiani", "Pia&ni", Ctrl(Qt::Key_N), FinPiani},
-              {"mnuFinestraPareti", "&Pareti", Ctrl(Qt::Key_P), FinPareti},
-              {"mnuFinestraFondazioni", "&Fondazioni", Ctrl(Qt::Key_F), FinFondazioni},
-              {"mnuFinestraSolai", "&Solai", Ctrl(Qt::Key_S), FinSolai},
-              {"mnuFinestraTabellaSolai", "Tabella S&olai", Ctrl(Qt::Key_O), FinTabSol},
-              {"mnuFinestraGrafica2D", "Grafica &2D", Ctrl(Qt::Key_F2), FinGrafica2D},
-              {"mnuFinestraGrafica3D", "Grafica &3D", Ctrl(Qt::Key_F3), FinGrafica3D},
-              {"mnuFinestraRelazione", "&Relazione", Ctrl(Qt::Key_R), FinRelazione}};
-  for (const auto& x : voci)
-    VoceMenu(this, c_.s, finestra, x.nome, QString::fromUtf8(x.testo), mostra(x.numero), x.tasto);
-  finestra->addSeparator();
-  VoceMenu(this, c_.s, finestra, "mnuFinestraSovrapponi", QStringLiteral("Sovrapponi"),
-           [this] { if (c_.sovrapponi) c_.sovrapponi(); });
-  VoceMenu(this, c_.s, finestra, "mnuFinestraAffianca", QStringLiteral("Affianca"),
-           [this] { if (c_.affianca) c_.affianca(); });
-  VoceMenu(this, c_.s, finestra, "mnuFinestraDisponi", QStringLiteral("Disponi"),
-           [this] { if (c_.disponi) c_.disponi(kNumero); });
-  AggiungiMenu(finestra);
-}
-
-void FinestraTabellaMateriali::AbilitaMenu(bool abilita) {
-  for (QMenu* m : Menu())
-    if (m->title() != QStringLiteral("&File")) m->menuAction()->setEnabled(abilita);
-  if (c_.abilitaBarre) c_.abilitaBarre(abilita);
+  AggiungiMenu(MenuFinestra());
 }
 
 void FinestraTabellaMateriali::ShowTabMat() {
@@ -156,10 +91,9 @@ void FinestraTabellaMateriali::ShowTabMat() {
   griglia_->Ricarica();
 }
 
-void FinestraTabellaMateriali::PosizionaCella() {
-  PosizioneGriglia p = logica_->Posizione;
-  p.PrimaRiga = std::max(0, p.PrimaRiga);
-  griglia_->ImpostaPosizione(p);
+void FinestraTabellaMateriali::DopoComando() {
+  ShowTabMat();
+  PosizionaCella();
 }
 
 void FinestraTabellaMateriali::Attivata() {
@@ -176,16 +110,9 @@ void FinestraTabellaMateriali::Attivata() {
     riga = 0;
     if (inCaricamento_) riga = p.RigaCorrente >= 1 && p.RigaCorrente <= m.NumMateriali() ? p.RigaCorrente : 1;
   }
-  if (riga > 0) {
-    p.RigaCorrente = riga;
-    p.PrimaRiga = PrimaRigaPerRiga(riga - 1, m.NumMateriali(), std::max(1, griglia_->RigheVisibili()));
-    p.RigaVisibile = riga - 1 - p.PrimaRiga;
-  }
+  if (riga > 0) PortaInVista(riga - 1, m.NumMateriali());
   inCaricamento_ = false;
-  ShowTabMat();
-  PosizionaCella();
+  DopoComando();
 }
-
-void FinestraTabellaMateriali::Disattivata() { logica_->Posizione = griglia_->LeggiPosizione(); }
 
 }  // namespace rasolt

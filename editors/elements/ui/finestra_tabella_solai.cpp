@@ -1,17 +1,8 @@
 #include "editors/elements/ui/finestra_tabella_solai.h"
 
-#include <QMenu>
-#include <QTableView>
-#include <QVBoxLayout>
-
-#include "model/comando_salva.h"
 #include "model/finestre.h"
-#include "model/messaggi.h"
 #include "model/sessione.h"
-#include "model/stato_finestre.h"
-#include "platform/errori.h"
 #include "platform/qt/griglia_qt.h"
-#include "platform/qt/twips.h"
 
 namespace rasolt {
 namespace {
@@ -20,34 +11,22 @@ constexpr int Ctrl(Qt::Key tasto) { return (Qt::CTRL | tasto).toCombined(); }
 
 }  // namespace
 
-FinestraTabellaSolai::FinestraTabellaSolai(ContestoFinestre contesto)
-    : FinestraFiglia(kNumero), c_(std::move(contesto)) {
+FinestraTabellaSolai::FinestraTabellaSolai(ContestoFinestre contesto) : FinestraDati(std::move(contesto), kNumero) {
   logica_ = std::make_unique<GrigliaTabellaSolai>(c_.s);
-  griglia_ = new GrigliaQt(*logica_, c_.s.PercorsoFiles, this);
+  PosaGriglia(*logica_);
+  // File and Opzioni stay on while a cell is edited.
+  menuSempreAttivi_ = {QStringLiteral("&File"), QStringLiteral("&Opzioni")};
   griglia_->SuCellaCambiata = [this](int, int) {
     AbilitaMenu(true);
-    logica_->Posizione = griglia_->LeggiPosizione();
+    RicordaPosizione();
   };
-  auto* strato = new QVBoxLayout(this);
-  strato->setContentsMargins(0, 0, 0, 0);
-  strato->addWidget(griglia_);
   CostruisciMenu();
-  const auto riga = [this](std::function<void()> f) {
-    return [this, f = std::move(f)](int) {
-      logica_->Posizione = griglia_->LeggiPosizione();
-      f();
-      ShowTabSol();
-      PosizionaCella();
-    };
-  };
-  RegistraProcedura("AggiungiTabSol", riga([this] { logica_->Aggiungi(); }));
-  RegistraProcedura("EliminaTabSol", riga([this] { logica_->Elimina(logica_->Posizione.RigaCorrente); }));
-  const double tpp = TwipsPerPixel(this);
-  setMinimumSize(Pixel(3000, tpp), Pixel(std::max<int>(c_.s.Finestre().Area.AltezzaMinimaFinestre, 600), tpp));
+  RegistraComando("AggiungiTabSol", [this](int) { logica_->Aggiungi(); });
+  RegistraComando("EliminaTabSol", [this](int) { logica_->Elimina(logica_->Posizione.RigaCorrente); });
   ShowTabSol();
 }
 
-QWidget* FinestraTabellaSolai::Griglia() { return griglia_->Vista(); }
+PosizioneGriglia& FinestraTabellaSolai::Posizione() { return logica_->Posizione; }
 
 InsiemiAbilitati FinestraTabellaSolai::Abilitati() const {
   InsiemiAbilitati a;
@@ -58,86 +37,23 @@ InsiemiAbilitati FinestraTabellaSolai::Abilitati() const {
 }
 
 void FinestraTabellaSolai::CostruisciMenu() {
-  const auto voce = [this](QMenu* m, const char* nome, const char* testo, std::function<void()> f, int tasto = 0) {
-    QAction* a = m->addAction(QString::fromUtf8(testo));
-    a->setObjectName(QString::fromUtf8(nome));
-    if (tasto) a->setShortcut(QKeySequence(tasto));
-    connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
-      try {
-        logica_->Posizione = griglia_->LeggiPosizione();
-        f();
-        ShowTabSol();
-        PosizionaCella();
-      } catch (const ErroreRunTime& e) {
-        MostraErroreRunTime(c_.s, e);
-      }
-    });
-    return a;
+  GrigliaTabellaSolai& g = *logica_;
+  // Each entry works on the position the grid shows, then shows the table at the one it leaves.
+  const auto v = [this](QMenu* m, const char* nome, const char* testo, std::function<void()> f, int tasto = 0) {
+    return Voce(m, nome, QString::fromUtf8(testo), Comando(std::move(f)), tasto);
   };
-  const auto mostra = [this](int n) {
-    return [this, n] {
-      if (c_.mostra) c_.mostra(n);
-    };
-  };
-  auto* file = new QMenu(QStringLiteral("&File"), this);
-  voce(file, "mnuFileProgetto", "Finestra Proge&tto", mostra(FinProgetto));
-  voce(file, "mnuFileSalva", "&Salva", [this] { SalvataggioFile(c_.s); }, (Qt::SHIFT | Qt::Key_F12).toCombined());
-  AggiungiMenu(file);
+  AggiungiMenu(MenuFile(true));
   auto* modifica = new QMenu(QStringLiteral("&Modifica"), this);
-  voce(modifica, "mnuModificaAggiungi", "&Aggiungi", [this] { logica_->Aggiungi(); }, Ctrl(Qt::Key_A));
-  voce(modifica, "mnuModificaInserisci", "&Inserisci", [this] { logica_->Inserisci(logica_->Posizione.RigaCorrente); },
-       Ctrl(Qt::Key_I));
-  voce(modifica, "mnuModificaElimina", "&Elimina", [this] { logica_->Elimina(logica_->Posizione.RigaCorrente); },
-       Ctrl(Qt::Key_Y));
+  v(modifica, "mnuModificaAggiungi", "&Aggiungi", [&g] { g.Aggiungi(); }, Ctrl(Qt::Key_A));
+  v(modifica, "mnuModificaInserisci", "&Inserisci", [&g] { g.Inserisci(g.Posizione.RigaCorrente); }, Ctrl(Qt::Key_I));
+  v(modifica, "mnuModificaElimina", "&Elimina", [&g] { g.Elimina(g.Posizione.RigaCorrente); }, Ctrl(Qt::Key_Y));
   AggiungiMenu(modifica);
   auto* opzioni = new QMenu(QStringLiteral("&Opzioni"), this);
-  voce(opzioni, "mnuOpzioniSalvaUtente", "S&alva come Tabella Utente", [this] { logica_->SalvaUtente(); });
-  voce(opzioni, "mnuOpzioniTabellaUtente", "Carica Tabella &Utente", [this] { logica_->CaricaLibreria("tab"); });
-  voce(opzioni, "mnuOpzioniTabellaStandard", "Carica &Tabella Standard", [this] { logica_->CaricaLibreria("std"); });
+  v(opzioni, "mnuOpzioniSalvaUtente", "S&alva come Tabella Utente", [&g] { g.SalvaUtente(); });
+  v(opzioni, "mnuOpzioniTabellaUtente", "Carica Tabella &Utente", [&g] { g.CaricaLibreria("tab"); });
+  v(opzioni, "mnuOpzioniTabellaStandard", "Carica &Tabella Standard", [&g] { g.CaricaLibreria("std"); });
   AggiungiMenu(opzioni);
-  auto* finestra = new QMenu(QStringLiteral("Fi&nestra"), this);
-  const struct {
-    const char* nome;
-    const char* testo;
-    int tasto;
-    int numero;
-  } voci[] = {{"mnuFinestraProgetto", "Prog&etto", Ctrl(Qt::Key_E), FinProgetto},
-              {"mnuFinestraPiani", "Pia&ni", Ctrl(Qt::Key_N), FinPiani},
-              {"mnuFinestraPareti", "&Pareti", Ctrl(Qt::Key_P), FinPareti},
-              {"mnuFinestraFondazioni", "&Fondazioni", Ctrl(Qt::Key_F), FinFondazioni},
-              {"mnuFinestraSolai", "&Solai", Ctrl(Qt::Key_S), FinSolai},
-              {"mnuFinestraTabellaMateriali", "&Tabella Materiali", Ctrl(Qt::Key_T), FinTabMat},
-              {"mnuFinestraGrafica2D", "Grafica &2D", Ctrl(Qt::Key_F2), FinGrafica2D},
-              {"mnuFinestraGrafica3D", "Grafica &3D", Ctrl(Qt::Key_F3), FinGrafica3D},
-              {"mnuFinestraRelazione", "&Relazione", Ctrl(Qt::Key_R), FinRelazione}};
-  for (const auto& v : voci) {
-    QAction* a = finestra->addAction(QString::fromUtf8(v.testo));
-    a->setObjectName(QString::fromUtf8(v.nome));
-    a->setShortcut(QKeySequence(v.tasto));
-    connect(a, &QAction::triggered, this, mostra(v.numero));
-  }
-  finestra->addSeparator();
-  connect(finestra->addAction(QStringLiteral("Sovrapponi")), &QAction::triggered, this,
-          [this] { if (c_.sovrapponi) c_.sovrapponi(); });
-  connect(finestra->addAction(QStringLiteral("Affianca")), &QAction::triggered, this,
-          [this] { if (c_.affianca) c_.affianca(); });
-  connect(finestra->addAction(QStringLiteral("Disponi")), &QAction::triggered, this,
-          [this] { if (c_.disponi) c_.disponi(kNumero); });
-  AggiungiMenu(finestra);
-}
-
-QAction* FinestraTabellaSolai::Azione(const QString& nome) const {
-  for (QMenu* m : Menu())
-    for (QAction* a : m->actions())
-      if (a->objectName() == nome) return a;
-  return nullptr;
-}
-
-void FinestraTabellaSolai::AbilitaMenu(bool abilita) {
-  for (QMenu* m : Menu())
-    if (m->title() != QStringLiteral("&File") && m->title() != QStringLiteral("&Opzioni"))
-      m->menuAction()->setEnabled(abilita);
-  if (c_.abilitaBarre) c_.abilitaBarre(abilita);
+  AggiungiMenu(MenuFinestra());
 }
 
 void FinestraTabellaSolai::ShowTabSol() {
@@ -146,14 +62,15 @@ void FinestraTabellaSolai::ShowTabSol() {
   griglia_->Ricarica();
 }
 
-void FinestraTabellaSolai::PosizionaCella() { griglia_->ImpostaPosizione(logica_->Posizione); }
+void FinestraTabellaSolai::DopoComando() {
+  ShowTabSol();
+  PosizionaCella();
+}
 
 void FinestraTabellaSolai::Attivata() {
   ShowTabSol();
   logica_->AzzeraPosizione();
   PosizionaCella();
 }
-
-void FinestraTabellaSolai::Disattivata() { logica_->Posizione = griglia_->LeggiPosizione(); }
 
 }  // namespace rasolt

@@ -1,7 +1,6 @@
 // The wall window's command menus (rows, selection, typed commands, unify, copies between
 // floors, floor moves, referencing, flags) over ComandiPareti, the command box, and the
 // procedures the toolbars and the navigator call.
-#include <QActionGroup>
 #include <QMenu>
 
 #include "editors/walls/rinforzo_muratura.h"
@@ -11,13 +10,10 @@
 #include "editors/walls/ui/scambio_finestre.h"
 #include "exchange/file_scambio.h"
 #include "exchange/importazione.h"
-#include "model/annulla.h"
 #include "model/finestre.h"
 #include "model/sessione.h"
 #include "model/stato_finestre.h"
-#include "platform/qt/casella_comando.h"
 #include "platform/qt/griglia_qt.h"
-#include "platform/servizi_ui.h"
 
 namespace rasolt {
 namespace {
@@ -28,13 +24,7 @@ constexpr int Maiusc(Qt::Key tasto) { return (Qt::SHIFT | tasto).toCombined(); }
 }  // namespace
 
 void FinestraPareti::AvviaComando(const std::string& parola) {
-  Sessione& s = c_.s;
-  s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
-  const std::optional<std::string> prompt = comandi_->Avvia(parola);
-  if (!prompt) return;
-  s.UI().BarraDiStato(*prompt, Colore::Nero, Colore::VerdeChiaro, false);
-  AbilitaMenu(false);
-  casella_->Apri(griglia_->Vista(), parola);
+  ApriCasella(parola, [this, &parola] { return comandi_->Avvia(parola); });
 }
 
 void FinestraPareti::AggiungiDaDisegno() {
@@ -68,36 +58,12 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   };
   k.DialogoSelezione = [this](CriteriScelti& scelti) { return SelezionaElementi(window(), true, scelti); };
   k.ColonneSelezionate = [this] { return griglia_->ColonneSelezionate(); };
-  casella_->SuChiusura = [this] {
-    c_.s.UI().BarraDiStato("", Colore::Nero, Colore::GrigioChiaro, false);
-    AbilitaMenu(true);
-  };
-  casella_->SuInvio = [this](const std::string& parola, const std::string& testo) {
-    comandi_->Esegui(parola, testo);
-    DopoComando();
-  };
-  // A command on the position the grid shows, then the grid at the position it leaves.
-  const auto cmd = [this](std::function<void()> f) {
-    return [this, f = std::move(f)] {
-      c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
-      f();
-      DopoComando();
-    };
-  };
+  const auto cmd = [this](std::function<void()> f) { return Comando(std::move(f)); };
   const auto v = [this](QMenu* m, const char* nome, const char* testo, std::function<void()> f, int tasto = 0,
                         int spunta = -1) { return Voce(m, nome, QString::fromUtf8(testo), std::move(f), tasto, spunta); };
 
   // Modifica: rows, selection, undo, alignments.
-  v(modifica, "mnuModificaAggiungi", "&Aggiungi parete", cmd([&k] { k.Aggiungi(1); }), Ctrl(Qt::Key_A));
-  v(modifica, "mnuModificaAggiungiRighe", "A&ggiungi più pareti", cmd([&k] { k.Aggiungi(0); }));
-  v(modifica, "mnuModificaInserisci", "&Inserisci parete", cmd([&k] { k.Inserisci(); }), Ctrl(Qt::Key_I));
-  modifica->addSeparator();
-  v(modifica, "mnuModificaTaglia", "&Taglia", cmd([&k] { k.Taglia(); }), Ctrl(Qt::Key_X));
-  v(modifica, "mnuModificaCopia", "&Copia", cmd([&k] { k.Copia(); }), Ctrl(Qt::Key_C));
-  v(modifica, "mnuModificaIncolla", "Inco&lla", cmd([&k] { k.Incolla(); }), Ctrl(Qt::Key_V));
-  modifica->addSeparator();
-  v(modifica, "mnuModificaElimina", "&Elimina parete", cmd([&k] { k.Elimina(); }), Ctrl(Qt::Key_Y));
-  v(modifica, "mnuModificaEliminaSelezione", "Elimina pareti sele&zionate", cmd([&k] { k.EliminaSelezione(); }));
+  VociRighe(modifica, k, {"parete", "pareti", "sele&zionate"});
   v(modifica, "mnuModificaEliminaTutto", "Elimina t&utto", cmd([&k] { k.EliminaTutto(); }));
   modifica->addSeparator();
   v(modifica, "mnuModificaSeleziona", "&Seleziona...", cmd([&k] { k.Seleziona(); }));
@@ -110,14 +76,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   modifica->addSeparator();
   v(modifica, "mnuModificaAnnulla", "Annulla", cmd([&k] { k.Annulla(); }), Ctrl(Qt::Key_Z));
   v(modifica, "mnuModificaRipristina", "Ripristina", cmd([&k] { k.Ripristina(); }));
-  v(modifica, "mnuModificaAttivaUndo", "Attiva Annulla/Ripristina", [this] {
-    Sessione& x = c_.s;
-    const bool attivo = Azione(QStringLiteral("mnuModificaAttivaUndo"))->isChecked();
-    // Switched off, the snapshots' working folders go.
-    if (!attivo)
-      for (int i = 1; i <= x.NumSalvataggiAnnulla; ++i) CancellaCartellaServizio(x, NomeIstantanea(i));
-    ImpostaAnnullaAttivo(x, attivo);
-  }, 0, s.AnnullaAttivo);
+  VoceAttivaAnnulla(modifica, QStringLiteral("Attiva Annulla/Ripristina"));
   modifica->addSeparator();
   v(modifica, "mnuModificaOttimizza", "&Ottimizza Allineamenti", cmd([&k] { k.OttimizzaAllineamentiChiesto(); }));
   v(modifica, "mnuModificaOrigine", "Ottimizza origine assi &XY", cmd([&k] { k.OttimizzaOrigine(); }));
@@ -135,23 +94,16 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   AggiungiMenu(edit);
 
   // Unifica: the commands and their scope.
-  auto* unifica = new QMenu(QStringLiteral("&Unifica"), this);
-  v(unifica, "mnuUnificaColonna", "&Colonna", cmd([this, &k] { k.UnificaColonna(c_.s.Finestre().PosizionePareti.Colonna); }),
-    Ctrl(Qt::Key_U));
+  QMenu* unifica = MenuUnifica(k);
   v(unifica, "mnuUnificaSpessori", "&Spessori", cmd([&k] { k.UnificaSpessori(); }));
   v(unifica, "mnuUnificaBaricentri", "&Baricentri", cmd([&k] { k.UnificaBaricentri(); }));
   v(unifica, "mnuUnificaAltezze", "&Altezze", cmd([&k] { k.UnificaAltezze(); }));
   v(unifica, "mnuUnificaMateriali", "&Materiali", cmd([&k] { k.UnificaMateriali(); }));
-  unifica->addSeparator();
-  auto* ambito = new QActionGroup(this);
-  const std::pair<const char*, const char*> ambiti[] = {{"mnuUnificaSeguenti", "Pareti se&guenti"},
-                                                        {"mnuUnificaSelezione", "Pareti sele&zionate"},
-                                                        {"mnuUnificaTutto", "&Tutte le pareti"}};
-  for (int a = 0; a < 3; ++a) {
-    QAction* x = v(unifica, ambiti[a].first, ambiti[a].second, [&k, a] { k.Ambito = static_cast<AmbitoUnifica>(a); },
-                   0, a == 1);
-    ambito->addAction(x);
-  }
+  VociAmbito(unifica,
+             {{"mnuUnificaSeguenti", "Pareti se&guenti"},
+              {"mnuUnificaSelezione", "Pareti sele&zionate"},
+              {"mnuUnificaTutto", "&Tutte le pareti"}},
+             1, k.Ambito);
   AggiungiMenu(unifica);
 
   // Copia: floors and the selection between floors.
@@ -164,16 +116,15 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
   v(copia, "mnuCopiaDalPianoSup", "Importa Selezione: dal Piano Su&periore", cmd([&k] { k.CopiaSelezione(false, true); }));
   v(copia, "mnuCopiaDalPianoInf", ">    dal Piano Inf&eriore", cmd([&k] { k.CopiaSelezione(true, true); }));
   copia->addSeparator();
-  v(copia, "mnuCopiaStessaNumerazione", "&numerazione invariata per le pareti esportate", [this, &k] {
-    k.StessaNumerazione = Azione(QStringLiteral("mnuCopiaStessaNumerazione"))->isChecked();
-  }, 0, 0);
+  Interruttore(copia, "mnuCopiaStessaNumerazione", QStringLiteral("&numerazione invariata per le pareti esportate"),
+               k.StessaNumerazione, 0);
   AggiungiMenu(copia);
 
   // Sposta: floors and column groups.
   auto* sposta = new QMenu(QStringLiteral("S&posta"), this);
   const auto piano = [this, &k](std::function<int()> dove) {
     return [this, &k, dove = std::move(dove)] {
-      c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
+      RicordaPosizione();
       if (!k.SpostaPareti(dove())) return;
       DopoComando();
     };
@@ -192,7 +143,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
       PosizioneGriglia p = griglia_->LeggiPosizione();
       p.Colonna = static_cast<int16_t>(colonna);
       p.PrimaColonna = static_cast<int16_t>(colonna);
-      c_.s.Finestre().PosizionePareti = p;
+      Posizione() = p;
       PosizionaCella();
     });
   AggiungiMenu(sposta);
@@ -270,13 +221,7 @@ void FinestraPareti::CostruisciMenuComandi(QMenu* modifica, QMenu* opzioni, QMen
 
 void FinestraPareti::RegistraProcedureComandi() {
   ComandiPareti& k = *comandi_;
-  const auto reg = [this](const char* nome, std::function<void(int)> f) {
-    RegistraProcedura(nome, [this, f = std::move(f)](int a) {
-      c_.s.Finestre().PosizionePareti = griglia_->LeggiPosizione();
-      f(a);
-      DopoComando();
-    });
-  };
+  const auto reg = [this](const char* nome, std::function<void(int)> f) { RegistraComando(nome, std::move(f)); };
   reg("SpostaPareti", [&k](int p) { k.SpostaPareti(p); });
   reg("AnnullaRipristinaPareti", [&k](int) { k.DopoAnnulla(); });
   reg("mnuModificaSeleziona_Click", [&k](int) { k.Seleziona(); });
@@ -286,11 +231,11 @@ void FinestraPareti::RegistraProcedureComandi() {
   });
   reg("UnificaSeguenti", [this, &k](int) {
     k.Ambito = AmbitoUnifica::Seguenti;
-    k.UnificaColonna(c_.s.Finestre().PosizionePareti.Colonna);
+    k.UnificaColonna(Posizione().Colonna);
   });
   reg("UnificaSelezione", [this, &k](int) {
     k.Ambito = AmbitoUnifica::Selezionate;
-    k.UnificaColonna(c_.s.Finestre().PosizionePareti.Colonna);
+    k.UnificaColonna(Posizione().Colonna);
   });
   reg("AggiungiPareti", [&k](int n) { k.Aggiungi(n); });
   reg("InserisciParete", [&k](int) { k.Inserisci(); });

@@ -2,20 +2,16 @@
 // The floor window, window 2: one row per floor from the foundation level, the count columns
 // that add and remove walls, slabs and foundations, and the button that sets the walls' heights
 // from the floors. Its rules live in GrigliaPiani; this is the frame.
-#include <QAction>
 #include <memory>
 
 #include "editors/walls/griglia_piani.h"
-#include "editors/walls/ui/contesto_finestre.h"
-#include "platform/qt/finestra_figlia.h"
+#include "editors/walls/ui/finestra_dati.h"
 
 class QToolButton;
 
 namespace rasolt {
 
-class GrigliaQt;
-
-class FinestraPiani : public FinestraFiglia {
+class FinestraPiani : public FinestraDati {
  public:
   static constexpr int kNumero = 2;
 
@@ -23,24 +19,20 @@ class FinestraPiani : public FinestraFiglia {
   ~FinestraPiani() override;
 
   GrigliaPiani& Logica() { return *logica_; }
-  GrigliaQt& GrigliaDati() const { return *griglia_; }
   QToolButton* PulsanteAltezze() const { return altezze_; }
-  QWidget* Griglia() override;
   InsiemiAbilitati Abilitati() const override;
   void Attivata() override;
-  void Disattivata() override;
 
   void ShowPiani();
-  void PosizionaCella();
-  void AbilitaMenu(bool abilita);
-  QAction* Azione(const QString& nome) const;
+
+ protected:
+  PosizioneGriglia& Posizione() override;
+  void DopoComando() override;
 
  private:
   void CostruisciMenu();
 
-  ContestoFinestre c_;
   std::unique_ptr<GrigliaPiani> logica_;
-  GrigliaQt* griglia_;
   QToolButton* altezze_;
 };
 
