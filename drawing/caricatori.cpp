@@ -107,16 +107,19 @@ void CaricaCentriPiani(Sessione& s, StatoDisegno& d) {
   ApplicaRegolaCombinazione(s, RegolaCombinazione::Sismica);
   for (int piano = 1; piano <= s.modello.NumPiani(); ++piano) {
     LettoreRisultati f(s, "35", piano);
-    f.CercaCombinazione(s.Disegno.CombinazioneCarico);
-    f.SaltaRiga();
-    RisultatoPiano& r = d.RisultatiPiani(piano);
-    f.Salta(1);
-    r.CentroMasseX = f.Singolo();
-    r.CentroMasseY = f.Singolo();
-    r.CentroRigidezzeX = f.Singolo();
-    r.CentroRigidezzeY = f.Singolo();
-    f.Salta(4);
+    LeggiCentriPiano(f, d.RisultatiPiani(piano), s.Disegno.CombinazioneCarico);
   }
+}
+
+void LeggiCentriPiano(LettoreRisultati& f, RisultatoPiano& r, int16_t combinazione) {
+  f.CercaCombinazione(combinazione);
+  f.SaltaRiga();
+  f.Salta(1);
+  r.CentroMasseX = f.Singolo();
+  r.CentroMasseY = f.Singolo();
+  r.CentroRigidezzeX = f.Singolo();
+  r.CentroRigidezzeY = f.Singolo();
+  f.Salta(4);
 }
 
 void CaricaSpostamenti(Sessione& s, StatoDisegno& d, int16_t piano, int16_t codice) {

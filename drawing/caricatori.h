@@ -81,6 +81,9 @@ void CaricaRiepilogoPiani(Sessione& s, StatoDisegno& d);
 // Group 35: the centre of masses and of stiffness of each floor, for the drawing's seismic
 // combination.
 void CaricaCentriPiani(Sessione& s, StatoDisegno& d);
+// The floor lines of group 35 or 36 for combination `combinazione` (floor and letter; the weight,
+// the centres, the eccentricities, K,t and the level): the centres of masses and of stiffness.
+void LeggiCentriPiano(LettoreRisultati& f, RisultatoPiano& r, int16_t combinazione);
 // The displacements of floor `piano` and of its walls from the "SPOSTAMENTI" block of group
 // `codice`, for the drawing's combination and direction.
 void CaricaSpostamenti(Sessione& s, StatoDisegno& d, int16_t piano, int16_t codice);

@@ -572,15 +572,8 @@ void CaricaRisultatiPor(Sessione& s, StatoDisegno& d, bool porFlex, bool spostam
   for (int16_t piano = 1; piano <= m.NumPiani(); ++piano) {
     {
       LettoreRisultati f(s, codice, piano);
-      f.CercaCombinazione(s.Disegno.CombinazioneCarico);
-      f.SaltaRiga();
       RisultatoPiano& rp = d.RisultatiPiani(piano);
-      f.Salta(1);
-      rp.CentroMasseX = f.Singolo();
-      rp.CentroMasseY = f.Singolo();
-      rp.CentroRigidezzeX = f.Singolo();
-      rp.CentroRigidezzeY = f.Singolo();
-      f.Salta(4);
+      LeggiCentriPiano(f, rp, s.Disegno.CombinazioneCarico);
       f.Cerca(direzione);
       f.Salta(3);
       rp.ForzaReattiva = f.Forza();

@@ -26,6 +26,22 @@ bool DentroSegmento(const Linea& linea, const Punto& p, const Punto& q, const Pu
   return linea.B == 0 ? ControllaCompreso(x.Y, p.Y, q.Y) : ControllaCompreso(x.X, p.X, q.X);
 }
 
+// The smallest and largest X and Y of points 1..n (n at least 1).
+struct Estremi {
+  float xmin, xmax, ymin, ymax;
+};
+template <class Punti>
+Estremi Ingombro(int n, const Punti& punti) {
+  Estremi e{punti(1).X, punti(1).X, punti(1).Y, punti(1).Y};
+  for (int i = 2; i <= n; ++i) {
+    e.xmin = std::min(e.xmin, punti(i).X);
+    e.xmax = std::max(e.xmax, punti(i).X);
+    e.ymin = std::min(e.ymin, punti(i).Y);
+    e.ymax = std::max(e.ymax, punti(i).Y);
+  }
+  return e;
+}
+
 }  // namespace
 
 // ---- Angles ----
@@ -376,13 +392,7 @@ float CalcolaAreaPoligono(int n, const Vettore0<Punto>& punti) {
 }
 
 void CalcolaRettangoloIngombro(int n, Vettore<Punto>& punti) {
-  float xmin = punti(1).X, xmax = xmin, ymin = punti(1).Y, ymax = ymin;
-  for (int i = 2; i <= n; ++i) {
-    xmin = std::min(xmin, punti(i).X);
-    xmax = std::max(xmax, punti(i).X);
-    ymin = std::min(ymin, punti(i).Y);
-    ymax = std::max(ymax, punti(i).Y);
-  }
+  const auto [xmin, xmax, ymin, ymax] = Ingombro(n, punti);
   punti(4) = {xmax, ymin};
   punti(1) = {xmin, ymin};
   punti(2) = {xmin, ymax};
@@ -391,13 +401,7 @@ void CalcolaRettangoloIngombro(int n, Vettore<Punto>& punti) {
 
 bool ControllaPuntoInterno(int n, const Vettore0<Punto>& punti, const Punto& punto) {
   if (n < 1) return false;
-  float xmin = punti(1).X, xmax = xmin, ymin = punti(1).Y, ymax = ymin;
-  for (int i = 2; i <= n; ++i) {
-    xmin = std::min(xmin, punti(i).X);
-    xmax = std::max(xmax, punti(i).X);
-    ymin = std::min(ymin, punti(i).Y);
-    ymax = std::max(ymax, punti(i).Y);
-  }
+  const auto [xmin, xmax, ymin, ymax] = Ingombro(n, punti);
   if (punto.X < xmin || punto.X > xmax || punto.Y < ymin || punto.Y > ymax) return false;
   // A horizontal ray from well left of the polygon to the point.
   const Punto inizio = {CSngSenzaSegnoZero(xmin - (static_cast<double>(xmax) - xmin)), punto.Y};

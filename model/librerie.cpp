@@ -16,6 +16,29 @@ constexpr int kVociMaterialeEsistente = 10;
 constexpr int kVociTipoSolaio = 9;
 constexpr int kVociProdottoFRP = 7;
 
+// A materials row and a wall carry the masonry values under the same names.
+template <class T>
+void LeggiMuratura(LettoreTesto& f, T& m, bool nuovo) {
+  if (nuovo) {
+    m.Fbk = f.LeggiIntero();
+    m.FbkPrimo = f.LeggiIntero();
+    m.ClasseMalta = f.LeggiIntero();
+    m.ResistenzaCompressione = f.LeggiSingolo();
+    m.ResistenzaTaglio = f.LeggiSingolo();
+    m.ModuloElastico = f.LeggiSingolo();
+    m.ModuloTaglio = f.LeggiSingolo();
+    m.Duttilita = f.LeggiSingolo();
+  } else {
+    m.ResistenzaTaglio = f.LeggiSingolo();
+    m.ModuloTaglio = f.LeggiSingolo();
+    m.ModuloElastico = f.LeggiSingolo();
+    m.Duttilita = f.LeggiSingolo();
+    m.ResistenzaCompressione = f.LeggiSingolo();
+    m.ResistenzaTrazione = f.LeggiSingolo();
+  }
+  m.PesoSpecifico = f.LeggiSingolo();
+}
+
 std::string NomeTabellaMateriali(bool nuovo, std::string_view estensione) {
   return std::string(nuovo ? "Mat-New." : "Mat-Old.") + std::string(estensione);
 }
@@ -57,27 +80,12 @@ void LeggiRigaMateriale(LettoreTesto& f, Materiale& m, bool nuovo) {
   f.LeggiTesto();
   m.Colore = f.LeggiLungo();
   m.Descrizione = f.LeggiTesto();
-  if (nuovo) {
-    m.TipoMuratura = f.LeggiIntero();
-    m.Fbk = f.LeggiIntero();
-    m.FbkPrimo = f.LeggiIntero();
-    m.ClasseMalta = f.LeggiIntero();
-    m.ResistenzaCompressione = f.LeggiSingolo();
-    m.ResistenzaTaglio = f.LeggiSingolo();
-    m.ModuloElastico = f.LeggiSingolo();
-    m.ModuloTaglio = f.LeggiSingolo();
-    m.Duttilita = f.LeggiSingolo();
-    m.PesoSpecifico = f.LeggiSingolo();
-  } else {
-    m.ResistenzaTaglio = f.LeggiSingolo();
-    m.ModuloTaglio = f.LeggiSingolo();
-    m.ModuloElastico = f.LeggiSingolo();
-    m.Duttilita = f.LeggiSingolo();
-    m.ResistenzaCompressione = f.LeggiSingolo();
-    m.ResistenzaTrazione = f.LeggiSingolo();
-    m.PesoSpecifico = f.LeggiSingolo();
-  }
+  if (nuovo) m.TipoMuratura = f.LeggiIntero();
+  LeggiValoriMuratura(f, m, nuovo);
 }
+
+void LeggiValoriMuratura(LettoreTesto& f, Materiale& m, bool nuovo) { LeggiMuratura(f, m, nuovo); }
+void LeggiValoriMuratura(LettoreTesto& f, Parete& p, bool nuovo) { LeggiMuratura(f, p, nuovo); }
 
 void ScriviRigaMateriale(ScrittoreTesto& f, int indice, const Materiale& m, bool nuovo) {
   const int16_t i = static_cast<int16_t>(indice);

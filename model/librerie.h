@@ -32,6 +32,11 @@ std::string PercorsoInFiles(const Sessione& sessione, std::string_view nome);
 // The reader ignores the row index; the writer trims material descriptions and writes
 // slab-type descriptions as held.
 void LeggiRigaMateriale(LettoreTesto& f, Materiale& materiale, bool nuovo);
+// The masonry values of a materials row and of a wall, in the order every file holds them: for a
+// new building Fbk, f'bk, the mortar class, the resistances, the moduli and the ductility; for
+// an existing one τ,k, G, E, the ductility, σ,k and the tensile strength; then the unit weight.
+void LeggiValoriMuratura(LettoreTesto& f, Materiale& materiale, bool nuovo);
+void LeggiValoriMuratura(LettoreTesto& f, Parete& parete, bool nuovo);
 void ScriviRigaMateriale(ScrittoreTesto& f, int indice, const Materiale& materiale, bool nuovo);
 void LeggiRigaTipoSolaio(LettoreTesto& f, TipoSolaio& tipo);
 void ScriviRigaTipoSolaio(ScrittoreTesto& f, int indice, const TipoSolaio& tipo);

@@ -224,6 +224,26 @@ void ConOrdineChiave(const std::vector<K>& k, bool decrescente, Ordina ordina) {
     ordina([&](int32_t a, int32_t b) { return v(a) < v(b); });
 }
 
+// Runs `ordina` with the order of two key arrays, the first and then the second among equal
+// firsts, ascending or descending.
+template <class K1, class K2, class Ordina>
+void ConOrdineDueChiavi(const std::vector<K1>& k1, const std::vector<K2>& k2, bool decrescente, Ordina ordina) {
+  auto crescente = [&](int32_t a, int32_t b) {
+    const auto i = static_cast<std::size_t>(a - 1), j = static_cast<std::size_t>(b - 1);
+    return k1[i] < k1[j] || (k1[i] == k1[j] && k2[i] < k2[j]);
+  };
+  if (decrescente)
+    ordina([&](int32_t a, int32_t b) { return crescente(b, a); });
+  else
+    ordina(crescente);
+}
+
+// Exchanges two positions in each of the arrays, so that they keep following each other.
+template <class... T>
+auto ScambiaInsieme(std::vector<T>&... v) {
+  return [&v...](int32_t a, int32_t b) { (ScambiaElementi(v, a, b), ...); };
+}
+
 }  // namespace ordinamento
 
 // Selection sort of chiavi(1..n); indici is filled with 1..n and follows the keys. The first of
@@ -232,13 +252,9 @@ template <class K>
 void OrdinaPerSelezione(int32_t n, Vettore<K>& chiavi, bool decrescente, Vettore<int32_t>& indici) {
   ordinamento::ControllaLunghezza(chiavi, n);
   ordinamento::PreparaIndici(indici, n);
-  auto& k = chiavi.Dati();
-  auto& x = indici.Dati();
-  auto scambia = [&](int32_t a, int32_t b) {
-    ordinamento::ScambiaElementi(k, a, b);
-    ordinamento::ScambiaElementi(x, a, b);
-  };
-  ordinamento::ConOrdineChiave(k, decrescente, [&](auto prima) { ordinamento::OrdinaSelezione(n, prima, scambia); });
+  auto scambia = ordinamento::ScambiaInsieme(chiavi.Dati(), indici.Dati());
+  ordinamento::ConOrdineChiave(chiavi.Dati(), decrescente,
+                               [&](auto prima) { ordinamento::OrdinaSelezione(n, prima, scambia); });
 }
 
 // Selection sort on two keys: the primary, then the secondary among equal primaries.
@@ -248,20 +264,9 @@ void OrdinaPerSelezioneDoppia(int32_t n, Vettore<K1>& primarie, Vettore<K2>& sec
   ordinamento::ControllaLunghezza(primarie, n);
   ordinamento::ControllaLunghezza(secondarie, n);
   ordinamento::PreparaIndici(indici, n);
-  auto& k1 = primarie.Dati();
-  auto& k2 = secondarie.Dati();
-  auto& x = indici.Dati();
-  auto scambia = [&](int32_t a, int32_t b) {
-    ordinamento::ScambiaElementi(k1, a, b);
-    ordinamento::ScambiaElementi(k2, a, b);
-    ordinamento::ScambiaElementi(x, a, b);
-  };
-  auto prima = [&](int32_t a, int32_t b) {
-    const auto i = static_cast<std::size_t>(a - 1), j = static_cast<std::size_t>(b - 1);
-    if (decrescente) return k1[i] > k1[j] || (k1[i] == k1[j] && k2[i] > k2[j]);
-    return k1[i] < k1[j] || (k1[i] == k1[j] && k2[i] < k2[j]);
-  };
-  ordinamento::OrdinaSelezione(n, prima, scambia);
+  auto scambia = ordinamento::ScambiaInsieme(primarie.Dati(), secondarie.Dati(), indici.Dati());
+  ordinamento::ConOrdineDueChiavi(primarie.Dati(), secondarie.Dati(), decrescente,
+                                  [&](auto prima) { ordinamento::OrdinaSelezione(n, prima, scambia); });
 }
 
 // Quicksort of chiavi(1..n); indici is filled with 1..n and follows the keys.
@@ -269,13 +274,9 @@ template <class K>
 void OrdinaRapidoConIndici(int32_t n, Vettore<K>& chiavi, bool decrescente, Vettore<int32_t>& indici) {
   ordinamento::ControllaLunghezza(chiavi, n);
   ordinamento::PreparaIndici(indici, n);
-  auto& k = chiavi.Dati();
-  auto& x = indici.Dati();
-  auto scambia = [&](int32_t a, int32_t b) {
-    ordinamento::ScambiaElementi(k, a, b);
-    ordinamento::ScambiaElementi(x, a, b);
-  };
-  ordinamento::ConOrdineChiave(k, decrescente, [&](auto prima) { ordinamento::OrdinaRapido(n, prima, scambia); });
+  auto scambia = ordinamento::ScambiaInsieme(chiavi.Dati(), indici.Dati());
+  ordinamento::ConOrdineChiave(chiavi.Dati(), decrescente,
+                               [&](auto prima) { ordinamento::OrdinaRapido(n, prima, scambia); });
 }
 
 // Quicksort of chiavi(1..n) carrying secondo and interi as the caller gave them.
@@ -285,15 +286,9 @@ void OrdinaRapidoConAssociati(int32_t n, Vettore<K>& chiavi, Vettore<A>& secondo
   ordinamento::ControllaLunghezza(chiavi, n);
   ordinamento::ControllaLunghezza(secondo, n);
   ordinamento::ControllaLunghezza(interi, n);
-  auto& k = chiavi.Dati();
-  auto& s = secondo.Dati();
-  auto& x = interi.Dati();
-  auto scambia = [&](int32_t a, int32_t b) {
-    ordinamento::ScambiaElementi(k, a, b);
-    ordinamento::ScambiaElementi(s, a, b);
-    ordinamento::ScambiaElementi(x, a, b);
-  };
-  ordinamento::ConOrdineChiave(k, decrescente, [&](auto prima) { ordinamento::OrdinaRapido(n, prima, scambia); });
+  auto scambia = ordinamento::ScambiaInsieme(chiavi.Dati(), secondo.Dati(), interi.Dati());
+  ordinamento::ConOrdineChiave(chiavi.Dati(), decrescente,
+                               [&](auto prima) { ordinamento::OrdinaRapido(n, prima, scambia); });
 }
 
 // Quicksort of chiavi(1..n) carrying secondo.
@@ -301,13 +296,9 @@ template <class K, class A>
 void OrdinaRapidoVarianti(int32_t n, Vettore<K>& chiavi, Vettore<A>& secondo, bool decrescente) {
   ordinamento::ControllaLunghezza(chiavi, n);
   ordinamento::ControllaLunghezza(secondo, n);
-  auto& k = chiavi.Dati();
-  auto& s = secondo.Dati();
-  auto scambia = [&](int32_t a, int32_t b) {
-    ordinamento::ScambiaElementi(k, a, b);
-    ordinamento::ScambiaElementi(s, a, b);
-  };
-  ordinamento::ConOrdineChiave(k, decrescente, [&](auto prima) { ordinamento::OrdinaRapido(n, prima, scambia); });
+  auto scambia = ordinamento::ScambiaInsieme(chiavi.Dati(), secondo.Dati());
+  ordinamento::ConOrdineChiave(chiavi.Dati(), decrescente,
+                               [&](auto prima) { ordinamento::OrdinaRapido(n, prima, scambia); });
 }
 
 // Quicksort of points by X, then Y among equal X; indici is filled with 1..n and follows them.
@@ -317,22 +308,9 @@ void OrdinaRapidoPerCoordinate(int32_t n, Vettore<KX>& x, Vettore<KY>& y, bool d
   ordinamento::ControllaLunghezza(x, n);
   ordinamento::ControllaLunghezza(y, n);
   ordinamento::PreparaIndici(indici, n);
-  auto& kx = x.Dati();
-  auto& ky = y.Dati();
-  auto& ix = indici.Dati();
-  auto scambia = [&](int32_t a, int32_t b) {
-    ordinamento::ScambiaElementi(kx, a, b);
-    ordinamento::ScambiaElementi(ky, a, b);
-    ordinamento::ScambiaElementi(ix, a, b);
-  };
-  auto crescente = [&](int32_t a, int32_t b) {
-    const auto i = static_cast<std::size_t>(a - 1), j = static_cast<std::size_t>(b - 1);
-    return kx[i] < kx[j] || (kx[i] == kx[j] && ky[i] < ky[j]);
-  };
-  if (decrescente)
-    ordinamento::OrdinaRapido(n, [&](int32_t a, int32_t b) { return crescente(b, a); }, scambia);
-  else
-    ordinamento::OrdinaRapido(n, crescente, scambia);
+  auto scambia = ordinamento::ScambiaInsieme(x.Dati(), y.Dati(), indici.Dati());
+  ordinamento::ConOrdineDueChiavi(x.Dati(), y.Dati(), decrescente,
+                                  [&](auto prima) { ordinamento::OrdinaRapido(n, prima, scambia); });
 }
 
 // Reverses elements 1..n in place.

@@ -16,6 +16,7 @@
 #include "model/librerie.h"
 #include "model/opzioni_esportazione.h"
 #include "model/parametri_calcolo.h"
+#include "model/progetto_elementi.h"
 #include "model/progetto_formato.h"
 #include "model/progetto_parametri.h"
 #include "model/progetto_versioni.h"
@@ -152,21 +153,7 @@ class ConversioneProgetto {
       InizializzaPiano(m_, k);
       Piano& p = m_.Piani(k);
       f_.LeggiDoppio();
-      p.NumPareti = f_.LeggiIntero();
-      p.NumSolai = f_.LeggiIntero();
-      p.Altezza = f_.LeggiSingolo();
-      p.SpessoreSolaio = f_.LeggiIntero();
-      p.CaricoG = f_.LeggiLungo();
-      p.CaricoGDef = f_.LeggiLungo();
-      p.CaricoQ = f_.LeggiLungo();
-      p.CaricoQDef = f_.LeggiLungo();
-      p.CoeffS = f_.LeggiSingolo();
-      p.ForzaSismica = f_.LeggiLungo();
-      p.ForzaSismicaDef = f_.LeggiLungo();
-      p.DimensioneMax = f_.LeggiSingolo();
-      p.DimensioneMaxDef = f_.LeggiSingolo();
-      p.DimensioneMin = f_.LeggiSingolo();
-      p.DimensioneMinDef = f_.LeggiSingolo();
+      LeggiDatiPiano(f_, p);
       if (p.NumPareti < 0 || p.NumSolai < 0) throw ErroreRunTime(ErrIndice, "conteggio negativo");
       pareti += p.NumPareti;
       solai += p.NumSolai;
@@ -205,24 +192,7 @@ class ConversioneProgetto {
     p.HFine = f_.LeggiSingolo();
     p.HBase = f_.LeggiSingolo();
     p.Materiale = f_.LeggiIntero();
-    if (nuovo) {
-      p.Fbk = f_.LeggiIntero();
-      p.FbkPrimo = f_.LeggiIntero();
-      p.ClasseMalta = f_.LeggiIntero();
-      p.ResistenzaCompressione = f_.LeggiSingolo();
-      p.ResistenzaTaglio = f_.LeggiSingolo();
-      p.ModuloElastico = f_.LeggiSingolo();
-      p.ModuloTaglio = f_.LeggiSingolo();
-      p.Duttilita = f_.LeggiSingolo();
-    } else {
-      p.ResistenzaTaglio = f_.LeggiSingolo();
-      p.ModuloTaglio = f_.LeggiSingolo();
-      p.ModuloElastico = f_.LeggiSingolo();
-      p.Duttilita = f_.LeggiSingolo();
-      p.ResistenzaCompressione = f_.LeggiSingolo();
-      p.ResistenzaTrazione = f_.LeggiSingolo();
-    }
-    p.PesoSpecifico = f_.LeggiSingolo();
+    LeggiValoriMuratura(f_, p, nuovo);
     const double g1 = f_.LeggiSingolo();
     const double q1 = f_.LeggiSingolo();
     const double g2 = f_.LeggiSingolo();
@@ -292,15 +262,7 @@ class ConversioneProgetto {
         InizializzaSolaio(m_, i, k);
         Solaio& s = m_.Solai(i);
         f_.LeggiDoppio();
-        s.TipoSolaio = f_.LeggiIntero();
-        s.CaricoG = f_.LeggiIntero();
-        s.CaricoQ = f_.LeggiIntero();
-        s.CoeffS = f_.LeggiSingolo();
-        s.Maglia = f_.LeggiTesto();
-        s.AngoloOrditura = f_.LeggiIntero();
-        const std::string schema = f_.LeggiTesto();
-        s.Schema = schema.empty() ? ' ' : static_cast<unsigned char>(schema.front()) < 0x80 ? schema.front() : '?';
-        s.HImposta = f_.LeggiIntero();
+        LeggiDatiSolaio(f_, s);
       }
     }
     for (int i = m_.Piani(0).PrimoSolaio; i <= m_.Piani(0).UltimoSolaio; ++i) InizializzaSolaio(m_, i, 0);
@@ -351,23 +313,9 @@ class ConversioneProgetto {
         const auto [colore, tipo] = ColoreTipoDaCodice(f_.LeggiIntero());
         r.Colore = ColoreTavolozza(colore);
         r.TipoMuratura = tipo;
-        r.Fbk = f_.LeggiIntero();
-        r.FbkPrimo = f_.LeggiIntero();
-        r.ClasseMalta = f_.LeggiIntero();
-        r.ResistenzaCompressione = f_.LeggiSingolo();
-        r.ResistenzaTaglio = f_.LeggiSingolo();
-        r.ModuloElastico = f_.LeggiSingolo();
-        r.ModuloTaglio = f_.LeggiSingolo();
-        r.Duttilita = f_.LeggiSingolo();
-        r.PesoSpecifico = f_.LeggiSingolo();
+        LeggiValoriMuratura(f_, r, true);
       } else {
-        r.ResistenzaTaglio = f_.LeggiSingolo();
-        r.ModuloTaglio = f_.LeggiSingolo();
-        r.ModuloElastico = f_.LeggiSingolo();
-        r.Duttilita = f_.LeggiSingolo();
-        r.ResistenzaCompressione = f_.LeggiSingolo();
-        r.ResistenzaTrazione = f_.LeggiSingolo();
-        r.PesoSpecifico = f_.LeggiSingolo();
+        LeggiValoriMuratura(f_, r, false);
         CorreggiPesoTufo(r);
         r.Colore = ColoreTavolozza(ColoreDaResistenze(i, r.ResistenzaTaglio, r.ResistenzaCompressione));
       }

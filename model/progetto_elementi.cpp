@@ -5,6 +5,7 @@
 
 #include "model/classificazione_piani.h"
 #include "model/geometria_elemento.h"
+#include "model/librerie.h"
 #include "model/progetto_formato.h"
 #include "model/valori_iniziali.h"
 #include "platform/file_testo.h"
@@ -26,26 +27,9 @@ void PrimaRiga(ScrittoreTesto& w, std::optional<int16_t> numero, std::initialize
 }
 
 void LeggiMaterialeParete(LettoreTesto& f, Parete& p, bool nuovo) {
-  if (nuovo) {
-    p.Fbk = f.LeggiIntero();
-    p.FbkPrimo = f.LeggiIntero();
-    p.ClasseMalta = f.LeggiIntero();
-    p.ResistenzaCompressione = f.LeggiSingolo();
-    p.ResistenzaTaglio = f.LeggiSingolo();
-    p.ModuloElastico = f.LeggiSingolo();
-    p.ModuloTaglio = f.LeggiSingolo();
-    p.Duttilita = f.LeggiSingolo();
-    p.PesoSpecifico = f.LeggiSingolo();
-    p.Sigma0 = f.LeggiSingolo();
-  } else {
-    p.ResistenzaTaglio = f.LeggiSingolo();
-    p.ModuloTaglio = f.LeggiSingolo();
-    p.ModuloElastico = f.LeggiSingolo();
-    p.Duttilita = f.LeggiSingolo();
-    p.ResistenzaCompressione = f.LeggiSingolo();
-    p.ResistenzaTrazione = f.LeggiSingolo();
-    p.PesoSpecifico = f.LeggiSingolo();
-    p.Sigma0 = f.LeggiSingolo();
+  LeggiValoriMuratura(f, p, nuovo);
+  p.Sigma0 = f.LeggiSingolo();
+  if (!nuovo) {
     p.Spo = f.LeggiSingolo();
     p.Spv = f.LeggiSingolo();
   }
@@ -123,6 +107,36 @@ void ScriviElemento(ScrittoreTesto& w, const Fondazione& f, std::optional<int16_
   w.Voci({f.TipoMateriale, Area3(f.Area), f.Perimetro, f.NumVertici});
   for (int k = 1; k <= f.NumVertici; ++k) w.Voci({f.Vertici(k).X, f.Vertici(k).Y});
   w.Voci({f.Sigla, f.Rettangolare});
+}
+
+void LeggiDatiPiano(LettoreTesto& f, Piano& p) {
+  p.NumPareti = f.LeggiIntero();
+  p.NumSolai = f.LeggiIntero();
+  p.Altezza = f.LeggiSingolo();
+  p.SpessoreSolaio = f.LeggiIntero();
+  p.CaricoG = f.LeggiLungo();
+  p.CaricoGDef = f.LeggiLungo();
+  p.CaricoQ = f.LeggiLungo();
+  p.CaricoQDef = f.LeggiLungo();
+  p.CoeffS = f.LeggiSingolo();
+  p.ForzaSismica = f.LeggiLungo();
+  p.ForzaSismicaDef = f.LeggiLungo();
+  p.DimensioneMax = f.LeggiSingolo();
+  p.DimensioneMaxDef = f.LeggiSingolo();
+  p.DimensioneMin = f.LeggiSingolo();
+  p.DimensioneMinDef = f.LeggiSingolo();
+}
+
+void LeggiDatiSolaio(LettoreTesto& f, Solaio& s) {
+  s.TipoSolaio = f.LeggiIntero();
+  s.CaricoG = f.LeggiIntero();
+  s.CaricoQ = f.LeggiIntero();
+  s.CoeffS = f.LeggiSingolo();
+  s.Maglia = f.LeggiTesto();
+  s.AngoloOrditura = f.LeggiIntero();
+  const std::string schema = f.LeggiTesto();
+  s.Schema = schema.empty() ? ' ' : static_cast<unsigned char>(schema.front()) < 0x80 ? schema.front() : '?';
+  s.HImposta = f.LeggiIntero();
 }
 
 void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione) {

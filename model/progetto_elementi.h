@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a wall and of a foundation as the project file holds them, each after its number,
-// and as the exchange files of walls and foundations hold them, without it.
+// and as the exchange files of walls and foundations hold them, without it; the items every
+// layout of the project file begins a floor and a slab with.
 #include <cstdint>
 #include <optional>
 
@@ -11,6 +12,7 @@ namespace rasolt {
 class Sessione;
 class ScrittoreTesto;
 class FileProgetto;
+class LettoreTesto;
 
 // Writes a wall's lines, the first beginning with `numero` when one is given; `nuovo` chooses the
 // material items of a new building (else those of an existing one). The area goes to the
@@ -27,5 +29,13 @@ void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32
 // A foundation's items after its number (before 430 without its code, before 400 the rectangle
 // only).
 void LeggiElemento(FileProgetto& file, Fondazione& f, int32_t versione);
+
+// The first items of a floor line in every layout: the wall and slab counts, the height, the
+// slab thickness, the loads and the seismic force with their defaults, the plan dimensions.
+void LeggiDatiPiano(LettoreTesto& f, Piano& p);
+// The first items of a slab line after its number in every layout: the type, the loads, the
+// coefficient, the mesh, the span angle, the scheme (one ASCII letter, '?' for any other) and
+// the bearing height.
+void LeggiDatiSolaio(LettoreTesto& f, Solaio& s);
 
 }  // namespace rasolt

@@ -136,21 +136,7 @@ class LetturaProgetto {
   }
 
   void LeggiPiano(Piano& p) {
-    p.NumPareti = f_.LeggiIntero();
-    p.NumSolai = f_.LeggiIntero();
-    p.Altezza = f_.LeggiSingolo();
-    p.SpessoreSolaio = f_.LeggiIntero();
-    p.CaricoG = f_.LeggiLungo();
-    p.CaricoGDef = f_.LeggiLungo();
-    p.CaricoQ = f_.LeggiLungo();
-    p.CaricoQDef = f_.LeggiLungo();
-    p.CoeffS = f_.LeggiSingolo();
-    p.ForzaSismica = f_.LeggiLungo();
-    p.ForzaSismicaDef = f_.LeggiLungo();
-    p.DimensioneMax = f_.LeggiSingolo();
-    p.DimensioneMaxDef = f_.LeggiSingolo();
-    p.DimensioneMin = f_.LeggiSingolo();
-    p.DimensioneMinDef = f_.LeggiSingolo();
+    LeggiDatiPiano(f_, p);
     p.VentoX = f_.LeggiFlag();
     p.VentoY = f_.LeggiFlag();
     p.PianoRigido = f_.LeggiFlag();
@@ -225,15 +211,7 @@ class LetturaProgetto {
 
   void LeggiSolaio(Solaio& s) {
     Salta();
-    s.TipoSolaio = f_.LeggiIntero();
-    s.CaricoG = f_.LeggiIntero();
-    s.CaricoQ = f_.LeggiIntero();
-    s.CoeffS = f_.LeggiSingolo();
-    s.Maglia = f_.LeggiTesto();
-    s.AngoloOrditura = f_.LeggiIntero();
-    const std::string schema = f_.LeggiTesto();
-    s.Schema = schema.empty() ? ' ' : static_cast<unsigned char>(schema.front()) < 0x80 ? schema.front() : '?';
-    s.HImposta = f_.LeggiIntero();
+    LeggiDatiSolaio(f_, s);
     s.Spessore = f_.LeggiIntero();
     s.PesoProprio = f_.LeggiIntero();
     s.CoeffCombinazione = f_.LeggiSingolo();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/errori.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 
@@ -130,21 +131,8 @@ int32_t SuperficieDisegno::Point(double x, double y) {
   return LeggiPixel(ArrotondaPixel(PixelX(x)), ArrotondaPixel(PixelY(y)));
 }
 
-std::vector<std::string_view> SuperficieDisegno::Righe(std::string_view testo) {
-  std::vector<std::string_view> righe;
-  std::size_t inizio = 0;
-  for (std::size_t i = 0; i < testo.size(); ++i) {
-    if (testo[i] != '\r' && testo[i] != '\n') continue;
-    righe.push_back(testo.substr(inizio, i - inizio));
-    if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
-    inizio = i + 1;
-  }
-  righe.push_back(testo.substr(inizio));
-  return righe;
-}
-
 void SuperficieDisegno::Print(std::string_view testo) {
-  for (std::string_view riga : Righe(testo)) {
+  for (std::string_view riga : DividiRighe(testo)) {
     const MisuraTesto m = Misura(riga.empty() ? std::string_view(" ") : riga, Font);
     if (DrawMode != DisegnoNullo && !riga.empty())
       DisegnaTesto(PixelX(CurrentX), PixelY(CurrentY), riga, Font, ForeColor, FontTransparent ? -1 : BackColor,
@@ -156,13 +144,13 @@ void SuperficieDisegno::Print(std::string_view testo) {
 
 double SuperficieDisegno::TextWidth(std::string_view testo) {
   double larghezza = 0;
-  for (std::string_view riga : Righe(testo)) larghezza = std::max(larghezza, Misura(riga, Font).larghezza);
+  for (std::string_view riga : DividiRighe(testo)) larghezza = std::max(larghezza, Misura(riga, Font).larghezza);
   return larghezza / larghezza_ * scaleWidth_;
 }
 
 double SuperficieDisegno::TextHeight(std::string_view testo) {
   double altezza = 0;
-  for (std::string_view riga : Righe(testo)) altezza += Misura(riga.empty() ? std::string_view(" ") : riga, Font).altezza;
+  for (std::string_view riga : DividiRighe(testo)) altezza += Misura(riga.empty() ? std::string_view(" ") : riga, Font).altezza;
   return altezza / altezza_ * scaleHeight_;
 }
 

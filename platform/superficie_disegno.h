@@ -217,8 +217,6 @@ class SuperficieDisegno {
   virtual int32_t ColorePixel(int x, int y) = 0;
 
  private:
-  // The lines of a text split at CR LF, CR or LF.
-  static std::vector<std::string_view> Righe(std::string_view testo);
   int larghezza_;
   int altezza_;
   ModoScala modo_ = ModoScala::Twip;

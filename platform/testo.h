@@ -3,6 +3,7 @@
 // Case is folded on the ASCII letters only, as every name and title the program compares is.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rasolt {
 
@@ -13,5 +14,8 @@ std::string Minuscolo(std::string testo);
 bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b);
 // `parte` stands somewhere in `testo`, whatever the letter case (an empty `parte` always does).
 bool ContieneSenzaMaiuscole(std::string_view testo, std::string_view parte);
+// The lines of a text split at CR LF, CR or LF; what follows the last break is a line too, empty
+// when the text ends with a break.
+std::vector<std::string_view> DividiRighe(std::string_view testo);
 
 }  // namespace rasolt

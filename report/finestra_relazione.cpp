@@ -80,9 +80,7 @@ void Messaggio(Sessione& s, int16_t codice) {
 }
 
 void MessaggioErrore(Sessione& s, const ErroreRunTime& e) {
-  s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-  s.TestoMessaggio = TestoErroreRunTime(e);
-  MostraMessaggio(s, false);
+  MostraErroreRunTime(s, e, false);
 }
 
 }  // namespace

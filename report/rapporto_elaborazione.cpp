@@ -339,9 +339,7 @@ void MostraRapportoElaborazione(Sessione& s) {
   try {
     LeggiRiepiloghi(s);
   } catch (const ErroreRunTime& e) {
-    s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = TestoErroreRunTime(e);
-    MostraMessaggio(s, false);
+    MostraErroreRunTime(s, e, false);
     return;
   }
   MostraRapporto(s, CompilaRapportoElaborazione(s));

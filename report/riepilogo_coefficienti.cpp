@@ -73,9 +73,7 @@ bool ScriviRiepilogoCoefficienti(Sessione& s) {
       s.CodiceMessaggio = kCartellaOutputMancante;
       MostraMessaggio(s, true);
     } else {
-      s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-      s.TestoMessaggio = TestoErroreRunTime(e);
-      MostraMessaggio(s, false);
+      MostraErroreRunTime(s, e, false);
     }
     return false;
   }

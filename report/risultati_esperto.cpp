@@ -237,9 +237,7 @@ void ScriviRisultatiEsperto(Sessione& s) {
     r->ScriviChiusuraRtf();
     r->Concludi();
   } catch (const ErroreRunTime& e) {
-    s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = TestoErroreRunTime(e);
-    MostraMessaggio(s, false);
+    MostraErroreRunTime(s, e, false);
     if (r) {
       try {
         r->ConcludiInterrotta();

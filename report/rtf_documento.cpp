@@ -544,9 +544,7 @@ void MostraFileNelVisore(Sessione& s, const std::string& percorso, std::string_v
       testo += (k > 0 ? "\r\n" : "") + TestoParagrafo(t.Documento().Paragrafi[k]);
     s.UI().MostraTesto(titolo, testo);
   } catch (const ErroreRunTime& e) {
-    s.CodiceMessaggio = static_cast<int16_t>(e.Numero());
-    s.TestoMessaggio = TestoErroreRunTime(e);
-    MostraMessaggio(s, false);
+    MostraErroreRunTime(s, e, false);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "shell/didascalie_menu.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <span>
 #include <utility>
 
 namespace rasolt {
@@ -12,7 +14,25 @@ constexpr std::string_view kSpunta = "|^";
 constexpr long kColoreSpuntata = 16711680;     // &HFF0000, palette colour 9
 constexpr long kColoreNonSpuntata = 8421376;   // &H808000, palette colour 3
 
-constexpr std::pair<std::string_view, std::string_view> kChiavi[] = {
+using Chiave = std::pair<std::string_view, std::string_view>;
+
+// The "Finestra" menu, the same in the project window and in every data window.
+constexpr Chiave kChiaviFinestre[] = {
+    {"mnuFinestraPiani", "FinestraPiani"},
+    {"mnuFinestraPareti", "FinestraPareti"},
+    {"mnuFinestraFondazioni", "FinestraFondazioni"},
+    {"mnuFinestraSolai", "FinestraSolai"},
+    {"mnuFinestraTabellaMateriali", "FinestraMateriali"},
+    {"mnuFinestraTabellaSolai", "FinestraTabellaSolai"},
+    {"mnuFinestraGrafica2D", "FinestraGrafica2D"},
+    {"mnuFinestraGrafica3D", "FinestraGrafica3D"},
+    {"mnuFinestraRelazione", "FinestraRelazione"},
+    {"mnuFinestraSovrapponi", "Sovrapponi"},
+    {"mnuFinestraAffianca", "Affianca"},
+    {"mnuFinestraDisponi", "DisponiSingola"},
+};
+
+constexpr Chiave kChiavi[] = {
     {"mnuFileNuovo", "Nuovo"},
     {"mnuFileApri", "Apri"},
     {"mnuFileSalva", "Salva"},
@@ -45,18 +65,6 @@ constexpr std::pair<std::string_view, std::string_view> kChiavi[] = {
     {"mnuEspertoGrafico", "GraficoRisultatiAnalisiSistemaEsperto"},
     {"mnuEspertoDisegno", "DisegnoRisultatiAnalisiSistemaEsperto"},
     {"mnuEspertoGuida", "GuidaAlSistemaEsperto"},
-    {"mnuFinestraPiani", "FinestraPiani"},
-    {"mnuFinestraPareti", "FinestraPareti"},
-    {"mnuFinestraFondazioni", "FinestraFondazioni"},
-    {"mnuFinestraSolai", "FinestraSolai"},
-    {"mnuFinestraTabellaMateriali", "FinestraMateriali"},
-    {"mnuFinestraTabellaSolai", "FinestraTabellaSolai"},
-    {"mnuFinestraGrafica2D", "FinestraGrafica2D"},
-    {"mnuFinestraGrafica3D", "FinestraGrafica3D"},
-    {"mnuFinestraRelazione", "FinestraRelazione"},
-    {"mnuFinestraSovrapponi", "Sovrapponi"},
-    {"mnuFinestraAffianca", "Affianca"},
-    {"mnuFinestraDisponi", "DisponiSingola"},
     {"mnuManualiTutorial", "ManualeDUso"},
     {"mnuGuidaInformazioniSu", "InfoRSL"},
     {"mnuGuidaInfoVANTOR", "InfoVANTOR"},
@@ -65,7 +73,7 @@ constexpr std::pair<std::string_view, std::string_view> kChiavi[] = {
 
 // The data windows (floors, walls, foundations, slabs, materials and slab-type tables) name their
 // entries alike, and give an entry of the same name the same picture.
-constexpr std::pair<std::string_view, std::string_view> kChiaviDati[] = {
+constexpr Chiave kChiaviDati[] = {
     {"mnuFileProgetto", "FinestraProgetto"},
     {"mnuFinestraProgetto", "FinestraProgetto"},
     {"mnuFileSalva", "Salva"},
@@ -118,18 +126,6 @@ constexpr std::pair<std::string_view, std::string_view> kChiaviDati[] = {
     {"mnuDisegnaTutte", "DisegnaTutto"},
     {"mnuDisegnaSoloSelez", "DisegnaSoloSelez"},
     {"mnuFinestraRinforzi", "RinforziPareti"},
-    {"mnuFinestraPiani", "FinestraPiani"},
-    {"mnuFinestraPareti", "FinestraPareti"},
-    {"mnuFinestraFondazioni", "FinestraFondazioni"},
-    {"mnuFinestraSolai", "FinestraSolai"},
-    {"mnuFinestraTabellaMateriali", "FinestraMateriali"},
-    {"mnuFinestraTabellaSolai", "FinestraTabellaSolai"},
-    {"mnuFinestraGrafica2D", "FinestraGrafica2D"},
-    {"mnuFinestraGrafica3D", "FinestraGrafica3D"},
-    {"mnuFinestraRelazione", "FinestraRelazione"},
-    {"mnuFinestraSovrapponi", "Sovrapponi"},
-    {"mnuFinestraAffianca", "Affianca"},
-    {"mnuFinestraDisponi", "DisponiSingola"},
     {"mnuGuidaInformazioniSu", "InfoRsl"},
 };
 
@@ -142,6 +138,14 @@ constexpr std::string_view kSpunteDati[] = {"mnuModificaAttivaUndo", "mnuCopiaSt
 constexpr std::string_view kVociConSpunta[] = {"mnuFileRipetiStampa",         "mnuFileMostraStampa", "mnuEseguiPausa",
                                                 "mnuEseguiNonMessaggi",        "mnuEseguiRapportoAutomatico",
                                                 "mnuEseguiInvariata",          "mnuOpzioniAvvio"};
+
+// The picture of an entry of a window's own menus or of its "Finestra" menu.
+std::string_view CercaChiave(std::span<const Chiave> proprie, std::string_view nome) {
+  for (const std::span<const Chiave> elenco : {proprie, std::span<const Chiave>(kChiaviFinestre)})
+    for (const auto& [voce, chiave] : elenco)
+      if (voce == nome) return chiave;
+  return {};
+}
 
 std::string_view SenzaSpunta(std::string_view d) {
   const std::size_t i = d.rfind(kSpunta);
@@ -161,21 +165,13 @@ std::string RinnovaSpunta(std::string_view didascalia, bool spuntata, bool menuG
   return std::string(SenzaSpunta(didascalia)) + std::string(kSpunta) + std::to_string(ColoreSpunta(spuntata));
 }
 
-std::string_view ChiaveIconaProgetto(std::string_view nome) {
-  for (const auto& [voce, chiave] : kChiavi)
-    if (voce == nome) return chiave;
-  return {};
-}
+std::string_view ChiaveIconaProgetto(std::string_view nome) { return CercaChiave(kChiavi, nome); }
 
 bool VoceConSpunta(std::string_view nome) {
   return std::find(std::begin(kVociConSpunta), std::end(kVociConSpunta), nome) != std::end(kVociConSpunta);
 }
 
-std::string_view ChiaveIconaDati(std::string_view nome) {
-  for (const auto& [voce, chiave] : kChiaviDati)
-    if (voce == nome) return chiave;
-  return {};
-}
+std::string_view ChiaveIconaDati(std::string_view nome) { return CercaChiave(kChiaviDati, nome); }
 
 bool SpuntaColorataDati(std::string_view nome) {
   // mnuOpzioniMat1 to mnuOpzioniMat3, the building kinds of the materials.

@@ -168,10 +168,7 @@ void PassataPor::LimiteDomanda() {
       e.RigidezzaLimite = e.SpostamentoLimite = e.TaglioLimite = e.DuttilitaLimite = 0;
       continue;
     }
-    e.RigidezzaLimite = e.RigidezzaX;
-    e.SpostamentoLimite = quota * e.FattoreTorsioneX;
-    e.TaglioLimite = e.SpostamentoLimite * e.RigidezzaX;
-    e.DuttilitaLimite = QuozienteSingoli(e.SpostamentoLimite, e.SpostamentoElastico);
+    StatoLimiteElemento(e, quota);
     totale += e.TaglioLimite;
   }
   st_.TaglioLimite = totale;
@@ -277,22 +274,33 @@ void PassataPor::Esegui() {
 
 }  // namespace
 
-void ScriviTestaPianoPor(Calcolo& c) {
+void StatoLimiteElemento(CalcoloParete& e, float quota) {
+  e.RigidezzaLimite = e.RigidezzaX;
+  e.SpostamentoLimite = quota * e.FattoreTorsioneX;
+  e.TaglioLimite = e.SpostamentoLimite * e.RigidezzaX;
+  e.DuttilitaLimite = QuozienteSingoli(e.SpostamentoLimite, e.SpostamentoElastico);
+}
+
+ScrittoreGruppo& ScriviCentriPiano(const Calcolo& c, ScrittoreGruppo& g) {
   const DatiStatoCalcolo& st = c.StatoCalcolo;
-  const int16_t k = c.PianoCalcolo;
-  ScrittoreGruppo& g = FileAperto(st.FileRisultati);
   const double indietro = -ConvertiInRadianti(c.AngoloAnalisi);
   Punto masse{st.CentroMasseX, st.CentroMasseY};
   Punto rigidezze{st.CentroRigidezzeX, st.CentroRigidezzeY};
   RuotaCoordinate(masse, indietro);
   RuotaCoordinate(rigidezze, indietro);
   const Punto& r = c.Traslazione.Riferimento;
-  g.Intero(k).Testo(std::string(1, st.Direzione)).FineRiga();
-  g.Singolo(c.PianiCalcolo(k).PesoCumulato)
-      .Singolo(CoordinataModello(QuozienteSingoli(masse.X, 100), r.X))
+  return g.Singolo(CoordinataModello(QuozienteSingoli(masse.X, 100), r.X))
       .Singolo(CoordinataModello(QuozienteSingoli(masse.Y, 100), r.Y))
       .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.X, 100), r.X))
-      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.Y, 100), r.Y))
+      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.Y, 100), r.Y));
+}
+
+void ScriviTestaPianoPor(Calcolo& c) {
+  const DatiStatoCalcolo& st = c.StatoCalcolo;
+  const int16_t k = c.PianoCalcolo;
+  ScrittoreGruppo& g = FileAperto(st.FileRisultati);
+  g.Intero(k).Testo(std::string(1, st.Direzione)).FineRiga();
+  ScriviCentriPiano(c, g.Singolo(c.PianiCalcolo(k).PesoCumulato))
       .Singolo(QuozienteSingoli(st.EccentricitaX, 100))
       .Singolo(QuozienteSingoli(st.EccentricitaY, 100))
       .Singolo(st.RigidezzaTorsionale)

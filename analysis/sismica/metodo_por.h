@@ -16,6 +16,8 @@
 namespace rasolt {
 
 class Calcolo;
+class ScrittoreGruppo;
+struct CalcoloParete;
 struct Modello;
 
 // Steps without a new maximum of the total shear that end the curve once an element has failed.
@@ -34,6 +36,13 @@ void CalcolaTaglioUltimo(Calcolo& c);
 // direction: floor and letter; the cumulated weight, the centres of masses and of stiffness (m,
 // turned back into the building's axes), the eccentricities (m), K,t and the floor level.
 void ScriviTestaPianoPor(Calcolo& c);
+// The centres of masses and of stiffness of the floor (m, turned back into the building's axes),
+// four items of the line being written.
+ScrittoreGruppo& ScriviCentriPiano(const Calcolo& c, ScrittoreGruppo& g);
+
+// An element still elastic when the floor's centre moves by `quota`: its limit stiffness,
+// displacement (`quota` times its torsion factor), shear and ductility.
+void StatoLimiteElemento(CalcoloParete& e, float quota);
 
 // The element lines of the floor (index, Area, k,X, τ,u, V,u, d,el) into the open results group.
 // When the direction group (43) is open it receives first the floor, "DIR. " and the letter,

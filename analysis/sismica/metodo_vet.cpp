@@ -44,10 +44,7 @@ void EseguiMetodoVeT(Calcolo& c) {
       e.RigidezzaLimite = e.SpostamentoLimite = e.TaglioLimite = e.DuttilitaLimite = 0;
       continue;
     }
-    e.RigidezzaLimite = e.RigidezzaX;
-    e.SpostamentoLimite = quota * e.FattoreTorsioneX;
-    e.TaglioLimite = e.SpostamentoLimite * e.RigidezzaX;
-    e.DuttilitaLimite = QuozienteSingoli(e.SpostamentoLimite, e.SpostamentoElastico);
+    StatoLimiteElemento(e, quota);
   }
 
   if (c.MetodoCorrente == "POR") {

@@ -8,6 +8,7 @@
 #include "analysis/comuni/tipi_elemento.h"
 #include "analysis/posizione_relativa.h"
 #include "analysis/rigidezze.h"
+#include "analysis/sismica/metodo_por.h"
 #include "analysis/sismica/metodo_porflex.h"
 #include "analysis/statica/pesi_piano.h"
 #include "analysis/verifiche.h"
@@ -89,17 +90,7 @@ void RicostruisciControventi(Sessione& s, const Piano& piano, const Ripristino& 
 // The floor's centres (m, back in the building's axes), storey shear and displacement lines.
 void ScriviTesta(Calcolo& c, ScrittoreGruppo& g, float taglio) {
   const DatiStatoCalcolo& st = c.StatoCalcolo;
-  const double indietro = -ConvertiInRadianti(c.AngoloAnalisi);
-  Punto masse{st.CentroMasseX, st.CentroMasseY};
-  Punto rigidezze{st.CentroRigidezzeX, st.CentroRigidezzeY};
-  RuotaCoordinate(masse, indietro);
-  RuotaCoordinate(rigidezze, indietro);
-  const Punto& r = c.Traslazione.Riferimento;
-  g.Singolo(CoordinataModello(QuozienteSingoli(masse.X, 100), r.X))
-      .Singolo(CoordinataModello(QuozienteSingoli(masse.Y, 100), r.Y))
-      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.X, 100), r.X))
-      .Singolo(CoordinataModello(QuozienteSingoli(rigidezze.Y, 100), r.Y))
-      .FineRiga();
+  ScriviCentriPiano(c, g).FineRiga();
   g.Intero(c.PianoCalcolo).Singolo(taglio).Singolo(st.RigidezzaX).Singolo(st.SpostamentoPiano).FineRiga();
 }
 

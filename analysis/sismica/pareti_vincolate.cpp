@@ -166,6 +166,27 @@ struct SezioneDM87 {
   bool soddisfatta = true;
 };
 
+// The items of a wall's result line that both checks write alike: the combination, the result
+// code, the force and moment at each section, the coefficients.
+template <class R>
+typename R::Riga RigaSezioni(const CombinazioneSismica& k, const Sollecitazioni& x, const Terna& coeff,
+                             const Risultato& r) {
+  typename R::Riga riga;
+  riga.Intero(R::Combinazione, k.numero)
+      .Intero(R::Esito, r.esito)
+      .Singolo(R::SforzoSommita, x.n.sommita)
+      .Singolo(R::MomentoSommita, x.m.sommita)
+      .Singolo(R::SforzoMezzeria, x.n.mezzeria)
+      .Singolo(R::MomentoMezzeria, x.m.mezzeria)
+      .Singolo(R::SforzoBase, x.n.base)
+      .Singolo(R::MomentoBase, x.m.base)
+      .Singolo(R::CoefficienteSommita, coeff.sommita)
+      .Singolo(R::CoefficienteMezzeria, coeff.mezzeria)
+      .Singolo(R::CoefficienteBase, coeff.base)
+      .Singolo(R::Coefficiente, r.coefficiente);
+  return riga;
+}
+
 SezioneDM87 VerificaSezioneDM87(float n, float e, const Parete& p, float h0, float ammissibile) {
   SezioneDM87 r;
   if (e > 0.33 * p.Spessore) {
@@ -235,15 +256,7 @@ Risultato VerificaDM87(ScrittoreGruppo& g, const Calcolo& c, int w, const Combin
 
   Risultato r{Esito(sommita.soddisfatta, mezzeria.soddisfatta, base.soddisfatta), totale};
   using R = RigaParetiVincolateDM87;
-  R::Riga()
-      .Intero(R::Combinazione, k.numero)
-      .Intero(R::Esito, r.esito)
-      .Singolo(R::SforzoSommita, x.n.sommita)
-      .Singolo(R::MomentoSommita, x.m.sommita)
-      .Singolo(R::SforzoMezzeria, x.n.mezzeria)
-      .Singolo(R::MomentoMezzeria, x.m.mezzeria)
-      .Singolo(R::SforzoBase, x.n.base)
-      .Singolo(R::MomentoBase, x.m.base)
+  RigaSezioni<R>(k, x, coeff, r)
       .Singolo(R::EccentricitaCarichi, x.es)
       .Singolo(R::EccentricitaAccidentale, x.ea)
       .Singolo(R::EccentricitaMomentoSommita, x.eMomento.sommita)
@@ -259,10 +272,6 @@ Risultato VerificaDM87(ScrittoreGruppo& g, const Calcolo& c, int w, const Combin
       .Singolo(R::PhiBase, base.phi)
       .Singolo(R::TensioneBase, base.sigma)
       .Singolo(R::TensioneAmmissibile, ammissibile)
-      .Singolo(R::CoefficienteSommita, coeff.sommita)
-      .Singolo(R::CoefficienteMezzeria, coeff.mezzeria)
-      .Singolo(R::CoefficienteBase, coeff.base)
-      .Singolo(R::Coefficiente, r.coefficiente)
       .Scrivi(g);
   return r;
 }
@@ -322,15 +331,7 @@ Risultato VerificaCircolare(ScrittoreGruppo& g, const Calcolo& c, int w, const C
 
   Risultato r{Esito(sommita.soddisfatta, mezzeria.soddisfatta, base.soddisfatta), totale};
   using R = RigaParetiVincolateCircolare;
-  R::Riga()
-      .Intero(R::Combinazione, k.numero)
-      .Intero(R::Esito, r.esito)
-      .Singolo(R::SforzoSommita, x.n.sommita)
-      .Singolo(R::MomentoSommita, x.m.sommita)
-      .Singolo(R::SforzoMezzeria, x.n.mezzeria)
-      .Singolo(R::MomentoMezzeria, x.m.mezzeria)
-      .Singolo(R::SforzoBase, x.n.base)
-      .Singolo(R::MomentoBase, x.m.base)
+  RigaSezioni<R>(k, x, coeff, r)
       .Singolo(R::EccentricitaSommita, x.eMomento.sommita)
       .Singolo(R::TensioneMassimaSommita, sommita.massima)
       .Singolo(R::TensioneMinimaSommita, sommita.minima)
@@ -342,10 +343,6 @@ Risultato VerificaCircolare(ScrittoreGruppo& g, const Calcolo& c, int w, const C
       .Singolo(R::TensioneMinimaBase, base.minima)
       .Singolo(R::TensioneAmmissibile, ammissibile)
       .Singolo(R::TrazioneAmmissibile, -trazione)
-      .Singolo(R::CoefficienteSommita, coeff.sommita)
-      .Singolo(R::CoefficienteMezzeria, coeff.mezzeria)
-      .Singolo(R::CoefficienteBase, coeff.base)
-      .Singolo(R::Coefficiente, r.coefficiente)
       .Scrivi(g);
   return r;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/caricatori_piani.h"
 #include "drawing/colori.h"
 #include "drawing/tipi_disegno.h"
 #include "drawing/uscita/contenuti_dxf.h"
@@ -30,20 +31,6 @@ void Tratto(FileDxf& f, float x1, float y1, float x2, float y2, int16_t colore, 
   f.Rettangolo(x1, y1, x2, y2, colore, false, false, "0", tipoLinea);
 }
 
-// The check whose matrix colours a floor of the diagram of `tipo`.
-int VerificaDelDiagramma(int16_t tipo) {
-  switch (tipo) {
-    case 27: return 17;
-    case 32: return 18;
-    case 45: return 22;
-    case 46: return 15;
-    case 47: return 20;
-    case 48: return 8;
-    default: return 25;
-  }
-}
-
-// The colour of the CAD palette nearest to the hue (saturation and value full).
 int16_t ColoreTinta(const StatoDisegno& d, double tinta) {
   int16_t r, g, b;
   ConvertiHsvRgb(static_cast<float>(tinta), 100, 100, r, g, b);
@@ -336,7 +323,7 @@ void ScriviDiagrammaForzeDXF(Sessione& s, StatoDisegno& d, FileDxf& f, int16_t t
   Tratto(f, 2, N4 + 2, 2.6f, N4 + 2, 7);
   Tratto(f, 2.1f, N4 + 1.8f, 2.5f, N4 + 2.2f, 7);
 
-  const int c = VerificaDelDiagramma(tipo);
+  const int c = ColonnaVerificaDiagramma(tipo);
   for (int i = 1; i <= n; ++i) {
     const float y = static_cast<float>(4 * i);
     const RisultatoPiano& r = d.RisultatiPiani(i);

@@ -23,15 +23,8 @@ constexpr int kMassimoLineeRetino = 100000;
 
 // The lines of a template: CR LF, LF or CR end a line; a last line without an end counts.
 std::vector<std::string_view> RigheModello(std::string_view testo) {
-  std::vector<std::string_view> righe;
-  std::size_t inizio = 0;
-  for (std::size_t i = 0; i < testo.size(); ++i) {
-    if (testo[i] != '\r' && testo[i] != '\n') continue;
-    righe.push_back(testo.substr(inizio, i - inizio));
-    if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
-    inizio = i + 1;
-  }
-  if (inizio < testo.size()) righe.push_back(testo.substr(inizio));
+  std::vector<std::string_view> righe = DividiRighe(testo);
+  if (righe.back().empty()) righe.pop_back();
   return righe;
 }
 

@@ -147,6 +147,14 @@ void SaltaRighe(LettoreTesto& f, int n) {
   for (int i = 0; i < n; ++i) f.LeggiRiga();
 }
 
+// The heading of a load combination's block, over the combination's line of the group.
+void TitoloCombinazione(RelazioneRtf& r, LettoreTesto& f, int combinazione) {
+  r.ScriviRigheVuote(1);
+  ScriviRigaRiapertaGrassetto(r, "- Combinazione di Carico (" + TestoIntero(combinazione - 4) + ")");
+  f.LeggiRiga();
+  r.ScriviRigheVuote(1);
+}
+
 }  // namespace
 
 void ScriviCapitoloPor(RelazioneRtf& r, bool por) {
@@ -162,10 +170,7 @@ void ScriviCapitoloPor(RelazioneRtf& r, bool por) {
                        colore);
     bool ca = false;
     for (int combinazione : {5, 6}) {
-      r.ScriviRigheVuote(1);
-      ScriviRigaRiapertaGrassetto(r, "- Combinazione di Carico (" + TestoIntero(combinazione - 4) + ")");
-      f.LeggiRiga();
-      r.ScriviRigheVuote(1);
+      TitoloCombinazione(r, f, combinazione);
       for (const char* direzione : {"X", "Y"}) {
         ScriviRigaRiapertaGrassetto(r, std::string("> Direzione ") + direzione);
         r.ScriviRigheVuote(1);
@@ -216,10 +221,7 @@ void ScriviCapitoloVeT(RelazioneRtf& r) {
     LettoreTesto f = ApriGruppoCapitolo(s, "43", i);
     ScriviTitoloAperto(r, "ANALISI SISMICA con METODO VeT - Piano " + TestoIntero(i), colore);
     for (int combinazione : {5, 6}) {
-      r.ScriviRigheVuote(1);
-      ScriviRigaRiapertaGrassetto(r, "- Combinazione di Carico (" + TestoIntero(combinazione - 4) + ")");
-      f.LeggiRiga();
-      r.ScriviRigheVuote(1);
+      TitoloCombinazione(r, f, combinazione);
       for (const char* direzione : {"X", "Y"}) {
         f.LeggiTesto();
         f.LeggiTesto();

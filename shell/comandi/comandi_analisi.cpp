@@ -109,6 +109,16 @@ void RidisegnaEMostra(Sessione& s) {
   s.Osservatore().MostraDisegno2D();
 }
 
+// After a run that ended well: the report chapters written, the drawings redrawn, the
+// processing report shown when it is automatic, the plan brought forward.
+void ConcludiAnalisi(Sessione& s) {
+  ScriviCapitoliRelazione(s, -1);
+  s.CapitoliRelazioneScritti = true;
+  s.Osservatore().AggiornaDisegni();
+  if (s.RapportoAutomatico) MostraRapportoDopoAnalisi(s);
+  s.Osservatore().MostraDisegno2D();
+}
+
 }  // namespace
 
 bool RichiediProgettoConNome(Sessione& s) {
@@ -145,11 +155,7 @@ void EseguiStatica(Sessione& s) {
     if (codice == kAnomalieMostrate) RidisegnaEMostra(s);
     return;
   }
-  ScriviCapitoliRelazione(s, -1);
-  s.CapitoliRelazioneScritti = true;
-  s.Osservatore().AggiornaDisegni();
-  if (s.RapportoAutomatico) MostraRapportoDopoAnalisi(s);
-  s.Osservatore().MostraDisegno2D();
+  ConcludiAnalisi(s);
 }
 
 void EseguiSismica(Sessione& s) {
@@ -166,11 +172,7 @@ void EseguiSismica(Sessione& s) {
     s.CodiceMessaggio = 0;
     return;
   }
-  ScriviCapitoliRelazione(s, -1);
-  s.CapitoliRelazioneScritti = true;
-  s.Osservatore().AggiornaDisegni();
-  if (s.RapportoAutomatico) MostraRapportoDopoAnalisi(s);
-  s.Osservatore().MostraDisegno2D();
+  ConcludiAnalisi(s);
 }
 
 void ParametriCalcoloStandard(Sessione& s) {

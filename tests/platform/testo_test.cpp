@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace rasolt {
 namespace {
 
@@ -15,6 +18,24 @@ TEST(Testo, TrimAndLetterCase) {
   EXPECT_TRUE(ContieneSenzaMaiuscole("  cdc 5 ", "CDC 5"));
   EXPECT_TRUE(ContieneSenzaMaiuscole("x", ""));
   EXPECT_FALSE(ContieneSenzaMaiuscole("SLU", "SLU X"));
+}
+
+TEST(Testo, LinesSplitAtEveryKindOfBreak) {
+  using Righe = std::vector<std::string_view>;
+  const struct {
+    std::string_view testo;
+    Righe righe;
+  } casi[] = {
+      {"", {""}},
+      {"uno", {"uno"}},
+      {"uno\r\ndue", {"uno", "due"}},
+      {"uno\rdue\ntre", {"uno", "due", "tre"}},
+      // LF CR is two breaks, CR LF one.
+      {"uno\n\rdue", {"uno", "", "due"}},
+      {"uno\r\n", {"uno", ""}},
+      {"\r\n\r\n", {"", "", ""}},
+  };
+  for (const auto& c : casi) EXPECT_EQ(DividiRighe(c.testo), c.righe) << c.testo;
 }
 
 }  // namespace
