@@ -41,4 +41,6 @@ bool ContieneSenzaMaiuscole(std::string_view testo, std::string_view parte) {
   return false;
 }
 
+bool Contiene(std::string_view testo, char c) { return testo.find(c) != std::string_view::npos; }
+
 }  // namespace rasolt

@@ -13,5 +13,7 @@ std::string Minuscolo(std::string testo);
 bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b);
 // `parte` stands somewhere in `testo`, whatever the letter case (an empty `parte` always does).
 bool ContieneSenzaMaiuscole(std::string_view testo, std::string_view parte);
+// The character `c` stands somewhere in `testo`, in that very case.
+bool Contiene(std::string_view testo, char c);
 
 }  // namespace rasolt
