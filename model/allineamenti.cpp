@@ -13,12 +13,11 @@
 #include "model/sessione.h"
 #include "model/valori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 #include "platform/servizi_ui.h"
 
 namespace rasolt {
 namespace {
-
-bool Contiene(std::string_view testo, char c) { return testo.find(c) != std::string_view::npos; }
 
 // Labels 1X, 2X, ... for texts holding "X" and 1Y, 2Y, ... for the others, in index order.
 template <class T, class Salta>

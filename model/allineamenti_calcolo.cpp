@@ -13,8 +13,6 @@
 namespace rasolt {
 namespace {
 
-bool Contiene(std::string_view testo, char c) { return testo.find(c) != std::string_view::npos; }
-
 bool FinisceCon(std::string_view testo, char c) { return !testo.empty() && testo.back() == c; }
 
 // The floors whose lines the table holds: the building's, as far as Piani has them.

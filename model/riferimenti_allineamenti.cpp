@@ -12,11 +12,10 @@
 #include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
+#include "platform/testo.h"
 
 namespace rasolt {
 namespace {
-
-bool Contiene(const std::string& testo, char c) { return testo.find(c) != std::string::npos; }
 
 // The alignment of the element, given its text "X" or "Y", whose line on floor `piano` is
 // nearest to the element's centre line; empty when the table has none of that letter.

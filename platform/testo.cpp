@@ -53,5 +53,6 @@ std::vector<std::string_view> DividiRighe(std::string_view testo) {
   righe.push_back(testo.substr(inizio));
   return righe;
 }
+bool Contiene(std::string_view testo, char c) { return testo.find(c) != std::string_view::npos; }
 
 }  // namespace rasolt

@@ -17,5 +17,7 @@ bool ContieneSenzaMaiuscole(std::string_view testo, std::string_view parte);
 // The lines of a text split at CR LF, CR or LF; what follows the last break is a line too, empty
 // when the text ends with a break.
 std::vector<std::string_view> DividiRighe(std::string_view testo);
+// The character `c` stands somewhere in `testo`, in that very case.
+bool Contiene(std::string_view testo, char c);
 
 }  // namespace rasolt

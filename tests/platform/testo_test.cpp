@@ -18,6 +18,9 @@ TEST(Testo, TrimAndLetterCase) {
   EXPECT_TRUE(ContieneSenzaMaiuscole("  cdc 5 ", "CDC 5"));
   EXPECT_TRUE(ContieneSenzaMaiuscole("x", ""));
   EXPECT_FALSE(ContieneSenzaMaiuscole("SLU", "SLU X"));
+  EXPECT_TRUE(Contiene("2Y-15", 'Y'));
+  EXPECT_FALSE(Contiene("2y-15", 'Y'));
+  EXPECT_FALSE(Contiene("", 'X'));
 }
 
 TEST(Testo, LinesSplitAtEveryKindOfBreak) {
