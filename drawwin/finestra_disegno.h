@@ -48,7 +48,6 @@ class FinestraDisegno : public FinestraFiglia {
   ImmagineDisegno& Immagine() { return *immagine_; }
   StrumentiPianta& Strumenti() { return *strumenti_; }
   AnimazioneFinestra& Animazioni() { return *animazione_; }
-  QToolBar* BarraLaterale() const { return barra_; }
   QLabel* EtichettaCoordinate() const { return lblCoordinate_; }
   QLabel* EtichettaNonAttivata() const { return lblNonAttivata_; }
   // The menu entry of that name, or null.
@@ -119,7 +118,6 @@ class FinestraDisegno : public FinestraFiglia {
   virtual int SopraImmagine() const { return 0; }
   virtual void PosizionaIntestazione(int larghezza) { (void)larghezza; }
   // Steps of the window's own between the shared ones.
-  virtual void DopoCaricamento() {}
   virtual void Attiva() {}
   virtual void Disattiva() {}
 

@@ -30,7 +30,6 @@ class FinestraVista3D : public FinestraDisegno {
   // The view box of CasellaAngolo .. CasellaEsploso.
   CasellaNumerica* Casella(int16_t casella) const;
   QToolButton* Su() const { return su_; }
-  QToolButton* Giu() const { return giu_; }
   QCheckBox* Globale() const { return chkGlobale_; }
   const ControlliVista3D& Controlli() const { return vista_; }
 

@@ -85,10 +85,8 @@ class StrumentiPianta {
   void Termina();
 
   bool Tracciamento() const { return tracciamento_; }
-  bool Trascinamento() const { return trascinamento_; }
   int NumVerticiInseriti() const { return static_cast<int>(vertici_.size()) - 1; }
   const std::string& ElementiSolaio() const { return elementiSolaio_; }
-  const Elastico& UltimoElastico() const { return elastico_; }
 
  private:
   void Menu() { a_.AggiornaStrumenti(); }

@@ -29,8 +29,6 @@ inline constexpr PoliticaCambia kCambiaFondazioni{true, true, true, R::SeRicalco
 inline constexpr PoliticaCambia kCambiaPiani{true, true, false, R::Sempre, true, false, false, true};
 inline constexpr PoliticaCambia kCambiaSolai{true, true, false, R::Sempre, true, true, false, true};
 inline constexpr PoliticaCambia kCambiaRinforzi{true, true, false, R::Sempre, true, false, false, true};
-inline constexpr PoliticaCambia kCambiaTabellaMateriali{false, true, false, R::Mai, false, false, false, false};
-inline constexpr PoliticaCambia kCambiaTabellaSolai{false, true, false, R::Mai, false, false, false, false};
 
 // Runs the window's row: `comandiUndo` when undo or redo itself made the change (no snapshot,
 // and the modified flag left as the undo set it),

@@ -37,9 +37,6 @@ enum ColonnaParete : int {
   ColSetto = 45,
 };
 
-// The self-weight column: 28 for a new building, 26 for an existing one.
-inline int ColonnaPesoProprio(bool nuovo) { return nuovo ? 28 : 26; }
-
 // The columns with their captions, widths, limits, masks, styles, keys and kinds.
 std::vector<ColonnaGriglia> ColonnePareti(bool nuovo);
 

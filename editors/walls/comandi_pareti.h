@@ -85,7 +85,6 @@ class ComandiPareti {
   int Aggiungi(int n);
   void EliminaSelezione();
   void EliminaTutto();
-  bool AppuntiPieni() const { return appunti_.has_value(); }
 
   // Selection.
   bool Seleziona();                              // the dialog, then SelezionaConCriteri

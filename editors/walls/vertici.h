@@ -23,7 +23,6 @@ class EditorVertici : public AdattatoreGriglia {
   // vertices.
   EditorVertici(Sessione& s, bool diParete, int indice, std::function<void()> ridisegna = {});
 
-  bool DiParete() const { return diParete_; }
   int Indice() const { return indice_; }
   // " Parete <n>, piano <floor>" or " Fondazione <n>".
   std::string Didascalia() const;

@@ -34,18 +34,6 @@ constexpr int kSinistraPulsanteDestro = 1092;
 constexpr int kSinistraPulsanteSinistro = 2412;
 constexpr int kLarghezzaMinima = 3000;
 
-BarraScorrimento Barra(int contenuto, int finestra, int spessoreAltra, bool altraVisibile) {
-  BarraScorrimento b;
-  b.visibile = contenuto > finestra;
-  if (!b.visibile) return b;
-  b.massimo = contenuto + (altraVisibile ? spessoreAltra : 0);
-  b.minimo = finestra;
-  b.pagina = finestra;
-  b.passo = finestra / 10;
-  b.valore = finestra;
-  return b;
-}
-
 QPushButton* Pulsante(const QString& testo, QWidget* genitore, int sinistra, int sopra, double tpp) {
   auto* p = new QPushButton(testo, genitore);
   p->setGeometry(Pixel(sinistra, tpp), Pixel(sopra, tpp), Pixel(kLarghezzaPulsante, tpp), Pixel(kAltezzaPulsante, tpp));
@@ -53,18 +41,6 @@ QPushButton* Pulsante(const QString& testo, QWidget* genitore, int sinistra, int
 }
 
 }  // namespace
-
-SchemaScorrimento CalcolaScorrimento(int contenutoW, int contenutoH, int finestraW, int finestraH,
-                                     int spessoreBarraVerticale, int spessoreBarraOrizzontale) {
-  const bool orizzontale = contenutoW > finestraW;
-  const bool verticale = contenutoH > finestraH;
-  return {Barra(contenutoW, finestraW, spessoreBarraVerticale, verticale),
-          Barra(contenutoH, finestraH, spessoreBarraOrizzontale, orizzontale)};
-}
-
-int PosizioneContenuto(const BarraScorrimento& barra, int finestra) {
-  return barra.visibile ? finestra - barra.valore : 0;
-}
 
 DialogoOspite::DialogoOspite(QWidget* principale, QWidget* cornice, const ParametriDialogo& p)
     : QDialog(principale), principale_(principale), cornice_(cornice), contenuto_(new QWidget), area_(new QScrollArea(this)) {

@@ -25,28 +25,6 @@ struct ParametriDialogo {
   int altezzaMinima = 0;  // AltezzaMinimaFinestre, twips
 };
 
-// One scroll bar of the scrolling scheme (in the units of the sizes given).
-struct BarraScorrimento {
-  bool visibile = false;
-  int minimo = 0;
-  int massimo = 0;
-  int pagina = 0;
-  int passo = 0;
-  int valore = 0;
-  bool operator==(const BarraScorrimento&) const = default;
-};
-struct SchemaScorrimento {
-  BarraScorrimento orizzontale;
-  BarraScorrimento verticale;
-};
-// The scroll bars of a window w × h over content W × H: a bar where the content is larger, its
-// value running from the window's size (no offset) to the content's (scrolled to the far edge);
-// the other bar's thickness is added to the range when both show.
-SchemaScorrimento CalcolaScorrimento(int contenutoW, int contenutoH, int finestraW, int finestraH,
-                                     int spessoreBarraVerticale, int spessoreBarraOrizzontale);
-// Where the content starts for a bar's value: window size − value (0 for a hidden bar).
-int PosizioneContenuto(const BarraScorrimento& barra, int finestra);
-
 // The frame's size in twips: at least the size given, larger where the frame's captions need it
 // (fonts differ between systems).
 void MisuraCornice(ParametriDialogo& p, const QWidget* principale, const QWidget* cornice, int larghezza, int altezza);

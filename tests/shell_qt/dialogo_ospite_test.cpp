@@ -25,25 +25,6 @@ class DialogoOspiteTest : public QObject {
   }
 
  private slots:
-  void schemaDiScorrimento() {
-    // Content 11292 × 8163, window 12000 × 9000: no bars.
-    SchemaScorrimento n = CalcolaScorrimento(11292, 8163, 12000, 9000, 255, 255);
-    QVERIFY(!n.orizzontale.visibile && !n.verticale.visibile);
-    QCOMPARE(PosizioneContenuto(n.orizzontale, 12000), 0);
-    // A window narrower than its content: the horizontal bar alone, running from the window's
-    // width to the content's; at its end the content is shifted by the difference.
-    SchemaScorrimento o = CalcolaScorrimento(11292, 8163, 6000, 9000, 255, 255);
-    QCOMPARE(o.orizzontale, (BarraScorrimento{true, 6000, 11292, 6000, 600, 6000}));
-    QVERIFY(!o.verticale.visibile);
-    QCOMPARE(PosizioneContenuto(o.orizzontale, 6000), 0);
-    o.orizzontale.valore = o.orizzontale.massimo;
-    QCOMPARE(PosizioneContenuto(o.orizzontale, 6000), 6000 - 11292);
-    // Both bars: each range takes the other bar's thickness.
-    SchemaScorrimento e = CalcolaScorrimento(11292, 8163, 6000, 4000, 255, 240);
-    QCOMPARE(e.orizzontale.massimo, 11292 + 255);
-    QCOMPARE(e.verticale.massimo, 8163 + 240);
-  }
-
   void unOspiteStrettoScorreIlContenuto() {
     auto* cornice = new QWidget;
     DialogoOspite d(nullptr, cornice, Parametri(11052, 7572, true, PulsantiDialogo::OKAnnulla));
