@@ -142,10 +142,8 @@ void GrigliaFondazioni::ShowFondazioni() {
   const bool valida = s_.GrigliaFondazioniValida;
   PosizioneGriglia& pos = s_.Finestre().PosizioneFondazioni;
   if (!valida) {
-    pos.PrimaRiga = 0;
-    pos.RigaVisibile = 0;
+    InizioTabella(pos);
     pos.Colonna = 1;
-    pos.RigaCorrente = 1;
   }
   GrigliaDaFondazioni();
   if (!valida) {

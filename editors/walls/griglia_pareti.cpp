@@ -146,10 +146,8 @@ void GrigliaPareti::ShowPareti() {
   const bool valida = s_.GrigliaParetiValida;
   PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
   if (!valida) {
-    pos.PrimaRiga = 0;
-    pos.RigaVisibile = 0;
+    InizioTabella(pos);
     pos.Colonna = ColTipologia;
-    pos.RigaCorrente = 1;
   }
   Piano& piano = s_.modello.Piani(s_.PianoPareti);
   piano.NumPareti = static_cast<int16_t>(piano.UltimaParete - piano.PrimaParete + 1);
