@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/aggiornamento.h"
 #include "drawing/stato_disegno.h"
 #include "editors/walls/cambia.h"
 #include "editors/walls/griglia_pareti.h"

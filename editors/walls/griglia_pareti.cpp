@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/aggiornamento.h"
 #include "drawing/stato_disegno.h"
 #include "editors/walls/cambia.h"
 #include "model/messaggi.h"
