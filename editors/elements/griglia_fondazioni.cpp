@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/aggiornamento.h"
 #include "drawing/stato_disegno.h"
 #include "editors/walls/cambia.h"
 #include "editors/walls/griglia_pareti.h"
@@ -142,10 +141,8 @@ void GrigliaFondazioni::ShowFondazioni() {
   const bool valida = s_.GrigliaFondazioniValida;
   PosizioneGriglia& pos = s_.Finestre().PosizioneFondazioni;
   if (!valida) {
-    pos.PrimaRiga = 0;
-    pos.RigaVisibile = 0;
+    InizioTabella(pos);
     pos.Colonna = 1;
-    pos.RigaCorrente = 1;
   }
   GrigliaDaFondazioni();
   if (!valida) {

@@ -141,10 +141,8 @@ void GrigliaSolai::ShowSolai() {
   const bool valida = s_.GrigliaSolaiValida;
   PosizioneGriglia& pos = s_.Finestre().PosizioneSolai;
   if (!valida) {
-    pos.PrimaRiga = 0;
-    pos.RigaVisibile = 0;
+    InizioTabella(pos);
     pos.Colonna = 1;
-    pos.RigaCorrente = 1;
   }
   Piano& piano = s_.modello.Piani(s_.PianoSolai);
   piano.NumSolai = static_cast<int16_t>(piano.UltimoSolaio - piano.PrimoSolaio + 1);

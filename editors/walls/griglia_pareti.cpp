@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/aggiornamento.h"
 #include "drawing/stato_disegno.h"
 #include "editors/walls/cambia.h"
 #include "model/messaggi.h"
@@ -146,10 +145,8 @@ void GrigliaPareti::ShowPareti() {
   const bool valida = s_.GrigliaParetiValida;
   PosizioneGriglia& pos = s_.Finestre().PosizionePareti;
   if (!valida) {
-    pos.PrimaRiga = 0;
-    pos.RigaVisibile = 0;
+    InizioTabella(pos);
     pos.Colonna = ColTipologia;
-    pos.RigaCorrente = 1;
   }
   Piano& piano = s_.modello.Piani(s_.PianoPareti);
   piano.NumPareti = static_cast<int16_t>(piano.UltimaParete - piano.PrimaParete + 1);

@@ -695,6 +695,30 @@ class FinestraTabellaMaterialiTest : public QObject {
 
   }
 
+  void OpensOnTheCurrentWallsMaterialAtTheTop() {
+    // A wall of floor 1 whose material leaves a screenful of rows below it.
+    FinestraPareti* pareti = p->Pareti();
+    QVERIFY(pareti);
+    const Modello& m = p->s.modello;
+    const Piano& piano = m.Piani(1);
+    int riga = -1, materiale = 0;
+    for (int i = piano.PrimaParete; i <= piano.UltimaParete && riga < 0; ++i)
+      if (m.Pareti(i).Materiale >= 2 && m.Pareti(i).Materiale <= m.NumMateriali() - 8) {
+        riga = i - piano.PrimaParete;
+        materiale = m.Pareti(i).Materiale;
+      }
+    if (riga < 0) QSKIP("no wall of floor 1 with a material in the middle of the table");
+    QTableView* vp = pareti->GrigliaDati().Vista();
+    vp->setCurrentIndex(vp->model()->index(riga, 4));
+
+    auto* w = dynamic_cast<FinestraTabellaMateriali*>(p->principale->MostraFinestra(FinTabMat));
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    QTableView* v = w->GrigliaDati().Vista();
+    QCOMPARE(v->currentIndex().row(), materiale - 1);
+    QCOMPARE(v->rowAt(0), materiale - 1);
+  }
+
  private:
   std::unique_ptr<ProgrammaDati> p;
 };

@@ -217,13 +217,7 @@ void FinestraFondazioni::RegistraProcedure() {
   });
   reg("EsternoFondazioni", [this](int) { EsternoFondazioni(c_.s); });
   reg("mnuEseguiAggiungiDXF_Click", [this](int) { AggiungiDaDisegno(); });
-  reg("AggiungiFondazioni", [&k](int n) { k.Aggiungi(n); });
-  reg("InserisciFondazione", [&k](int) { k.Inserisci(); });
-  reg("EliminaFondazione", [&k](int) { k.Elimina(); });
-  reg("mnuModificaEliminaSelezione_Click", [&k](int) { k.EliminaSelezione(); });
-  reg("mnuModificaTaglia_Click", [&k](int) { k.Taglia(); });
-  reg("mnuModificaCopia_Click", [&k](int) { k.Copia(); });
-  reg("mnuModificaIncolla_Click", [&k](int) { k.Incolla(); });
+  RegistraRighe(k, {"AggiungiFondazioni", "InserisciFondazione", "EliminaFondazione"});
   reg("mnuEditRettangolare_Click", [&k](int) { k.SezioneRettangolare(); });
   reg("mnuOpzioniCreaDaPareti_Click", [&k](int) { k.CreaDaPareti(); });
   RegistraProcedura("ShowFondazioni", [this](int) { ShowFondazioni(); });

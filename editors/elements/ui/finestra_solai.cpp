@@ -39,13 +39,7 @@ FinestraSolai::FinestraSolai(ContestoFinestre contesto) : FinestraDati(std::move
   const auto reg = [this](const char* nome, std::function<void(int)> f) { RegistraComando(nome, std::move(f)); };
   reg("SpostaSolai", [&k](int l) { k.SpostaSolai(l); });
   reg("AnnullaRipristinaSolai", [&k](int) { k.DopoAnnulla(); });
-  reg("mnuModificaCopia_Click", [&k](int) { k.Copia(); });
-  reg("mnuModificaIncolla_Click", [&k](int) { k.Incolla(); });
-  reg("mnuModificaTaglia_Click", [&k](int) { k.Taglia(); });
-  reg("InserisciSolaio", [&k](int) { k.Inserisci(); });
-  reg("AggiungiSolai", [&k](int n) { k.Aggiungi(n); });
-  reg("EliminaSolaio", [&k](int) { k.Elimina(); });
-  reg("mnuModificaEliminaSelezione_Click", [&k](int) { k.EliminaSelezione(); });
+  RegistraRighe(k, {"AggiungiSolai", "InserisciSolaio", "EliminaSolaio"});
   reg("mnuModificaSelezionaTutti_Click", [&k](int) { k.SelezionaTutti(); });
   reg("mnuModificaDeseleziona_Click", [this, &k](int) {
     griglia_->PulisciSelezioneColonne();

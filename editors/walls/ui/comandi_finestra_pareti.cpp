@@ -237,13 +237,7 @@ void FinestraPareti::RegistraProcedureComandi() {
     k.Ambito = AmbitoUnifica::Selezionate;
     k.UnificaColonna(Posizione().Colonna);
   });
-  reg("AggiungiPareti", [&k](int n) { k.Aggiungi(n); });
-  reg("InserisciParete", [&k](int) { k.Inserisci(); });
-  reg("EliminaParete", [&k](int) { k.Elimina(); });
-  reg("mnuModificaEliminaSelezione_Click", [&k](int) { k.EliminaSelezione(); });
-  reg("mnuModificaTaglia_Click", [&k](int) { k.Taglia(); });
-  reg("mnuModificaCopia_Click", [&k](int) { k.Copia(); });
-  reg("mnuModificaIncolla_Click", [&k](int) { k.Incolla(); });
+  RegistraRighe(k, {"AggiungiPareti", "InserisciParete", "EliminaParete"});
   reg("mnuEditRettangolare_Click", [&k](int) { k.SezioneRettangolare(); });
   reg("mnuModificaOttimizza_Click", [&k](int) { k.OttimizzaAllineamentiChiesto(); });
   reg("mnuModificaOrigine_Click", [&k](int) { k.OttimizzaOrigine(); });

@@ -110,6 +110,16 @@ class FinestraDati : public FinestraFiglia {
   template <class Comandi>
   void VociRighe(QMenu* m, Comandi& k, const NomiElemento& n);
 
+  // The row procedures of the toolbars and the navigator: append (as many rows as the number
+  // given), insert and delete by these names, then delete the selection, cut, copy and paste.
+  struct ProcedureRighe {
+    const char* aggiungi;
+    const char* inserisci;
+    const char* elimina;
+  };
+  template <class Comandi>
+  void RegistraRighe(Comandi& k, const ProcedureRighe& nomi);
+
   // The command box of the typed commands: `invio` runs the command typed, then DopoComando.
   // `chiudeScorrendo`: scrolling the grid closes the box.
   void CreaCasella(std::function<void(const std::string& parola, const std::string& testo)> invio,
@@ -145,6 +155,17 @@ void FinestraDati::VociRighe(QMenu* m, Comandi& k, const NomiElemento& n) {
   Voce(m, "mnuModificaElimina", q("&Elimina ", n.uno), Comando([&k] { k.Elimina(); }), ctrl(Qt::Key_Y));
   Voce(m, "mnuModificaEliminaSelezione", q("Elimina ", n.molti) + q(" ", n.selezionati),
        Comando([&k] { k.EliminaSelezione(); }));
+}
+
+template <class Comandi>
+void FinestraDati::RegistraRighe(Comandi& k, const ProcedureRighe& nomi) {
+  RegistraComando(nomi.aggiungi, [&k](int n) { k.Aggiungi(n); });
+  RegistraComando(nomi.inserisci, [&k](int) { k.Inserisci(); });
+  RegistraComando(nomi.elimina, [&k](int) { k.Elimina(); });
+  RegistraComando("mnuModificaEliminaSelezione_Click", [&k](int) { k.EliminaSelezione(); });
+  RegistraComando("mnuModificaTaglia_Click", [&k](int) { k.Taglia(); });
+  RegistraComando("mnuModificaCopia_Click", [&k](int) { k.Copia(); });
+  RegistraComando("mnuModificaIncolla_Click", [&k](int) { k.Incolla(); });
 }
 
 template <class Comandi>
