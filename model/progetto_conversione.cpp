@@ -170,8 +170,7 @@ class ConversioneProgetto {
   void LeggiParete(Parete& p) {
     const bool nuovo = m_.Edificio.Nuovo;
     f_.LeggiDoppio();
-    p.Tipologia = f_.LeggiTesto();
-    p.CodiceTipologia = RicavaTipoElemento(p.Tipologia, true);
+    LeggiTestaParete(f_, p);
     if (p.Tipologia.find('S') != std::string::npos) {
       strisce_ = true;
       p.ConFondazione = false;
@@ -180,18 +179,6 @@ class ConversioneProgetto {
       travi_ = true;
       p.ConFondazione = false;
     }
-    p.Sigla = f_.LeggiTesto();
-    p.Allineamento = f_.LeggiTesto();
-    p.Controvento = f_.LeggiFlag();
-    p.Lx = f_.LeggiSingolo();
-    p.Ly = f_.LeggiSingolo();
-    p.Xg = f_.LeggiSingolo();
-    p.Yg = f_.LeggiSingolo();
-    p.Angolo = f_.LeggiIntero();
-    p.HInizio = f_.LeggiSingolo();
-    p.HFine = f_.LeggiSingolo();
-    p.HBase = f_.LeggiSingolo();
-    p.Materiale = f_.LeggiIntero();
     LeggiValoriMuratura(f_, p, nuovo);
     const double g1 = f_.LeggiSingolo();
     const double q1 = f_.LeggiSingolo();

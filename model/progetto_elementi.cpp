@@ -139,8 +139,7 @@ void LeggiDatiSolaio(LettoreTesto& f, Solaio& s) {
   s.HImposta = f.LeggiIntero();
 }
 
-void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione) {
-  LettoreTesto& f = file.Lettore();
+void LeggiTestaParete(LettoreTesto& f, Parete& p) {
   p.Tipologia = f.LeggiTesto();
   p.CodiceTipologia = RicavaTipoElemento(p.Tipologia, true);
   p.Sigla = f.LeggiTesto();
@@ -154,9 +153,14 @@ void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32
   p.HInizio = f.LeggiSingolo();
   p.HFine = f.LeggiSingolo();
   p.HBase = f.LeggiSingolo();
+  p.Materiale = f.LeggiIntero();
+}
+
+void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione) {
+  LettoreTesto& f = file.Lettore();
   // A wall without material keeps the values stored with it: the materials table in memory
   // belongs to another project.
-  p.Materiale = f.LeggiIntero();
+  LeggiTestaParete(f, p);
   LeggiMaterialeParete(f, p, nuovo);
   p.Disegnato = true;
   p.Selezionato = false;

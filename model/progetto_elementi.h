@@ -30,6 +30,10 @@ void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32
 // only).
 void LeggiElemento(FileProgetto& file, Fondazione& f, int32_t versione);
 
+// The first items of a wall line after its number in every layout, up to the masonry values: the
+// kind (and its code), the name, the alignment, the bracing flag, the rectangle, the angle, the
+// three heights and the material row.
+void LeggiTestaParete(LettoreTesto& f, Parete& p);
 // The first items of a floor line in every layout: the wall and slab counts, the height, the
 // slab thickness, the loads and the seismic force with their defaults, the plan dimensions.
 void LeggiDatiPiano(LettoreTesto& f, Piano& p);
