@@ -50,7 +50,6 @@ class Galleria {
   // Button 12: false when refused (fewer than two pictures); else the show is switched.
   bool CommutaSequenza(int16_t intervallo);
   bool SequenzaAttiva() const { return sequenza_; }
-  void FermaSequenza() { sequenza_ = false; }
   // A tick of the 100 ms timer: the progress bar's value, never beyond the interval.
   double AvanzaTempo(double secondi);
   double Avanzamento() const { return avanzamento_; }

@@ -3,7 +3,6 @@
 // openings, in cm, one row per floor): what a key does to the cell being typed and what leaving
 // the cell keeps. The grid shows one row per floor the drawing gives walls of; `riga` counts its
 // rows and `piani` is how many there are.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,12 +25,5 @@ bool TastoGrigliaDxf(CellaGrigliaDxf& cella, char tasto, int riga, int piani);
 // Leaving the cell with `testo`: the value to store (whole cm, 1..999) or -1 when the kept value
 // stays (empty kept text, a row beyond the floors, a value out of range or unchanged).
 int ValoreLasciandoCellaDxf(const CellaGrigliaDxf& cella, std::string_view testo, int riga, int piani);
-
-// The export options' node-unification distance typed (mm): a whole number between 1 and 1000.
-int16_t DistanzaUnificazioneDaTesto(std::string_view testo);
-
-// The export options' boxes 4 ("muratura della parete sovrastante") and 5 ("calcestruzzo") of the
-// foundation beams exclude each other: after box i was clicked, the other one when it must clear.
-int CasellaEsportazioneDaTogliere(int i, bool spuntata);
 
 }  // namespace rasolt

@@ -30,7 +30,6 @@ class GrigliaQt : public QWidget {
   GrigliaQt(AdattatoreGriglia& adattatore, const std::string& cartellaImmagini, QWidget* genitore = nullptr);
   ~GrigliaQt() override;
 
-  AdattatoreGriglia& Adattatore() { return adattatore_; }
   // The picture of a picture column (the vertex button).
   void ImpostaImmagine(int colonna, const QPixmap& immagine);
 
@@ -63,7 +62,6 @@ class GrigliaQt : public QWidget {
   void ApriElenco();
   QListWidget* Elenco() const { return elenco_; }
   QTableView* Vista() const { return vista_; }
-  QTableView* VistaFissa() const { return fissa_; }
 
   // Called after the current row or column changed, and after the grid scrolled.
   std::function<void(int riga, int colonna)> SuCellaCambiata;

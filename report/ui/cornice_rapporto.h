@@ -22,7 +22,6 @@ class CorniceRapportoQt : public QDialog {
   QLabel* Titolo(int k) const { return titoli_.at(k); }
   QLabel* Risultato(int i) const { return risultati_.at(i); }
   QPushButton* Modalita() const { return modalita_; }
-  QPushButton* Legge61() const { return legge61_; }
   QPushButton* Riepilogo() const { return riepilogo_; }
 
  private:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/impostazioni.h"
 #include "model/messaggi.h"
@@ -102,12 +103,6 @@ std::string_view FileManuale(std::string_view chiave) {
   for (const auto& [k, file] : kManuali)
     if (k == chiave) return file;
   return {};
-}
-
-std::vector<std::string_view> ChiaviManuali() {
-  std::vector<std::string_view> chiavi;
-  for (const auto& [k, file] : kManuali) chiavi.push_back(k);
-  return chiavi;
 }
 
 int32_t ApriManuale(Sessione& s, const ApriConProgramma& apri, std::string_view chiave) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rasolt {
 
@@ -23,8 +22,6 @@ inline constexpr int kAperturaRiuscita = 33;
 
 // The file of a manual key, relative to the manuals folder, without ".pdf" ("" for no key).
 std::string_view FileManuale(std::string_view chiave);
-// The manual keys, in the order of the table.
-std::vector<std::string_view> ChiaviManuali();
 // Opens the manual of `chiave`: a missing file (or a key without one) shows message -256 and
 // gives 0; otherwise the opener's result.
 int32_t ApriManuale(Sessione& s, const ApriConProgramma& apri, std::string_view chiave);

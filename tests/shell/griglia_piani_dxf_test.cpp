@@ -26,17 +26,5 @@ TEST(GrigliaPianiDxf, LeavingACell) {
   EXPECT_EQ(ValoreLasciandoCellaDxf(CellaGrigliaDxf{"", ""}, "320", 1, 3), -1);
 }
 
-TEST(OpzioniEsportazioneRegole, DistanceAndFoundationBeamBoxes) {
-  const struct {
-    const char* testo;
-    int16_t distanza;
-  } casi[] = {{"0", 1}, {"5000", 1000}, {"12", 12}, {"", 1}, {"99999999999", 1000}};
-  for (const auto& k : casi) EXPECT_EQ(DistanzaUnificazioneDaTesto(k.testo), k.distanza) << k.testo;
-  EXPECT_EQ(CasellaEsportazioneDaTogliere(5, true), 4) << "calcestruzzo clears the masonry box";
-  EXPECT_EQ(CasellaEsportazioneDaTogliere(4, true), 5);
-  EXPECT_EQ(CasellaEsportazioneDaTogliere(5, false), 0);
-  EXPECT_EQ(CasellaEsportazioneDaTogliere(3, true), 0);
-}
-
 }  // namespace
 }  // namespace rasolt
