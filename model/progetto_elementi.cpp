@@ -125,7 +125,7 @@ void ScriviElemento(ScrittoreTesto& w, const Fondazione& f, std::optional<int16_
   w.Voci({f.Sigla, f.Rettangolare});
 }
 
-void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione) {
+void LeggiElemento(ImpostazioniSessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione) {
   LettoreTesto& f = file.Lettore();
   p.Tipologia = f.LeggiTesto();
   p.CodiceTipologia = RicavaTipoElemento(p.Tipologia, true);
