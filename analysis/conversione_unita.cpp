@@ -27,7 +27,7 @@ double Potenza(int esponente) {
 // Every model field the conversion touches, in a fixed order, with the power of ten it is
 // multiplied by on the way to centimetres (negative: divided). The visitor gets float& or double&.
 template <class Visitatore>
-void VisitaModello(Sessione& s, Visitatore&& v) {
+void VisitaModello(ProgettoSessione& s, Visitatore&& v) {
   for (int i : kParametriLunghezza) v(s.ParametriCalcolo(i), 2);
   Modello& m = s.modello;
   for (Piano& p : m.Piani) {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "model/opzioni_calcolo.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 
 namespace rasolt {
 
@@ -42,7 +42,7 @@ Vettore0<Vettore0<float>> TabellaCoefficienti(int n) {
 
 int CapitoloVerifica(int c) { return c >= 1 && c <= kNumVerifiche ? kCapitoli[c] : -1; }
 
-void InizializzaMatriceVerifiche(Sessione& s) {
+void InizializzaMatriceVerifiche(ProgettoSessione& s) {
   const Modello& m = s.modello;
   const DatiEdificio& ed = m.Edificio;
   const int n = std::max<int>(m.NumPiani(), 0);
@@ -125,24 +125,24 @@ void InizializzaMatriceVerifiche(Sessione& s) {
   s.CoeffYComb2 = TabellaCoefficienti(n);
 }
 
-bool VerificaAttiva(const Sessione& s, int c) {
+bool VerificaAttiva(const ProgettoSessione& s, int c) {
   return !s.VerificheAttive.Vuoto() && s.VerificheAttive(0)(c);
 }
 
-void SegnalaVerificaNonSoddisfatta(Sessione& s, int c) { s.VerificheEseguite(c) = false; }
+void SegnalaVerificaNonSoddisfatta(ProgettoSessione& s, int c) { s.VerificheEseguite(c) = false; }
 
-void AggiornaCoefficienteMinimo(Sessione& s, int c, float coefficiente) {
+void AggiornaCoefficienteMinimo(ProgettoSessione& s, int c, float coefficiente) {
   s.CoefficientiMinimi(c) = std::min(s.CoefficientiMinimi(c), coefficiente);
 }
 
-void AzzeraVerificheStatiche(Sessione& s) {
+void AzzeraVerificheStatiche(ProgettoSessione& s) {
   for (int c = 1; c <= 8; ++c) {
     s.VerificheEseguite(c) = false;
     s.CoefficientiMinimi(c) = 0;
   }
 }
 
-void AzzeraVerificheSismiche(Sessione& s) {
+void AzzeraVerificheSismiche(ProgettoSessione& s) {
   for (int c = 9; c <= kNumVerifiche; ++c) {
     s.VerificheEseguite(c) = false;
     s.CoefficientiMinimi(c) = 0;

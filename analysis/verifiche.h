@@ -15,7 +15,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 
 // No coefficient yet (the summary arrays keep the smallest one found).
 inline constexpr float kCoefficienteNullo = 99999;
@@ -32,19 +32,19 @@ int CapitoloVerifica(int c);
 // on. Without a seismic run requested (SismicaRichiesta) no seismic check (9 to 26) applies.
 // Called before every static run, at start-up, and when a project is opened or created or its
 // parameters are confirmed.
-void InizializzaMatriceVerifiche(Sessione& s);
+void InizializzaMatriceVerifiche(ProgettoSessione& s);
 
 // Check c applies to the building (row 0).
-bool VerificaAttiva(const Sessione& s, int c);
+bool VerificaAttiva(const ProgettoSessione& s, int c);
 
 // A stage found an element or floor failing check c: the building's check is not satisfied.
-void SegnalaVerificaNonSoddisfatta(Sessione& s, int c);
+void SegnalaVerificaNonSoddisfatta(ProgettoSessione& s, int c);
 // Keeps the smaller of the building's coefficient for check c and `coefficiente`.
-void AggiornaCoefficienteMinimo(Sessione& s, int c, float coefficiente);
+void AggiornaCoefficienteMinimo(ProgettoSessione& s, int c, float coefficiente);
 
 // A failed static run leaves checks 1 to 8 unsatisfied with coefficient 0; a failed seismic run
 // checks 9 to 26.
-void AzzeraVerificheStatiche(Sessione& s);
-void AzzeraVerificheSismiche(Sessione& s);
+void AzzeraVerificheStatiche(ProgettoSessione& s);
+void AzzeraVerificheSismiche(ProgettoSessione& s);
 
 }  // namespace rasolt

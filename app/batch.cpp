@@ -5,6 +5,7 @@
 #include "model/classificazione_piani.h"
 #include "model/osservatore.h"
 #include "model/residui.h"
+#include "model/sessione.h"
 
 #include <filesystem>
 #include <fstream>
@@ -130,7 +131,7 @@ class OsservatoreBatch : public OsservatoreProgramma {
 
 // What the program reads at start-up before a project: the settings and the FRP catalogue.
 // Like every step of start-up, a failure here is passed over.
-void LeggiAvvio(Sessione& s) {
+void LeggiAvvio(ImpostazioniSessione& s) {
   LeggiImpostazioni(s);
   try {
     LeggiProdottiFRP(s);

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/sessione.h"
+#include "platform/servizi_ui.h"
 
 namespace rasolt {
+
+class Sessione;
 
 struct ComandoBatch {
   std::string nome;   // as on the command line, in Italian like the menus

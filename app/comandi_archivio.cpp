@@ -1,6 +1,7 @@
 #include "app/comandi.h"
 
 #include "model/archivio_progetto.h"
+#include "model/sessione.h"
 #include "platform/servizi_ui.h"
 
 namespace rasolt {

@@ -108,7 +108,7 @@ bool NomeFile(const std::string& nome, const std::string& estensione) {
 
 // One item of the answer into the request and the drawing options; false when the key is not
 // known or its value is not valid.
-bool ApplicaVoce(const Sessione& s, const std::string& chiave, const std::string& valore, RichiestaDisegno& r,
+bool ApplicaVoce(const ProgettoSessione& s, const std::string& chiave, const std::string& valore, RichiestaDisegno& r,
                  OpzioniDisegnoProgetto& o) {
   int n = 0;
   const std::string k = Minuscolo(chiave);
@@ -229,7 +229,7 @@ std::string ColoreJson(int32_t colore) {
 
 // The elements of the window's floor (walls, or the foundations on floor 0) as the drawing left
 // them: colour, DXF colour, verdict and the information text the plan printed beside them.
-std::string ElementiJson(Sessione& s, StatoDisegno& d, int16_t finestra, int16_t piano) {
+std::string ElementiJson(ProgettoSessione& s, StatoDisegno& d, int16_t finestra, int16_t piano) {
   const Modello& m = s.modello;
   const auto testo = [&](int indice) -> std::string {
     for (const auto& e : d.EtichettePianta)
@@ -282,7 +282,7 @@ std::string LegendaJson(const ModelloLegenda& l) {
 
 // The floors of a floor-force diagram as it showed them: box colour, coefficient text, force
 // and storey shear; null for the drawings that are no diagram.
-std::string DiagrammaJson(Sessione& s, const StatoDisegno& d, int16_t finestra) {
+std::string DiagrammaJson(ProgettoSessione& s, const StatoDisegno& d, int16_t finestra) {
   if (GruppoDi(TipoFinestra(s, finestra)) != GruppoDisegno::DiagrammaForze || d.DiagrammaPiani.size() < 2) return "null";
   std::ostringstream j;
   j << "[";
@@ -296,7 +296,7 @@ std::string DiagrammaJson(Sessione& s, const StatoDisegno& d, int16_t finestra) 
   return j.str();
 }
 
-std::string DescrizioneJson(Sessione& s, StatoDisegno& d, const RichiestaDisegno& r,
+std::string DescrizioneJson(ProgettoSessione& s, StatoDisegno& d, const RichiestaDisegno& r,
                             const std::vector<std::string>& messaggi) {
   const FinestraGrafica& f = d.Finestra(r.finestra);
   const SuperficieDisegno& p = *f.Superficie;

@@ -14,6 +14,7 @@
 #include "model/limiti_parametri.h"
 #include "model/messaggi.h"
 #include "model/parametri_calcolo.h"
+#include "model/sessione.h"
 #include "platform/servizi_ui.h"
 #include "shell/comandi/finestra_parametri_stato.h"
 
@@ -33,7 +34,7 @@ struct Modifica {
 
 // Reads one change and checks its value as the window checks what is typed: the reason it is
 // refused, or nullopt.
-std::optional<std::string> LeggiModifica(const Sessione& s, const std::string& voce, Modifica& m) {
+std::optional<std::string> LeggiModifica(const ImpostazioniSessione& s, const std::string& voce, Modifica& m) {
   const std::string non = "modifica non riconosciuta \"" + voce + "\"";
   const std::size_t uguale = voce.find('=');
   if (uguale == std::string::npos || uguale == 0) return non;

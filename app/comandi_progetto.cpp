@@ -27,7 +27,7 @@ constexpr int16_t kTipoFileNonRiconosciuto = -151;
 // (from the installation folder, "Es-Progetti/Casa.rsl", or in full) directly in one of the
 // installation's four project folders. A name without a dot stands for its .rsl file. The
 // message code of a refused project, or 0.
-int16_t RisolviProgetto(const Sessione& s, std::string progetto, std::string& cartella, std::string& nome) {
+int16_t RisolviProgetto(const ImpostazioniSessione& s, std::string progetto, std::string& cartella, std::string& nome) {
   const fs::path indicato(progetto);
   if (indicato.filename().string().find('.') == std::string::npos) progetto += ".rsl";
 

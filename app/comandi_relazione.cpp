@@ -5,6 +5,7 @@
 
 #include "app/comandi.h"
 #include "model/messaggi.h"
+#include "model/sessione.h"
 #include "platform/servizi_ui.h"
 #include "report/capitoli.h"
 #include "report/comando_stampa.h"

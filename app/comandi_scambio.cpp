@@ -9,6 +9,7 @@
 #include "exchange/file_scambio.h"
 #include "exchange/importazione.h"
 #include "model/messaggi.h"
+#include "model/sessione.h"
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
 #include "platform/testo.h"

@@ -62,7 +62,7 @@ void SegnalaErroreDisegno(Sessione& s, const ErroreRunTime& e) {
 }
 
 // Steps 4 and 5 of the refresh: the label that reports a check not activated on the floor.
-void ImpostaEtichettaNonAttivata(Sessione& s, StatoDisegno& d, int16_t tipo, int16_t piano) {
+void ImpostaEtichettaNonAttivata(ProgettoSessione& s, StatoDisegno& d, int16_t tipo, int16_t piano) {
   EtichettaNonAttivata& e = d.FinestraCorrente().lblNonAttivata;
   const int16_t base = TipoDisegnoBase(tipo);
   if ((tipo >= 38 && tipo <= 44) || tipo == 86 || tipo == 87 || base < 1 || base > 26)
@@ -238,14 +238,14 @@ void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d) {
   }
 }
 
-bool EsistonoElementi2D(Sessione& s, StatoDisegno& d) {
+bool EsistonoElementi2D(ProgettoSessione& s, StatoDisegno& d) {
   const Modello& m = s.modello;
   const bool esistono = s.PianoGrafica2D > 0 ? ParetiDelPiano(m, s.PianoGrafica2D) : Fondazioni(m);
   if (!esistono) Pulisci(d.Finestra2D.Superficie);
   return esistono;
 }
 
-bool EsistonoElementi3D(Sessione& s, StatoDisegno& d) {
+bool EsistonoElementi3D(ProgettoSessione& s, StatoDisegno& d) {
   const Modello& m = s.modello;
   const int16_t piano = s.PianoGrafica3D;
   bool esistono;
@@ -269,7 +269,7 @@ void StampaTitoloDisegno(Sessione& s, StatoDisegno& d) {
   p->Print("  " + d.TitoloDisegno);
 }
 
-void SegnaPianoNonMuratura(Sessione& s, StatoDisegno& d, int16_t piano) {
+void SegnaPianoNonMuratura(ProgettoSessione& s, StatoDisegno& d, int16_t piano) {
   const Modello& m = s.modello;
   if (piano < 1 || piano > m.Piani.Fine() || !m.Piani(piano).SenzaMuratura) return;
   for (int w = m.Piani(piano).PrimaParete; w <= m.Piani(piano).UltimaParete; ++w) {
@@ -284,7 +284,7 @@ void SegnaPianoNonMuratura(Sessione& s, StatoDisegno& d, int16_t piano) {
   }
 }
 
-void ColoriFinestra(const Sessione& s, int16_t finestra, SuperficieDisegno& p) {
+void ColoriFinestra(const ProgettoSessione& s, int16_t finestra, SuperficieDisegno& p) {
   const int primo = finestra == kFinestra3D ? 58 : 55;
   const auto& o = s.Disegno.OpzioniDisegno;
   if (o(primo)) {

@@ -8,6 +8,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The extra text of message -1016 when a drawing fails.
@@ -28,12 +30,12 @@ void AggiornaVista(Sessione& s, StatoDisegno& d);
 void DisegnaVistaCorrente(Sessione& s, StatoDisegno& d);
 
 // Something to draw in the 2D (3D) window on its floor; when not, its picture is cleared.
-bool EsistonoElementi2D(Sessione& s, StatoDisegno& d);
-bool EsistonoElementi3D(Sessione& s, StatoDisegno& d);
+bool EsistonoElementi2D(ProgettoSessione& s, StatoDisegno& d);
+bool EsistonoElementi3D(ProgettoSessione& s, StatoDisegno& d);
 
 // The picture's background and fore colours by the window's background options (2D 55..57,
 // 3D 58..60): light yellow on black text, white on black text, else black with white text.
-void ColoriFinestra(const Sessione& s, int16_t finestra, SuperficieDisegno& p);
+void ColoriFinestra(const ProgettoSessione& s, int16_t finestra, SuperficieDisegno& p);
 
 // Prints two blanks and the title at the picture's top-left corner (in the 3D window in
 // mechanism mode, the mechanism panel instead).
@@ -41,6 +43,6 @@ void StampaTitoloDisegno(Sessione& s, StatoDisegno& d);
 
 // On a floor without masonry the reinforced-concrete and steel elements count as verified with
 // the building's coefficient and every other element as without result; other floors are left.
-void SegnaPianoNonMuratura(Sessione& s, StatoDisegno& d, int16_t piano);
+void SegnaPianoNonMuratura(ProgettoSessione& s, StatoDisegno& d, int16_t piano);
 
 }  // namespace rasolt

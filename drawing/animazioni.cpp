@@ -24,7 +24,7 @@ bool Fra(int16_t t, std::initializer_list<int> l) {
   return false;
 }
 
-bool Ammessa2D(const Sessione& s, int16_t t, int16_t voce) {
+bool Ammessa2D(const ProgettoSessione& s, int16_t t, int16_t voce) {
   switch (voce) {
     case Animazione2DAllineamenti:
       return s.Disegno.OpzioniDisegno(24) && !(Fra(t, {29, 30, 34, 35}) || Tra(t, 50, 54) || Tra(t, 58, 60));
@@ -37,7 +37,7 @@ bool Ammessa2D(const Sessione& s, int16_t t, int16_t voce) {
   }
 }
 
-bool Ammessa3D(const Sessione& s, const StatoDisegno& d, int16_t t, int16_t voce) {
+bool Ammessa3D(const ProgettoSessione& s, const StatoDisegno& d, int16_t t, int16_t voce) {
   switch (voce) {
     case Animazione3DRotazione:
     case Animazione3DElevazione:
@@ -62,7 +62,7 @@ int16_t AlPassoSuccessivo(int16_t v, int16_t passo) {
   return v % passo > 0 ? static_cast<int16_t>(v - v % passo + passo) : v;
 }
 
-void AvviaVoce(Sessione& s, StatoDisegno& d, Animazione& a) {
+void AvviaVoce(ProgettoSessione& s, StatoDisegno& d, Animazione& a) {
   Modello& m = s.modello;
   FinestraGrafica& f = d.Finestra(a.finestra);
   if (Allineamenti(a, a.voce)) {
@@ -96,7 +96,7 @@ void FermaVoce(StatoDisegno& d, int16_t finestra, int16_t voce) {
 }
 
 // The first limit state set gives way to the next one, the last to the first.
-void StatoLimiteSuccessivo(Sessione& s) {
+void StatoLimiteSuccessivo(ProgettoSessione& s) {
   Vettore0<bool>& o = s.Disegno.OpzioniStatoLimite;
   for (int k = 0; k <= 4; ++k) {
     if (!o(k)) continue;
@@ -108,7 +108,7 @@ void StatoLimiteSuccessivo(Sessione& s) {
   }
 }
 
-void AllineamentoSuccessivo(Sessione& s, StatoDisegno& d, Animazione& a) {
+void AllineamentoSuccessivo(ProgettoSessione& s, StatoDisegno& d, Animazione& a) {
   Modello& m = s.modello;
   const int n = m.NumAllineamenti();
   if (n == 0) return;
@@ -128,7 +128,7 @@ void AllineamentoSuccessivo(Sessione& s, StatoDisegno& d, Animazione& a) {
 
 }  // namespace
 
-bool AnimazioneAmmessa(const Sessione& s, const StatoDisegno& d, int16_t finestra, int16_t voce) {
+bool AnimazioneAmmessa(const ProgettoSessione& s, const StatoDisegno& d, int16_t finestra, int16_t voce) {
   const int16_t t = finestra == kFinestra3D ? s.Disegno.TipoDisegno3D : s.Disegno.TipoDisegno2D;
   return finestra == kFinestra3D ? Ammessa3D(s, d, t, voce) : Ammessa2D(s, t, voce);
 }

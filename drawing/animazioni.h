@@ -8,6 +8,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The items of the 2D window's "&Animazione" menu, in the order a tick tests them.
@@ -44,7 +46,7 @@ struct Animazione {
 };
 
 // The item may run on the drawing type (and, for the mechanism, only in mechanism mode).
-bool AnimazioneAmmessa(const Sessione& s, const StatoDisegno& d, int16_t finestra, int16_t voce);
+bool AnimazioneAmmessa(const ProgettoSessione& s, const StatoDisegno& d, int16_t finestra, int16_t voce);
 // The timer's interval of an item, in ms.
 int IntervalloAnimazione(int16_t finestra, int16_t voce);
 

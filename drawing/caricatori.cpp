@@ -24,14 +24,14 @@ void Allarga(StatoDisegno& d, float v) {
 }
 
 // The floor the current window shows has no masonry.
-bool PianoSenzaMuratura(Sessione& s, const StatoDisegno& d) {
+bool PianoSenzaMuratura(ProgettoSessione& s, const StatoDisegno& d) {
   const int16_t piano = PianoFinestra(s, d.FinestraGraficaAttiva);
   return piano >= 1 && piano <= s.modello.NumPiani() && s.modello.Piani(piano).SenzaMuratura;
 }
 
 }  // namespace
 
-void ApplicaRegolaCombinazione(Sessione& s, RegolaCombinazione regola) {
+void ApplicaRegolaCombinazione(ProgettoSessione& s, RegolaCombinazione regola) {
   int16_t& c = s.Disegno.CombinazioneCarico;
   switch (regola) {
     case RegolaCombinazione::Sismica:
@@ -141,7 +141,7 @@ void CaricaSpostamenti(Sessione& s, StatoDisegno& d, int16_t piano, int16_t codi
   }
 }
 
-void CalcolaSnellezze(Sessione& s, StatoDisegno& d) {
+void CalcolaSnellezze(ProgettoSessione& s, StatoDisegno& d) {
   d.ValoreMassimoScala = 0;
   d.ValoreMinimoScala = 99999;
   const Modello& m = s.modello;
@@ -161,7 +161,7 @@ void CalcolaSnellezze(Sessione& s, StatoDisegno& d) {
   }
 }
 
-CentriPiano CalcolaRigidezzePareti(Sessione& s, StatoDisegno& d, int primo, int ultimo) {
+CentriPiano CalcolaRigidezzePareti(ProgettoSessione& s, StatoDisegno& d, int primo, int ultimo) {
   Modello& m = s.modello;
   double area = 0, areaX = 0, areaY = 0;
   double rigX = 0, rigY = 0, rigXY = 0, rigYX = 0;

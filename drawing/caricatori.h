@@ -15,6 +15,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 // How a loader brings the drawing's load combination into the range of its file; the corrected
 // value stays in CombinazioneCarico, so that the parameter window shows the combination drawn.
 enum class RegolaCombinazione {
@@ -23,7 +25,7 @@ enum class RegolaCombinazione {
   Compressione,     // above 3 becomes 2
   Pressoflessione,  // above 4 becomes 2
 };
-void ApplicaRegolaCombinazione(Sessione& s, RegolaCombinazione regola);
+void ApplicaRegolaCombinazione(ProgettoSessione& s, RegolaCombinazione regola);
 
 // One result group file read in the loaders' pattern: items in free format, blocks found by the
 // texts of their title lines.
@@ -88,7 +90,7 @@ void LeggiCentriPiano(LettoreRisultati& f, RisultatoPiano& r, int16_t combinazio
 // `codice`, for the drawing's combination and direction.
 void CaricaSpostamenti(Sessione& s, StatoDisegno& d, int16_t piano, int16_t codice);
 // Slenderness H/L of every wall (-1 where it does not apply) and the scale range over them.
-void CalcolaSnellezze(Sessione& s, StatoDisegno& d);
+void CalcolaSnellezze(ProgettoSessione& s, StatoDisegno& d);
 
 // The centre of masses G of the load-bearing walls and the centre of stiffness R of the bracing
 // walls of a range; a coordinate is -99999 when nothing weighs in it.
@@ -98,7 +100,7 @@ struct CentriPiano {
 };
 // The stiffness of each wall of the range (DisegnoParete.Rigidezza) and its components along
 // the axes (Parete.RigidezzaX and RigidezzaY, written into the model, not saved), and the centres.
-CentriPiano CalcolaRigidezzePareti(Sessione& s, StatoDisegno& d, int primo, int ultimo);
+CentriPiano CalcolaRigidezzePareti(ProgettoSessione& s, StatoDisegno& d, int primo, int ultimo);
 
 // The loaders of the drawing type of the window being drawn, in their order.
 void CaricaRisultatiTipo(Sessione& s, StatoDisegno& d, int16_t& tipo);

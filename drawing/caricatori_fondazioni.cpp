@@ -28,7 +28,7 @@ void LeggiTensioneMedia(Sessione& s, StatoDisegno& d) {
 }
 
 // The vertical-load option that is on, 0..11; -1 when none is.
-int OpzioneCarichi(const Sessione& s) {
+int OpzioneCarichi(const ProgettoSessione& s) {
   const auto& o = s.Disegno.OpzioniCarichiVerticali;
   for (int i = 0; i <= o.Fine(); ++i)
     if (o(i)) return i;
@@ -182,7 +182,7 @@ void CaricaFondazioniSismica(Sessione& s, StatoDisegno& d) {
 
 int CelleLato(float l) { return static_cast<int>(std::ceil(static_cast<double>(l * 100 / 20))); }
 
-bool CalcolaBaricentroFondazioni(Sessione& s, StatoDisegno& d) {
+bool CalcolaBaricentroFondazioni(ProgettoSessione& s, StatoDisegno& d) {
   const Modello& m = s.modello;
   constexpr float kCella = 0.2f;
   // Beyond this many cells a plate counts as its whole rectangle: the cells tile it, so their

@@ -5,6 +5,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // Group 13's mean stress of the foundation level and group 17: the scheme, centroid, principal
@@ -15,7 +17,7 @@ void CaricaFondazioniStatica(Sessione& s, StatoDisegno& d);
 void CaricaFondazioniSismica(Sessione& s, StatoDisegno& d);
 // The centroid of the plates (cells of 20 cm) into ValoriGlobali.BaricentroFondazioni; false,
 // and nothing set, when no plate has an area.
-bool CalcolaBaricentroFondazioni(Sessione& s, StatoDisegno& d);
+bool CalcolaBaricentroFondazioni(ProgettoSessione& s, StatoDisegno& d);
 // The cells of 20 cm along a plate's side of l m, the last one shorter.
 int CelleLato(float l);
 

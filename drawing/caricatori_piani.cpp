@@ -18,11 +18,11 @@ namespace rasolt {
 
 namespace {
 
-bool DirezioneX(const Sessione& s) { return s.Disegno.DirezioneSismicaX; }
+bool DirezioneX(const ProgettoSessione& s) { return s.Disegno.DirezioneSismicaX; }
 
 // A floor named by a result line: one of the building's floors, else error 9 (nothing is
 // written to the model for a line that names no floor).
-int PianoLetto(const Sessione& s, double v) {
+int PianoLetto(const ProgettoSessione& s, double v) {
   const int piano = CInt(v);
   if (piano < 1 || piano > s.modello.NumPiani()) throw ErroreRunTime(ErrIndice, std::to_string(piano));
   return piano;
@@ -36,7 +36,7 @@ double FattoreVento(int16_t combinazione) {
 }
 
 // A coefficient of the summaries over C,calc, to two decimals.
-float CoeffSuCalc(const Sessione& s, float c) {
+float CoeffSuCalc(const ProgettoSessione& s, float c) {
   return static_cast<float>(Round(QuozienteSingoli(c, s.CoefficienteCCalc), 2));
 }
 
@@ -127,7 +127,7 @@ void LeggiCoefficientiPor(Sessione& s, StatoDisegno& d, int16_t tipo) {
 
 // Types 45..47: the coefficients of the check summaries over C,calc; the minimum over both
 // directions of the combination shown.
-void LeggiCoefficientiRiepilogo(Sessione& s, StatoDisegno& d, int16_t tipo) {
+void LeggiCoefficientiRiepilogo(ProgettoSessione& s, StatoDisegno& d, int16_t tipo) {
   const Modello& m = s.modello;
   const int16_t colonna = ColonnaVerificaDiagramma(tipo);
   const bool prima = s.Disegno.CombinazioneCarico == 5;

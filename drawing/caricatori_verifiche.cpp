@@ -48,8 +48,8 @@ void Allarga(StatoDisegno& d, float v) {
   d.ValoreMassimoScala = std::max(d.ValoreMassimoScala, v);
 }
 
-int16_t TipoDisegnato(const Sessione& s, const StatoDisegno& d) {
-  return TipoFinestra(const_cast<Sessione&>(s), d.FinestraGraficaAttiva);
+int16_t TipoDisegnato(const ProgettoSessione& s, const StatoDisegno& d) {
+  return TipoFinestra(const_cast<ProgettoSessione&>(s), d.FinestraGraficaAttiva);
 }
 
 ModoIntervallo ModoDelTipo(int16_t tipo, std::initializer_list<int> coefficiente, std::initializer_list<int> rigidezza,
@@ -67,7 +67,7 @@ bool NonPortante(int16_t codice) {
 }
 
 // In displacement mode the scale is the range of Spostamento2 over the walls with a stiffness.
-void ScalaSpostamenti(Sessione& s, StatoDisegno& d, int piano) {
+void ScalaSpostamenti(ProgettoSessione& s, StatoDisegno& d, int piano) {
   const Piano& pn = s.modello.Piani(piano);
   for (int w = pn.PrimaParete; w <= pn.UltimaParete; ++w)
     if (d.DisegnoPareti(w).Rigidezza > 0) Allarga(d, d.DisegnoPareti(w).Spostamento2);

@@ -98,7 +98,7 @@ Cinematismo PreparaCinematismo(Sessione& s, StatoDisegno& d) {
   return c;
 }
 
-std::vector<std::string> RigheCinematismo(const Sessione& s, const StatoDisegno& d) {
+std::vector<std::string> RigheCinematismo(const ProgettoSessione& s, const StatoDisegno& d) {
   const int16_t mc = d.NumeroCinematismo;
   const bool presente = mc >= 1 && mc <= d.PgaSostenibile.Fine() && mc <= d.PgaRichiesta.Fine();
   const float sostenibile = presente ? d.PgaSostenibile(mc) : 0.0f;

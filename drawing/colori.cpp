@@ -123,7 +123,7 @@ int ColoreTipologia(int16_t codice) {
 }
 
 // The Por colours of the walls of a floor (type 17).
-void ColoriPor(const Sessione& s, StatoDisegno& d, const Coloritore& c, int primo, int ultimo) {
+void ColoriPor(const ProgettoSessione& s, StatoDisegno& d, const Coloritore& c, int primo, int ultimo) {
   const Modello& m = s.modello;
   int evidenziata = 0;
   if (!s.Disegno.OpzioniStatoLimite(0) && !s.Disegno.OpzioniStatoLimite(1)) {
@@ -166,7 +166,7 @@ int PosizioneAllineamento(const Modello& m, const std::string& nome) {
   return 0;
 }
 
-void ColoraPareti(Sessione& s, StatoDisegno& d, const Coloritore& c, int16_t piano, int16_t tipo) {
+void ColoraPareti(ProgettoSessione& s, StatoDisegno& d, const Coloritore& c, int16_t piano, int16_t tipo) {
   const Modello& m = s.modello;
   const Piano& pn = m.Piani(piano);
   const int primo = pn.PrimaParete, ultimo = pn.UltimaParete;
@@ -276,7 +276,7 @@ void ColoraPareti(Sessione& s, StatoDisegno& d, const Coloritore& c, int16_t pia
   }
 }
 
-void ColoraFondazioni(Sessione& s, StatoDisegno& d, const Coloritore& c, int16_t tipo) {
+void ColoraFondazioni(ProgettoSessione& s, StatoDisegno& d, const Coloritore& c, int16_t tipo) {
   const Modello& m = s.modello;
   for (int i = 1; i <= m.NumFondazioni(); ++i) {
     const Fondazione& f = m.Fondazioni(i);
@@ -373,7 +373,7 @@ bool LeggiColoriCad(std::string_view byte, StatoDisegno& d) {
   return true;
 }
 
-void LeggiColoriCad(const Sessione& s, StatoDisegno& d) {
+void LeggiColoriCad(const ImpostazioniSessione& s, StatoDisegno& d) {
   d.ColoriDxf = ColoriDxfPredefiniti();
   d.PaletteCad = PaletteCadPredefinita();
   try {
@@ -482,7 +482,7 @@ void CalcolaColoriPiano(Sessione& s, StatoDisegno& d, int16_t piano, int16_t tip
     ColoraFondazioni(s, d, c, tipo);
 }
 
-void EvidenziaAllineamento(Sessione& s, StatoDisegno& d, int16_t piano) {
+void EvidenziaAllineamento(ProgettoSessione& s, StatoDisegno& d, int16_t piano) {
   const Modello& m = s.modello;
   SuperficieDisegno* p = d.Superficie();
   // With no alignment at that row there is nothing to single out.

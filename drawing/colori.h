@@ -11,6 +11,9 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+struct ImpostazioniSessione;
+
 class Sessione;
 struct StatoDisegno;
 
@@ -22,7 +25,7 @@ const std::array<VocePaletteCad, 16>& PaletteCadPredefinita();
 // Reads ColorCad.txt from the Files folder into the engine. A missing or damaged file (a short
 // file, an item that is no number, a colour outside 0..255 or an index outside 0..256) leaves
 // the shipped palette, silently.
-void LeggiColoriCad(const Sessione& s, StatoDisegno& d);
+void LeggiColoriCad(const ImpostazioniSessione& s, StatoDisegno& d);
 // The same from the bytes of such a file; false (palette unchanged) when they are not valid.
 bool LeggiColoriCad(std::string_view byte, StatoDisegno& d);
 
@@ -43,7 +46,7 @@ void ConvertiScalaGrigi(Sessione& s, StatoDisegno& d);
 void CalcolaColoriPiano(Sessione& s, StatoDisegno& d, int16_t piano, int16_t tipo);
 // While the 2D alignment animation runs: the elements of the floor off the animated alignment
 // take the picture's background colour.
-void EvidenziaAllineamento(Sessione& s, StatoDisegno& d, int16_t piano);
+void EvidenziaAllineamento(ProgettoSessione& s, StatoDisegno& d, int16_t piano);
 // The colours of a drawing: the calculation parameters read again from Pc.txt, then every floor
 // 0..N coloured, and in the 2D window the animated alignment highlighted on each.
 void ColoraPiani(Sessione& s, StatoDisegno& d, int16_t tipo);

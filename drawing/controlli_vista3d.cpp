@@ -141,7 +141,7 @@ bool SuGiuAttivo(const StatoDisegno& d, int16_t casella, bool su) {
   return !d.VistaProspetto;
 }
 
-bool SuGiuVista(Sessione& s, StatoDisegno& d, int16_t casella, bool su, std::string& testo) {
+bool SuGiuVista(ProgettoSessione& s, StatoDisegno& d, int16_t casella, bool su, std::string& testo) {
   if (casella < CasellaAngolo || casella > CasellaEsploso || !SuGiuAttivo(d, casella, su)) return false;
   const int32_t letto = ValoreCasella(testo);
   const int16_t v = static_cast<int16_t>(letto < -32768 ? -32768 : letto > 32767 ? 32767 : letto);
@@ -162,7 +162,7 @@ bool SuGiuVista(Sessione& s, StatoDisegno& d, int16_t casella, bool su, std::str
   return true;
 }
 
-void RuotaVista3D(Sessione& s, StatoDisegno& d, double gradi) {
+void RuotaVista3D(ProgettoSessione& s, StatoDisegno& d, double gradi) {
   Modello& m = s.modello;
   const int16_t piano = s.PianoGrafica3D == 0 ? 1 : s.PianoGrafica3D;
   if (piano >= 1 && piano <= m.NumPiani()) {
@@ -212,7 +212,7 @@ bool ProspettoAmmesso(int16_t tipo) {
   return !((tipo >= 27 && tipo <= 29) || (tipo >= 32 && tipo <= 34) || tipo == 37);
 }
 
-void ImpostaProspetto(Sessione& s, StatoDisegno& d, bool& pareti, bool& fondazioni) {
+void ImpostaProspetto(ProgettoSessione& s, StatoDisegno& d, bool& pareti, bool& fondazioni) {
   pareti = fondazioni = false;
   Modello& m = s.modello;
   const int16_t tipo = s.Disegno.TipoDisegno3D;

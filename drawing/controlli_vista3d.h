@@ -11,6 +11,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The box the up-down acts on.
@@ -50,12 +52,12 @@ int16_t PassoSuGiu(int16_t casella, int16_t v, bool su);
 bool SuGiuAttivo(const StatoDisegno& d, int16_t casella, bool su);
 // One up-down click on the active box, whose text is `testo`: the new value into the view (the
 // angle through the turn about G) and into `testo`; false when it does not act.
-bool SuGiuVista(Sessione& s, StatoDisegno& d, int16_t casella, bool su, std::string& testo);
+bool SuGiuVista(ProgettoSessione& s, StatoDisegno& d, int16_t casella, bool su, std::string& testo);
 
 // The view turns to `gradi` about the centre of masses of the floor shown (floor 1 for the
 // foundation level), which keeps its spot on the picture; a floor without one turns about the
 // present target.
-void RuotaVista3D(Sessione& s, StatoDisegno& d, double gradi);
+void RuotaVista3D(ProgettoSessione& s, StatoDisegno& d, double gradi);
 
 // The mouse wheel by the keys held (4 Shift, 8 Ctrl, 12 both, 0 none): the box it changed
 // (CasellaAngolo, CasellaAltezza, CasellaDistanza), -1 for a zoom, 0 when it did nothing. A
@@ -67,7 +69,7 @@ bool ProspettoAmmesso(int16_t tipo);
 // The view faces the alignment of the current wall (or foundation on the foundation types): the
 // element's angle (less 90 on an X alignment), only that alignment's elements drawn, its name
 // as the caption's prefix. True in `pareti` / `fondazioni` when a flag of that kind changed.
-void ImpostaProspetto(Sessione& s, StatoDisegno& d, bool& pareti, bool& fondazioni);
+void ImpostaProspetto(ProgettoSessione& s, StatoDisegno& d, bool& pareti, bool& fondazioni);
 // Switches the elevation view: on, the view point is saved and the view faces the alignment
 // (distance 1e10, height 0); off, the saved view point comes back. Refused types give -200
 // (shown and cleared) and false.

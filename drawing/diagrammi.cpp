@@ -41,7 +41,7 @@ void Livello(StatoDisegno& d, float y, int32_t fore) {
 
 // The colour of floor i's box: grey when its check is off, green or red by its coefficient,
 // light blue on a floor without masonry.
-int32_t ColoreCassone(const Sessione& s, const StatoDisegno& d, int i, int16_t colonna) {
+int32_t ColoreCassone(const ProgettoSessione& s, const StatoDisegno& d, int i, int16_t colonna) {
   int n = 7;
   if (VerificaAttivaSuPiano(s, i, colonna)) {
     const bool eseguita = colonna >= 1 && colonna <= s.VerificheEseguite.Fine() && s.VerificheEseguite(colonna);

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int16_t kNessunGruppoRibaltamento = -210;
 
-bool Attiva(const Sessione& s, int k) { return VerificaAttivaSuPiano(s, 0, k); }
+bool Attiva(const ProgettoSessione& s, int k) { return VerificaAttivaSuPiano(s, 0, k); }
 
-bool Qualcuna(const Sessione& s, std::initializer_list<int> verifiche) {
+bool Qualcuna(const ProgettoSessione& s, std::initializer_list<int> verifiche) {
   for (int k : verifiche)
     if (Attiva(s, k)) return true;
   return false;
@@ -138,7 +138,7 @@ void ConfermaSceltaTipoDisegno(Sessione& s, StatoDisegno& d, int16_t& tipo, int1
   o.AggiornaFinestre();
 }
 
-SchedaParametriDisegno PreparaParametriDisegno(const Sessione& s, int16_t t, int16_t finestra) {
+SchedaParametriDisegno PreparaParametriDisegno(const ProgettoSessione& s, int16_t t, int16_t finestra) {
   SchedaParametriDisegno p;
   p.didascalia = std::string("Parametri di Disegno [") + NomeTipoDisegno(t) + " - " +
                  (finestra == kFinestra3D ? "3D]" : "2D]");

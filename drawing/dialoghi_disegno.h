@@ -13,6 +13,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // One option of the drawing-type dialog: its type code and caption.
@@ -53,6 +55,6 @@ struct SchedaParametriDisegno {
   std::array<std::string, 2> direzioni;     // optDirezione(0..1)
   std::array<std::string, 3> grandezze;     // chkDise(35..37)
 };
-SchedaParametriDisegno PreparaParametriDisegno(const Sessione& s, int16_t tipo, int16_t finestra);
+SchedaParametriDisegno PreparaParametriDisegno(const ProgettoSessione& s, int16_t tipo, int16_t finestra);
 
 }  // namespace rasolt

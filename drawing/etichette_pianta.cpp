@@ -303,7 +303,7 @@ void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d) {
   }
 }
 
-void DisegnaBarrePianta(Sessione& s, StatoDisegno& d) {
+void DisegnaBarrePianta(ProgettoSessione& s, StatoDisegno& d) {
   SuperficieDisegno* p = d.Superficie();
   const int16_t piano = s.PianoGrafica2D;
   if (!p || piano < 1) return;

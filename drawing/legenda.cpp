@@ -20,7 +20,7 @@ constexpr int kPassoRiga = 174;  // twips between rows
 constexpr int kMargineLarghezza = 870;
 constexpr int kMargineAltezza = 550;
 
-int NumeroRighe(const Sessione& s, int16_t t) {
+int NumeroRighe(const ProgettoSessione& s, int16_t t) {
   const Modello& m = s.modello;
   if (t == 1 || t == 39 || Tra(t, 80, 85)) return 15;
   if (t == 3 || t == 11) return 20;
@@ -103,7 +103,7 @@ void RigheSpostamento(Compilatore& c, const RisultatoPiano& r, int prima) {
   c.Testo(prima + 2, "Rapporto Spost.max.= H : " + rasolt::Testo(r.RapportoSpostamento));
 }
 
-void RighePor(Compilatore& c, const Sessione& s, const StatoDisegno& d, int prima, int16_t piano) {
+void RighePor(Compilatore& c, const ProgettoSessione& s, const StatoDisegno& d, int prima, int16_t piano) {
   const RisultatoPiano& r = d.RisultatiPiani(piano);
   c.Testo(prima, "PIANO " + rasolt::Testo(piano) + ", DIREZIONE " +
                      d.EtichetteDirezioni(s.Disegno.DirezioneSismicaX ? -1 : 0) + " :");
@@ -111,7 +111,7 @@ void RighePor(Compilatore& c, const Sessione& s, const StatoDisegno& d, int prim
   c.Testo(prima + 2, "Coeff. Sic. = " + Format(r.CoeffSicurezza, "0.000"));
 }
 
-void Compila(Compilatore& c, Sessione& s, StatoDisegno& d, int16_t t, int16_t piano, int n) {
+void Compila(Compilatore& c, ProgettoSessione& s, StatoDisegno& d, int16_t t, int16_t piano, int n) {
   const Modello& m = s.modello;
   const auto& o = s.Disegno.OpzioniDisegno;
   const bool uguali = d.ValoreMinimoScala == d.ValoreMassimoScala;

@@ -55,7 +55,7 @@ int32_t ValidaCasellaParametro(int16_t casella, const std::string& testo, int32_
   return n;
 }
 
-AperturaParametriDisegno ApriParametriDisegno(const Sessione& s, const StatoDisegno& d) {
+AperturaParametriDisegno ApriParametriDisegno(const ProgettoSessione& s, const StatoDisegno& d) {
   const int16_t finestra = d.FinestraGraficaAttiva == kFinestra3D ? kFinestra3D : kFinestra2D;
   const OpzioniDisegnoProgetto& o = s.Disegno;
   AperturaParametriDisegno a;

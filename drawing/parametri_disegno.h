@@ -12,6 +12,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 inline constexpr int kNumOpzioniScheda = 55;  // chkDise(0..54)
@@ -66,7 +68,7 @@ struct AperturaParametriDisegno {
   SchedaParametriDisegno scheda;
   ValoriParametriDisegno valori;
 };
-AperturaParametriDisegno ApriParametriDisegno(const Sessione& s, const StatoDisegno& d);
+AperturaParametriDisegno ApriParametriDisegno(const ProgettoSessione& s, const StatoDisegno& d);
 
 // A click on check box i: "Evidenzia" 2D (26) and 3D (33) follow each other; "Monocromatico"
 // clears "Riempimento" of its group (25 -> 24, 32 -> 31).

@@ -2,7 +2,7 @@
 
 #include "drawing/tipi_disegno.h"
 #include "model/finestre.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 
 namespace rasolt {
 
@@ -10,7 +10,7 @@ namespace {
 
 // The drawing window `finestra` moves to the floor of a walls or slabs window; leaving the
 // foundation level, its type comes back to a floor. True when it moved.
-bool SeguiPiano(Sessione& s, StatoDisegno& d, int16_t finestra, int16_t piano) {
+bool SeguiPiano(ProgettoSessione& s, StatoDisegno& d, int16_t finestra, int16_t piano) {
   int16_t& attuale = PianoFinestra(s, finestra);
   if (attuale == piano) return false;
   int16_t& tipo = TipoFinestra(s, finestra);
@@ -20,7 +20,7 @@ bool SeguiPiano(Sessione& s, StatoDisegno& d, int16_t finestra, int16_t piano) {
 }
 
 // The drawing window goes down to the foundation level. True when it moved.
-bool SeguiFondazioni(Sessione& s, int16_t finestra) {
+bool SeguiFondazioni(ProgettoSessione& s, int16_t finestra) {
   int16_t& attuale = PianoFinestra(s, finestra);
   if (attuale <= 0) return false;
   int16_t& tipo = TipoFinestra(s, finestra);
@@ -40,7 +40,7 @@ int16_t TipoAlleFondazioni(int16_t t) {
   return t;
 }
 
-int16_t TipoAlPiano(Sessione& s, StatoDisegno& d, int16_t piano, int16_t t) {
+int16_t TipoAlPiano(ProgettoSessione& s, StatoDisegno& d, int16_t piano, int16_t t) {
   switch (t) {
     case 3: return 1;
     case 11: ImpostaTipoDisegnoPiano(s, d, piano, t); return t;
@@ -51,7 +51,7 @@ int16_t TipoAlPiano(Sessione& s, StatoDisegno& d, int16_t piano, int16_t t) {
   }
 }
 
-bool SpostaPianoGrafica(Sessione& s, StatoDisegno& d, int16_t finestra, PulsantePiano pulsante) {
+bool SpostaPianoGrafica(ProgettoSessione& s, StatoDisegno& d, int16_t finestra, PulsantePiano pulsante) {
   const int16_t n = s.modello.Edificio.NumPiani;
   const int16_t prima = PianoFinestra(s, finestra);
   int16_t f = prima;
@@ -84,7 +84,7 @@ bool SpostaPianoGrafica(Sessione& s, StatoDisegno& d, int16_t finestra, Pulsante
   return f != prima;
 }
 
-RidisegniFinestre SeguiFinestraDati(Sessione& s, StatoDisegno& d, int finestraDati) {
+RidisegniFinestre SeguiFinestraDati(ProgettoSessione& s, StatoDisegno& d, int finestraDati) {
   RidisegniFinestre r;
   switch (finestraDati) {
     case FinPareti:

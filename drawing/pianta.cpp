@@ -41,14 +41,14 @@ void RipristinaScala(const StatoDisegno& d, SuperficieDisegno& p) {
   p.ScaleLeft(static_cast<float>(d.ScaleLeftSalvato));
 }
 
-Punto VettoreSpostamento(const Sessione& s, const StatoDisegno& d, float valore) {
+Punto VettoreSpostamento(const ProgettoSessione& s, const StatoDisegno& d, float valore) {
   const double teta =
       ConvertiInRadianti(s.ParametriCalcolo(kParametroAngolo) + (s.Disegno.DirezioneSismicaX ? 0.0f : 90.0f));
   const double spostamento = d.VersoDirezione * valore / 1000.0 * s.Disegno.AmplificazioneSpostamenti;
   return {static_cast<float>(spostamento * std::cos(teta)), static_cast<float>(spostamento * std::sin(teta))};
 }
 
-bool RetinoRinforzo(const Sessione& s, StatoDisegno& d, int w, int16_t tipo) {
+bool RetinoRinforzo(const ProgettoSessione& s, StatoDisegno& d, int w, int16_t tipo) {
   const Modello& m = s.modello;
   if (!(tipo == 38 || tipo == 41) || w > m.Rinforzi.Fine() || !m.Rinforzi(w).Effettivo) return false;
   const int16_t verticale = m.Rinforzi(w).AngoloVerticale;

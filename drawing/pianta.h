@@ -16,6 +16,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The plan, from the cleared picture to the restored user scale. Called by the refresh after
@@ -63,7 +65,7 @@ void DisegnaEtichettePianta(Sessione& s, StatoDisegno& d);
 // type `tipo`: as the plan labels it, or with `vista3D` as the 3D view does.
 void AccodaVociElemento(Sessione& s, StatoDisegno& d, int indice, bool parete, int16_t tipo, bool vista3D);
 // The bar groups at the ends of the reinforced walls (types 25 and 26).
-void DisegnaBarrePianta(Sessione& s, StatoDisegno& d);
+void DisegnaBarrePianta(ProgettoSessione& s, StatoDisegno& d);
 // The information text (TestoInformazioni) of wall or foundation `indice`, number `numero` in its
 // floor, for the 2D window's drawing type and options; `dxf` as the DXF plan writes it.
 void InformazioniElemento(Sessione& s, StatoDisegno& d, int indice, int numero, bool diParete, bool dxf = false);
@@ -87,10 +89,10 @@ double DirezioneOrditura(int16_t gradi);
 
 // The plan vector (m) of a displacement of `valore` mm along the seismic direction shown, with
 // its sense: divided by 1000, then amplified.
-Punto VettoreSpostamento(const Sessione& s, const StatoDisegno& d, float valore);
+Punto VettoreSpostamento(const ProgettoSessione& s, const StatoDisegno& d, float valore);
 // In types 38 and 41 a wall whose reinforcement is applied is hatched: its hatch style into
 // StileRetino (diagonal cross unless vertical or horizontal) and true; false for any other.
-bool RetinoRinforzo(const Sessione& s, StatoDisegno& d, int w, int16_t tipo);
+bool RetinoRinforzo(const ProgettoSessione& s, StatoDisegno& d, int w, int16_t tipo);
 
 // Resistance-domain types (29, 34, 58, 59, 60) and deformed-shape types (30, 35, 50, 51, 52, 54).
 bool TipoDominio(int16_t tipo);

@@ -5,7 +5,7 @@
 
 #include "drawing/vista.h"
 #include "model/geometria.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 #include "platform/numeri.h"
 
 namespace rasolt {
@@ -25,7 +25,7 @@ void Stampa(SuperficieDisegno& p, const StatoDisegno& d, float x, float y, std::
 }
 
 // The axis of a wall: along its local x when its alignment says X or it is longer than thick.
-bool AsseLungoX(const Sessione& s, int16_t indice, float lx, float ly) {
+bool AsseLungoX(const ProgettoSessione& s, int16_t indice, float lx, float ly) {
   return s.modello.Pareti(indice).Allineamento.find('X') != std::string::npos || lx >= ly;
 }
 
@@ -148,7 +148,7 @@ void ImpostaRetino(StatoDisegno& d, bool attiva, int32_t colore) {
     p->RipristinaPennello();
 }
 
-void CalcolaAsseParete(const Sessione& s, int16_t indice, float distanza, float lx, float ly, float xg, float yg,
+void CalcolaAsseParete(const ProgettoSessione& s, int16_t indice, float distanza, float lx, float ly, float xg, float yg,
                        float angolo, Punto& a, Punto& b) {
   const double c = std::cos(angolo), sn = std::sin(angolo);
   Punto e0, e1;
@@ -163,7 +163,7 @@ void CalcolaAsseParete(const Sessione& s, int16_t indice, float distanza, float 
   b = CalcolaPuntoSuSegmento(e1, e0, distanza);
 }
 
-void AccorciaAsseParete(const Sessione& s, int16_t indice, float distanza, float& lx, float& ly, float& xg, float& yg,
+void AccorciaAsseParete(const ProgettoSessione& s, int16_t indice, float distanza, float& lx, float& ly, float& xg, float& yg,
                         float angolo, bool& disegnabile) {
   disegnabile = true;
   const double c = std::cos(angolo), sn = std::sin(angolo);
@@ -190,7 +190,7 @@ void AccorciaAsseParete(const Sessione& s, int16_t indice, float distanza, float
   yg = medio.Y;
 }
 
-void AccodaValoreEtichetta(const Sessione& s, StatoDisegno& d, std::string& testo, double valore,
+void AccodaValoreEtichetta(const ProgettoSessione& s, StatoDisegno& d, std::string& testo, double valore,
                            std::string_view formato) {
   if (valore == 0 && s.Disegno.OpzioniDisegno(44)) return;
   const std::string numero = Format(valore, formato);

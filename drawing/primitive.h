@@ -14,7 +14,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 
 void DisegnaSegmento(StatoDisegno& d, const Punto& a, const Punto& b, int32_t colore);
 // With DrawWidth = spessore: the line, or with riquadro the box (filled in its colour with
@@ -47,16 +47,16 @@ void ImpostaRetino(StatoDisegno& d, bool attiva, int32_t colore);
 
 // The two ends of the axis of wall `indice`, each moved inwards by `distanza` (angolo in
 // radians). The axis runs along local x when the wall's alignment contains "X" or Lx ≥ Ly.
-void CalcolaAsseParete(const Sessione& s, int16_t indice, float distanza, float lx, float ly, float xg, float yg,
+void CalcolaAsseParete(const ProgettoSessione& s, int16_t indice, float distanza, float lx, float ly, float xg, float yg,
                        float angolo, Punto& a, Punto& b);
 // Shortens the axis by `distanza` at its end: the new length and centre; disegnabile false (and
 // nothing changed) when the wall is not longer than that.
-void AccorciaAsseParete(const Sessione& s, int16_t indice, float distanza, float& lx, float& ly, float& xg, float& yg,
+void AccorciaAsseParete(const ProgettoSessione& s, int16_t indice, float distanza, float& lx, float& ly, float& xg, float& yg,
                         float angolo, bool& disegnabile);
 
 // Appends ") " and the formatted value to a label (" " and the value to an empty one), and the
 // label to TestoInformazioni; a zero value is skipped with drawing option 44 on.
-void AccodaValoreEtichetta(const Sessione& s, StatoDisegno& d, std::string& testo, double valore,
+void AccodaValoreEtichetta(const ProgettoSessione& s, StatoDisegno& d, std::string& testo, double valore,
                            std::string_view formato);
 // Appends a value as text to TestoInformazioni.
 void AccodaInfoElemento(StatoDisegno& d, std::string_view valore);

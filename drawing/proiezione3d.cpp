@@ -109,7 +109,7 @@ bool ControllaFacciaNascosta(const std::array<int, 3>& indici, const std::vector
   return nx * (occhio.X - p2.X) + ny * (occhio.Y - p2.Y) + nz * (occhio.Z - p2.Z) < 0;
 }
 
-void CalcolaQuoteEsplose(Sessione& s, const StatoDisegno& d) {
+void CalcolaQuoteEsplose(ProgettoSessione& s, const StatoDisegno& d) {
   Modello& m = s.modello;
   if (m.NumPiani() < 1) return;
   m.Piani(1).QuotaEsplosa = 0;
@@ -126,7 +126,7 @@ bool LeggiFormaElemento(const Modello& m, int indice, bool parete) {
   return indice >= 1 && indice <= m.NumFondazioni() && m.Fondazioni(indice).Rettangolare;
 }
 
-QuoteElemento QuoteParete(const Sessione& s, int w) {
+QuoteElemento QuoteParete(const ProgettoSessione& s, int w) {
   const Parete& p = s.modello.Pareti(w);
   const int piano = TrovaPianoParete(s.modello, w);
   const float zk = piano >= 1 && piano <= s.modello.NumPiani() ? s.modello.Piani(piano).QuotaEsplosa : 0.0f;
@@ -144,14 +144,14 @@ QuoteElemento QuoteParete(const Sessione& s, int w) {
   return q;
 }
 
-float QuotaFondazione(const Sessione& s, const StatoDisegno& d, const Fondazione& f) {
+float QuotaFondazione(const ProgettoSessione& s, const StatoDisegno& d, const Fondazione& f) {
   const Modello& m = s.modello;
   const int piano = std::clamp<int>(f.Piano, 0, m.NumPiani());
   const Piano& p = m.Piani(piano);
   return CSng(p.QuotaEsplosa + static_cast<double>(f.QuotaEstradosso) - d.Esploso3D / 100.0 * p.Altezza);
 }
 
-Solido3D SolidoParete(const Sessione& s, const StatoDisegno& d, int w) {
+Solido3D SolidoParete(const ProgettoSessione& s, const StatoDisegno& d, int w) {
   const Parete& p = s.modello.Pareti(w);
   Solido3D solido = Anelli(Contorno(d, p));
   const int n = solido.n();
@@ -172,7 +172,7 @@ Solido3D SolidoParete(const Sessione& s, const StatoDisegno& d, int w) {
   return solido;
 }
 
-Solido3D SolidoFondazione(const Sessione& s, const StatoDisegno& d, int i) {
+Solido3D SolidoFondazione(const ProgettoSessione& s, const StatoDisegno& d, int i) {
   const Fondazione& f = s.modello.Fondazioni(i);
   Solido3D solido = Anelli(Contorno(d, f));
   const int n = solido.n();
@@ -192,7 +192,7 @@ void LatiAnima(const Fondazione& f, float& lx, float& ly) {
   ly = lungoX ? f.SpessoreAnima : f.Ly;
 }
 
-Solido3D SolidoAnima(const Sessione& s, const StatoDisegno& d, int i) {
+Solido3D SolidoAnima(const ProgettoSessione& s, const StatoDisegno& d, int i) {
   const Fondazione& f = s.modello.Fondazioni(i);
   if (!(f.AltezzaAnima > 0 && f.SpessoreAnima > 0)) return {};
   const double a = ConvertiInRadianti(f.Angolo);

@@ -12,6 +12,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 struct Modello;
 
@@ -31,7 +33,7 @@ bool ControllaFacciaNascosta(const std::array<int, 3>& indici, const std::vector
                              const std::vector<float>& quote, const Punto3D& occhio);
 // Piano.QuotaEsplosa of floors 1..N: floor 1 at 0, each next one a storey and a slab higher,
 // times 1 + Esploso3D / 100.
-void CalcolaQuoteEsplose(Sessione& s, const StatoDisegno& d);
+void CalcolaQuoteEsplose(ProgettoSessione& s, const StatoDisegno& d);
 // The shape flag of wall `indice` (parete) or foundation `indice`: its polygon is its rectangle.
 bool LeggiFormaElemento(const Modello& m, int indice, bool parete);
 
@@ -42,10 +44,10 @@ struct QuoteElemento {
   float cimaInizio = 0;
   float cimaFine = 0;
 };
-QuoteElemento QuoteParete(const Sessione& s, int w);
+QuoteElemento QuoteParete(const ProgettoSessione& s, int w);
 // z0 of a foundation: the exploded elevation of its floor plus its extrados, less the gap that
 // the exploded view opens below the foundations.
-float QuotaFondazione(const Sessione& s, const StatoDisegno& d, const Fondazione& f);
+float QuotaFondazione(const ProgettoSessione& s, const StatoDisegno& d, const Fondazione& f);
 
 // The prism of an element: the lower ring (vertices 1..n) and the upper ring (n+1..2n), each
 // vertex with its elevation; `rettangolo` when it is drawn as a box of six faces with the
@@ -57,10 +59,10 @@ struct Solido3D {
   int n() const { return static_cast<int>(punti.size() / 2); }
 };
 // The prism of wall w at rest (no displacement); empty when it has no outline.
-Solido3D SolidoParete(const Sessione& s, const StatoDisegno& d, int w);
+Solido3D SolidoParete(const ProgettoSessione& s, const StatoDisegno& d, int w);
 // The footing of foundation i, and its web (empty when it has none).
-Solido3D SolidoFondazione(const Sessione& s, const StatoDisegno& d, int i);
-Solido3D SolidoAnima(const Sessione& s, const StatoDisegno& d, int i);
+Solido3D SolidoFondazione(const ProgettoSessione& s, const StatoDisegno& d, int i);
+Solido3D SolidoAnima(const ProgettoSessione& s, const StatoDisegno& d, int i);
 // The sides of the web of a foundation (its Lx, Ly in the 3D view).
 void LatiAnima(const Fondazione& f, float& lx, float& ly);
 // The greatest distance of the prism's vertices from the view point.

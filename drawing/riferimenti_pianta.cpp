@@ -37,13 +37,13 @@ void RettaOrientata(StatoDisegno& d, const Punto& q, double angolo, std::string_
   DisegnaFrecciaEtichetta(d, p1, p2, testo, modo, colore);
 }
 
-Punto G(const Sessione& s, const StatoDisegno& d) {
+Punto G(const ProgettoSessione& s, const StatoDisegno& d) {
   const RisultatoPiano& r = d.RisultatiPiani(s.PianoGrafica2D);
   return {r.CentroMasseX, r.CentroMasseY};
 }
 
 // B and R of the walls of the floor shown (coordinates -99999 where there is none).
-CentriPiano CentriPareti(Sessione& s, StatoDisegno& d) {
+CentriPiano CentriPareti(ProgettoSessione& s, StatoDisegno& d) {
   const int16_t piano = s.PianoGrafica2D;
   if (piano < 1 || piano > s.modello.NumPiani()) return {{kNessuno, kNessuno}, {kNessuno, kNessuno}};
   const Piano& p = s.modello.Piani(piano);
@@ -56,7 +56,7 @@ void Centro(StatoDisegno& d, const Punto& p, const char* testo, int colore) {
   DisegnaCroce(d, p, true, testo, ColorePalette(colore), 2);
 }
 
-void AssiPrincipali(Sessione& s, StatoDisegno& d, int16_t tipo) {
+void AssiPrincipali(ProgettoSessione& s, StatoDisegno& d, int16_t tipo) {
   SuperficieDisegno* p = d.Superficie();
   const ValoriGlobaliDisegno& g = d.ValoriGlobali;
   const bool sismico = tipo == 11;

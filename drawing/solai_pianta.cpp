@@ -24,7 +24,7 @@ struct PoligonoPianta {
   int16_t n = 0;
 };
 
-PoligonoPianta Poligono(const Sessione& s, int solaio, int piano) {
+PoligonoPianta Poligono(const ProgettoSessione& s, int solaio, int piano) {
   PoligonoPianta p;
   CalcolaPoligonoSolaio(s.modello, solaio, piano, p.baricentro, p.ok, p.vertici, p.n);
   if (p.n < 3 || p.vertici.Fine() < p.n) p.ok = false;
@@ -37,7 +37,7 @@ bool Filtrato(const StatoDisegno& d, const Solaio& solaio) {
   return d.FinestraSolaiAperta && d.SoloSelezioneSolai && !solaio.Selezionato;
 }
 
-bool Corrente(const Sessione& s, const StatoDisegno& d, int solaio, int piano) {
+bool Corrente(const ProgettoSessione& s, const StatoDisegno& d, int solaio, int piano) {
   return s.Disegno.OpzioniDisegno(26) && solaio == s.modello.Piani(piano).PrimoSolaio + d.SolaioCorrente - 1;
 }
 

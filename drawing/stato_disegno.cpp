@@ -3,7 +3,7 @@
 #include "drawing/colori.h"
 #include "drawing/proiezione3d.h"
 #include "model/geometria.h"
-#include "model/sessione.h"
+#include "model/sessione_impostazioni.h"
 
 namespace rasolt {
 
@@ -26,7 +26,7 @@ void AzzeraStatoVista(StatoDisegno& d) {
   d.PercentualeZoom = 10;
 }
 
-void InizializzaGrafica(Sessione& s, StatoDisegno& d) {
+void InizializzaGrafica(ImpostazioniSessione& s, StatoDisegno& d) {
   for (FinestraGrafica* f : {&d.Finestra2D, &d.Finestra3D}) {
     f->ScaleZoom.Ridimensiona(kCapacitaZoom);
     f->ScaleTopZoom.Ridimensiona(kCapacitaZoom);

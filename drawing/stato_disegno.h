@@ -21,6 +21,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 struct Disegnatori;
 
@@ -319,7 +321,7 @@ struct StatoDisegno {
 // Start-up of the drawing module (called before and after the project window is loaded; a
 // second run gives the same values): zoom histories, view reset, default mouse tools, direction
 // letters, the CAD palette of Files/ColorCad.txt, DXF scales, 3D view defaults and toolbar states.
-void InizializzaGrafica(Sessione& s, StatoDisegno& d);
+void InizializzaGrafica(ImpostazioniSessione& s, StatoDisegno& d);
 
 // Reset of the view state when a project is created or opened, when all foundations are
 // deleted, and at start-up: no view, zoom factors 1, fitted windows, empty histories.

@@ -49,7 +49,7 @@ std::vector<PuntoPixel> PixelNocciolo(const StatoDisegno& d) {
   return PixelPianta(d, std::vector<Punto>(d.PuntiPressioni.begin() + 1, d.PuntiPressioni.begin() + 1 + n));
 }
 
-Punto CentroPiano(const Sessione& s, const StatoDisegno& d) {
+Punto CentroPiano(const ProgettoSessione& s, const StatoDisegno& d) {
   const int16_t piano = s.PianoGrafica2D;
   if (piano < d.RisultatiPiani.Inizio() || piano > d.RisultatiPiani.Fine()) return {};
   const RisultatoPiano& r = d.RisultatiPiani(piano);
@@ -80,7 +80,7 @@ bool DominioCompleto(const StatoDisegno& d) {
 }
 
 // The label of a domain value: " 0.850 per 30° [<compass>]".
-std::string EtichettaDominio(const Sessione& s, float valore, int16_t angolo) {
+std::string EtichettaDominio(const ProgettoSessione& s, float valore, int16_t angolo) {
   return " " + Format(valore, "0.000") + " per " + std::to_string(angolo) + "° [" + DescriviDirezione(s, angolo) + "]";
 }
 

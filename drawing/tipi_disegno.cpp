@@ -121,19 +121,19 @@ void Solo(V& gruppo, int v) {
 void AzzeraRappresentazione(OpzioniDisegnoProgetto& o) { Solo(o.OpzioniRappresentazione, 1); }
 
 // Some floor 1..N is rigid (or not rigid) and some floor has in-plane bending on.
-bool PianoRigido(const Sessione& s, bool rigido) {
+bool PianoRigido(const ProgettoSessione& s, bool rigido) {
   for (int p = 1; p <= s.modello.NumPiani() && p <= s.modello.Piani.Fine(); ++p)
     if (s.modello.Piani(p).PianoRigido == rigido) return true;
   return false;
 }
-bool PressoflessioneComplanare(const Sessione& s) {
+bool PressoflessioneComplanare(const ProgettoSessione& s) {
   for (int p = 1; p <= s.modello.NumPiani() && p <= s.modello.Piani.Fine(); ++p)
     if (s.modello.Piani(p).PressoflessioneComplanare) return true;
   return false;
 }
 
 // Steps 1 and 2 of the validation: results available and calculation options.
-void ControllaRisultatiEOpzioni(const Sessione& s, int16_t& t) {
+void ControllaRisultatiEOpzioni(const ProgettoSessione& s, int16_t& t) {
   if (In(t, {1, 4, 6, 7, 8, 48, 72})) {
     if (s.RisultatiStaticaNonValidi) t = 41;
   } else if (t == 3) {
@@ -169,7 +169,7 @@ void ControllaRisultatiEOpzioni(const Sessione& s, int16_t& t) {
 }
 
 // Step 3: the checks run for the whole building.
-void ControllaVerificheEseguite(const Sessione& s, int16_t& t) {
+void ControllaVerificheEseguite(const ProgettoSessione& s, int16_t& t) {
   const auto attiva = [&s](int k) { return VerificaAttivaSuPiano(s, 0, k); };
   bool ok = true;
   if (Tra(t, 1, 26)) ok = attiva(t);
@@ -194,7 +194,7 @@ struct FamigliaPiani {
   int16_t forze, pareti, valori, deformata, spostamenti, lesioni, dominio;
 };
 
-void AdeguaFamigliaPiani(Sessione& s, int16_t& t, const FamigliaPiani& f) {
+void AdeguaFamigliaPiani(ProgettoSessione& s, int16_t& t, const FamigliaPiani& f) {
   OpzioniDisegnoProgetto& o = s.Disegno;
   const int r = OpzioneImpostata(o.OpzioniRappresentazione);
   if (r == 0) t = f.forze;
@@ -219,7 +219,7 @@ struct FamigliaMetodo {
   int16_t forze, pareti, deformata, spostamenti, lesioni, curva, dominio, rigidezze;
 };
 
-void AdeguaFamigliaMetodo(Sessione& s, int16_t& t, const FamigliaMetodo& f) {
+void AdeguaFamigliaMetodo(ProgettoSessione& s, int16_t& t, const FamigliaMetodo& f) {
   const OpzioniDisegnoProgetto& o = s.Disegno;
   const int r = OpzioneImpostata(o.OpzioniRappresentazione);
   if (r == 0) t = f.forze;
@@ -246,28 +246,28 @@ GruppoDisegno GruppoDi(int16_t tipo) {
 
 bool TipoDiFondazione(int16_t tipo) { return In(tipo, {3, 11, 42, 44, 87}); }
 
-int16_t& TipoFinestra(Sessione& s, int16_t finestra) {
+int16_t& TipoFinestra(ProgettoSessione& s, int16_t finestra) {
   return finestra == kFinestra3D ? s.Disegno.TipoDisegno3D : s.Disegno.TipoDisegno2D;
 }
 
-int16_t& PianoFinestra(Sessione& s, int16_t finestra) {
+int16_t& PianoFinestra(ProgettoSessione& s, int16_t finestra) {
   return finestra == kFinestra3D ? s.PianoGrafica3D : s.PianoGrafica2D;
 }
 
-bool VerificaAttivaSuPiano(const Sessione& s, int piano, int k) {
+bool VerificaAttivaSuPiano(const ProgettoSessione& s, int piano, int k) {
   const auto& v = s.VerificheAttive;
   if (piano < v.Inizio() || piano > v.Fine()) return false;
   const auto& riga = v(piano);
   return k >= riga.Inizio() && k <= riga.Fine() && riga(k);
 }
 
-void ControllaTipoDisegno(Sessione& s) {
+void ControllaTipoDisegno(ProgettoSessione& s) {
   int16_t* tipi[] = {&s.Disegno.TipoDisegno2D, &s.Disegno.TipoDisegno3D};
   for (int16_t* t : tipi) ControllaRisultatiEOpzioni(s, *t);
   for (int16_t* t : tipi) ControllaVerificheEseguite(s, *t);
 }
 
-void AdeguaTipoDisegno(Sessione& s, StatoDisegno& d, int16_t& t) {
+void AdeguaTipoDisegno(ProgettoSessione& s, StatoDisegno& d, int16_t& t) {
   OpzioniDisegnoProgetto& o = s.Disegno;
   int16_t& piano = PianoFinestra(s, d.FinestraGraficaAttiva);
   if (TipoDiFondazione(t)) piano = 0;
@@ -368,7 +368,7 @@ void AdeguaTipoDisegno(Sessione& s, StatoDisegno& d, int16_t& t) {
   d.VersoDirezione = 1;
 }
 
-void ImpostaTipoDisegnoPiano(Sessione& s, StatoDisegno& d, int16_t piano, int16_t& tipo) {
+void ImpostaTipoDisegnoPiano(ProgettoSessione& s, StatoDisegno& d, int16_t piano, int16_t& tipo) {
   const auto& piani = s.modello.Piani;
   if (piano >= piani.Inizio() && piano <= piani.Fine() && piani(piano).SenzaMuratura) {
     tipo = 25;
@@ -382,7 +382,7 @@ void ImpostaTipoDisegnoPiano(Sessione& s, StatoDisegno& d, int16_t piano, int16_
   AdeguaTipoDisegno(s, d, tipo);
 }
 
-void AdeguaCombinazioneCarico(Sessione& s, int16_t t) {
+void AdeguaCombinazioneCarico(ProgettoSessione& s, int16_t t) {
   int16_t& c = s.Disegno.CombinazioneCarico;
   if (In(t, {4, 6})) {
     if (c > 3) c = 0;
@@ -393,7 +393,7 @@ void AdeguaCombinazioneCarico(Sessione& s, int16_t t) {
   }
 }
 
-void ImpostaLetteraStatoLimite(Sessione& s) {
+void ImpostaLetteraStatoLimite(ProgettoSessione& s) {
   OpzioniDisegnoProgetto& o = s.Disegno;
   int alto = -1;
   for (int i = 0; i <= 4; ++i)
@@ -402,7 +402,7 @@ void ImpostaLetteraStatoLimite(Sessione& s) {
   else rasolt::ImpostaLetteraStatoLimite(o.LetteraStatoLimite, alto);
 }
 
-void ImpostaStatoLimiteVerifica(Sessione& s) {
+void ImpostaStatoLimiteVerifica(ProgettoSessione& s) {
   Solo(s.Disegno.OpzioniStatoLimite, 4);
   s.Disegno.LetteraStatoLimite = "V";
 }

@@ -11,6 +11,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 inline constexpr int16_t kNumTipiDisegno = 87;
@@ -37,31 +39,31 @@ GruppoDisegno GruppoDi(int16_t tipo);
 bool TipoDiFondazione(int16_t tipo);
 
 // The type and the floor a drawing window (6 or 7) shows.
-int16_t& TipoFinestra(Sessione& s, int16_t finestra);
-int16_t& PianoFinestra(Sessione& s, int16_t finestra);
+int16_t& TipoFinestra(ProgettoSessione& s, int16_t finestra);
+int16_t& PianoFinestra(ProgettoSessione& s, int16_t finestra);
 
 // Check k applies to floor `piano` (0 = the whole building); false outside the summary's range.
-bool VerificaAttivaSuPiano(const Sessione& s, int piano, int k);
+bool VerificaAttivaSuPiano(const ProgettoSessione& s, int piano, int k);
 
 // Replaces each window's type that cannot be shown by 41 (walls: materials) or 42
 // (foundations: materials): results out of date, calculation options, checks not run.
-void ControllaTipoDisegno(Sessione& s);
+void ControllaTipoDisegno(ProgettoSessione& s);
 
 // Resolves a chosen or drawn type into the type to draw by the drawing options; sets the floor
 // of the current window for foundation types, the limit-state letter and the pen widths.
-void AdeguaTipoDisegno(Sessione& s, StatoDisegno& d, int16_t& tipo);
+void AdeguaTipoDisegno(ProgettoSessione& s, StatoDisegno& d, int16_t& tipo);
 
 // The default type of a floor (25 for a floor without masonry, else the first in-plane check
 // active on it among 15, 17, 18, 20, 22, 24, else the type given), then resolved.
-void ImpostaTipoDisegnoPiano(Sessione& s, StatoDisegno& d, int16_t piano, int16_t& tipo);
+void ImpostaTipoDisegnoPiano(ProgettoSessione& s, StatoDisegno& d, int16_t piano, int16_t& tipo);
 
 // Brings the load combination into the range of the type.
-void AdeguaCombinazioneCarico(Sessione& s, int16_t tipo);
+void AdeguaCombinazioneCarico(ProgettoSessione& s, int16_t tipo);
 
 // The limit-state letter of the highest limit-state option on ("E" when none is).
-void ImpostaLetteraStatoLimite(Sessione& s);
+void ImpostaLetteraStatoLimite(ProgettoSessione& s);
 // The "check state" preset: limit states 0..3 off, 4 on, letter "V".
-void ImpostaStatoLimiteVerifica(Sessione& s);
+void ImpostaStatoLimiteVerifica(ProgettoSessione& s);
 
 // A change of drawing group between two types asks the next refresh to refit the view.
 void ControllaCambioGruppo(StatoDisegno& d, int16_t tipoNuovo, int16_t tipoVecchio);

@@ -51,12 +51,12 @@ void Allarga(StatoDisegno& d, const Punto& p, bool delPiano, int16_t piano) {
   mx = {std::max(mx.X, p.X), std::max(mx.Y, p.Y)};
 }
 
-void MisuraFondazioni(const Sessione& s, StatoDisegno& d, bool delPiano, int16_t piano) {
+void MisuraFondazioni(const ProgettoSessione& s, StatoDisegno& d, bool delPiano, int16_t piano) {
   for (const Fondazione& f : s.modello.Fondazioni)
     for (const Punto& p : Contorno(d, f)) Allarga(d, p, delPiano, piano);
 }
 
-void MisuraPareti(const Sessione& s, StatoDisegno& d, int16_t pianoPareti, bool delPiano, int16_t piano) {
+void MisuraPareti(const ProgettoSessione& s, StatoDisegno& d, int16_t pianoPareti, bool delPiano, int16_t piano) {
   const Piano& p = s.modello.Piani(pianoPareti);
   for (int w = p.PrimaParete; w <= p.UltimaParete; ++w)
     for (const Punto& q : Contorno(d, s.modello.Pareti(w))) Allarga(d, q, delPiano, piano);
@@ -101,7 +101,7 @@ void SpostaPuntoCorrente(StatoDisegno& d, float x, float y) {
   p->DrawMode = DisegnoCopia;
 }
 
-void CalcolaMargini(Sessione& s, StatoDisegno& d) {
+void CalcolaMargini(ProgettoSessione& s, StatoDisegno& d) {
   SuperficieDisegno* p = d.Superficie();
   if (!p) return;
   const int16_t tipo = TipoFinestra(s, d.FinestraGraficaAttiva);
@@ -152,7 +152,7 @@ void CalcolaEstensioneDisegno(Sessione& s, StatoDisegno& d) {
   Adatta(d, r.MaxX - r.MinX, r.MaxY - r.MinY);
 }
 
-void CalcolaEstensioneDiagrammaForze(Sessione& s, StatoDisegno& d) {
+void CalcolaEstensioneDiagrammaForze(ProgettoSessione& s, StatoDisegno& d) {
   RiquadroDisegno& r = d.AreaDisegno;
   r.MaxX = 20;
   r.MaxY = static_cast<float>(4 * s.modello.NumPiani() + 4);
@@ -343,7 +343,7 @@ void RipristinaStrumentoAttivo(StatoDisegno& d, const char* finestra) {
   }
 }
 
-bool CercaPuntoVicino(const Sessione& s, int16_t piano, const Punto& punto, int16_t modo, Punto& trovato,
+bool CercaPuntoVicino(const ProgettoSessione& s, int16_t piano, const Punto& punto, int16_t modo, Punto& trovato,
                       int16_t& elemento) {
   bool primo = true;
   float migliore = 0;

@@ -10,6 +10,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // v · ScalaCorrente: every model length and coordinate is drawn through it.
@@ -19,11 +21,11 @@ void SpostaPuntoCorrente(StatoDisegno& d, float x, float y);
 
 // The drawing frame of the current picture: margins of 1/40 of its size (1/10 for the curve
 // types) and the usable width and height.
-void CalcolaMargini(Sessione& s, StatoDisegno& d);
+void CalcolaMargini(ProgettoSessione& s, StatoDisegno& d);
 // Extents and fit of the picture group (plan or 3D building), of the floor-force diagram and of
 // the force-displacement curves. The picture group raises error 5 when no element is measured.
 void CalcolaEstensioneDisegno(Sessione& s, StatoDisegno& d);
-void CalcolaEstensioneDiagrammaForze(Sessione& s, StatoDisegno& d);
+void CalcolaEstensioneDiagrammaForze(ProgettoSessione& s, StatoDisegno& d);
 void CalcolaEstensioneCurva(StatoDisegno& d);
 // The extents routine of the type's group (curves read first).
 void CalcolaEstensione(Sessione& s, StatoDisegno& d, int16_t tipo);
@@ -53,7 +55,7 @@ void RipristinaStrumentoAttivo(StatoDisegno& d, const char* finestra);
 
 // The centroid (modo 1) or vertex (modo 2) nearest to `punto` among the walls of floor `piano`,
 // or the foundations when piano < 1; ties go to the first. False when there is no candidate.
-bool CercaPuntoVicino(const Sessione& s, int16_t piano, const Punto& punto, int16_t modo, Punto& trovato,
+bool CercaPuntoVicino(const ProgettoSessione& s, int16_t piano, const Punto& punto, int16_t modo, Punto& trovato,
                       int16_t& elemento);
 
 }  // namespace rasolt

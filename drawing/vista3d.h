@@ -13,6 +13,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The 3D drawing of the window's type, from the cleared picture to the restored user scale.
@@ -36,7 +38,7 @@ Cinematismo PreparaCinematismo(Sessione& s, StatoDisegno& d);
 // those of the lower ring by the bottom offset, when either offset is above 0.
 void ApplicaCunei(Solido3D& solido, const Cinematismo& c, int w);
 // The seven lines of the mechanism panel, the last one the verdict.
-std::vector<std::string> RigheCinematismo(const Sessione& s, const StatoDisegno& d);
+std::vector<std::string> RigheCinematismo(const ProgettoSessione& s, const StatoDisegno& d);
 // The panel printed at the top-left corner in place of the title.
 void DisegnaPannelloCinematismo(Sessione& s, StatoDisegno& d);
 

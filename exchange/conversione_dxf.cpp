@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 constexpr int16_t kFuoriCartelle = -150;
 constexpr int16_t kTipoNonRiconosciuto = -151;
 
-std::string FileConversione(const Sessione& s) { return s.PercorsoFiles + kFileConversioneDxf; }
+std::string FileConversione(const ImpostazioniSessione& s) { return s.PercorsoFiles + kFileConversioneDxf; }
 
 // The conversion ends without a result: the asking program finds no Dxf.txt.
-EsitoConversione Chiudi(Sessione& s, EsitoConversione esito) {
+EsitoConversione Chiudi(ImpostazioniSessione& s, EsitoConversione esito) {
   CancellaFile(FileConversione(s));
   return esito;
 }
@@ -42,9 +42,9 @@ EsitoConversione Rifiuta(Sessione& s, const std::string& nome, const std::string
 
 }  // namespace
 
-std::string CartellaProgettiDlv(const Sessione& s) { return s.PercorsoProgramma + "/Dlv/Progetti/"; }
+std::string CartellaProgettiDlv(const ImpostazioniSessione& s) { return s.PercorsoProgramma + "/Dlv/Progetti/"; }
 
-bool ImpostaModalitaConversioneDxf(Sessione& s) {
+bool ImpostaModalitaConversioneDxf(ImpostazioniSessione& s) {
   s.ModalitaConversioneDxf = EsisteFile(FileConversione(s));
   return s.ModalitaConversioneDxf;
 }

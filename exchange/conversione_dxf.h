@@ -7,15 +7,17 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 inline constexpr const char* kFileConversioneDxf = "Dxf.txt";
 
 // The projects folder of the reinforced-concrete program: Dlv/Progetti/ under the installation.
-std::string CartellaProgettiDlv(const Sessione& s);
+std::string CartellaProgettiDlv(const ImpostazioniSessione& s);
 
 // Start-up: the mode is on (ModalitaConversioneDxf) when Files/Dxf.txt exists. Returns the mode.
-bool ImpostaModalitaConversioneDxf(Sessione& s);
+bool ImpostaModalitaConversioneDxf(ImpostazioniSessione& s);
 
 // The 3D export of the project just imported: true when written, false when cancelled or failed.
 using EsportazioneConversione = std::function<bool(Sessione&)>;

@@ -118,7 +118,7 @@ std::string PercorsoDisegno(const Sessione& s, bool aggiungi) {
   return PercorsoFileImportato(s, aggiungi ? s.NomeProgetto : s.NomeFileImportazione, ".dxf");
 }
 
-std::string TestoScala(const Sessione& s) { return Testo(s.ScalaDxfIngresso); }
+std::string TestoScala(const ImpostazioniSessione& s) { return Testo(s.ScalaDxfIngresso); }
 
 constexpr std::size_t kStratiMostrati = 20;
 
@@ -553,7 +553,7 @@ bool LeggiParetiFondazioniDXF(Sessione& s, bool aggiungi, const RichiestaAltezze
   return letti;
 }
 
-void CollegaPaliFondazioni(Sessione& s) {
+void CollegaPaliFondazioni(ProgettoSessione& s) {
   Modello& m = s.modello;
   auto& dati = m.Fondazioni.Dati();
   std::stable_partition(dati.begin(), dati.end(), [](const Fondazione& f) { return f.CodiceTipologia != FondazionePalo; });

@@ -12,6 +12,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 class AvanzamentoModello;
 
@@ -63,7 +65,7 @@ bool LeggiParetiFondazioniDXF(Sessione& s, bool aggiungi, const RichiestaAltezze
 
 // Piles after the other foundations; the nearest other foundation of each pile rests on piles
 // ("S") and the pile is coded "P" and that foundation's number.
-void CollegaPaliFondazioni(Sessione& s);
+void CollegaPaliFondazioni(ProgettoSessione& s);
 
 // The slabs of a new project from the outlines on layers whose names hold "SOLAI" (the floor in
 // their last two characters): each floor with slabs read gets exactly those, each slab's mesh the

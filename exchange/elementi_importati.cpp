@@ -18,7 +18,7 @@ constexpr int16_t kTestoAvviso = -1048;
 
 }  // namespace
 
-std::string PercorsoFileImportato(const Sessione& s, const std::string& nome, const std::string& estensione) {
+std::string PercorsoFileImportato(const ImpostazioniSessione& s, const std::string& nome, const std::string& estensione) {
   if (!NomeSemplice(nome)) throw ErroreRunTime(ErrNumeroFile, nome);
   const std::string trovato = TrovaFileSenzaMaiuscole(s.PercorsoProgetti, nome + estensione);
   return trovato.empty() ? s.PercorsoProgetti + nome + estensione : trovato;

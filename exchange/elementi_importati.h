@@ -10,12 +10,14 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 class ErroreRunTime;
 
 // <PercorsoProgetti><nome><estensione>, the extension in whatever letter case the file has on disk
 // (as written when there is no such file). Error 52 unless `nome` is a plain name.
-std::string PercorsoFileImportato(const Sessione& s, const std::string& nome, const std::string& estensione);
+std::string PercorsoFileImportato(const ImpostazioniSessione& s, const std::string& nome, const std::string& estensione);
 
 // An import stopped by a run-time error: pointer normal, the status `stato`, the error's message
 // (unless a message code is already pending; for a drawing its reader refused, what is wrong with

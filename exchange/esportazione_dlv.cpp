@@ -40,7 +40,7 @@ bool Verticale(int16_t c) {
 // The element lies along X or Y and has both dimensions: it becomes a beam.
 bool Convertibile(const Parete& p) { return (ConX(p.Allineamento) || ConY(p.Allineamento)) && p.Lx != 0 && p.Ly != 0; }
 
-bool Opzione(const Sessione& s, int i) { return s.OpzioniEsportazione(i) != 0; }
+bool Opzione(const ProgettoSessione& s, int i) { return s.OpzioniEsportazione(i) != 0; }
 
 Punto P(float x, float y) { return Punto{x, y}; }
 
@@ -976,7 +976,7 @@ void CostruisciModelloDLV(TelaioDLV& t, AvanzamentoModello& av) {
   }
 }
 
-void LeggiAvvisoEsportazione(Sessione& s, int16_t codice, std::string& rapporto) {
+void LeggiAvvisoEsportazione(ImpostazioniSessione& s, int16_t codice, std::string& rapporto) {
   std::optional<VoceCatalogo> voce;
   try {
     voce = CercaVoceCatalogo(s.PercorsoFiles + kFileMessaggi, codice);

@@ -10,6 +10,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 class TelaioDLV;
 class AvanzamentoModello;
@@ -67,7 +69,7 @@ void EsportazioneVersoDalvin(Sessione& s, bool esportazione2D, const FinestraEsp
 bool EsportazioneConversioneDxf(Sessione& s);
 
 // The warning of `codice` from the message catalogue appended to the export report.
-void LeggiAvvisoEsportazione(Sessione& s, int16_t codice, std::string& rapporto);
+void LeggiAvvisoEsportazione(ImpostazioniSessione& s, int16_t codice, std::string& rapporto);
 
 // The walls prepared for the model: option 9's unified positions, each wall's alignment, angle
 // and offset, option 7's walls moved onto their alignment lines (the caller restores them).

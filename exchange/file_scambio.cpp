@@ -80,7 +80,7 @@ struct ContenutoScambio {
 
 // Reads the whole file. Fields a file does not carry keep what the previous element of the same
 // file left in the working record, as elements read one after the other into one record do.
-ContenutoScambio LeggiFileScambio(Sessione& s, const std::string& percorso, bool pareti) {
+ContenutoScambio LeggiFileScambio(ImpostazioniSessione& s, const std::string& percorso, bool pareti) {
   FileProgetto file(percorso);
   LettoreTesto& f = file.Lettore();
   f.LeggiRiga();
@@ -261,11 +261,11 @@ bool ImportaDallEsterno(Sessione& s, bool pareti) {
   return true;
 }
 
-std::string DidascaliaNumerazioneInvariata(const Sessione& s) {
+std::string DidascaliaNumerazioneInvariata(const ImpostazioniSessione& s) {
   return std::string(kDidascaliaInvariata) + "|^" + Testo(ColoreTavolozza(s.NumerazioneInvariata ? 9 : 3));
 }
 
-std::string CommutaNumerazioneInvariata(Sessione& s) {
+std::string CommutaNumerazioneInvariata(ImpostazioniSessione& s) {
   s.NumerazioneInvariata = !s.NumerazioneInvariata;
   return DidascaliaNumerazioneInvariata(s);
 }

@@ -7,6 +7,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 inline constexpr const char* kFileScambioPareti = "Exp-Par.txt";
@@ -29,8 +31,8 @@ bool ImportaDallEsterno(Sessione& s, bool pareti);
 // The project window's check item "numerazione invariata": toggles NumerazioneInvariata and
 // returns the item's new caption, with the colour mark of its state ("|^" and the colour
 // light blue when ticked, cyan when not).
-std::string CommutaNumerazioneInvariata(Sessione& s);
+std::string CommutaNumerazioneInvariata(ImpostazioniSessione& s);
 // The item's caption for the state the session holds.
-std::string DidascaliaNumerazioneInvariata(const Sessione& s);
+std::string DidascaliaNumerazioneInvariata(const ImpostazioniSessione& s);
 
 }  // namespace rasolt

@@ -9,10 +9,10 @@
 
 namespace rasolt {
 
-std::string ProgrammaDlv(const Sessione& s) { return s.PercorsoProgramma + "/Dlv/Dlv"; }
-std::string FileComandoDlv(const Sessione& s) { return s.PercorsoProgramma + "/Dlv/Files/Command.txt"; }
-std::string FileAvvioDlv(const Sessione& s) { return s.PercorsoProgramma + "/Dlv/Files/Avvio.txt"; }
-std::string ProgrammaCinematica(const Sessione& s) { return s.PercorsoProgramma + "/Tvk/Tvk-Rsl"; }
+std::string ProgrammaDlv(const ImpostazioniSessione& s) { return s.PercorsoProgramma + "/Dlv/Dlv"; }
+std::string FileComandoDlv(const ImpostazioniSessione& s) { return s.PercorsoProgramma + "/Dlv/Files/Command.txt"; }
+std::string FileAvvioDlv(const ImpostazioniSessione& s) { return s.PercorsoProgramma + "/Dlv/Files/Avvio.txt"; }
+std::string ProgrammaCinematica(const ImpostazioniSessione& s) { return s.PercorsoProgramma + "/Tvk/Tvk-Rsl"; }
 
 EsitoLancio LanciaDLV(Sessione& s, const std::string& nomeEsportato) {
   if (s.ProcessoDlv && s.ProcessoDlv->Attivo()) {

@@ -7,13 +7,15 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 // The reinforced-concrete program and its files under the installation folder.
-std::string ProgrammaDlv(const Sessione& s);          // Dlv/Dlv
-std::string FileComandoDlv(const Sessione& s);        // Dlv/Files/Command.txt
-std::string FileAvvioDlv(const Sessione& s);          // Dlv/Files/Avvio.txt
-std::string ProgrammaCinematica(const Sessione& s);   // Tvk/Tvk-Rsl
+std::string ProgrammaDlv(const ImpostazioniSessione& s);          // Dlv/Dlv
+std::string FileComandoDlv(const ImpostazioniSessione& s);        // Dlv/Files/Command.txt
+std::string FileAvvioDlv(const ImpostazioniSessione& s);          // Dlv/Files/Avvio.txt
+std::string ProgrammaCinematica(const ImpostazioniSessione& s);   // Tvk/Tvk-Rsl
 
 enum class EsitoLancio {
   Avviato,      // Command.txt written and the program started

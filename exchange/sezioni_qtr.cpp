@@ -18,9 +18,9 @@
 
 namespace rasolt {
 
-std::string ProgrammaQtr(const Sessione& s) { return s.PercorsoProgramma + "/Wbn/Qtr/Qtr2000"; }
-std::string ModelloQtr(const Sessione& s) { return s.PercorsoProgramma + "/Wbn/Qtr/Files/Default.qtr"; }
-std::string ParametriQtr(const Sessione& s) { return s.PercorsoFiles + "ParamQtr.txt"; }
+std::string ProgrammaQtr(const ImpostazioniSessione& s) { return s.PercorsoProgramma + "/Wbn/Qtr/Qtr2000"; }
+std::string ModelloQtr(const ImpostazioniSessione& s) { return s.PercorsoProgramma + "/Wbn/Qtr/Files/Default.qtr"; }
+std::string ParametriQtr(const ImpostazioniSessione& s) { return s.PercorsoFiles + "ParamQtr.txt"; }
 std::string FileQtr(const Sessione& s, int piano) {
   return s.PercorsoProgramma + "/Wbn/Qtr/Progetti/" + s.NomeProgetto + "_p" + std::to_string(piano) + ".qtr";
 }

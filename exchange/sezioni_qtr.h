@@ -7,11 +7,13 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
-std::string ProgrammaQtr(const Sessione& s);         // Wbn/Qtr/Qtr2000
-std::string ModelloQtr(const Sessione& s);           // Wbn/Qtr/Files/Default.qtr
-std::string ParametriQtr(const Sessione& s);         // Files/ParamQtr.txt
+std::string ProgrammaQtr(const ImpostazioniSessione& s);         // Wbn/Qtr/Qtr2000
+std::string ModelloQtr(const ImpostazioniSessione& s);           // Wbn/Qtr/Files/Default.qtr
+std::string ParametriQtr(const ImpostazioniSessione& s);         // Files/ParamQtr.txt
 std::string FileQtr(const Sessione& s, int piano);   // Wbn/Qtr/Progetti/<project>_p<floor>.qtr
 
 // Writes the floor's file when the checker, its template and ParamQtr.txt are installed and the

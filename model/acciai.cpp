@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/sessione_impostazioni.h"
 #include "platform/errori.h"
 
 namespace rasolt {
@@ -43,7 +44,7 @@ const SezioneAcciaio* TabellaAcciai::Cerca(std::string_view nome) const {
   return nullptr;
 }
 
-const TabellaAcciai& TabellaAcciaiDi(Sessione& sessione) {
+const TabellaAcciai& TabellaAcciaiDi(ImpostazioniSessione& sessione) {
   const std::string percorso = sessione.PercorsoFiles + NomeFileAcciai;
   if (!sessione.Acciai || sessione.Acciai->Origine() != percorso) {
     sessione.Acciai = std::make_shared<const TabellaAcciai>(TabellaAcciai::DaFile(percorso));

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/sessione.h"
 #include "platform/file_testo.h"
 
 namespace rasolt {
+
+struct ImpostazioniSessione;
 
 inline constexpr const char* NomeFileAcciai = "Acciaio.dat";
 
@@ -50,6 +51,6 @@ class TabellaAcciai {
 // The session's table, read from PercorsoFiles + "Acciaio.dat" the first time it is needed
 // (again only when the Files folder has changed). A missing file raises error 53 and leaves
 // nothing cached, so a later call tries again.
-const TabellaAcciai& TabellaAcciaiDi(Sessione& sessione);
+const TabellaAcciai& TabellaAcciaiDi(ImpostazioniSessione& sessione);
 
 }  // namespace rasolt

@@ -34,7 +34,7 @@ constexpr const char* kEstensioniIstantanea[] = {".Pc", ".rsl"};
 // Without a depth bound the chain still ends where its numbers stop being Integers.
 constexpr int kMassimoIstantanee = std::numeric_limits<int16_t>::max();
 
-std::string PercorsoIstantanea(const Sessione& s, int numero, const char* estensione) {
+std::string PercorsoIstantanea(const ImpostazioniSessione& s, int numero, const char* estensione) {
   return s.PercorsoServizio + NomeIstantanea(numero) + estensione;
 }
 
@@ -61,7 +61,7 @@ void RimuoviCartellaVuota(const fs::path& cartella) {
 
 // Snapshot `a` takes the files of snapshot `da`; its own are dropped even where `da` has none,
 // so no file of another state stays behind. A rename gives the files a copy would.
-void SpostaIstantanea(const Sessione& s, int numeroDa, int numeroA) {
+void SpostaIstantanea(const ImpostazioniSessione& s, int numeroDa, int numeroA) {
   for (const char* estensione : kEstensioniIstantanea) {
     const std::string da = PercorsoIstantanea(s, numeroDa, estensione);
     const std::string a = PercorsoIstantanea(s, numeroA, estensione);
@@ -223,7 +223,7 @@ void CancellaIstantanee(Sessione& s) {
   s.NumSalvataggiAnnulla = 0;
 }
 
-void CancellaFileServizio(const Sessione& s, const std::string& nome) {
+void CancellaFileServizio(const ImpostazioniSessione& s, const std::string& nome) {
   if (!NomeSemplice(nome)) return;
   const std::string prefisso = nome + ".";
   for (const fs::path& f : FileDellaCartella(s.PercorsoServizio)) {
@@ -232,7 +232,7 @@ void CancellaFileServizio(const Sessione& s, const std::string& nome) {
   }
 }
 
-void CancellaCartellaServizio(const Sessione& s, const std::string& nome) {
+void CancellaCartellaServizio(const ImpostazioniSessione& s, const std::string& nome) {
   if (!NomeSemplice(nome)) return;
   const fs::path cartella = fs::path(s.PercorsoServizio) / nome;
   CancellaFileCartella(cartella, ".txt");
@@ -240,7 +240,7 @@ void CancellaCartellaServizio(const Sessione& s, const std::string& nome) {
   RimuoviCartellaVuota(cartella);
 }
 
-void CancellaOutputAnonimo(const Sessione& s) {
+void CancellaOutputAnonimo(const ImpostazioniSessione& s) {
   const fs::path cartella = fs::path(s.PercorsoOutput) / NomeAnonimo;
   CancellaFileCartella(cartella, {});
   RimuoviCartellaVuota(cartella);

@@ -11,6 +11,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 // "$" and the number with at least four digits: 1 gives "$0001".
@@ -57,12 +59,12 @@ void CancellaIstantanee(Sessione& s);
 
 // Deletes every file PercorsoServizio + nome + ".*". Nothing happens when there is none, or when
 // `nome` is not a plain name.
-void CancellaFileServizio(const Sessione& s, const std::string& nome);
+void CancellaFileServizio(const ImpostazioniSessione& s, const std::string& nome);
 // Deletes the "*.txt" and then the "*.rtf" files of the working folder PercorsoServizio + nome
 // and removes the folder. Failures are never reported: a missing folder is skipped and a folder
 // that still holds other files stays.
-void CancellaCartellaServizio(const Sessione& s, const std::string& nome);
+void CancellaCartellaServizio(const ImpostazioniSessione& s, const std::string& nome);
 // Deletes every file of PercorsoOutput + "Anonimo" and removes the folder, errors as above.
-void CancellaOutputAnonimo(const Sessione& s);
+void CancellaOutputAnonimo(const ImpostazioniSessione& s);
 
 }  // namespace rasolt

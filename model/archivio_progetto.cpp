@@ -48,7 +48,7 @@ constexpr const char* kCartellaProgrammaTutorial = "RslTutor";
 const char* const kTitoloArchivio = " Rasolt - Salva progetto in formato compresso ";
 
 // The folder name of PercorsoProgetti ("Progetti", "Es-Progetti"...).
-std::string SottocartellaProgetti(const Sessione& s) {
+std::string SottocartellaProgetti(const ImpostazioniSessione& s) {
   std::string p = s.PercorsoProgetti;
   while (!p.empty() && p.back() == '/') p.pop_back();
   return fs::path(p).filename().string();
@@ -320,7 +320,7 @@ void Espandi(const std::string& percorso, Ripristino& ripristino) {
 }
 
 // Appends one file of the projects folder to the container as a member.
-void AccodaMembro(const Sessione& s, ScrittoreTesto& contenitore, const std::string& nomeFile) {
+void AccodaMembro(const ImpostazioniSessione& s, ScrittoreTesto& contenitore, const std::string& nomeFile) {
   LettoreTesto f = LettoreTesto::DaFile(s.PercorsoProgetti + nomeFile, kLimiteContenitore);
   contenitore.Riga(PercorsoMembro(s, nomeFile));
   while (!f.FineFile()) contenitore.Riga(f.LeggiRiga());
@@ -340,7 +340,7 @@ void MostraArchivioIllegibile(Sessione& s, const std::string& percorsoArchivio, 
 
 }  // namespace
 
-std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile) {
+std::string PercorsoMembro(const ImpostazioniSessione& s, std::string_view nomeFile) {
   return std::string(kUnita) + "\\" + kCartellaProduttore + std::to_string(VersioneAnno) + "\\" + kCartellaProgramma +
          "\\" + SottocartellaProgetti(s) + "\\" + std::string(nomeFile);
 }

@@ -12,6 +12,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 inline constexpr const char* kFineMembro = "*** END OF FILE ***";
@@ -19,7 +21,7 @@ inline constexpr const char* kFineMembro = "*** END OF FILE ***";
 // The path line of a member, in the backslash form that archives carry (drive, maker folder with
 // its year, program folder, projects folder, file); a restore keeps only the file name and puts
 // it into its own projects folder. The projects folder named is the one in use.
-std::string PercorsoMembro(const Sessione& s, std::string_view nomeFile);
+std::string PercorsoMembro(const ImpostazioniSessione& s, std::string_view nomeFile);
 
 // The archive bytes of a container, and back, whole in memory. Errors: 1001 for a container or
 // a declared length beyond what an archive may hold (or what its compressed bytes can expand

@@ -50,10 +50,10 @@ bool Separatore(const std::string& riga) {
   return true;
 }
 
-int NumeroPiani(const Sessione& s) { return std::max<int>(s.modello.NumPiani(), 0); }
+int NumeroPiani(const ProgettoSessione& s) { return std::max<int>(s.modello.NumPiani(), 0); }
 
 // Group 11 of floor 0 has its title, one line per slab of floor 0 and one per foundation.
-int RigheGruppo11Fondazione(const Sessione& s) {
+int RigheGruppo11Fondazione(const ProgettoSessione& s) {
   const Piano& p = s.modello.Piani(0);
   return std::max(0, p.UltimoSolaio - p.PrimoSolaio + 1) + s.modello.NumFondazioni();
 }
@@ -106,7 +106,7 @@ std::string CopiaFinoA(LettoreTesto& f, GruppoEstratto* gruppo, const std::strin
 }
 
 // Splits a whole bundle in memory, so that nothing is written unless all of it is sound.
-std::vector<GruppoEstratto> DividiFascicolo(const Sessione& s, LettoreTesto& f, const SchemaFascicolo& schema) {
+std::vector<GruppoEstratto> DividiFascicolo(const ProgettoSessione& s, LettoreTesto& f, const SchemaFascicolo& schema) {
   std::vector<GruppoEstratto> gruppi;
   const int n = NumeroPiani(s);
   f.LeggiRiga();  // the bundle's title with the version that wrote it
@@ -173,7 +173,7 @@ bool EstraiSePresente(Sessione& s, const SchemaFascicolo& schema, bool& estratto
 
 }  // namespace
 
-std::string PercorsoRisultati(const Sessione& s, std::string_view nome, std::string_view estensione) {
+std::string PercorsoRisultati(const ImpostazioniSessione& s, std::string_view nome, std::string_view estensione) {
   return s.PercorsoProgetti + std::string(nome) + std::string(estensione);
 }
 

@@ -9,10 +9,12 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 // <PercorsoProgetti><nome><estensione>, estensione with its dot (".ast").
-std::string PercorsoRisultati(const Sessione& s, std::string_view nome, std::string_view estensione);
+std::string PercorsoRisultati(const ImpostazioniSessione& s, std::string_view nome, std::string_view estensione);
 
 // Write <NomeProgetto>.ast and .asm from the group files (RV and RS written before). A missing
 // group raises the reader's error to the running analysis; the previous bundle stays until the

@@ -63,7 +63,7 @@ void LeggiArmaturaParete(Parete& parete, const Vettore<float>& parametri) {
   CalcolaAreaArmatura(parete);
 }
 
-ProfiloAcciaio LeggiSezioneAcciaio(Sessione& sessione, Parete& parete, bool inMetri) {
+ProfiloAcciaio LeggiSezioneAcciaio(ImpostazioniSessione& sessione, Parete& parete, bool inMetri) {
   return LeggiSezioneAcciaio(TabellaAcciaiDi(sessione), parete, inMetri);
 }
 

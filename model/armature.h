@@ -6,10 +6,11 @@
 
 #include "model/acciai.h"
 #include "model/record.h"
-#include "model/sessione.h"
 #include "platform/vettore.h"
 
 namespace rasolt {
+
+struct ImpostazioniSessione;
 
 // NumeroBarre, DiametroBarre (mm), Copriferro (cm) and AreaArmatura from the designation;
 // the parts missing or out of range take parameters 27 (bars), 28 (diameter), 29 (cover) of
@@ -32,7 +33,7 @@ struct ProfiloAcciaio {
 // Looks the section named by the designation (the text before "*") up and sets Parete.Area
 // (m² when inMetri, else cm²). A name missing from the table gives area and inertias 0 and
 // no error. The session's table is read on first use; a missing Acciaio.dat raises error 53.
-ProfiloAcciaio LeggiSezioneAcciaio(Sessione& sessione, Parete& parete, bool inMetri);
+ProfiloAcciaio LeggiSezioneAcciaio(ImpostazioniSessione& sessione, Parete& parete, bool inMetri);
 ProfiloAcciaio LeggiSezioneAcciaio(const TabellaAcciai& tabella, Parete& parete, bool inMetri);
 
 }  // namespace rasolt

@@ -257,7 +257,7 @@ void Apertura(Sessione& s, Ingresso ingresso, const std::string& nomeDiretto) {
 
 }  // namespace
 
-bool CartellaProgettoAmmessa(const Sessione& s, const std::string& percorso, std::string& sottocartella,
+bool CartellaProgettoAmmessa(const ImpostazioniSessione& s, const std::string& percorso, std::string& sottocartella,
                              std::string& file) {
   const fs::path p = fs::path(percorso).lexically_normal();
   if (!p.is_absolute() || !NomeSemplice(p.filename().string())) return false;

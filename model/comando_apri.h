@@ -6,12 +6,14 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 // The project folder a chosen file lies in: it must lie directly in one of the four project
 // folders of the installation (kCartelleProgetti under PercorsoProgramma) and have a plain file
 // name. On success `sottocartella` is that folder's name and `file` the file's name.
-bool CartellaProgettoAmmessa(const Sessione& s, const std::string& percorso, std::string& sottocartella,
+bool CartellaProgettoAmmessa(const ImpostazioniSessione& s, const std::string& percorso, std::string& sottocartella,
                              std::string& file);
 
 // The open command. Asks to save a modified project, takes the file from the open dialog

@@ -4,6 +4,7 @@
 #include "model/messaggi.h"
 #include "model/opzioni_calcolo.h"
 #include "model/parametri_calcolo.h"
+#include "model/sessione.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -48,7 +49,7 @@ void ApplicaScheda(Sessione& s, const SchedaParametri& scheda) {
 
 }  // namespace
 
-SchedaParametri SchedaDaSessione(const Sessione& s) {
+SchedaParametri SchedaDaSessione(const ProgettoSessione& s) {
   SchedaParametri scheda;
   for (int i = 1; i <= kNumParametriCalcolo; ++i) scheda.Parametri(i) = Testo(s.ParametriCalcolo(i));
   for (int i = 0; i < kNumOpzioniCalcolo; ++i) scheda.Opzioni(i) = s.OpzioniCalcolo(i);

@@ -7,10 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 #include "platform/vettore.h"
 
 namespace rasolt {
+
+class Sessione;
 
 // What the parameter window holds: the texts of the 35 parameter boxes, the 44 options (an
 // option pair stores its first choice, a check box its tick), the initial-state project, and
@@ -24,7 +26,7 @@ struct SchedaParametri {
 };
 
 // The window as it opens: the session's parameters, options and initial-state project.
-SchedaParametri SchedaDaSessione(const Sessione& s);
+SchedaParametri SchedaDaSessione(const ProgettoSessione& s);
 
 // Shows the window modally and leaves in the sheet what the user chose. The desktop program
 // shows its tabs; the batch front end asks through the session's UI services.

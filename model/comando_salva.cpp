@@ -56,7 +56,7 @@ bool NomeRiservato(const std::string& nome) {
 }
 
 // The file lies directly in the projects folder in use.
-bool NellaCartellaProgetti(const Sessione& s, const fs::path& percorso) {
+bool NellaCartellaProgetti(const ImpostazioniSessione& s, const fs::path& percorso) {
   const fs::path cartella = fs::path(SenzaSeparatoreFinale(s.PercorsoProgetti)).lexically_normal();
   return percorso.lexically_normal().parent_path() == cartella;
 }

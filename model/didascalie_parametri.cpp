@@ -2,7 +2,7 @@
 
 #include "model/formattazione.h"
 #include "model/opzioni_calcolo.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
@@ -196,7 +196,7 @@ std::string DidascaliaParametri(std::string_view nome, int elemento) {
   return std::string(c->Didascalia);
 }
 
-std::string EtichettaParametri(const Sessione& s, int k) {
+std::string EtichettaParametri(const ProgettoSessione& s, int k) {
   return EtichettaParametriValori(k, s.ParametriCalcolo, s.CoefficienteCRif, s.CoefficienteCCalc, s.CoefficienteK,
                                   false);
 }

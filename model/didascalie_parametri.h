@@ -13,7 +13,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 
 // One control of the window. Names follow the window: frames "fra...", option-button arrays
 // "opt...", check boxes "chk...", the label array "lblParamCalc", the button "cmdImposta".
@@ -37,7 +37,7 @@ std::string DidascaliaParametri(std::string_view nome, int elemento = -1);
 // The caption of label k of the label array as the window shows it at load for the session's
 // values: the computed labels 8 (C,rif), 13 (C,calc), 21 (K), 68, 69 and 71 (the FRP product's
 // modulus, surface density and strength) from the session, the others from the table.
-std::string EtichettaParametri(const Sessione& s, int k);
+std::string EtichettaParametri(const ProgettoSessione& s, int k);
 // The same for parameters the window holds but the session does not have yet: `parametri`
 // 1..35 with the coefficients derived from them; `modificata` gives label 21 the wording the
 // window uses after an edit ("K = C,calc*..."). Label 24 is the window's own (the directions).

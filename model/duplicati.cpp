@@ -9,7 +9,7 @@
 
 #include "model/indici_piani.h"
 #include "model/riferimenti.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 
 namespace rasolt {
 namespace {
@@ -116,7 +116,7 @@ void TogliSegnati(Vettore<T>& v, const std::vector<bool>& togli) {
 
 }  // namespace
 
-bool EliminaParetiDoppie(Sessione& sessione) {
+bool EliminaParetiDoppie(ProgettoSessione& sessione) {
   Modello& m = sessione.modello;
   PreparaIndiciPareti(m);
   const bool rinumera = sessione.PresenzaStrisce || sessione.PresenzaTravi;
@@ -161,7 +161,7 @@ bool EliminaParetiDoppie(Sessione& sessione) {
   return eliminate;
 }
 
-bool EliminaFondazioniDoppie(Sessione& sessione) {
+bool EliminaFondazioniDoppie(ProgettoSessione& sessione) {
   Modello& m = sessione.modello;
   std::vector<Contorno> contorni;
   for (const Fondazione& f : m.Fondazioni) contorni.push_back(ContornoDi(f));

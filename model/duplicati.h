@@ -4,15 +4,15 @@
 // whatever starting vertex. The first occurrence stays.
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 
 // Floor by floor; each removed wall takes its intervention and reinforcement records with it and
 // the references of that floor's connectors are renumbered (when PresenzaStrisce or
 // PresenzaTravi is set). Returns true, and clears GrigliaParetiValida, when any wall was removed.
 // A model whose floor counts disagree with its walls raises error 9 before anything changes.
-bool EliminaParetiDoppie(Sessione& sessione);
+bool EliminaParetiDoppie(ProgettoSessione& sessione);
 
 // Over all foundations. Returns true, and clears GrigliaFondazioniValida, when any was removed.
-bool EliminaFondazioniDoppie(Sessione& sessione);
+bool EliminaFondazioniDoppie(ProgettoSessione& sessione);
 
 }  // namespace rasolt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/librerie.h"
+#include "model/sessione.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
 #include "platform/file_testo.h"
@@ -37,7 +38,7 @@ bool LeggiFlagRiga(LettoreTesto& f) {
 
 }  // namespace
 
-void LeggiImpostazioni(Sessione& sessione) {
+void LeggiImpostazioni(ImpostazioniSessione& sessione) {
   sessione.MaxSalvataggiAnnulla = -1;
   sessione.MenuGrafici = true;
   sessione.StileMenu = 0;
@@ -93,7 +94,7 @@ void LeggiImpostazioni(Sessione& sessione) {
   }
 }
 
-void ScriviImpostazioni(Sessione& sessione) {
+void ScriviImpostazioni(ImpostazioniSessione& sessione) {
   ScrittoreTesto f(PercorsoInFiles(sessione, kFileImpostazioni), ModoScrittura::Sostituisci);
   f.Voci({kEtichettaAnnulla, sessione.MaxSalvataggiAnnulla});
   f.Voci({kEtichettaMenuGrafici, static_cast<int16_t>(sessione.MenuGrafici ? 1 : 0)});

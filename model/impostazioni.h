@@ -2,9 +2,11 @@
 // The settings file Impostaz.txt and the three files of standard values of the installation:
 // ParamCal.txt (calculation parameters), ParamStp.txt (print options), ParamDis.txt (drawing
 // options), all in the Files folder.
-#include "model/sessione.h"
 
 namespace rasolt {
+
+class Sessione;
+struct ImpostazioniSessione;
 
 inline constexpr const char* kFileImpostazioni = "Impostaz.txt";
 inline constexpr const char* kFileParametriCalcolo = "ParamCal.txt";
@@ -16,11 +18,11 @@ inline constexpr const char* kFileParametriDisegno = "ParamDis.txt";
 // lines after the fourth, label and value, told apart by the label). A missing file gives -1,
 // on, 0, off, no address and 0 workers; a file of three lines leaves quick start off. A damaged
 // file is taken as a missing one, so that the program still starts.
-void LeggiImpostazioni(Sessione& sessione);
+void LeggiImpostazioni(ImpostazioniSessione& sessione);
 // Writes the four settings (the two flags as 1 or 0), the support address when one is set and
 // the expert search's workers when limited, over Impostaz.txt, replacing it only when complete. Raises ErroreRunTime 75 or 76 when the file
 // cannot be written.
-void ScriviImpostazioni(Sessione& sessione);
+void ScriviImpostazioni(ImpostazioniSessione& sessione);
 
 // The readers of the standard values raise the ErroreRunTime of a missing, short or garbled
 // file to the calling command and then leave the session as it was.

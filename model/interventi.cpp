@@ -50,7 +50,7 @@ void PerOgniSolaio(const Modello& m, int k, F&& f) {
 }
 
 // Whether each global proposal is already so in the options or the data (state 2).
-std::array<bool, kNumInterventiGlobali> CondizioniGiaPresenti(const Sessione& s) {
+std::array<bool, kNumInterventiGlobali> CondizioniGiaPresenti(const ProgettoSessione& s) {
   const Modello& m = s.modello;
   const auto opz = [&](int i) { return static_cast<bool>(s.OpzioniCalcolo(i)); };
   bool tuttiRigidi = true;
@@ -146,7 +146,7 @@ void ControllaInterventiPareti(Modello& m) {
   }
 }
 
-void ControllaInterventiGlobali(Sessione& s) {
+void ControllaInterventiGlobali(ProgettoSessione& s) {
   const auto gia = CondizioniGiaPresenti(s);
   auto& stati = s.modello.InterventiGlobali;
   for (int i = 0; i < kNumInterventiGlobali; ++i) {
@@ -160,7 +160,7 @@ void ControllaInterventiGlobali(Sessione& s) {
   if (!ControventiCaAcciaio(s.modello)) stati(5) = InterventoSenzaControventi;
 }
 
-void ConfermaInterventiGlobali(Sessione& s, const std::array<bool, kNumInterventiGlobali>& caselle) {
+void ConfermaInterventiGlobali(ProgettoSessione& s, const std::array<bool, kNumInterventiGlobali>& caselle) {
   auto& stati = s.modello.InterventiGlobali;
   bool cambiati = false;
   for (int i = 0; i < kNumInterventiGlobali; ++i) {

@@ -9,6 +9,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // States of InterventiGlobali(0..10).
@@ -38,12 +40,12 @@ void ControllaInterventiPareti(Modello& m);
 
 // Recomputes the states 2, 3 and 4 of InterventiGlobali from the options and the data; the
 // user's 0 or 1 stays where no such state applies.
-void ControllaInterventiGlobali(Sessione& s);
+void ControllaInterventiGlobali(ProgettoSessione& s);
 
 // The global proposals dialog confirmed with its eleven boxes ticked or not: each proposal
 // still selectable (state 0 or 1) takes its box's value; when a state changes, the project is
 // modified and the expert-system results are out of date.
-void ConfermaInterventiGlobali(Sessione& s, const std::array<bool, kNumInterventiGlobali>& caselle);
+void ConfermaInterventiGlobali(ProgettoSessione& s, const std::array<bool, kNumInterventiGlobali>& caselle);
 
 // Writes <PercorsoServizio>_$Proposte.txt, one line "number,wall,kind,1" per proposal (global
 // ones first, wall 0, kinds 1..11; then wall by wall kinds 1..10), and sets NumProposteGlobali,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "model/sessione.h"
 #include "model/valori_iniziali.h"
 #include "platform/cartelle.h"
 #include "platform/errori.h"
@@ -70,7 +71,7 @@ Vettore<Materiale> LeggiMateriali(LettoreTesto& f, const std::string& percorso, 
 
 }  // namespace
 
-std::string PercorsoInFiles(const Sessione& sessione, std::string_view nome) {
+std::string PercorsoInFiles(const ImpostazioniSessione& sessione, std::string_view nome) {
   if (!NomeSemplice(nome)) throw ErroreRunTime(ErrNumeroFile, std::string(nome));
   std::string trovato = TrovaFileSenzaMaiuscole(sessione.PercorsoFiles, nome);
   return trovato.empty() ? sessione.PercorsoFiles + std::string(nome) : trovato;
@@ -172,7 +173,7 @@ void ScriviTabellaSolai(Sessione& sessione) {
   f.Chiudi();
 }
 
-void LeggiProdottiFRP(Sessione& sessione) {
+void LeggiProdottiFRP(ImpostazioniSessione& sessione) {
   const std::string percorso = PercorsoInFiles(sessione, kFileProdottiFRP);
   LettoreTesto f = LettoreTesto::DaFile(percorso);
   f.LeggiRiga();

@@ -8,10 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/sessione.h"
+#include "model/record.h"
 #include "platform/file_testo.h"
 
 namespace rasolt {
+
+class Sessione;
+struct ImpostazioniSessione;
 
 inline constexpr const char* kTitoloMaterialiNuovi = "TABELLA MATERIALI per EDIFICI NUOVI";
 inline constexpr const char* kTitoloMaterialiEsistenti = "TABELLA MATERIALI per EDIFICI ESISTENTI";
@@ -25,7 +28,7 @@ inline constexpr int kNumMaterialiStandard = 14;
 
 // The path of the file of the Files folder whose name is `nome` in any letter case; the path
 // with `nome` as given when there is none (reading it then fails with error 53).
-std::string PercorsoInFiles(const Sessione& sessione, std::string_view nome);
+std::string PercorsoInFiles(const ImpostazioniSessione& sessione, std::string_view nome);
 
 // One row of a materials table in the layout of the building kind (new: 13 items, existing:
 // 10), or of the slab-type table (9 items), as the project file and the libraries hold them.
@@ -55,6 +58,6 @@ void LeggiTabellaSolai(Sessione& sessione, std::string_view estensione);
 // Writes the slab-type table as Sol.tab.
 void ScriviTabellaSolai(Sessione& sessione);
 // Fills ProdottiFRP from Frp.txt.
-void LeggiProdottiFRP(Sessione& sessione);
+void LeggiProdottiFRP(ImpostazioniSessione& sessione);
 
 }  // namespace rasolt

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "model/sessione.h"
+#include "model/sessione_impostazioni.h"
+#include "model/sessione_progetto.h"
 #include "platform/numeri.h"
 #include "platform/testo.h"
 
@@ -76,13 +77,13 @@ bool TestoNumerico(std::string_view t) {
 
 }  // namespace
 
-LimiteParametro LimiteParametroCalcolo(const Sessione& s, int i) {
+LimiteParametro LimiteParametroCalcolo(const ImpostazioniSessione& s, int i) {
   LimiteParametro l = kLimiti.at(static_cast<std::size_t>(i >= 1 && i <= kNumParametriCalcolo ? i : 0));
   if (i == 30) l.massimo = static_cast<float>(s.ProdottiFRP.Conteggio());
   return l;
 }
 
-std::optional<std::string> ControllaValoreParametro(const Sessione& s, int i, std::string_view testo, float& valore) {
+std::optional<std::string> ControllaValoreParametro(const ImpostazioniSessione& s, int i, std::string_view testo, float& valore) {
   const LimiteParametro l = LimiteParametroCalcolo(s, i);
   const std::string t(Rifila(testo));
   if (!TestoNumerico(t)) return "non è un numero";

@@ -9,7 +9,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ImpostazioniSessione;
 
 struct LimiteParametro {
   float minimo = 0;
@@ -22,12 +22,12 @@ struct LimiteParametro {
 
 // Parameter i (1..35). The maximum of parameter 30, a row of the FRP catalogue, is the number of
 // products of ProdottiFRP.
-LimiteParametro LimiteParametroCalcolo(const Sessione& s, int i);
+LimiteParametro LimiteParametroCalcolo(const ImpostazioniSessione& s, int i);
 
 // Checks the text given for parameter i: a number (not a text read as 0), a whole one where no
 // decimal point can be typed, one a Single can hold, inside the parameter's range. Sets `valore`
 // and gives nullopt when accepted; otherwise the reason, as the end of a sentence that names
 // the parameter ("non è un numero", "deve essere compreso tra 3 e 12", ...).
-std::optional<std::string> ControllaValoreParametro(const Sessione& s, int i, std::string_view testo, float& valore);
+std::optional<std::string> ControllaValoreParametro(const ImpostazioniSessione& s, int i, std::string_view testo, float& valore);
 
 }  // namespace rasolt

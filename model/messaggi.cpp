@@ -1,5 +1,6 @@
 #include "model/messaggi.h"
 
+#include "model/sessione.h"
 #include "platform/file_testo.h"
 #include "platform/numeri.h"
 #include "platform/servizi_ui.h"
@@ -73,13 +74,13 @@ std::string SostituisciTutti(const std::string& testo, const std::string& da, co
 }
 
 // Texts may name the installation's default projects folder; they show the folder in use.
-std::string CorreggiCartellaProgetti(const Sessione& s, const std::string& testo) {
+std::string CorreggiCartellaProgetti(const ImpostazioniSessione& s, const std::string& testo) {
   std::string attuale = s.PercorsoProgetti;
   while (!attuale.empty() && attuale.back() == '/') attuale.pop_back();
   return SostituisciTutti(testo, s.PercorsoProgramma + "/Progetti", attuale);
 }
 
-std::string TitoloPerCodice(const Sessione& s, int16_t codice) {
+std::string TitoloPerCodice(const ProgettoSessione& s, int16_t codice) {
   if (codice == -600 || codice == -160) return kTitoloLettura + s.NomeProgetto;
   if (codice <= -77 && codice >= -79) return kTitoloEsperto;
   return kTitoloAttenzione;

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/sessione.h"
 #include "platform/errori.h"
 
 namespace rasolt {
+
+class Sessione;
 
 inline constexpr const char* kFileMessaggi = "Errori.txt";
 // An analysis stopped at a stage not built yet; TestoMessaggio names the stage.

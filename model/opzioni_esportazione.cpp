@@ -1,7 +1,7 @@
 #include "model/opzioni_esportazione.h"
 
 #include "model/opzioni_calcolo.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 
 namespace rasolt {
 
@@ -14,7 +14,7 @@ void InizializzaParametriEsportazione(Vettore<int16_t>& opzioni, float& distanza
   distanza = kDistanzaUnificazioneNodi;
 }
 
-void InizializzaParametriEsportazione(Sessione& sessione) {
+void InizializzaParametriEsportazione(ProgettoSessione& sessione) {
   InizializzaParametriEsportazione(sessione.OpzioniEsportazione, sessione.DistanzaUnificazioneNodi,
                                    sessione.ParametriCalcolo(kParametroGradoSismicita));
 }

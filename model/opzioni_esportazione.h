@@ -7,7 +7,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 
 inline constexpr int kNumOpzioniEsportazione = 11;
 inline constexpr float kDistanzaUnificazioneNodi = 10;  // mm
@@ -16,6 +16,6 @@ inline constexpr float kDistanzaUnificazioneNodi = 10;  // mm
 // parameter 4) up to 6, 2 up to 9, else 1; (3) -1; (4) 0; (5) to (11) -1; the distance 10 mm.
 void InizializzaParametriEsportazione(Vettore<int16_t>& opzioni, float& distanza, float gradoSismicita);
 // The same into the session, with its calculation parameter 4.
-void InizializzaParametriEsportazione(Sessione& sessione);
+void InizializzaParametriEsportazione(ProgettoSessione& sessione);
 
 }  // namespace rasolt

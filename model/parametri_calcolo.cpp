@@ -89,7 +89,7 @@ bool ScriviParametriCalcolo(Sessione& s) {
   }
 }
 
-void CalcolaCoefficientiSismici(Sessione& s) {
+void CalcolaCoefficientiSismici(ProgettoSessione& s) {
   const CoefficientiSismici c = DerivaCoefficienti(s.ParametriCalcolo);
   s.CoefficienteCRif = c.CRif;
   s.CoefficienteCCalc = c.CCalc;

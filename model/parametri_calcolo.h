@@ -10,6 +10,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 inline constexpr int kRighePc = 81;
@@ -35,7 +37,7 @@ void ControllaParametriCalcolo(const Modello& m, const Vettore<float>& parametri
 
 // C,rif = (S - 2) / 100, C,calc = C,rif · C,Sic, K = C,calc · R · ε · β1 · β2 · I, from
 // parameters 4 to 10, as Singles; error 6 when a product leaves the Single range.
-void CalcolaCoefficientiSismici(Sessione& s);
+void CalcolaCoefficientiSismici(ProgettoSessione& s);
 // The same three from parameters not (yet) in the session, as the parameter window shows them.
 struct CoefficientiSismici {
   float CRif = 0;

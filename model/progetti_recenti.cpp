@@ -13,7 +13,7 @@ namespace {
 // The list file is a handful of short lines; anything larger is not ours.
 constexpr std::size_t kLimiteFile = 64u << 10;
 
-std::string PercorsoLista(const Sessione& s) { return s.PercorsoFiles + kFileProgettiRecenti; }
+std::string PercorsoLista(const ImpostazioniSessione& s) { return s.PercorsoFiles + kFileProgettiRecenti; }
 
 // The first item of a line: a quoted text (which may hold a comma), or the text up to the first
 // comma, without the blanks around it.
@@ -29,7 +29,7 @@ std::string PrimaVoce(const std::string& riga) {
   return voce;
 }
 
-bool GiaElencato(const Sessione& s, const std::string& nome) {
+bool GiaElencato(const ImpostazioniSessione& s, const std::string& nome) {
   for (const std::string& n : s.ProgettiRecenti)
     if (n == nome) return true;
   return false;
@@ -37,7 +37,7 @@ bool GiaElencato(const Sessione& s, const std::string& nome) {
 
 }  // namespace
 
-void LeggiProgettiRecenti(Sessione& s) {
+void LeggiProgettiRecenti(ImpostazioniSessione& s) {
   s.ProgettiRecenti.Svuota();
   if (!EsisteFile(PercorsoLista(s))) return;
   try {
@@ -54,7 +54,7 @@ void LeggiProgettiRecenti(Sessione& s) {
   }
 }
 
-void ScriviProgettiRecenti(Sessione& s) {
+void ScriviProgettiRecenti(ImpostazioniSessione& s) {
   if (s.ProgettiRecenti.Vuoto()) return;
   ScrittoreTesto f(PercorsoLista(s));
   int righe = 0;
@@ -76,7 +76,7 @@ void AggiornaRecentFileList(Sessione& s) {
   if (s.ProgettiRecenti.Conteggio() > kMaxProgettiRecenti) s.ProgettiRecenti.RidimensionaMantieni(kMaxProgettiRecenti);
 }
 
-void PortaInCimaRecente(Sessione& s, int indice) {
+void PortaInCimaRecente(ImpostazioniSessione& s, int indice) {
   std::string nome = s.ProgettiRecenti(indice);
   s.ProgettiRecenti.Rimuovi(indice);
   s.ProgettiRecenti.Inserisci(1, std::move(nome));

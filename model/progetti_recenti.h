@@ -6,6 +6,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 inline constexpr const char* kFileProgettiRecenti = "Progetti.rfl";
@@ -14,11 +16,11 @@ inline constexpr int kMaxProgettiRecenti = 4;
 // Reads Progetti.rfl into ProgettiRecenti: each line's first item is a name; empty lines, names
 // that are not plain file names, repeated names and names whose <PercorsoProgetti><name>.rsl
 // does not exist are skipped, up to four names. A missing or unreadable file gives an empty list.
-void LeggiProgettiRecenti(Sessione& s);
+void LeggiProgettiRecenti(ImpostazioniSessione& s);
 
 // Writes the list over Progetti.rfl, padded with empty lines to four. With an empty list the
 // file is left as it is. Raises the writer's ErroreRunTime when the file cannot be written.
-void ScriviProgettiRecenti(Sessione& s);
+void ScriviProgettiRecenti(ImpostazioniSessione& s);
 
 // Puts NomeProgetto at the top of the list, dropping the oldest name beyond four. A name already
 // listed (same spelling) keeps its place; the unnamed project is never listed.
@@ -26,6 +28,6 @@ void AggiornaRecentFileList(Sessione& s);
 
 // Moves entry `indice` (1 to the number of entries) to the top, the entries above it moving
 // down by one.
-void PortaInCimaRecente(Sessione& s, int indice);
+void PortaInCimaRecente(ImpostazioniSessione& s, int indice);
 
 }  // namespace rasolt

@@ -154,7 +154,7 @@ void SalvaDopoModifiche(Sessione& s) {
   ArchiviaProgetto(s);
 }
 
-bool LeggiVersioneWindows(Sessione& s) {
+bool LeggiVersioneWindows(ProgettoSessione& s) {
   struct utsname u {};
   if (::uname(&u) != 0) return false;
   InfoSistema& os = s.DatiSistemaOperativo;

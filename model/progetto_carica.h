@@ -4,6 +4,8 @@
 // system description written into the project file's header.
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // Loads the project NomeProgetto (its file, or for the unnamed project the template of its
@@ -32,6 +34,6 @@ void SalvaDopoModifiche(Sessione& s);
 // Fills DatiSistemaOperativo with this system's description for the project file's header: the
 // kernel's name ("Linux"), its release, its version text and "modalità normale". False, with the
 // description unchanged, when the system cannot be queried.
-bool LeggiVersioneWindows(Sessione& s);
+bool LeggiVersioneWindows(ProgettoSessione& s);
 
 }  // namespace rasolt

@@ -156,7 +156,7 @@ void LeggiTestaParete(LettoreTesto& f, Parete& p) {
   p.Materiale = f.LeggiIntero();
 }
 
-void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione) {
+void LeggiElemento(ImpostazioniSessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione) {
   LettoreTesto& f = file.Lettore();
   // A wall without material keeps the values stored with it: the materials table in memory
   // belongs to another project.

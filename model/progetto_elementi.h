@@ -9,7 +9,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ImpostazioniSessione;
 class ScrittoreTesto;
 class FileProgetto;
 class LettoreTesto;
@@ -25,7 +25,7 @@ void ScriviElemento(ScrittoreTesto& w, const Fondazione& f, std::optional<int16_
 // new building or of an existing one. The wall gets its kind from its code, is drawn and not
 // selected, and has its calculation height. Fields the layout does not carry keep their values.
 // Counts are checked against what the file still holds; errors as the item reader raises them.
-void LeggiElemento(Sessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione);
+void LeggiElemento(ImpostazioniSessione& s, FileProgetto& file, Parete& p, bool nuovo, int32_t versione);
 // A foundation's items after its number (before 430 without its code, before 400 the rectangle
 // only).
 void LeggiElemento(FileProgetto& file, Fondazione& f, int32_t versione);

@@ -97,7 +97,7 @@ std::string DataArchiviazioneDaFile(const std::string& percorso) {
   return "( " + data + "  - " + ora + " )";
 }
 
-StatoProgetto StatoSenzaModello(const Sessione& s) {
+StatoProgetto StatoSenzaModello(const ProgettoSessione& s) {
   StatoProgetto st;
   st.Disegno = s.Disegno;
   st.OpzioniStampa = s.OpzioniStampa;
@@ -116,7 +116,7 @@ StatoProgetto StatoSenzaModello(const Sessione& s) {
   return st;
 }
 
-void ScambiaStato(Sessione& s, StatoProgetto& st) {
+void ScambiaStato(ProgettoSessione& s, StatoProgetto& st) {
   using std::swap;
   swap(s.modello, st.modello);
   swap(s.Disegno, st.Disegno);
@@ -171,18 +171,18 @@ void MemoriaEsauritaLettura(Sessione& s, const std::string& percorso) {
   s.TestoMessaggio = TestoErroreRunTime(ErroreRunTime(ErrMemoria).NelFile(percorso, 0));
 }
 
-void ControllaNomeProgetto(const Sessione& s) {
+void ControllaNomeProgetto(const ProgettoSessione& s) {
   if (!NomeSemplice(s.NomeProgetto)) throw ErroreRunTime(ErrNumeroFile, s.NomeProgetto);
 }
 
-void PareteDaRettangolo(Sessione& s, Parete& p) {
+void PareteDaRettangolo(ImpostazioniSessione& s, Parete& p) {
   AggiornaGeometriaParete(p, true, false, s.HCalcoloAutomatica);
   if (p.CodiceTipologia == TipoPilastroAcciaio) LeggiSezioneAcciaio(s, p, true);
   if (p.CodiceTipologia == TipoTrave) p.PesoSpecifico = PesoTraveAlMetro(p, p.PesoSpecifico);
 }
 
-bool ProgettoAnonimo(const Sessione& s) { return UgualiSenzaMaiuscole(s.NomeProgetto, NomeAnonimo); }
+bool ProgettoAnonimo(const ProgettoSessione& s) { return UgualiSenzaMaiuscole(s.NomeProgetto, NomeAnonimo); }
 
-bool ProgettoIstantanea(const Sessione& s) { return !s.NomeProgetto.empty() && s.NomeProgetto.front() == '$'; }
+bool ProgettoIstantanea(const ProgettoSessione& s) { return !s.NomeProgetto.empty() && s.NomeProgetto.front() == '$'; }
 
 }  // namespace rasolt

@@ -19,6 +19,9 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+struct ImpostazioniSessione;
+
 class Sessione;
 
 inline constexpr const char* kEtichettaDataArchiviazione = "Data e Ora di archiviazione: ";
@@ -113,10 +116,10 @@ struct StatoProgetto {
 };
 
 // The session's state with an empty model in place of its own, ready to be filled by a reader.
-StatoProgetto StatoSenzaModello(const Sessione& s);
+StatoProgetto StatoSenzaModello(const ProgettoSessione& s);
 // Exchanges every part of the state with the session's: once to put a state read in, once more
 // to put the previous one back.
-void ScambiaStato(Sessione& s, StatoProgetto& stato);
+void ScambiaStato(ProgettoSessione& s, StatoProgetto& stato);
 
 // What a reader of the project file at `percorso` leaves for the error `e` met in its section
 // `sezione` (at line `riga`, when the error does not give its own): a damaged file is -158 with
@@ -134,15 +137,15 @@ void ErroreInattesoLettura(Sessione& s, const std::string& percorso, const std::
 void MemoriaEsauritaLettura(Sessione& s, const std::string& percorso);
 
 // The project's name leads to its files: error 52 unless it is a plain name.
-void ControllaNomeProgetto(const Sessione& s);
+void ControllaNomeProgetto(const ProgettoSessione& s);
 // True for the unnamed project ("Anonimo" in any letter case).
-bool ProgettoAnonimo(const Sessione& s);
+bool ProgettoAnonimo(const ProgettoSessione& s);
 
 // A wall of a file that holds its rectangle only (the oldest layouts): the polygon comes from the
 // rectangle, a steel column looks its section up and a beam turns its unit weight into a weight
 // per metre.
-void PareteDaRettangolo(Sessione& s, Parete& p);
+void PareteDaRettangolo(ImpostazioniSessione& s, Parete& p);
 // True for an undo snapshot ("$" and its number).
-bool ProgettoIstantanea(const Sessione& s);
+bool ProgettoIstantanea(const ProgettoSessione& s);
 
 }  // namespace rasolt

@@ -72,7 +72,7 @@ void ScriviBloccoParametri(ScrittoreTesto& f, const BloccoParametri& b) {
     f.Voci({static_cast<int16_t>(i), static_cast<int16_t>(b.Opzioni(i) ? -1 : 0)});
 }
 
-BloccoParametri BloccoDaSessione(const Sessione& s) {
+BloccoParametri BloccoDaSessione(const ProgettoSessione& s) {
   BloccoParametri b;
   b.Parametri = s.ParametriCalcolo;
   b.Nome = s.NomeStatoAttuale;

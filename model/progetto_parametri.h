@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 #include "platform/file_testo.h"
 #include "platform/vettore.h"
 
@@ -35,6 +35,6 @@ BloccoParametri LeggiBloccoParametri(LettoreTesto& f, int32_t versione);
 void ScriviBloccoParametri(ScrittoreTesto& f, const BloccoParametri& blocco);
 
 // The block of the session's parameters, name and options.
-BloccoParametri BloccoDaSessione(const Sessione& s);
+BloccoParametri BloccoDaSessione(const ProgettoSessione& s);
 
 }  // namespace rasolt

@@ -40,7 +40,7 @@ std::string TestoSchema(char schema) {
 
 // The parameter block from the parameter file at `percorso`, or from the session when that file
 // is missing or cannot be read whole.
-BloccoParametri BloccoDaFile(const Sessione& s, const std::string& percorso) {
+BloccoParametri BloccoDaFile(const ProgettoSessione& s, const std::string& percorso) {
   try {
     LettoreTesto f = LettoreTesto::DaFile(percorso, 1u << 20);
     return LeggiBloccoParametri(f, VersioneCorrente);
@@ -49,7 +49,7 @@ BloccoParametri BloccoDaFile(const Sessione& s, const std::string& percorso) {
   }
 }
 
-void ScriviIntestazione(ScrittoreTesto& w, Sessione& s, const std::string& timbro) {
+void ScriviIntestazione(ScrittoreTesto& w, ProgettoSessione& s, const std::string& timbro) {
   w.Riga(kEtichettaDataArchiviazione + timbro);
   w.Riga(kEtichettaVersione + std::to_string(VersioneCorrente));
   w.Riga();
@@ -114,7 +114,7 @@ void ScriviTabelle(ScrittoreTesto& w, const Modello& m) {
   for (int i = 1; i <= m.NumTipiSolaio(); ++i) ScriviRigaTipoSolaio(w, i, m.TipiSolaio(i));
 }
 
-void ScriviOpzioni(ScrittoreTesto& w, const Sessione& s) {
+void ScriviOpzioni(ScrittoreTesto& w, const ProgettoSessione& s) {
   const OpzioniDisegnoProgetto& d = s.Disegno;
   w.Riga(kTitoloDisegno);
   for (int k = 0; k < kNumOpzioniDisegno; ++k) w.Voci({Intero(k), d.OpzioniDisegno(k)});
@@ -157,7 +157,7 @@ void ScriviInterventi(ScrittoreTesto& w, const Modello& m) {
   }
 }
 
-void ScriviEsportazione(ScrittoreTesto& w, const Sessione& s) {
+void ScriviEsportazione(ScrittoreTesto& w, const ProgettoSessione& s) {
   w.Riga(kTitoloEsportazione);
   const Vettore<int16_t>& o = s.OpzioniEsportazione;
   for (int riga = 1; riga <= 12; ++riga) {

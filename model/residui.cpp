@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/comando_comune.h"
-#include "model/sessione.h"
+#include "model/sessione_impostazioni.h"
 #include "platform/cartelle.h"
 
 namespace rasolt {
@@ -43,7 +43,7 @@ bool NomeResiduo(std::string_view nome) {
          IniziaPer(nome, std::string(kNomeEsperto) + ".");
 }
 
-void CancellazioneIniziale(Sessione& s) {
+void CancellazioneIniziale(ImpostazioniSessione& s) {
   std::error_code e;
   const fs::path servizio(SenzaSeparatoreFinale(s.PercorsoServizio));
   std::vector<fs::path> cartelle;

@@ -9,7 +9,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ImpostazioniSessione;
 
 // A file name that only a temporary file of a projects folder bears: a name ending in ".~tmp"
 // (a file being put in place), ".~z01" (a member of an archive being restored) or ".x01" (the
@@ -20,7 +20,7 @@ bool NomeResiduo(std::string_view nome);
 // every folder in it is emptied of its files and removed (a folder that still holds a folder
 // stays), but for the expert system's working folders, removed whole; in each of the
 // installation's project folders the leftovers (NomeResiduo) are deleted. Errors are ignored.
-void CancellazioneIniziale(Sessione& s);
+void CancellazioneIniziale(ImpostazioniSessione& s);
 
 // Opening project `nome` of `cartella` (a folder path ending in "/"): the temporary files its own
 // saves and archives left there ("<nome>.<...>.~tmp", "<nome>.<...>.~z01", "<nome>.x01") are

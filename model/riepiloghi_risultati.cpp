@@ -27,7 +27,7 @@ struct Riepilogo {
   Vettore0<Vettore0<float>> x1, y1, x2, y2;
 };
 
-Riepilogo CopiaDi(const Sessione& s) {
+Riepilogo CopiaDi(const ProgettoSessione& s) {
   return {s.VerificheAttive, s.VerificheEseguite, s.CoefficientiMinimi,
           s.CoeffXComb1,     s.CoeffYComb1,       s.CoeffXComb2,        s.CoeffYComb2};
 }
@@ -46,7 +46,7 @@ Riepilogo RiepilogoVuoto(int n) {
   return r;
 }
 
-void Applica(Sessione& s, Riepilogo&& r) {
+void Applica(ProgettoSessione& s, Riepilogo&& r) {
   s.VerificheAttive = std::move(r.attive);
   s.VerificheEseguite = std::move(r.eseguite);
   s.CoefficientiMinimi = std::move(r.minimi);
@@ -56,9 +56,9 @@ void Applica(Sessione& s, Riepilogo&& r) {
   s.CoeffYComb2 = std::move(r.y2);
 }
 
-int NumeroPiani(const Sessione& s) { return std::max<int>(s.modello.NumPiani(), 0); }
+int NumeroPiani(const ProgettoSessione& s) { return std::max<int>(s.modello.NumPiani(), 0); }
 
-void ScriviBlocchi(const Sessione& s, ScrittoreGruppo& g, int da, int a) {
+void ScriviBlocchi(const ProgettoSessione& s, ScrittoreGruppo& g, int da, int a) {
   const int n = NumeroPiani(s);
   for (int c = da; c <= a; ++c) {
     g.Intero(c).Flag(s.VerificheEseguite(c)).Doppio(ArrotondaCoefficiente(s.CoefficientiMinimi(c))).FineRiga();
@@ -98,7 +98,7 @@ CodaSismica LeggiCoda(LettoreTesto& f) {
   return c;
 }
 
-void ApplicaCoda(Sessione& s, const CodaSismica& c, bool conParametro5) {
+void ApplicaCoda(ProgettoSessione& s, const CodaSismica& c, bool conParametro5) {
   s.CondizioniRegolarita = c.regolarita;
   s.CoefficienteCRif = c.cRif;
   if (conParametro5) s.ParametriCalcolo(kParametroCSic) = c.cSic;
@@ -116,14 +116,14 @@ struct DerivatiPiano {
   float dimensioneMax = 0, dimensioneMin = 0;
 };
 
-void ScriviDerivatiStatica(const Sessione& s, ScrittoreGruppo& g) {
+void ScriviDerivatiStatica(const ProgettoSessione& s, ScrittoreGruppo& g) {
   for (int k = 0; k <= NumeroPiani(s); ++k) {
     const Piano& p = s.modello.Piani(k);
     g.Intero(k).Lungo(p.CaricoGDef).Lungo(p.CaricoQDef).Singolo(p.DimensioneMaxDef).Singolo(p.DimensioneMinDef).FineRiga();
   }
 }
 
-void ScriviDerivatiSismica(const Sessione& s, ScrittoreGruppo& g) {
+void ScriviDerivatiSismica(const ProgettoSessione& s, ScrittoreGruppo& g) {
   for (int k = 1; k <= NumeroPiani(s); ++k) g.Intero(k).Lungo(s.modello.Piani(k).ForzaSismicaDef).FineRiga();
 }
 
@@ -148,7 +148,7 @@ std::vector<DerivatiPiano> LeggiDerivati(LettoreTesto& f, int n, int da, bool st
   return v;
 }
 
-void ApplicaDerivati(Sessione& s, const std::vector<DerivatiPiano>& v, int da, bool statica) {
+void ApplicaDerivati(ProgettoSessione& s, const std::vector<DerivatiPiano>& v, int da, bool statica) {
   for (std::size_t i = 0; i < v.size(); ++i) {
     Piano& p = s.modello.Piani(da + static_cast<int>(i));
     if (statica) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/indici_piani.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 #include "model/valori_iniziali.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
@@ -118,7 +118,7 @@ void RinumeraRiferimentiPiano(Modello& modello, int piano, int indice, int spost
   RinumeraRiferimentiPareti(ParetiDelPiano(modello, piano), indice - prima + 1, spostamento);
 }
 
-void RinumeraRiferimenti(Sessione& sessione, int indice, int spostamento) {
+void RinumeraRiferimenti(ProgettoSessione& sessione, int indice, int spostamento) {
   if (!sessione.PresenzaStrisce && !sessione.PresenzaTravi) return;
   RinumeraRiferimentiPiano(sessione.modello, sessione.PianoPareti, indice, spostamento);
 }

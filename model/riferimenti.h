@@ -12,6 +12,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The two wall numbers of a connector code: "S3/5" gives 3 and 5, "T7" 7 and 0. Numbers are
@@ -29,7 +31,7 @@ std::string ComponiCodiceConnettore(int16_t tipo, int16_t primo, int16_t secondo
 // the connector's alignment, is itself a connector or is not a wall of the floor. Does nothing
 // unless PresenzaStrisce or PresenzaTravi is set. An insertion is therefore described by the index
 // of the wall before the inserted ones.
-void RinumeraRiferimenti(Sessione& sessione, int indice, int spostamento);
+void RinumeraRiferimenti(ProgettoSessione& sessione, int indice, int spostamento);
 // The same on floor `piano`, without the gate.
 void RinumeraRiferimentiPiano(Modello& modello, int piano, int indice, int spostamento);
 // The same on a floor given as its walls in order (wall number k is pareti[k - 1]), `posizione`

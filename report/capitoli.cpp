@@ -1,6 +1,7 @@
+#include "model/sessione.h"
 #include "report/capitoli.h"
 
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 #include "report/capitoli/capitoli_dati.h"
 #include "report/capitoli/capitoli_sismica.h"
 #include "report/capitoli/capitoli_statica.h"
@@ -128,7 +129,7 @@ const TabellaCapitoli& ScrittoriCapitoli() {
 
 std::string DidascaliaCasella(int n) { return n >= 0 && n < kNumCapitoli ? kDidascalie[n] : ""; }
 
-std::string DidascaliaCapitolo(const Sessione& s, int n) {
+std::string DidascaliaCapitolo(const ProgettoSessione& s, int n) {
   if (n == 45 || n == 46)
     return (s.modello.Edificio.PannelliPortanti ? "C.a. / Acciaio: " : "Muratura Armata: ") + DidascaliaCasella(n);
   return DidascaliaCasella(n);

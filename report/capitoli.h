@@ -9,7 +9,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 class RelazioneRtf;
 
 inline constexpr int kNumCapitoli = 47;  // OpzioniStampa(0..46)
@@ -30,7 +30,7 @@ const TabellaCapitoli& ScrittoriCapitoli();
 std::string DidascaliaCasella(int n);
 // The caption the driver shows while chapter n is written: chapters 45 and 46 are preceded by
 // "C.a. / Acciaio: " in a building of reinforced-concrete panels, else by "Muratura Armata: ".
-std::string DidascaliaCapitolo(const Sessione& s, int n);
+std::string DidascaliaCapitolo(const ProgettoSessione& s, int n);
 
 // Chapters that write text into the report (not the heads 0, 4, 10, 23, nor the switches 3 and
 // 38, nor 16 and 27).

@@ -127,7 +127,7 @@ std::string CelleCombinazione(const ParoleRtf& P, SegnoElemento segno, std::stri
   return "  " + Evidenziato(P, colore, marca) + " |" + " " + Evidenziato(P, colore, numero) + " |";
 }
 
-std::string ColoreTitolo(const Sessione& s, int verifica) {
+std::string ColoreTitolo(const ProgettoSessione& s, int verifica) {
   return s.VerificheEseguite(verifica) ? std::string() : ImpostaParoleRtf().Colore6;
 }
 
@@ -174,7 +174,7 @@ int FondazioneDelPalo(const Modello& m, const Fondazione& palo) {
   return n >= 1 && n <= m.NumFondazioni() ? static_cast<int>(n) : 0;
 }
 
-std::vector<int> PianiMuraturaVerifica(const Sessione& s, int verifica) {
+std::vector<int> PianiMuraturaVerifica(const ProgettoSessione& s, int verifica) {
   std::vector<int> piani;
   for (int k : PianiMuratura(s.modello))
     if (k <= s.VerificheAttive.Fine() && s.VerificheAttive(k)(verifica)) piani.push_back(k);

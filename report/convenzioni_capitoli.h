@@ -16,6 +16,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 struct Modello;
 
@@ -100,7 +102,7 @@ std::string CelleCombinazione(const ParoleRtf& P, SegnoElemento segno, std::stri
 
 // The colour word of a chapter's titles: \cf6 when check c is not satisfied by the whole
 // building (VerificheEseguite is not set), else empty.
-std::string ColoreTitolo(const Sessione& s, int verifica);
+std::string ColoreTitolo(const ProgettoSessione& s, int verifica);
 
 // The check a result chapter belongs to (15 and 17 to 22: chapter - 14; 26, 28: chapter - 17;
 // 30 to 37: chapter - 18; 39 to 43: chapter - 19; 45, 46: chapter - 20), or 0.
@@ -127,6 +129,6 @@ int FondazioneDelPalo(const Modello& m, const Fondazione& palo);
 
 // Masonry floors where check c applies (VerificheAttive of the floor): the floors of the
 // in-plane seismic chapters.
-std::vector<int> PianiMuraturaVerifica(const Sessione& s, int verifica);
+std::vector<int> PianiMuraturaVerifica(const ProgettoSessione& s, int verifica);
 
 }  // namespace rasolt

@@ -67,7 +67,7 @@ int SchedaCasella(int n) { return n <= 3 ? 0 : n <= 9 ? 1 : n <= 22 ? 2 : 3; }
 
 int TestaCasella(int n) { return kTesteStampa[SchedaCasella(n)]; }
 
-SchedaStampa PreparaSchedaStampa(Sessione& s) {
+SchedaStampa PreparaSchedaStampa(ProgettoSessione& s) {
   const bool statica = !s.RisultatiStaticaNonValidi;
   const bool sismica = !s.RisultatiSismicaNonValidi;
   const auto attiva = [&s](int c) { return VerificaAttiva(s, c); };
@@ -130,7 +130,7 @@ SchedaStampa PreparaSchedaStampa(Sessione& s) {
   return k;
 }
 
-void CliccaCasella(Sessione& s, const SchedaStampa& scheda, int n) {
+void CliccaCasella(ProgettoSessione& s, const SchedaStampa& scheda, int n) {
   if (TestaCasella(n) != n) return;
   const int ultima = n == 0 ? 3 : n == 4 ? 9 : n == 10 ? 22 : 46;
   Vettore0<bool>& spunte = s.CaselleStampa;

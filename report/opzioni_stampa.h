@@ -11,6 +11,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 inline constexpr int kNumEtichetteStampa = 11;  // the group labels lblStamp(0..10)
@@ -38,11 +40,11 @@ int TestaCasella(int n);
 
 // The window as it opens: boxes enabled by result validity and by the checks that apply to the
 // building, ticked as their flags; a disabled box is unticked and its flag cleared.
-SchedaStampa PreparaSchedaStampa(Sessione& s);
+SchedaStampa PreparaSchedaStampa(ProgettoSessione& s);
 
 // A click on box n: a group head gives its tick to every enabled box of its group; other boxes
 // change nothing more.
-void CliccaCasella(Sessione& s, const SchedaStampa& scheda, int n);
+void CliccaCasella(ProgettoSessione& s, const SchedaStampa& scheda, int n);
 
 // Shows the window modally and leaves in the session's boxes and in the sheet what the user
 // chose. The desktop program shows its tabs; the batch front end asks through the UI services.

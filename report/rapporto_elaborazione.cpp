@@ -29,7 +29,7 @@ bool In(int i, std::initializer_list<int> valori) {
   return false;
 }
 
-bool Attiva(const Sessione& s, int i) { return VerificaAttiva(s, i); }
+bool Attiva(const ProgettoSessione& s, int i) { return VerificaAttiva(s, i); }
 
 void Colori(EtichettaRapporto& e, int16_t sfondo, int16_t testo) {
   e.Sfondo = sfondo;
@@ -61,7 +61,7 @@ float Quoziente(float m, float riferimento) {
   return QuozienteSingoli(m, riferimento);
 }
 
-std::string CellaCoefficiente(const Sessione& s, int16_t modo, float m) {
+std::string CellaCoefficiente(const ProgettoSessione& s, int16_t modo, float m) {
   const bool statoAttuale = s.OpzioniCalcolo(kOpzioneStatoAttuale);
   switch (modo) {
     case 2: return Rapporto(Quoziente(m, s.CoefficienteCCalc));
@@ -90,7 +90,7 @@ std::string Confronto(float a, float b, EtichettaRapporto& e, const char* maggio
 
 std::string Verifica(bool soddisfatta) { return soddisfatta ? "Soddisfatta" : "NON Soddisfatta"; }
 
-std::string Semplificato(const Sessione& s, int c) {
+std::string Semplificato(const ProgettoSessione& s, int c) {
   return Attiva(s, c) ? Verifica(s.VerificheEseguite(c)) : "non eseguita";
 }
 

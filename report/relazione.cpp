@@ -171,7 +171,7 @@ void ScriviRelazione(Sessione& s, bool silenziosa, const TabellaCapitoli& scritt
   ScriviRelazioneCon(s, silenziosa, scrittori, av);
 }
 
-bool CapitoloSilenzioso(const Sessione& s, int i) {
+bool CapitoloSilenzioso(const ProgettoSessione& s, int i) {
   const bool statica = !s.RisultatiStaticaNonValidi;
   const bool sismica = !s.RisultatiSismicaNonValidi;
   if (i == 6) return true;

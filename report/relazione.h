@@ -12,6 +12,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The status-bar text of an interrupted report.
@@ -30,6 +32,6 @@ void ScriviCapitoliRelazione(Sessione& s, int ultimo, const TabellaCapitoli& scr
 
 // Chapter i has a per-chapter file to write now: the data of the walls always, the result
 // chapters when their results are valid and their check applies to the building.
-bool CapitoloSilenzioso(const Sessione& s, int i);
+bool CapitoloSilenzioso(const ProgettoSessione& s, int i);
 
 }  // namespace rasolt

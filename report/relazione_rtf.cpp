@@ -273,7 +273,7 @@ std::string FormattaSegno(bool flag, int larghezza) {
          std::string(static_cast<std::size_t>(dopo > 0 ? dopo : 0), ' ');
 }
 
-std::string FormattaParametro(const Sessione& s, int i) {
+std::string FormattaParametro(const ProgettoSessione& s, int i) {
   const char* maschera = "0";
   if (i == 1 || (i >= 5 && i <= 11) || (i >= 17 && i <= 22) || (i >= 24 && i <= 26) || i == 35) maschera = "0.00";
   else if (i == 16 || i == 29) maschera = "0.0";

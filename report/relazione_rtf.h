@@ -19,6 +19,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The extension of the report files, part of the prompts, titles and file names.
@@ -125,7 +127,7 @@ std::string FormattaSegno(bool flag, int larghezza);
 
 // Calculation parameter i (1..35) in the mask of its index ("0.00", "0.0", "0.000" or "0")
 // and one blank.
-std::string FormattaParametro(const Sessione& s, int i);
+std::string FormattaParametro(const ProgettoSessione& s, int i);
 
 // Reads the displacement block of combination `combinazione` (5 or 6) and direction `direzione`
 // ("X" or "Y") of group `codice`, floor `piano`, into SpostamentiPiano(piano) and the

@@ -26,7 +26,7 @@ std::string Piano2(int piano) {
   return n.size() < 2 ? " " + n : n;
 }
 
-void ScriviPiano(RelazioneRtf& r, const Sessione& s, int piano) {
+void ScriviPiano(RelazioneRtf& r, const ProgettoSessione& s, int piano) {
   const ParoleRtf& P = r.P;
   struct Colonna {
     const Vettore0<Vettore0<float>>& tabella;

@@ -42,10 +42,10 @@ void Passo(F&& f) {
   }
 }
 
-std::string CartellaProgettiInstallazione(const Sessione& s) { return PercorsiDi(s.PercorsoProgramma).PercorsoProgetti; }
+std::string CartellaProgettiInstallazione(const ImpostazioniSessione& s) { return PercorsiDi(s.PercorsoProgramma).PercorsoProgetti; }
 
 // The first line of the start-project file, or "" when there is none.
-std::string LeggiProgettoAvvio(const Sessione& s) {
+std::string LeggiProgettoAvvio(const ImpostazioniSessione& s) {
   const std::string file = s.PercorsoFiles + kFileProgettoAvvio;
   if (!EsisteFile(file)) return {};
   try {

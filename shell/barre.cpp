@@ -234,7 +234,7 @@ void AggiornaBarraVisualizzazione1(const StatoDisegno& d, const BarreStrumenti& 
   Premi(a, b, 28, d.MostraSchemaTelaio);
 }
 
-void AggiornaBarraVisualizzazione2(const Sessione& s, const StatoDisegno& d, const BarreStrumenti& b, AspettoBarre& a) {
+void AggiornaBarraVisualizzazione2(const ProgettoSessione& s, const StatoDisegno& d, const BarreStrumenti& b, AspettoBarre& a) {
   if (!b.Impostazioni.BarreVisibili[BarraVisualizzazione2]) return;
   for (const auto& [p, opzione] : kOpzioniVisualizzazione2)
     Premi(a, BarraVisualizzazione2, p, s.Disegno.OpzioniDisegno(opzione));
@@ -242,7 +242,7 @@ void AggiornaBarraVisualizzazione2(const Sessione& s, const StatoDisegno& d, con
   Premi(a, BarraVisualizzazione2, 26, d.Prospettiva3D != 0);
 }
 
-void AggiornaBarraElaborazioni(const Sessione& s, const BarreStrumenti& b, AspettoBarre& a) {
+void AggiornaBarraElaborazioni(const ProgettoSessione& s, const BarreStrumenti& b, AspettoBarre& a) {
   if (!b.Impostazioni.BarreVisibili[BarraElaborazioni]) return;
   for (const auto& [p, opzione] : kOpzioniElaborazioni) Premi(a, BarraElaborazioni, p, s.Disegno.OpzioniDisegno(opzione));
   for (int i = 0; i <= 5; ++i) Premi(a, BarraElaborazioni, 15 + i, s.Disegno.OpzioniRappresentazione(i));

@@ -12,6 +12,7 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
 
 // The bars by number, as the settings file and the enable tables count them.
 enum NumeroBarra : int {
@@ -137,8 +138,8 @@ void AggiornaPulsanteAnalisi(const Sessione& s, const BarreStrumenti& b, Aspetto
 void AggiornaPulsanteNavigatore(const Sessione& s, const BarreStrumenti& b, AspettoBarre& a);
 // The pressed states of the drawing bars and of Varie.
 void AggiornaBarraVisualizzazione1(const StatoDisegno& d, const BarreStrumenti& b, AspettoBarre& a);
-void AggiornaBarraVisualizzazione2(const Sessione& s, const StatoDisegno& d, const BarreStrumenti& b, AspettoBarre& a);
-void AggiornaBarraElaborazioni(const Sessione& s, const BarreStrumenti& b, AspettoBarre& a);
+void AggiornaBarraVisualizzazione2(const ProgettoSessione& s, const StatoDisegno& d, const BarreStrumenti& b, AspettoBarre& a);
+void AggiornaBarraElaborazioni(const ProgettoSessione& s, const BarreStrumenti& b, AspettoBarre& a);
 void AggiornaBarraVarie(const Sessione& s, const StatoDisegno& d, AspettoBarre& a);
 // The whole refresh: indicators, navigator button, pressed states, then the tables applied.
 AspettoBarre AggiornaBarreStrumenti(const Sessione& s, const StatoDisegno& d, const BarreStrumenti& b, AspettoBarre a);

@@ -199,7 +199,7 @@ bool Visualizzazione2(int b, Pressione& p) {
 }
 
 // The representation buttons 15..20 of Elaborazioni on a type with no place in their table.
-int16_t SceltaPredefinita(int b, const Sessione& s, int16_t piano) {
+int16_t SceltaPredefinita(int b, const ProgettoSessione& s, int16_t piano) {
   const bool sismica = !s.RisultatiSismicaNonValidi;
   const bool statica = !s.RisultatiStaticaNonValidi;
   const DatiEdificio& e = s.modello.Edificio;
@@ -284,7 +284,7 @@ bool Elaborazioni(int b, Pressione& p) {
 
 }  // namespace
 
-int16_t TipoPerRappresentazione(const Sessione& s, int16_t piano, int pulsante, int16_t tipo) {
+int16_t TipoPerRappresentazione(const ProgettoSessione& s, int16_t piano, int pulsante, int16_t tipo) {
   const int16_t scelto = TipoRappresentazione(pulsante, tipo, s.Disegno.EntrambiMetodi);
   return scelto != 0 ? scelto : SceltaPredefinita(pulsante, s, piano);
 }

@@ -9,6 +9,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 struct StatoDisegno;
 
@@ -34,7 +36,7 @@ void EseguiBarraGrafica(int barra, int pulsante, int w, Sessione& s, StatoDisegn
 // The drawing type representation button `pulsante` (15 to 20 of Elaborazioni) gives a window
 // on floor `piano` showing `tipo`: by the group of the type, else the default choice among the
 // checks active for the building; 0 when there is none (the type stays).
-int16_t TipoPerRappresentazione(const Sessione& s, int16_t piano, int pulsante, int16_t tipo);
+int16_t TipoPerRappresentazione(const ProgettoSessione& s, int16_t piano, int pulsante, int16_t tipo);
 
 // The drawing window a button of the drawing bars acts on, for window w.
 int FinestraBersaglio(int barra, int pulsante, int w);

@@ -1,3 +1,4 @@
+#include "model/sessione.h"
 #include "shell/disposizione.h"
 
 #include "model/stato_finestre.h"

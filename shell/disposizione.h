@@ -3,11 +3,12 @@
 // its two bands, the standard place of each window, the layout commands and the clamp of a
 // stored place. The desktop program measures the screen, calls these and then moves the open
 // windows to the places the table holds.
+#include <cstdint>
 #include <vector>
 
-#include "model/sessione.h"
-
 namespace rasolt {
+
+class Sessione;
 
 // The lower band of the data windows is this high; the drawing windows take the rest.
 inline constexpr float kAltezzaZonaDati = 2820;

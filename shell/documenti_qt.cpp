@@ -86,7 +86,7 @@ ApriConProgramma ApritoreDesktop() {
   };
 }
 
-QImage ImmagineLogo(const Sessione& s, int tipo, int indice) {
+QImage ImmagineLogo(const ImpostazioniSessione& s, int tipo, int indice) {
   const char* file = tipo == 1 ? (indice == 1 ? "SplRsl1.bmp" : "SplRsl2.bmp") : "Spl2012.jpg";
   const QSize lato = tipo == 1 ? QSize(453, 300) : QSize(904, 653);
   QImage im;

@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class FinestraPrincipale;
 class Sessione;
 
@@ -26,7 +28,7 @@ ApriConProgramma ApritoreDesktop();
 
 // The picture of the picture window: `tipo` 1 the program's (first or second), 2 the maker's; the
 // file of the installation when there is one, else a picture drawn with the program's name.
-QImage ImmagineLogo(const Sessione& s, int tipo, int indice);
+QImage ImmagineLogo(const ImpostazioniSessione& s, int tipo, int indice);
 
 // The picture window: `secondi` > 0 shows it for that long (with the second picture of the
 // program after it); 0 is the about box, with "Chiudi" and the version line, shown modally.

@@ -57,7 +57,7 @@ constexpr const char* kStatoIcona = "rasolt_stato_icona";
 constexpr int kFinestreDaChiudere[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 15};
 
 // The installation's icon, or a blue tile with the program's initial.
-QIcon IconaProgramma(const Sessione& s) {
+QIcon IconaProgramma(const ImpostazioniSessione& s) {
   if (EsisteFile(s.PercorsoFiles + "Rsl.ico")) return QIcon(QString::fromStdString(s.PercorsoFiles + "Rsl.ico"));
   QPixmap tessera(32, 32);
   tessera.fill(Qt::transparent);

@@ -43,7 +43,7 @@ Comando Sposta(int w, bool muove, int piano) {
   return P(w, procedura, piano);
 }
 
-Comando Standard(int p, int w, const Sessione& s, const StatoDisegno& d) {
+Comando Standard(int p, int w, const ProgettoSessione& s, const StatoDisegno& d) {
   const int n = s.modello.Edificio.NumPiani;
   if (p >= 25 && p <= 29) {
     if (w == FinGrafica2D || w == FinGrafica3D) return S(AzioneShell::PianoGrafica, w, {}, p);
@@ -235,7 +235,7 @@ int FinestraInstradamento(int barra, int pulsante, int attiva, const Sessione& s
   return s.Finestre().FinestraComando;
 }
 
-Comando Instrada(int barra, int pulsante, int w, const Sessione& s, const StatoDisegno& d) {
+Comando Instrada(int barra, int pulsante, int w, const ProgettoSessione& s, const StatoDisegno& d) {
   switch (barra) {
     case BarraStandard: return Standard(pulsante, w, s, d);
     case BarraModifica: return Modifica(pulsante, w, d);

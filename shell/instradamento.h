@@ -7,6 +7,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 struct StatoDisegno;
 
@@ -57,6 +59,6 @@ int FinestraInstradamento(int barra, int pulsante, int attiva, const Sessione& s
 // button reads (current floors, the active drawing window, the 2D window's selection mode).
 // A move with nowhere to go (the walls window on its last floor and "Piano Superiore") still
 // names its procedure, with `tipo` Nessuno.
-Comando Instrada(int barra, int pulsante, int w, const Sessione& s, const StatoDisegno& d);
+Comando Instrada(int barra, int pulsante, int w, const ProgettoSessione& s, const StatoDisegno& d);
 
 }  // namespace rasolt

@@ -14,7 +14,7 @@ namespace {
 // Twenty short lines; anything larger is not ours.
 constexpr std::size_t kLimiteFile = 64u << 10;
 
-std::string Percorso(const Sessione& s) { return s.PercorsoFiles + kFilePosizioniFinestre; }
+std::string Percorso(const ImpostazioniSessione& s) { return s.PercorsoFiles + kFilePosizioniFinestre; }
 
 void PosizioniStandard(Sessione& s) {
   for (int i = 1; i <= kNumFinestre; ++i) ImpostaPosizioneStandard(s, i);

@@ -7,20 +7,20 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 
 // The caption of the main window: " Rasolt 2012.04.1: <project>  <date saved>"; nullopt while the
 // expert system works on its copy of the project, which leaves the caption as it is.
-std::optional<std::string> TitoloProgramma(const Sessione& s);
+std::optional<std::string> TitoloProgramma(const ProgettoSessione& s);
 // "2012.04.1".
 std::string TestoVersione();
 
 // After undo or redo of the building, each drawing window that shows something else than a wall
 // data picture (38, 39, 40, 41, 43) shows the walls' materials (41).
-void ControllaDisegnoEdificio(Sessione& s);
+void ControllaDisegnoEdificio(ProgettoSessione& s);
 
 // The current floors of the walls and slabs windows and of the two drawing windows that lie above
 // the building's last floor go back to floor 1.
-void LimitaPianiCorrenti(Sessione& s);
+void LimitaPianiCorrenti(ProgettoSessione& s);
 
 }  // namespace rasolt

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kTitoloUscita = " Esci da Rasolt ";
 
 // CancellaFile passes over a file that cannot be deleted.
-void CancellaTemporanei(const Sessione& s) {
+void CancellaTemporanei(const ImpostazioniSessione& s) {
   for (const char* nome : kFileTemporanei) CancellaFile(s.PercorsoFiles + nome);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/opzioni_calcolo.h"
-#include "model/sessione.h"
+#include "model/sessione_progetto.h"
 #include "platform/errori.h"
 #include "platform/numeri.h"
 
@@ -32,7 +32,7 @@ std::string DescriviDirezione(float angoloNord, int16_t angolo) {
   return testo;
 }
 
-std::string DescriviDirezione(const Sessione& s, int16_t angolo) {
+std::string DescriviDirezione(const ProgettoSessione& s, int16_t angolo) {
   return DescriviDirezione(s.ParametriCalcolo(kParametroNord), angolo);
 }
 

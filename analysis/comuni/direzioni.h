@@ -6,7 +6,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 
 // The angle from north (`angoloNord`, degrees) to the direction `angolo` (degrees), rounded to a
 // whole number and brought once into 0..360, followed by "°" and the compass label ("N", "N-NE",
@@ -14,7 +14,7 @@ class Sessione;
 // direction 0° reads "90°E". A value beyond an Integer raises error 6.
 std::string DescriviDirezione(float angoloNord, int16_t angolo);
 // The same with the north of the session's calculation parameter 15.
-std::string DescriviDirezione(const Sessione& s, int16_t angolo);
+std::string DescriviDirezione(const ProgettoSessione& s, int16_t angolo);
 
 // The directions (whole degrees) of a resistance domain with the step `passo`: 0 to 180 - passo on
 // the grid, with the principal direction `principale` (a°) and principale + 90 each in its place

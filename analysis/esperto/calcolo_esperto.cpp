@@ -29,7 +29,7 @@ CoefficientiEsperto LeggiCoefficientiEsperto(const Sessione& s) {
   return c;
 }
 
-Vettore<PropostaEsperto> LeggiProposteEsperto(const Sessione& s) {
+Vettore<PropostaEsperto> LeggiProposteEsperto(const ImpostazioniSessione& s) {
   LettoreTesto f = LettoreTesto::DaFile(s.PercorsoServizio + kFileProposte);
   Vettore<PropostaEsperto> proposte;
   while (!f.FineFile()) {

@@ -14,6 +14,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 class Sessione;
 
 // States of a proposal during a run.
@@ -90,6 +92,6 @@ struct CalcoloEsperto {
 
 // Reads <PercorsoServizio>_$Proposte.txt, one "number,wall,kind,state" line per proposal, every
 // proposal a candidate. A missing file raises error 53, a malformed line error 13.
-Vettore<PropostaEsperto> LeggiProposteEsperto(const Sessione& s);
+Vettore<PropostaEsperto> LeggiProposteEsperto(const ImpostazioniSessione& s);
 
 }  // namespace rasolt

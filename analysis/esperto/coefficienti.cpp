@@ -15,7 +15,7 @@
 namespace rasolt {
 namespace {
 
-bool DM87(const Sessione& s) { return s.OpzioniCalcolo(kOpzioneNormaDM87); }
+bool DM87(const ProgettoSessione& s) { return s.OpzioniCalcolo(kOpzioneNormaDM87); }
 
 // Lowers x and y to the floor's two combinations of check c, for every floor it applies to.
 void MinimoVerifica(const Sessione& s, int c, float& x, float& y) {

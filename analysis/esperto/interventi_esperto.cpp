@@ -40,7 +40,7 @@ std::vector<std::pair<int, bool>> OpzioniDelTipo(int tipo) {
   throw ErroreRunTime(ErrIndice, std::to_string(p.tipo));
 }
 
-void ApplicaGlobale(Sessione& s, const PropostaEsperto& p, ValoriSalvati& v) {
+void ApplicaGlobale(ProgettoSessione& s, const PropostaEsperto& p, ValoriSalvati& v) {
   Modello& m = s.modello;
   const int n = m.NumPiani();
   if (p.tipo >= 1 && p.tipo <= 8) {
@@ -77,7 +77,7 @@ void ApplicaGlobale(Sessione& s, const PropostaEsperto& p, ValoriSalvati& v) {
   }
 }
 
-void RipristinaGlobale(Sessione& s, const PropostaEsperto& p, const ValoriSalvati& v) {
+void RipristinaGlobale(ProgettoSessione& s, const PropostaEsperto& p, const ValoriSalvati& v) {
   Modello& m = s.modello;
   if (p.tipo >= 1 && p.tipo <= 8) {
     for (auto [opzione, valore] : v.opzioni) s.OpzioniCalcolo(opzione) = valore;
@@ -162,7 +162,7 @@ void ApplicaParete(Sessione& s, const PropostaEsperto& p, ValoriSalvati& v) {
   }
 }
 
-void RipristinaParete(Sessione& s, const PropostaEsperto& p, const ValoriSalvati& v) {
+void RipristinaParete(ProgettoSessione& s, const PropostaEsperto& p, const ValoriSalvati& v) {
   Modello& m = s.modello;
   Parete& w = m.Pareti(p.parete);
   switch (p.tipo) {
@@ -202,14 +202,14 @@ void ApplicaIntervento(Sessione& s, const PropostaEsperto& p, ValoriSalvati& sal
     ApplicaParete(s, p, salvati);
 }
 
-void RipristinaIntervento(Sessione& s, const PropostaEsperto& p, const ValoriSalvati& salvati) {
+void RipristinaIntervento(ProgettoSessione& s, const PropostaEsperto& p, const ValoriSalvati& salvati) {
   if (p.parete == 0)
     RipristinaGlobale(s, p, salvati);
   else
     RipristinaParete(s, p, salvati);
 }
 
-std::vector<int> ScartaProposte(const Sessione& s, Vettore<PropostaEsperto>& proposte, int k, FaseRicerca fase) {
+std::vector<int> ScartaProposte(const ProgettoSessione& s, Vettore<PropostaEsperto>& proposte, int k, FaseRicerca fase) {
   const PropostaEsperto adottata = proposte(k);
   std::vector<int> scartate;
   if (adottata.parete == 0) return scartate;
@@ -247,7 +247,7 @@ std::vector<int> ScartaProposte(const Sessione& s, Vettore<PropostaEsperto>& pro
   return scartate;
 }
 
-bool PianoRigidoParete(const Sessione& s, int parete) {
+bool PianoRigidoParete(const ProgettoSessione& s, int parete) {
   const int f = TrovaPianoParete(s.modello, parete);
   return f >= 1 && f <= s.modello.NumPiani() && f <= s.modello.Piani.Fine() && s.modello.Piani(f).PianoRigido;
 }

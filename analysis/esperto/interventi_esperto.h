@@ -9,6 +9,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // The three phases of the search, which drop different proposals.
@@ -19,14 +21,14 @@ enum class FaseRicerca { Complanare = 1, PianiDeformabili = 2, FuoriPiano = 3 };
 void ApplicaIntervento(Sessione& s, const PropostaEsperto& p, ValoriSalvati& salvati);
 
 // Puts back what ApplicaIntervento changed: the model is again what it was before.
-void RipristinaIntervento(Sessione& s, const PropostaEsperto& p, const ValoriSalvati& salvati);
+void RipristinaIntervento(ProgettoSessione& s, const PropostaEsperto& p, const ValoriSalvati& salvati);
 
 // After proposal k (a wall proposal just applied) is adopted in the given phase: the candidates of
 // the same wall it makes pointless become dropped. Gives back the indices dropped, so that a step
 // that is not adopted after all can make them candidates again.
-std::vector<int> ScartaProposte(const Sessione& s, Vettore<PropostaEsperto>& proposte, int k, FaseRicerca fase);
+std::vector<int> ScartaProposte(const ProgettoSessione& s, Vettore<PropostaEsperto>& proposte, int k, FaseRicerca fase);
 
 // The floor 1..N whose wall range holds the wall is a rigid diaphragm (false for a wall of no floor).
-bool PianoRigidoParete(const Sessione& s, int parete);
+bool PianoRigidoParete(const ProgettoSessione& s, int parete);
 
 }  // namespace rasolt

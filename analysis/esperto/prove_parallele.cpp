@@ -76,7 +76,7 @@ void RegistroUI::Segnale() {
   chiamate_.push_back([](ServiziUI& ui) { ui.Segnale(); });
 }
 
-int NumeroLavoratoriEsperto(const Sessione& s) {
+int NumeroLavoratoriEsperto(const ImpostazioniSessione& s) {
   const int processori = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   return s.LavoratoriEsperto > 0 ? std::min<int>(s.LavoratoriEsperto, processori) : processori;
 }
@@ -89,7 +89,7 @@ std::string CartellaLavoratore(const Sessione& s, int w) {
 }
 
 // Moves a worker's copy into its projects, working and output folders.
-void ImpostaCartelleLavoratore(Sessione& t, const std::string& radice) {
+void ImpostaCartelleLavoratore(ImpostazioniSessione& t, const std::string& radice) {
   t.PercorsoProgetti = radice + "Progetti/";
   t.PercorsoOutput = radice + "Output/";
   t.PercorsoServizio = radice + "Servizio/";

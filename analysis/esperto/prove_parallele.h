@@ -13,6 +13,8 @@
 
 namespace rasolt {
 
+struct ImpostazioniSessione;
+
 // Takes what a trial shows or asks and plays it back later, call by call, to another UI. A
 // question gets its default button at once (a trial asks none that changes what it computes);
 // the input box its default text; the file chooser is cancelled; pauses do not wait until played.
@@ -46,7 +48,7 @@ struct ProvaEseguita {
 };
 
 // The workers of the expert search: one per processor, fewer when the session's setting says so.
-int NumeroLavoratoriEsperto(const Sessione& s);
+int NumeroLavoratoriEsperto(const ImpostazioniSessione& s);
 
 // The trials of proposals `prove` (indices into `proposte`, in trial order) on up to `lavoratori`
 // workers at once. The last trial runs on `s` itself, so that the session and its working copy's

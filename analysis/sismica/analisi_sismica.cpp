@@ -42,9 +42,9 @@ struct Passata {
   bool prima = true;
 };
 
-int16_t AngoloPrincipale(const Sessione& s) { return CInt(s.ParametriCalcolo(kParametroAngolo)); }
+int16_t AngoloPrincipale(const ProgettoSessione& s) { return CInt(s.ParametriCalcolo(kParametroAngolo)); }
 
-char Lettera(const Sessione& s, int16_t angolo) {
+char Lettera(const ProgettoSessione& s, int16_t angolo) {
   const int16_t a = AngoloPrincipale(s);
   if (angolo == a) return 'X';
   if (angolo == a + 90) return 'Y';
@@ -62,17 +62,17 @@ std::string Etichetta(const Sessione& s, int16_t angolo) {
 
 std::string Combinazione(int combinazione) { return "Comb.Car." + std::to_string(combinazione - 4); }
 
-std::vector<int16_t> Direzioni(const Sessione& s, int16_t parametro) {
+std::vector<int16_t> Direzioni(const ProgettoSessione& s, int16_t parametro) {
   return CalcolaDirezioniDominio(AngoloPrincipale(s), CInt(s.ParametriCalcolo(parametro)));
 }
 
-std::vector<int16_t> DirezioniPrincipali(const Sessione& s) {
+std::vector<int16_t> DirezioniPrincipali(const ProgettoSessione& s) {
   const int16_t a = AngoloPrincipale(s);
   return {a, static_cast<int16_t>(a + 90)};
 }
 
 // The floor turned into a direction of its pass, with the direction's letter, until Raddrizza.
-void Ruota(Sessione& s, Calcolo& c, int16_t piano, int16_t angolo) {
+void Ruota(ProgettoSessione& s, Calcolo& c, int16_t piano, int16_t angolo) {
   c.AngoloAnalisi = angolo;
   c.PianoSismicoRuotato = true;
   RuotaPiano(c, piano);
@@ -106,13 +106,13 @@ void ScriviDirezione(Calcolo& c, int16_t piano) {
   if (lettera != ' ') FileAperto(c.StatoCalcolo.FileRisultati).Intero(piano).Testo(std::string(1, lettera)).FineRiga();
 }
 
-void ImpostaOpzione15(Sessione& s, Calcolo& c) {
+void ImpostaOpzione15(ProgettoSessione& s, Calcolo& c) {
   c.Opzione15 = s.OpzioniCalcolo(kOpzioneElementiCaAcciaio);
   c.Opzione15Salvata = true;
   s.OpzioniCalcolo(kOpzioneElementiCaAcciaio) = true;
 }
 
-void RipristinaOpzione15(Sessione& s, Calcolo& c) {
+void RipristinaOpzione15(ProgettoSessione& s, Calcolo& c) {
   if (!c.Opzione15Salvata) return;
   s.OpzioniCalcolo(kOpzioneElementiCaAcciaio) = c.Opzione15;
   c.Opzione15Salvata = false;
@@ -120,7 +120,7 @@ void RipristinaOpzione15(Sessione& s, Calcolo& c) {
 
 // The "CDC 5" and "CDC 6" blocks of a shear domain: per direction the angle, then "U" with the
 // direction's smallest coefficient over C,calc (1 on a floor without masonry).
-void ScriviBlocchiDominio(Sessione& s, Calcolo& c, ScrittoreGruppo& d, int16_t piano) {
+void ScriviBlocchiDominio(ProgettoSessione& s, Calcolo& c, ScrittoreGruppo& d, int16_t piano) {
   const bool senzaMuratura = s.modello.Piani(piano).SenzaMuratura;
   for (const int combinazione : kCombinazioni) {
     d.Riga("CDC " + std::to_string(combinazione));
@@ -279,7 +279,7 @@ void GiroFondazioni(Sessione& s, Calcolo& c, const FaseSismica& fase, std::strin
   c.PressioneSismica = pressione;
 }
 
-std::string Didascalia(const Sessione& s, const Calcolo& c, const FaseSismica& fase) {
+std::string Didascalia(const ProgettoSessione& s, const Calcolo& c, const FaseSismica& fase) {
   if (fase.passo == P::SettiDM87 || fase.passo == P::SettiCircolare) {
     const std::string norma = fase.passo == P::SettiDM87 ? "D.M. 20.11.1987" : "Circ. 21745";
     return "Az.Ortogonali: " + norma + ": Ribaltamento " +

@@ -56,11 +56,11 @@ std::optional<float> RapportoStato(LettoreTesto& l, const std::string& record) {
 
 using Tabella = Vettore0<Vettore0<float>>;
 
-Tabella& TabellaDi(Sessione& s, int16_t combinazione, bool x) {
+Tabella& TabellaDi(ProgettoSessione& s, int16_t combinazione, bool x) {
   return combinazione == 5 ? (x ? s.CoeffXComb1 : s.CoeffYComb1) : (x ? s.CoeffXComb2 : s.CoeffYComb2);
 }
 
-void CoefficienteSenzaMuratura(Sessione& s, int k, int verifica) {
+void CoefficienteSenzaMuratura(ProgettoSessione& s, int k, int verifica) {
   for (Tabella* t : {&s.CoeffXComb1, &s.CoeffYComb1, &s.CoeffXComb2, &s.CoeffYComb2}) (*t)(k)(verifica) = s.CoefficienteCCalc;
 }
 
@@ -145,7 +145,7 @@ float Periodo(float h, float lato) {
 
 // Whether a check applies, floor by floor, and its summary from its smallest ratio (option 3
 // keeps every masonry ratio out, so it ends here as a check without ratios).
-void ChiudiVerifica(Sessione& s, int verifica, const char* metodo, const Minimo& r) {
+void ChiudiVerifica(ProgettoSessione& s, int verifica, const char* metodo, const Minimo& r) {
   const Modello& m = s.modello;
   s.VerificheAttive(0)(verifica) = r.trovato;
   for (int k = 1; k <= m.NumPiani(); ++k) {

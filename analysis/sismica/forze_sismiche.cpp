@@ -20,7 +20,7 @@ constexpr int kVerificaEdificioSemplice = 9;
 
 enum class SchemaMasse { A, B, C };
 
-SchemaMasse Schema(const Sessione& s) {
+SchemaMasse Schema(const ProgettoSessione& s) {
   if (s.OpzioniCalcolo(kOpzioneMasseFasceMedieB)) return SchemaMasse::B;
   if (s.OpzioniCalcolo(kOpzioneMasseFasceMedieC)) return SchemaMasse::C;
   return SchemaMasse::A;
@@ -47,7 +47,7 @@ Quote QuotePareti(SchemaMasse schema, int k, int n) {
 // The force correction of a floor without masonry in a building with masonry: 1.5 at the top, and
 // unless option 38 says otherwise v / (β1·β2), v = 1.4 with a reinforced-concrete wall, 1.2 when a
 // bracing column joins it.
-double CorrezioneForza(const Sessione& s, int k) {
+double CorrezioneForza(const ProgettoSessione& s, int k) {
   const Modello& m = s.modello;
   const Piano& p = m.Piani(k);
   if (!p.SenzaMuratura || m.Edificio.PannelliPortanti) return 1;

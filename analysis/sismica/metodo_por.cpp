@@ -33,7 +33,7 @@ bool CaOAcciaio(int16_t codice) {
 
 // The ultimate shear of a reinforced-concrete wall or column: the bending resistance of its section
 // along its alignment over the height.
-float TaglioUltimoCA(const Sessione& s, const Parete& p) {
+float TaglioUltimoCA(const ProgettoSessione& s, const Parete& p) {
   float f = p.ResistenzaCompressione;
   if (!s.modello.Edificio.Nuovo) f = ProdottoSingoli(f, 10);
   const double sigma = f == 0 ? 210.0 : 0.7 * f;

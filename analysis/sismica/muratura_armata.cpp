@@ -66,7 +66,7 @@ class Ripristino {
 // The bracing set of the checks: on a floor without masonry the RC and steel elements that were
 // bracing; on a masonry floor the reinforced-masonry walls (and with option 15 the RC walls and
 // columns) that were bracing, unless too slender or too thin.
-void RicostruisciControventi(Sessione& s, const Piano& piano, const Ripristino& r) {
+void RicostruisciControventi(ProgettoSessione& s, const Piano& piano, const Ripristino& r) {
   Modello& m = s.modello;
   const bool caAcciaio = s.OpzioniCalcolo(kOpzioneElementiCaAcciaio);
   for (int i = piano.PrimaParete; i <= piano.UltimaParete; ++i) {

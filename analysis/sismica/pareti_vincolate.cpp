@@ -29,7 +29,7 @@ int16_t Divisore(bool nuovo) { return nuovo ? 3 : 1; }
 // A setto is named by a text other than "" and "-".
 bool InSetto(const Parete& p) { return !p.Setto.empty() && p.Setto != "-"; }
 
-bool EntraNellaVerifica(const Sessione& s, const Parete& p) {
+bool EntraNellaVerifica(const ProgettoSessione& s, const Parete& p) {
   const bool setto = InSetto(p);
   const bool scelta = (s.OpzioniCalcolo(kOpzioneOrtogonaliFuoriSetti) && !setto) ||
                       (s.OpzioniCalcolo(kOpzioneOrtogonaliInSetti) && setto);

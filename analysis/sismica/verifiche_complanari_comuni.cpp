@@ -19,7 +19,7 @@ bool MaschioRinforzato(const Modello& m, int w) {
 
 bool EsclusaTaglio(const Parete& p) { return !p.Controvento || !ElementoVerticale(p.CodiceTipologia); }
 
-bool EsclusaPressoFlessione(const Sessione& s, int w) {
+bool EsclusaPressoFlessione(const ProgettoSessione& s, int w) {
   const Modello& m = s.modello;
   const Parete& p = m.Pareti(w);
   if (!ElementoMuratura(p.CodiceTipologia) || !p.Controvento || MaschioRinforzato(m, w)) return true;

@@ -10,7 +10,7 @@
 
 namespace rasolt {
 
-class Sessione;
+struct ProgettoSessione;
 struct Modello;
 
 // A seismic load combination: its number and the factors of the permanent, live and prestress
@@ -38,7 +38,7 @@ bool MaschioRinforzato(const Modello& m, int w);
 bool EsclusaTaglio(const Parete& p);
 // The bending checks take bracing masonry piers and reinforced masonry, not strengthened, and
 // under option 28 only those more slender than parameter 16.
-bool EsclusaPressoFlessione(const Sessione& s, int w);
+bool EsclusaPressoFlessione(const ProgettoSessione& s, int w);
 
 // The vertical loads of an element in a combination: at its top, and the eccentricity of those
 // across the wall (0 without a load at the top).

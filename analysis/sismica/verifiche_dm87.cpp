@@ -26,7 +26,7 @@ constexpr float kTensioneFuoriSezione = -99999;
 constexpr float kLimiteParzializzazione = 2;
 
 // The moment of the shear check at the section of options 8 to 10.
-float MomentoSezione(const Sessione& s, const CalcoloParete& e) {
+float MomentoSezione(const ProgettoSessione& s, const CalcoloParete& e) {
   if (s.OpzioniCalcolo(kOpzioneSezioneSommita)) return e.MomentoSommita;
   if (s.OpzioniCalcolo(kOpzioneSezioneMezzeria))
     return std::fabs(std::fabs(e.MomentoSommita) - std::fabs(e.MomentoBase));

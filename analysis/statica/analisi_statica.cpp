@@ -77,7 +77,7 @@ void ApriAvanzamento(Sessione& s, Calcolo& c) {
 
 // The checks of one floor: the walls are copied for the wind passes, option 15 is set on a
 // floor without masonry, the wind values of its walls start from zero.
-void PreparaVerifichePiano(Sessione& s, Calcolo& c, int16_t k) {
+void PreparaVerifichePiano(ProgettoSessione& s, Calcolo& c, int16_t k) {
   Modello& m = s.modello;
   c.CopiaPareti = m.Pareti;
   c.Progresso.AvanzamentoBase = 9 * m.NumPiani() + 5 * k + 12;
@@ -94,13 +94,13 @@ void PreparaVerifichePiano(Sessione& s, Calcolo& c, int16_t k) {
   }
 }
 
-void RipristinaOpzione15(Sessione& s, Calcolo& c) {
+void RipristinaOpzione15(ProgettoSessione& s, Calcolo& c) {
   if (!c.Opzione15Salvata) return;
   s.OpzioniCalcolo(kOpzioneElementiCaAcciaio) = c.Opzione15;
   c.Opzione15Salvata = false;
 }
 
-void RipristinaVento(Sessione& s, Calcolo& c) {
+void RipristinaVento(ProgettoSessione& s, Calcolo& c) {
   if (!c.VentoSalvato) return;
   const int n = s.modello.NumPiani();
   if (c.VentoXSalvato.Conteggio() == n && c.VentoYSalvato.Conteggio() == n)

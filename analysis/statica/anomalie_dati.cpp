@@ -97,7 +97,7 @@ bool Scelta(Sessione& s, const std::string& domanda, bool attuale) {
   return s.UI().Messaggio(domanda, stile, kTitoloAnomalie) == RispSi;
 }
 
-std::string TestoFile(const Sessione& s, const char* nome) {
+std::string TestoFile(const ImpostazioniSessione& s, const char* nome) {
   LettoreTesto f = LettoreTesto::DaFile(s.PercorsoFiles + nome);
   std::string testo;
   while (!f.FineFile()) testo += f.LeggiRiga() + "\r\n";

@@ -268,12 +268,12 @@ bool HaPerimetro(const Modello& m, int piano) {
 }
 
 // The check-up's status line and its end, as the data windows' status bar shows them.
-std::string TestoStato(const Sessione& s, bool daAnalisi) {
+std::string TestoStato(const ProgettoSessione& s, bool daAnalisi) {
   if (!daAnalisi) return "Check-up Dati in corso.";
   return std::string("Analisi ") + (s.SismicaRichiesta ? "Sismica" : "Statica") + ": Controllo dati.";
 }
 
-std::string LeggiElenco(const Sessione& s) {
+std::string LeggiElenco(const ImpostazioniSessione& s) {
   LettoreTesto f = LettoreTesto::DaFile(s.PercorsoFiles + kFileCheckUp);
   std::string testo;
   while (!f.FineFile()) testo += f.LeggiRiga() + "\r\n";
@@ -282,7 +282,7 @@ std::string LeggiElenco(const Sessione& s) {
 
 }  // namespace
 
-bool CreaPerimetroPiano(Sessione& s, int piano) {
+bool CreaPerimetroPiano(ProgettoSessione& s, int piano) {
   Modello& m = s.modello;
   const Piano& pi = m.Piani(piano);
   Vettore0<Punto> punti(0);

@@ -9,6 +9,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 inline constexpr const char* kFileCheckUp = "Check.txt";
@@ -32,6 +34,6 @@ void ControllaErroriDati(Sessione& s, bool daAnalisi);
 // the nearest alignment the floor's walls carry, and inserts it as the floor's last slab (scheme
 // "E"). False, with nothing inserted, when the floor has no wall or the hull names fewer than
 // three alignments.
-bool CreaPerimetroPiano(Sessione& s, int piano);
+bool CreaPerimetroPiano(ProgettoSessione& s, int piano);
 
 }  // namespace rasolt

@@ -56,7 +56,7 @@ void Statico(CalcoloPiano& cp) {
   cp.TensioneMediaSemplificata = area > 0 ? CSng(cp.PesoCumulato / 0.65 / area / 10000) : 0.0f;
 }
 
-void Sismico(const Sessione& s, CalcoloPiano& cp, int k, const MuraturaDeterminante& d) {
+void Sismico(const ProgettoSessione& s, CalcoloPiano& cp, int k, const MuraturaDeterminante& d) {
   const Modello& m = s.modello;
   cp.PercentualeMuraturaX = QuozienteSingoli(cp.AreaMuraturaTozzaX, cp.AreaPiano) * 100;
   cp.PercentualeMuraturaY = QuozienteSingoli(cp.AreaMuraturaTozzaY, cp.AreaPiano) * 100;

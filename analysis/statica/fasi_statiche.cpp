@@ -79,7 +79,7 @@ void CopiaBaricentri(Sessione&, Calcolo& c, int16_t k) {
 }
 
 // The wind flags of floors 1..N before the wind passes swap them.
-void SalvaVento(Sessione& s, Calcolo& c, int16_t) {
+void SalvaVento(ProgettoSessione& s, Calcolo& c, int16_t) {
   const int n = s.modello.NumPiani();
   c.VentoXSalvato.Ridimensiona(n);
   c.VentoYSalvato.Ridimensiona(n);
@@ -206,7 +206,7 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita() {
   return t;
 }
 
-bool FaseApplicabile(const Sessione& s, const FaseStatica& fase, int16_t piano) {
+bool FaseApplicabile(const ProgettoSessione& s, const FaseStatica& fase, int16_t piano) {
   const int n = s.modello.NumPiani();
   switch (fase.piani) {
     case PianiFase::Tutti: break;

@@ -12,6 +12,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 class Calcolo;
 
@@ -114,7 +116,7 @@ TabellaFasiStatiche TabellaFasiStatichePredefinita();
 
 // The row runs for floor `piano` of its loop (N = the building's floors) in this run: its floors,
 // its check and the expert system allow it.
-bool FaseApplicabile(const Sessione& s, const FaseStatica& fase, int16_t piano);
+bool FaseApplicabile(const ProgettoSessione& s, const FaseStatica& fase, int16_t piano);
 
 // Runs one row: its code into CodiceMessaggio, its caption, the stage (or the stop of a stage not
 // built), the driver's bookkeeping, the progress step. Failures pass to the caller.

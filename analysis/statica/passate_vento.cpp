@@ -11,7 +11,7 @@ namespace rasolt {
 namespace {
 
 // The saved flags back on every floor; swapped ones at 90°.
-void ImpostaVento(Sessione& s, const Calcolo& c, bool scambiati) {
+void ImpostaVento(ProgettoSessione& s, const Calcolo& c, bool scambiati) {
   if (!c.VentoSalvato) throw ErroreRunTime(ErrChiamataNonValida, "vento dei piani non salvato");
   for (int k = 1; k <= s.modello.NumPiani(); ++k) {
     Piano& p = s.modello.Piani(k);

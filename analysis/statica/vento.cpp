@@ -45,7 +45,7 @@ float ForzaPiano(const Modello& m, int k, float z, float q, bool Piano::*vento, 
 
 }  // namespace
 
-void CalcolaQuotePiani(Sessione& s) {
+void CalcolaQuotePiani(ProgettoSessione& s) {
   Modello& m = s.modello;
   const int n = m.NumPiani();
   m.Piani(0).Quota = m.Piani(0).Altezza;

@@ -9,11 +9,11 @@
 namespace rasolt {
 
 class Calcolo;
-class Sessione;
+struct ProgettoSessione;
 
 // Piano.Quota of floors 0..N (each floor's level above the building's zero) and Piano.QuotaRelativa
 // (above the reference elevation, parameter 11, which becomes 0 when it is not below the top floor).
-void CalcolaQuotePiani(Sessione& s);
+void CalcolaQuotePiani(ProgettoSessione& s);
 
 // The wind forces of floors 1..N in X and Y from the exposed half storeys above the ground
 // (parameter 26), then each floor's wind shear and its moments at the base and at the top into

@@ -6,6 +6,7 @@
 #include "drawing/ui/galleria_qt.h"
 #include "drawing/ui/legenda_qt.h"
 #include "drawing/ui/parametri_disegno_qt.h"
+#include "model/sessione.h"
 
 namespace rasolt {
 

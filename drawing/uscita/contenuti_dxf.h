@@ -8,12 +8,14 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 void ScriviPianta2DDXF(Sessione& s, StatoDisegno& d, FileDxf& f);
 void ScriviVista3DDXF(Sessione& s, StatoDisegno& d, FileDxf& f);
-void ScriviDiagrammaForzeDXF(Sessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo);
-void ScriviCurvaForzaSpostamentoDXF(Sessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo);
+void ScriviDiagrammaForzeDXF(ProgettoSessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo);
+void ScriviCurvaForzaSpostamentoDXF(ProgettoSessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo);
 void ScriviLegendaDXF(Sessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo);
 
 }  // namespace rasolt

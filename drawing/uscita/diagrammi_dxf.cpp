@@ -22,7 +22,7 @@ namespace {
 
 int16_t Dxf(const StatoDisegno& d, int n) { return d.ColoriDxf[static_cast<std::size_t>(n)]; }
 
-int16_t PianoMostrato(const Sessione& s, const StatoDisegno& d) {
+int16_t PianoMostrato(const ProgettoSessione& s, const StatoDisegno& d) {
   return d.FinestraGraficaAttiva == kFinestra3D ? s.PianoGrafica3D : s.PianoGrafica2D;
 }
 
@@ -284,7 +284,7 @@ class Legenda {
 };
 
 // The rows each type lays out, marks or not (the row height depends on them).
-int NumeroRigheLegenda(const Sessione& s, int16_t t) {
+int NumeroRigheLegenda(const ProgettoSessione& s, int16_t t) {
   const Modello& m = s.modello;
   if (t == 1 || t == 39) return 15;
   if (t == 3 || t == 11) return 20;
@@ -306,7 +306,7 @@ int NumeroRigheLegenda(const Sessione& s, int16_t t) {
 
 }  // namespace
 
-void ScriviDiagrammaForzeDXF(Sessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo) {
+void ScriviDiagrammaForzeDXF(ProgettoSessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo) {
   const Modello& m = s.modello;
   const int n = m.NumPiani();
   const float N4 = static_cast<float>(4 * n);
@@ -369,7 +369,7 @@ void ScriviDiagrammaForzeDXF(Sessione& s, StatoDisegno& d, FileDxf& f, int16_t t
   }
 }
 
-void ScriviCurvaForzaSpostamentoDXF(Sessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo) {
+void ScriviCurvaForzaSpostamentoDXF(ProgettoSessione& s, StatoDisegno& d, FileDxf& f, int16_t tipo) {
   const RiquadroDisegno& a = d.AreaDisegno;
   const int16_t piano = PianoMostrato(s, d);
   const char* metodo = tipo == 28 ? "Por " : tipo == 33 ? "PorFlex " : "Por / PorFlex ";

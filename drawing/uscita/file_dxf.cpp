@@ -52,7 +52,7 @@ int Caratteri(std::string_view testo) {
   return static_cast<int>(std::count_if(testo.begin(), testo.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::string LeggiModello(const Sessione& s, const char* nome) {
+std::string LeggiModello(const ImpostazioniSessione& s, const char* nome) {
   return Utf8DaWindows1252(LeggiByteFile(s.PercorsoFiles + nome, kLimiteModello));
 }
 

@@ -41,7 +41,7 @@ void Immagine(Sessione& s, StatoDisegno& d, FinestreImmagini& f) {
   SalvaFileBMP(s, d);
 }
 
-int16_t TipoPredefinito(Sessione& s, StatoDisegno& d, int16_t piano) {
+int16_t TipoPredefinito(ProgettoSessione& s, StatoDisegno& d, int16_t piano) {
   int16_t tipo = s.Disegno.TipoDisegno2D;
   ImpostaTipoDisegnoPiano(s, d, piano, tipo);
   return tipo;

@@ -28,7 +28,7 @@ bool Tra(int16_t t, int a, int b) { return t >= a && t <= b; }
 bool DiagrammaForze(int16_t tipo) { return tipo == 27 || tipo == 32 || Tra(tipo, 45, 49); }
 bool Curve(int16_t tipo) { return tipo == 28 || tipo == 33 || tipo == 37; }
 
-int16_t TipoDellaFinestra(const Sessione& s, int16_t finestra) {
+int16_t TipoDellaFinestra(const ProgettoSessione& s, int16_t finestra) {
   return finestra == kFinestra3D ? s.Disegno.TipoDisegno3D : s.Disegno.TipoDisegno2D;
 }
 

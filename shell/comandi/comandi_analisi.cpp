@@ -35,7 +35,7 @@ constexpr int16_t kSistemaMisuraFisso = -99;
 constexpr int16_t kAnomalieMostrate = -9999;
 // Reinforced masonry with additional diffuse reinforcement.
 
-bool SenzaNome(const Sessione& s) { return s.NomeProgetto.empty() || Maiuscolo(s.NomeProgetto) == "ANONIMO"; }
+bool SenzaNome(const ProgettoSessione& s) { return s.NomeProgetto.empty() || Maiuscolo(s.NomeProgetto) == "ANONIMO"; }
 
 // The processing report after a run, from the check summary the run has just filled.
 void MostraRapportoDopoAnalisi(Sessione& s) { MostraRapporto(s, CompilaRapportoElaborazione(s)); }
@@ -55,7 +55,7 @@ bool ControventoDiTipo(const Modello& m, std::initializer_list<int16_t> tipi) {
   return false;
 }
 
-CoefficientiBeta BetaAttesi(const Sessione& s) {
+CoefficientiBeta BetaAttesi(const ProgettoSessione& s) {
   const Modello& m = s.modello;
   if (!m.Edificio.Nuovo) return {2, 2, "Esistente: (beta),1 = 2 , e: (beta),2 = 2. "};
   if (m.Edificio.MuraturaOrdinaria) return {2, 1, "Nuovo in Muratura Ordinaria: (beta),1 = 2.00 , e: (beta),2 = 1.00. "};

@@ -44,7 +44,7 @@ void AggiungiPiani(Modello& m, int precedenti, int n) {
 }
 
 // The drawings go back to floor 1 after the building changed shape.
-void DisegniAlPrimoPiano(Sessione& s) {
+void DisegniAlPrimoPiano(ProgettoSessione& s) {
   s.PianoGrafica2D = 1;
   s.PianoGrafica3D = 1;
 }
@@ -87,7 +87,7 @@ bool CambiaTipoEdificio(Sessione& s, bool nuovo) {
   return true;
 }
 
-EtichettaTipoEdificio TipoEdificio(Sessione& s) {
+EtichettaTipoEdificio TipoEdificio(ProgettoSessione& s) {
   Modello& m = s.modello;
   DeterminaTipoEdificio(m);
   if (m.Edificio.PannelliPortanti) return {"Edificio a Pannelli Portanti in c.a.", kAzzurro};

@@ -9,6 +9,8 @@
 
 namespace rasolt {
 
+struct ProgettoSessione;
+
 class Sessione;
 
 // What became of a number of floors typed in the box and confirmed with Enter.
@@ -37,6 +39,6 @@ struct EtichettaTipoEdificio {
   std::string Testo;
   int32_t Colore = 0;
 };
-EtichettaTipoEdificio TipoEdificio(Sessione& s);
+EtichettaTipoEdificio TipoEdificio(ProgettoSessione& s);
 
 }  // namespace rasolt

@@ -54,11 +54,11 @@ constexpr float kNienteDaVerificare = 99998;
 const std::string kAltroMomento =
     std::string(" L'Analisi degli Interventi potrà essere ") + Cr + " eseguita in un altro momento. ";
 
-std::string PercorsoAse(const Sessione& s, const std::string& nome) { return s.PercorsoProgetti + nome + ".ase"; }
+std::string PercorsoAse(const ImpostazioniSessione& s, const std::string& nome) { return s.PercorsoProgetti + nome + ".ase"; }
 
 // Every seismic check that applies to the building is satisfied, and so are the seismic
 // foundations: nothing is left for the interventions to improve.
-bool VerificheSismicheSoddisfatte(const Sessione& s) {
+bool VerificheSismicheSoddisfatte(const ProgettoSessione& s) {
   for (int c = 12; c <= 24; ++c) {
     if (!VerificaAttiva(s, c)) continue;
     if (c <= 14 && s.CoefficientiMinimi(c) == kNienteDaVerificare) continue;
@@ -69,7 +69,7 @@ bool VerificheSismicheSoddisfatte(const Sessione& s) {
 
 // Some floor is checked by PorFlex as a rigid diaphragm with masonry walls: the seismic run of
 // each trial must then keep its PorFlex stage (never under D.M. 20.11.1987).
-bool ConPorFlex(const Sessione& s) {
+bool ConPorFlex(const ProgettoSessione& s) {
   if (s.OpzioniCalcolo(kOpzioneNormaDM87)) return false;
   const Modello& m = s.modello;
   for (int k = 1; k <= m.NumPiani(); ++k) {
@@ -79,7 +79,7 @@ bool ConPorFlex(const Sessione& s) {
   return false;
 }
 
-std::string TestoProposte(const Sessione& s) {
+std::string TestoProposte(const ProgettoSessione& s) {
   const std::string g = std::to_string(s.NumProposteGlobali);
   const std::string p = std::to_string(s.NumPropostePareti);
   const std::string n = std::to_string(s.NumProposteGlobali + s.NumPropostePareti);

@@ -13,7 +13,8 @@ namespace {
 
 class DiagrammiDxf : public ProvaDisegno {
  protected:
-  DxfLetto Scrivi(int16_t tipo, void (*scrittore)(Sessione&, StatoDisegno&, FileDxf&, int16_t)) {
+  template <class Scrittore>
+  DxfLetto Scrivi(int16_t tipo, Scrittore scrittore) {
     s.Disegno.TipoDisegno2D = tipo;
     FileDxf f(s, d, kFinestra2D);
     f.Riga("ENTITIES");
