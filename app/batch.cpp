@@ -82,13 +82,13 @@ void Uso(std::ostream& out) {
 // process substitution serves as well as a file. nullopt, with the reason, for a file that cannot
 // be read or is larger than the limit.
 std::optional<std::vector<std::string>> LeggiRisposte(const std::string& percorso, std::string& motivo) {
-  std::error_code e;
-  if (std::filesystem::is_directory(percorso, e)) {
+  if (EsisteCartella(percorso)) {
     motivo = "è una cartella";
     return std::nullopt;
   }
   std::ifstream f(percorso, std::ios::binary);
   if (!f) {
+    std::error_code e;
     motivo = std::filesystem::exists(percorso, e) ? "non può essere letto" : "non esiste";
     return std::nullopt;
   }

@@ -56,7 +56,7 @@ void CancellaFileCartella(const fs::path& cartella, std::string_view estensione)
 // Removes a folder only when it has become empty; one still holding files stays.
 void RimuoviCartellaVuota(const fs::path& cartella) {
   std::error_code ec;
-  if (fs::is_directory(cartella, ec)) fs::remove(cartella, ec);
+  if (EsisteCartella(cartella.string())) fs::remove(cartella, ec);
 }
 
 // Snapshot `a` takes the files of snapshot `da`; its own are dropped even where `da` has none,
